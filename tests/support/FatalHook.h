@@ -1,0 +1,26 @@
+// Fatal ends under test: every KernelExit throws a FatalExit (installed by the test main).
+#pragma once
+
+#include "KernelExit.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+// Runs the statement and expects it to end the program with the code, the report text
+// containing the given piece.
+#define EXPECT_FATAL(statement, exitCode, textPiece)                                           \
+    do {                                                                                       \
+        bool zilCaught = false;                                                                \
+        try {                                                                                  \
+            statement;                                                                         \
+        } catch (const FatalExit& zilExit) {                                                   \
+            zilCaught = true;                                                                  \
+            EXPECT_EQ(zilExit.code, (exitCode));                                               \
+            EXPECT_NE(zilExit.text.find(textPiece), std::string::npos)                         \
+                << "report text: " << zilExit.text;                                            \
+        }                                                                                      \
+        EXPECT_TRUE(zilCaught) << "expected a fatal end: " #statement;                         \
+    } while (0)
+
+// The hook the test main installs; tests that replace it put it back.
+void ThrowingExitHook(int code, const std::string& text);

@@ -1,0 +1,19 @@
+// Main of every test program: fatal ends become exceptions, the clock is virtual and the
+// calling thread is the kernel's main thread.
+#include "FatalHook.h"
+
+#include "winapi/HostClock.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+void ThrowingExitHook(int code, const std::string& text) { throw FatalExit(code, text); }
+
+int main(int argc, char** argv) {
+    setenv("BELMOR_BACKEND", "headless", 1);
+    SetKernelExitHook(ThrowingExitHook);
+    HostClockSetVirtual(true);
+    MarkKernelMainThread();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
