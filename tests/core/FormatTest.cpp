@@ -30,3 +30,48 @@ TEST(ZilFormat, ConversionsWithoutArgumentsStayAsWritten) {
 TEST(KernelExitHook, FatalReportsReachTheTestHook) {
     EXPECT_FATAL(KernelErrorMgr::FatalAt("Zil", 12, "bad %s", "thing"), 255, "bad thing\nZil(12)");
 }
+
+#include "SaveGame.h"
+#include "ScriptedBoxes.h"
+
+TEST(SaveStream, FieldsRoundTripWithChecksum) {
+    SaveGame out;
+    out.StartMemory();
+    int32_t a = -2;
+    int16_t b = 0x1234;
+    char text[8] = "abc";
+    out.SaveRestoreInt(&a, 1);
+    out.SaveRestoreShort(&b, 1);
+    out.SaveRestoreString(text, sizeof text, 1);
+    EXPECT_EQ(10u, out.MemoryBytes().size());
+
+    SaveGame in;
+    in.StartMemory(out.MemoryBytes());
+    int32_t a2 = 0;
+    int16_t b2 = 0;
+    char text2[8] = {};
+    in.SaveRestoreInt(&a2, 0);
+    in.SaveRestoreShort(&b2, 0);
+    in.SaveRestoreString(text2, sizeof text2, 0);
+    EXPECT_EQ(a, a2);
+    EXPECT_EQ(b, b2);
+    EXPECT_STREQ("abc", text2);
+    EXPECT_EQ(out.Checksum(), in.Checksum());
+    EXPECT_FALSE(in.Failed());
+    in.SaveRestoreInt(&a2, 0);
+    EXPECT_TRUE(in.Failed());
+}
+
+TEST(MessageBoxes, ScriptedAnswersThenRetryEndingDefaults) {
+    {
+        ScriptedBoxes boxes({IDYES});
+        EXPECT_EQ(IDYES, MessageBoxA(nullptr, "go on?", "Alert", MB_YESNO));
+        EXPECT_EQ(0u, boxes.Left());
+        ASSERT_EQ(1u, boxes.Shown().size());
+        EXPECT_EQ("Alert", boxes.Shown()[0].caption);
+    }
+    EXPECT_EQ(IDOK, MessageBoxA(nullptr, "t", "c", MB_OK));
+    EXPECT_EQ(IDNO, MessageBoxA(nullptr, "t", "c", MB_YESNO));
+    EXPECT_EQ(IDCANCEL, MessageBoxA(nullptr, "t", "c", MB_RETRYCANCEL));
+    EXPECT_EQ(IDCANCEL, MessageBoxA(nullptr, "t", "c", MB_OKCANCEL));
+}
