@@ -1,0 +1,73 @@
+// The kernel's input managers for a test: a time manager on the virtual clock, the Windows
+// event manager with its keyboard object, and both mice (the platform-cursor one in use).
+#pragma once
+
+#include "EventMgr.h"
+#include "ShellCursors.h"
+#include "Singletons.h"
+#include "TimeMgr.h"
+#include "WinKeyMap.h"
+#include "WinMouse.h"
+
+#include "winapi/Cursor.h"
+#include "winapi/HostClock.h"
+#include "winapi/Keyboard.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+inline HWND FakeWindow(uintptr_t n) { return reinterpret_cast<HWND>(n * 0x100); }
+
+class InputTest : public ::testing::Test {
+protected:
+    explicit InputTest(bool softwareCursor = false) : mSoftwareCursor(softwareCursor) {}
+
+    void SetUp() override {
+        HostKeyboardReset();
+        ReleaseCapture();
+        gTimeMgr = mTime = new ("Test", 1) WinTimeMgr(false);
+        gEventMgr = mEvents = new ("Test", 2) WinEventMgr(mSoftwareCursor);
+        gSystemMouse = mSystemMouse = new ("Test", 3) WinMouse;
+        gColorMouse = mColorMouse = new ("Test", 4) WinColorMouse;
+        gMouse = mSoftwareCursor ? static_cast<WinMouse*>(mColorMouse) : mSystemMouse;
+        // The shared mouse state starts inside, no button down, at 0, 0.
+        gMouse->HandleMessage(WM_MOUSEMOVE, {0, 0}, FakeWindow(1));
+        gMouse->HandleMessage(WM_LBUTTONUP, {0, 0}, FakeWindow(1));
+        WinMouse::ClearCaptureChanged();
+        Drain();
+    }
+
+    void TearDown() override {
+        gMouse = gColorMouse = gSystemMouse = nullptr;
+        gEventMgr = nullptr;
+        gTimeMgr = nullptr;
+        delete mColorMouse;
+        delete mSystemMouse;
+        delete mEvents;
+        delete mTime;
+        WinMouse::SetGameAreaLookup(nullptr);
+        HostKeyboardReset();
+    }
+
+    // Every pending event, oldest first.
+    std::vector<KernelEvent> Drain() {
+        std::vector<KernelEvent> events;
+        KernelEvent e;
+        while (mEvents->Get(&e, kEventAll))
+            events.push_back(e);
+        return events;
+    }
+
+    KernelEvent Key(UINT message, WPARAM vk, LPARAM data, int expectedResult = 1) {
+        EXPECT_EQ(expectedResult, mEvents->GetKeyMap()->HandleKey(message, vk, data, FakeWindow(1)));
+        std::vector<KernelEvent> events = Drain();
+        EXPECT_EQ(expectedResult ? 1u : 0u, events.size());
+        return events.empty() ? KernelEvent() : events.front();
+    }
+
+    bool mSoftwareCursor;
+    WinTimeMgr* mTime = nullptr;
+    WinEventMgr* mEvents = nullptr;
+    WinMouse* mSystemMouse = nullptr;
+    WinColorMouse* mColorMouse = nullptr;
+};
