@@ -2,7 +2,6 @@
 
 #include "winapi/HostClock.h"
 
-
 namespace {
 struct ClockBase {
     uint32_t milliseconds;

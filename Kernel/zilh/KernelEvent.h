@@ -35,11 +35,11 @@ enum : uint16_t {
 
 struct KernelEvent {
     uint16_t type = kEventNull;
-    uint32_t message = 0;   // key code, direction, resource number, hot rectangle...
+    uint32_t message = 0; // key code, direction, resource number, hot rectangle...
     uint16_t modifiers = 0;
-    uint32_t ticks = 0;     // tick count when posted
+    uint32_t ticks = 0;                        // tick count when posted
     Qel_Point point{kUnsetValue, kUnsetValue}; // game coordinates; unset: no position
-    int32_t screen = 0;     // the screen the point belongs to
+    int32_t screen = 0;                        // the screen the point belongs to
 };
 
 // Script event objects: the five properties an event moves to and from, by kernel

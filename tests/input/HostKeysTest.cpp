@@ -11,20 +11,20 @@ TEST(HostKeys, UsagesBecomePcKeys) {
         UINT vk, scan;
         bool extended;
     } cases[] = {
-        {4, false, 'A', 0x1E, false},          {39, false, '0', 0x0B, false},
-        {58, false, VK_F1, 0x3B, false},       {67, false, VK_F10, 0x44, false},
-        {74, false, VK_HOME, 0x47, true},      {82, false, VK_UP, 0x48, true},
-        {75, false, VK_PRIOR, 0x49, true},     {80, false, VK_LEFT, 0x4B, true},
-        {79, false, VK_RIGHT, 0x4D, true},     {77, false, VK_END, 0x4F, true},
-        {81, false, VK_DOWN, 0x50, true},      {78, false, VK_NEXT, 0x51, true},
-        {73, false, VK_INSERT, 0x52, true},    {76, false, VK_DELETE, 0x53, true},
-        {96, false, VK_UP, 0x48, false},       {96, true, VK_NUMPAD8, 0x48, false},
-        {93, false, VK_CLEAR, 0x4C, false},    {93, true, VK_NUMPAD5, 0x4C, false},
-        {98, false, VK_INSERT, 0x52, false},   {98, true, VK_NUMPAD0, 0x52, false},
-        {99, false, VK_DELETE, 0x53, false},   {99, true, VK_DECIMAL, 0x53, false},
-        {88, true, VK_RETURN, 0x1C, true},     {84, true, VK_DIVIDE, 0x35, true},
-        {86, true, VK_SUBTRACT, 0x4A, false},  {72, false, VK_PAUSE, 0x45, false},
-        {229, false, VK_SHIFT, 0x36, false},   {230, false, VK_MENU, 0x38, true},
+        {4, false, 'A', 0x1E, false},         {39, false, '0', 0x0B, false},
+        {58, false, VK_F1, 0x3B, false},      {67, false, VK_F10, 0x44, false},
+        {74, false, VK_HOME, 0x47, true},     {82, false, VK_UP, 0x48, true},
+        {75, false, VK_PRIOR, 0x49, true},    {80, false, VK_LEFT, 0x4B, true},
+        {79, false, VK_RIGHT, 0x4D, true},    {77, false, VK_END, 0x4F, true},
+        {81, false, VK_DOWN, 0x50, true},     {78, false, VK_NEXT, 0x51, true},
+        {73, false, VK_INSERT, 0x52, true},   {76, false, VK_DELETE, 0x53, true},
+        {96, false, VK_UP, 0x48, false},      {96, true, VK_NUMPAD8, 0x48, false},
+        {93, false, VK_CLEAR, 0x4C, false},   {93, true, VK_NUMPAD5, 0x4C, false},
+        {98, false, VK_INSERT, 0x52, false},  {98, true, VK_NUMPAD0, 0x52, false},
+        {99, false, VK_DELETE, 0x53, false},  {99, true, VK_DECIMAL, 0x53, false},
+        {88, true, VK_RETURN, 0x1C, true},    {84, true, VK_DIVIDE, 0x35, true},
+        {86, true, VK_SUBTRACT, 0x4A, false}, {72, false, VK_PAUSE, 0x45, false},
+        {229, false, VK_SHIFT, 0x36, false},  {230, false, VK_MENU, 0x38, true},
         {52, false, VK_OEM_7, 0x28, false},
     };
     for (const Case& c : cases) {
@@ -44,7 +44,8 @@ TEST(HostKeys, MessagesAndKeyData) {
     EXPECT_EQ(static_cast<UINT>(WM_SYSKEYDOWN), HostKeyMessage(f10, false, false));
     EXPECT_EQ(static_cast<UINT>(WM_SYSKEYUP), HostKeyMessage(a, true, true));
     EXPECT_EQ(static_cast<UINT>(WM_KEYDOWN), HostKeyMessage(a, false, false));
-    EXPECT_EQ(static_cast<uint32_t>(0x01480001), static_cast<uint32_t>(HostKeyData(up, false, false, false)));
+    EXPECT_EQ(static_cast<uint32_t>(0x01480001),
+              static_cast<uint32_t>(HostKeyData(up, false, false, false)));
     EXPECT_EQ(0xE01E0001u, static_cast<uint32_t>(HostKeyData(a, true, true, true)));
     EXPECT_EQ(0x401E0003u, static_cast<uint32_t>(HostKeyData(a, false, true, false, 3)));
 }
@@ -77,8 +78,8 @@ TEST(HostKeys, ControlCharactersOfAUsKeyboard) {
         int count;
         WORD c;
     } cases[] = {
-        {'C', 1, 3},   {VK_OEM_4, 1, 0x1B}, {VK_RETURN, 1, '\n'}, {VK_BACK, 1, 0x7F},
-        {'5', 0, 0},   {VK_SPACE, 1, ' '},  {VK_NUMPAD1, 0, 0},
+        {'C', 1, 3}, {VK_OEM_4, 1, 0x1B}, {VK_RETURN, 1, '\n'}, {VK_BACK, 1, 0x7F},
+        {'5', 0, 0}, {VK_SPACE, 1, ' '},  {VK_NUMPAD1, 0, 0},
     };
     for (const Case& c : cases) {
         WORD out[2] = {0, 0};

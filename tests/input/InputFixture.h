@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-inline HWND FakeWindow(uintptr_t n) { return reinterpret_cast<HWND>(n * 0x100); }
+inline HWND FakeWindow(uintptr_t n) {
+    return reinterpret_cast<HWND>(n * 0x100);
+}
 
 class InputTest : public ::testing::Test {
 protected:
@@ -59,7 +61,8 @@ protected:
     }
 
     KernelEvent Key(UINT message, WPARAM vk, LPARAM data, int expectedResult = 1) {
-        EXPECT_EQ(expectedResult, mEvents->GetKeyMap()->HandleKey(message, vk, data, FakeWindow(1)));
+        EXPECT_EQ(expectedResult,
+                  mEvents->GetKeyMap()->HandleKey(message, vk, data, FakeWindow(1)));
         std::vector<KernelEvent> events = Drain();
         EXPECT_EQ(expectedResult ? 1u : 0u, events.size());
         return events.empty() ? KernelEvent() : events.front();

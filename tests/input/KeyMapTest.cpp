@@ -6,7 +6,9 @@ namespace {
 
 constexpr LPARAM kExtended = 1 << 24;
 
-LPARAM Data(UINT scan, LPARAM flags = 0) { return static_cast<LPARAM>(scan << 16) | flags | 1; }
+LPARAM Data(UINT scan, LPARAM flags = 0) {
+    return static_cast<LPARAM>(scan << 16) | flags | 1;
+}
 
 class KeyMapTest : public InputTest {};
 
@@ -24,7 +26,8 @@ TEST_F(KeyMapTest, KeysPostTheirCodes) {
     } cases[] = {
         {"arrow up", WM_KEYDOWN, VK_UP, Data(0x48, kExtended), kEventKeyDown, 0x4800, 0},
         {"keypad 8, NumLock off", WM_KEYDOWN, VK_UP, Data(0x48), kEventKeyDown, 0x4800, kModKeypad},
-        {"keypad 8, NumLock on", WM_KEYDOWN, VK_NUMPAD8, Data(0x48), kEventKeyDown, '8', kModKeypad},
+        {"keypad 8, NumLock on", WM_KEYDOWN, VK_NUMPAD8, Data(0x48), kEventKeyDown, '8',
+         kModKeypad},
         {"keypad minus", WM_KEYUP, VK_SUBTRACT, Data(0x4A), kEventKeyUp, '-', kModKeypad},
         {"keypad 5, NumLock off", WM_KEYDOWN, VK_CLEAR, Data(0x4C), kEventKeyDown, 0, 0},
         {"delete", WM_KEYUP, VK_DELETE, Data(0x53, kExtended), kEventKeyUp, 0x5300, 0},
@@ -90,12 +93,12 @@ TEST_F(KeyMapTest, KeysTurnIntoDirections) {
         uint16_t type;
         uint32_t result;
     } cases[] = {
-        {0x4800, 0, kEventDirection, 1}, {0x4900, 0, kEventDirection, 2},
-        {0x4D00, 0, kEventDirection, 3}, {0x5100, 0, kEventDirection, 4},
-        {0x5000, 0, kEventDirection, 5}, {0x4F00, 0, kEventDirection, 6},
-        {0x4B00, 0, kEventDirection, 7}, {0x4700, 0, kEventDirection, 8},
-        {0x4C00, 0, kEventDirection, 0}, {'8', 1, kEventDirection, 1},
-        {'5', 2, kEventDirection, 0},    {'8', 0, kEventKeyDown, '8'},
+        {0x4800, 0, kEventDirection, 1},    {0x4900, 0, kEventDirection, 2},
+        {0x4D00, 0, kEventDirection, 3},    {0x5100, 0, kEventDirection, 4},
+        {0x5000, 0, kEventDirection, 5},    {0x4F00, 0, kEventDirection, 6},
+        {0x4B00, 0, kEventDirection, 7},    {0x4700, 0, kEventDirection, 8},
+        {0x4C00, 0, kEventDirection, 0},    {'8', 1, kEventDirection, 1},
+        {'5', 2, kEventDirection, 0},       {'8', 0, kEventKeyDown, '8'},
         {0x4800, 3, kEventKeyDown, 0x4800}, {'a', 0, kEventKeyDown, 'a'},
     };
     for (const Case& c : cases) {

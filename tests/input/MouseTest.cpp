@@ -11,7 +11,9 @@ bool BorderedArea(HWND, GameArea* area) {
     return true;
 }
 
-HCURSOR Arrow() { return LoadCursorA(nullptr, IDC_ARROW); }
+HCURSOR Arrow() {
+    return LoadCursorA(nullptr, IDC_ARROW);
+}
 
 class MouseTest : public InputTest {
 protected:
@@ -50,7 +52,7 @@ TEST_F(MouseTest, ButtonsPostTypesModifiersAndGamePositions) {
         {WM_LBUTTONDOWN, 0, kEventMouseDown, 0},
         {WM_LBUTTONUP, 1, kEventMouseUp, kModShift},
         {WM_RBUTTONDOWN, 0, kEventMouseDown, kModRightButton},
-        {WM_RBUTTONUP, 1, kEventMouseUp, kModShift}, // right + Shift is 3, never 6
+        {WM_RBUTTONUP, 1, kEventMouseUp, kModShift},       // right + Shift is 3, never 6
         {WM_MBUTTONDOWN, 2, kEventMouseDown, kModControl}, // middle + Control is 4, not Alt
         {WM_MBUTTONUP, 1, kEventMouseUp, kModShift | kModMiddleButton},
         {WM_LBUTTONDBLCLK, 0, kEventDoubleClick, 0},
@@ -87,8 +89,8 @@ TEST_F(MouseTest, TheEdgeOfTheGameAreaIsOutside) {
         int32_t x, y;
         bool outside;
     } cases[] = {
-        {5, 5, false},   {644, 484, false}, {4, 100, true},
-        {100, 4, true},  {645, 100, true},  {100, 485, true},
+        {5, 5, false},  {644, 484, false}, {4, 100, true},
+        {100, 4, true}, {645, 100, true},  {100, 485, true},
     };
     for (const Case& c : cases) {
         Move(300, 300);

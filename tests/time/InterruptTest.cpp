@@ -1,5 +1,5 @@
-#include "FatalHook.h"
 #include "Interrupt.h"
+#include "FatalHook.h"
 
 #include "winapi/HostClock.h"
 #include "winapi/MmTimer.h"
@@ -12,7 +12,9 @@ namespace {
 
 std::atomic<int> gRuns[10];
 
-template <int N> void Handler() { ++gRuns[N]; }
+template <int N> void Handler() {
+    ++gRuns[N];
+}
 
 void ResetRuns() {
     for (auto& r : gRuns)
@@ -72,8 +74,8 @@ TEST(Interrupts, AHandlerHasOneEntry) {
 }
 
 TEST(Interrupts, ANinthHandlerIsFatal) {
-    InterruptHandler handlers[] = {Handler<0>, Handler<1>, Handler<2>, Handler<3>, Handler<4>,
-                                   Handler<5>, Handler<6>, Handler<7>};
+    InterruptHandler handlers[] = {Handler<0>, Handler<1>, Handler<2>, Handler<3>,
+                                   Handler<4>, Handler<5>, Handler<6>, Handler<7>};
     for (InterruptHandler h : handlers)
         AddInterrupt(h, 100);
     EXPECT_FATAL(AddInterrupt(Handler<8>, 100), 255, "Error 32");

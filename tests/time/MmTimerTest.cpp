@@ -1,5 +1,5 @@
-#include "winapi/HostClock.h"
 #include "winapi/MmTimer.h"
+#include "winapi/HostClock.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "SaveGame.h"
 #include "TimeMgr.h"
+#include "SaveGame.h"
 
 #include "winapi/HostClock.h"
 

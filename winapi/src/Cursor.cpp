@@ -16,15 +16,23 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
     return nullptr;
 }
 
-HCURSOR SetCursor(HCURSOR cursor) { return gCurrent.exchange(cursor); }
+HCURSOR SetCursor(HCURSOR cursor) {
+    return gCurrent.exchange(cursor);
+}
 
-HCURSOR GetCursor() { return gCurrent.load(); }
+HCURSOR GetCursor() {
+    return gCurrent.load();
+}
 
-HWND SetCapture(HWND window) { return gCapture.exchange(window); }
+HWND SetCapture(HWND window) {
+    return gCapture.exchange(window);
+}
 
 BOOL ReleaseCapture() {
     gCapture.store(nullptr);
     return TRUE;
 }
 
-HWND GetCapture() { return gCapture.load(); }
+HWND GetCapture() {
+    return gCapture.load();
+}

@@ -50,7 +50,9 @@ TimerState& State() {
 
 thread_local bool tDeliveringVirtual = false;
 
-bool IsDue(DWORD nowMs, DWORD dueMs) { return static_cast<int32_t>(nowMs - dueMs) >= 0; }
+bool IsDue(DWORD nowMs, DWORD dueMs) {
+    return static_cast<int32_t>(nowMs - dueMs) >= 0;
+}
 
 // Runs one callback with the lock released; the event was already rescheduled or removed.
 void Deliver(std::unique_lock<std::mutex>& guard, const TimerEvent& event) {
@@ -143,8 +145,13 @@ MMRESULT timeSetEvent(UINT delay, UINT, LPTIMECALLBACK callback, DWORD_PTR user,
         id = s.nextId++;
         if (s.nextId == 0)
             s.nextId = 1;
-        TimerEvent event{id,       delay, (flags & TIME_PERIODIC) != 0, onVirtualClock, callback,
-                         user,     nowMs + delay,
+        TimerEvent event{id,
+                         delay,
+                         (flags & TIME_PERIODIC) != 0,
+                         onVirtualClock,
+                         callback,
+                         user,
+                         nowMs + delay,
                          SteadyClock::now() + std::chrono::milliseconds(delay)};
         s.events.push_back(event);
         if (onVirtualClock && !s.hookAdded) {

@@ -9,22 +9,32 @@
 namespace {
 EventMgr::HotRectCheck gHotRectCheck = nullptr;
 
-int Next(int index) { return (index + 1) % EventMgr::kRingSize; }
-int Previous(int index) { return (index + EventMgr::kRingSize - 1) % EventMgr::kRingSize; }
+int Next(int index) {
+    return (index + 1) % EventMgr::kRingSize;
+}
+int Previous(int index) {
+    return (index + EventMgr::kRingSize - 1) % EventMgr::kRingSize;
+}
 } // namespace
 
 EventMgr::EventMgr() = default;
 
-void EventMgr::SetHotRectCheck(HotRectCheck check) { gHotRectCheck = check; }
+void EventMgr::SetHotRectCheck(HotRectCheck check) {
+    gHotRectCheck = check;
+}
 
 void EventMgr::EndSaveRestore(SaveGame*, int saving) {
     if (!saving)
         Flush(kEventAll);
 }
 
-int EventMgr::GetModifiers() { return 0; }
+int EventMgr::GetModifiers() {
+    return 0;
+}
 
-int EventMgr::StillDown() { return Peek(nullptr, kEventMouseUp) ? 0 : 1; }
+int EventMgr::StillDown() {
+    return Peek(nullptr, kEventMouseUp) ? 0 : 1;
+}
 
 int EventMgr::Find(int mask) const {
     for (int i = mStart; i != mEnd; i = Next(i))
@@ -111,9 +121,13 @@ void EventMgr::KeyFlushHook() {}
 WinEventMgr::WinEventMgr(bool softwareCursor)
     : mKeyMap(new ("Zilw", __LINE__) WinKeyMap(softwareCursor)) {}
 
-WinEventMgr::~WinEventMgr() { delete mKeyMap; }
+WinEventMgr::~WinEventMgr() {
+    delete mKeyMap;
+}
 
-int WinEventMgr::GetModifiers() { return WinKeyMap::QueryModifiers(); }
+int WinEventMgr::GetModifiers() {
+    return WinKeyMap::QueryModifiers();
+}
 
 int WinEventMgr::Get(KernelEvent* event, int mask) {
     PollMessages();

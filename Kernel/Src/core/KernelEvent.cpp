@@ -24,7 +24,9 @@ int16_t Get(uint16_t handle, int selector) {
 
 } // namespace
 
-void SetScriptEventAccess(ScriptEventAccess* access) { gAccess = access; }
+void SetScriptEventAccess(ScriptEventAccess* access) {
+    gAccess = access;
+}
 
 void PutEvent(uint16_t handle, const KernelEvent& event) {
     Set(handle, kSelectorEventType, event.type);

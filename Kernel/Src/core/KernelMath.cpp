@@ -7,9 +7,9 @@ const int32_t kTanTable[10] = {0, 875, 1763, 2679, 3640, 4663, 5774, 7002, 8391,
 namespace {
 
 // Starting guesses of the square root by the value's bit length.
-constexpr uint16_t kSqrtSeeds[32] = {1,    2,    3,    4,     5,     7,     10,    14,
-                                     20,   28,   39,   55,    78,    111,   157,   222,
-                                     313,  443,  627,  886,   1254,  1773,  2508,  3547,
+constexpr uint16_t kSqrtSeeds[32] = {1,    2,    3,     4,     5,     7,     10,    14,
+                                     20,   28,   39,    55,    78,    111,   157,   222,
+                                     313,  443,  627,   886,   1254,  1773,  2508,  3547,
                                      5016, 7094, 10033, 14188, 20066, 28377, 40132, 65535};
 
 // 0 to 90 degrees, interpolated between the 5-degree steps.

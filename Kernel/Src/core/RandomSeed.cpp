@@ -32,6 +32,10 @@ int32_t Random(int32_t low, int32_t high) {
     return static_cast<int32_t>(low + static_cast<int64_t>(range * v / 65536));
 }
 
-uint32_t GetRandomSeed() { return gSeed; }
+uint32_t GetRandomSeed() {
+    return gSeed;
+}
 
-void SetRandomSeed(uint32_t seed) { gSeed = seed; }
+void SetRandomSeed(uint32_t seed) {
+    gSeed = seed;
+}

@@ -19,11 +19,17 @@ void TimeMgr::Start() {
     Resume();
 }
 
-uint32_t TimeMgr::Reference() { return mRunning ? GetMilliseconds() : mPauseTime; }
+uint32_t TimeMgr::Reference() {
+    return mRunning ? GetMilliseconds() : mPauseTime;
+}
 
-uint32_t TimeMgr::GetTicks() { return TicksOf(Reference() - mStart); }
+uint32_t TimeMgr::GetTicks() {
+    return TicksOf(Reference() - mStart);
+}
 
-void TimeMgr::SetTicks(uint32_t ticks) { mStart = Reference() - MillisecondsOf(ticks); }
+void TimeMgr::SetTicks(uint32_t ticks) {
+    mStart = Reference() - MillisecondsOf(ticks);
+}
 
 void TimeMgr::Pause() {
     if (!mRunning)
@@ -46,9 +52,13 @@ void TimeMgr::SaveRestore(SaveGame* stream, int saving) {
         SetTicks(ticks);
 }
 
-WinTimeMgr::WinTimeMgr(bool enableMidi) : mEnableMidi(enableMidi) { Start(); }
+WinTimeMgr::WinTimeMgr(bool enableMidi) : mEnableMidi(enableMidi) {
+    Start();
+}
 
-uint32_t WinTimeMgr::GetMilliseconds() { return ClockMilliseconds(); }
+uint32_t WinTimeMgr::GetMilliseconds() {
+    return ClockMilliseconds();
+}
 
 uint32_t PackClockTime(int mode, const std::tm& local) {
     uint32_t hour = static_cast<uint32_t>(local.tm_hour);

@@ -26,7 +26,9 @@ constexpr DirectionRow kDirections[] = {
     {0x4C00, '5', 0}, // centre
 };
 
-bool KeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+bool KeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
 
 // Keys that carry their scan code in the message: clear, the cursor block, insert,
 // delete and F1 to F10.
@@ -59,7 +61,9 @@ int WinKeyMap::QueryModifiers() {
     return modifiers;
 }
 
-int WinKeyMap::GetModifiers() { return QueryModifiers(); }
+int WinKeyMap::GetModifiers() {
+    return QueryModifiers();
+}
 
 UINT WinKeyMap::ScanCode(UINT virtualKey) {
     return virtualKey < kScanTableSize ? HostScanCodeOfVirtualKey(virtualKey) : 0;

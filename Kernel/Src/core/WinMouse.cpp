@@ -31,7 +31,9 @@ struct RecordedMove {
 };
 RecordedMove gRecorded;
 
-HCURSOR Arrow() { return LoadCursorA(nullptr, IDC_ARROW); }
+HCURSOR Arrow() {
+    return LoadCursorA(nullptr, IDC_ARROW);
+}
 
 enum class Click { None, Down, Up, Double };
 
@@ -68,7 +70,9 @@ Button Classify(UINT message) {
 
 } // namespace
 
-void WinMouse::SetGameAreaLookup(GameAreaLookup lookup) { gAreaLookup = lookup; }
+void WinMouse::SetGameAreaLookup(GameAreaLookup lookup) {
+    gAreaLookup = lookup;
+}
 
 int WinMouse::GetPosition(Qel_Point* point) {
     *point = sPosition;
