@@ -63,6 +63,10 @@ public:
 protected:
     // Stores position and screen; true when the point lies outside the game area.
     static bool Locate(Qel_Point clientPoint, HWND window);
+    // The pointer leaves the game area (the arrow; the capture is released unless a button
+    // is down) or enters it (the cursor given; the window captures the mouse).
+    static void Leave();
+    static void Enter(HCURSOR cursor, HWND window);
     // Platform-cursor mouse: a double-click of the right or middle button is marked too.
     virtual bool MarksDoubleClickButton() const { return true; }
 

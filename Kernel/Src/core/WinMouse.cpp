@@ -81,7 +81,7 @@ int WinMouse::GetPosition(Qel_Point* point) {
 
 bool WinMouse::Locate(Qel_Point clientPoint, HWND window) {
     GameArea area{0, 0, 0, 640, 480};
-    if (gAreaLookup == nullptr || !gAreaLookup(window, &area))
+    if (gAreaLookup != nullptr && !gAreaLookup(window, &area))
         area = GameArea{0, 0, 0, 640, 480};
     sScreen = area.screen;
     sPosition = Qel_Point{clientPoint.x - area.x, clientPoint.y - area.y};
@@ -90,22 +90,29 @@ bool WinMouse::Locate(Qel_Point clientPoint, HWND window) {
            sPosition.y >= area.height;
 }
 
+void WinMouse::Leave() {
+    sOutside = true;
+    SetCurrentCursor(Arrow());
+    if (!sButtonDown) { // with a button down the capture stays for the drag
+        ReleaseCapture();
+        sCaptureChanged = true;
+    }
+}
+
+void WinMouse::Enter(HCURSOR cursor, HWND window) {
+    sOutside = false;
+    SetCurrentCursor(cursor);
+    SetCapture(window);
+    sCaptureChanged = true;
+}
+
 void WinMouse::UpdatePosition(Qel_Point clientPoint, HWND window) {
     SetCurrentCursor(gCurrentCursor);
     bool outside = Locate(clientPoint, window);
-    if (outside && !sOutside) {
-        sOutside = true;
-        SetCurrentCursor(Arrow());
-        if (!sButtonDown) { // with a button down the capture stays for the drag
-            ReleaseCapture();
-            sCaptureChanged = true;
-        }
-    } else if (!outside && sOutside) {
-        sOutside = false;
-        SetCurrentCursor(gSysCursorHandle);
-        SetCapture(window);
-        sCaptureChanged = true;
-    }
+    if (outside && !sOutside)
+        Leave();
+    else if (!outside && sOutside)
+        Enter(gSysCursorHandle, window);
 }
 
 void WinColorMouse::UpdatePosition(Qel_Point clientPoint, HWND window) {
@@ -121,21 +128,13 @@ void WinColorMouse::UpdatePosition(Qel_Point clientPoint, HWND window) {
     }
     sCursorRefresh = false;
     if (outside && !sOutside) {
-        sOutside = true;
         if (mCursor != nullptr)
             mCursor->Hide();
-        SetCurrentCursor(Arrow());
-        if (!sButtonDown) {
-            ReleaseCapture();
-            sCaptureChanged = true;
-        }
+        Leave();
     } else if (!outside && sOutside) {
-        sOutside = false;
         if (mCursor != nullptr)
             mCursor->Unhide();
-        SetCurrentCursor(gEmptyCursor);
-        SetCapture(window);
-        sCaptureChanged = true;
+        Enter(gEmptyCursor, window);
     }
 }
 
