@@ -151,6 +151,7 @@ bool HostHasWildcards(std::string_view name) {
 bool HostWildcardMatch(std::string_view pattern, std::string_view name) {
     // match[i][j]: pattern from i matches name from j; filled from the ends backwards.
     const size_t P = pattern.size(), N = name.size(), W = N + 1;
+    const bool hasDot = name.find('.') != std::string_view::npos;
     std::vector<char> match((P + 1) * W, 0);
     match[P * W + N] = 1;
     for (size_t i = P; i-- > 0;) {
@@ -165,7 +166,7 @@ bool HostWildcardMatch(std::string_view pattern, std::string_view name) {
                     ((atEnd || name[j] == '.') && match[(i + 1) * W + j]);
             } else if (p == '.') {
                 m = (!atEnd && name[j] == '.' && match[(i + 1) * W + j + 1]) ||
-                    (atEnd && match[(i + 1) * W + j]);
+                    (atEnd && !hasDot && match[(i + 1) * W + j]);
             } else {
                 m = !atEnd && HostLowerAscii(p) == HostLowerAscii(name[j]) &&
                     match[(i + 1) * W + j + 1];

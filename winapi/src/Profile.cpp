@@ -260,10 +260,13 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         p.lines.erase(p.lines.begin() + static_cast<std::ptrdiff_t>(*keyLine));
         return Save(p) ? TRUE : FALSE;
     }
-    Line entry = Parse(std::string(key) + "=" + value);
     if (keyLine) {
-        p.lines[*keyLine] = std::move(entry);
-    } else if (sectionEnd) {
+        // The key keeps the spelling it has in the file.
+        p.lines[*keyLine] = Parse(p.lines[*keyLine].name + "=" + value);
+        return Save(p) ? TRUE : FALSE;
+    }
+    Line entry = Parse(std::string(key) + "=" + value);
+    if (sectionEnd) {
         p.lines.insert(p.lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd + 1),
                        std::move(entry));
     } else {

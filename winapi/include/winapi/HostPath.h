@@ -36,7 +36,8 @@ bool HostPathExists(std::string_view name);
 
 // DOS wildcards, compared without regard to case: '*' matches any run of characters,
 // '?' one character (or none before a dot or at the end), and a '.' also matches the
-// end of a name that has no extension, so "*.*" matches every name.
+// end of a name that has no dot at all, so "*.*" matches every name and "*." the names
+// without an extension.
 bool HostWildcardMatch(std::string_view pattern, std::string_view name);
 bool HostHasWildcards(std::string_view name);
 
