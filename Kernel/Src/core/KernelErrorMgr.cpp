@@ -2,6 +2,7 @@
 // answers alerts with No. The full reporter (message file, panic text, boxes) replaces it.
 #include "KernelErrorMgr.h"
 
+#include "DebugOut.h"
 #include "KernelExit.h"
 #include "Singletons.h"
 
@@ -58,6 +59,6 @@ void KernelErrorMgr::SetQuitStr(const std::string& text) { mQuitText = text.subs
 void KernelErrorMgr::Unreachable() { KernelExit(255); }
 
 int DebugPrintText(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    DebugOut(text, 620, 400, 140, 200, 50);
     return static_cast<int>(text.size());
 }

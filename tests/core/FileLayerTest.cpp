@@ -1,0 +1,305 @@
+#include "DiskErrorMgr.h"
+#include "FileLayer.h"
+#include "Sandbox.h"
+#include "Singletons.h"
+
+#include "winapi/HostPath.h"
+#include "winapi/Modules.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Pattern(size_t size) {
+    std::string s(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        s[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+    return s;
+}
+
+// An audio manager that plays one sample and notes where the file stood each time it was
+// serviced. Servicing moves the file position, as an audio read of the same file would.
+class FakeAudio : public FileAudioService {
+public:
+    bool WaveOutInUse() override { return waveOut; }
+    bool DeviceServicing() override { return false; }
+    int ActiveSampleCount() override { return 1; }
+    void ServiceDevice() override {
+        positions.push_back(lseek(fd, 0, SEEK_CUR));
+        lseek(fd, 0, SEEK_SET);
+        if (nestedFd >= 0) {
+            std::vector<char> other(2 * kFileChunkSize);
+            nestedRead = FileRead(nestedFd, other.data(), static_cast<uint32_t>(other.size()));
+        }
+    }
+    bool waveOut = true;
+    int fd = -1, nestedFd = -1;
+    int32_t nestedRead = 0;
+    std::vector<off_t> positions;
+};
+
+class AudioScope {
+public:
+    explicit AudioScope(FileAudioService* s) { FileSetAudioService(s); }
+    ~AudioScope() { FileSetAudioService(nullptr); }
+};
+
+uint8_t* movingBlock = nullptr;
+int addressQueries = 0;
+uint8_t* BlockOfHandle(uint16_t handle) {
+    ++addressQueries;
+    return handle == 7 ? movingBlock : nullptr;
+}
+
+char discLetter = 0;
+char CurrentDisc() { return discLetter; }
+
+} // namespace
+
+TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) {
+    Sandbox box;
+    const std::string data = Pattern(2 * kFileChunkSize + 1000);
+    box.WriteInstallFile("BIG.VOL", data);
+    box.WriteInstallFile("OTHER.VOL", data);
+    FakeAudio audio;
+    AudioScope scope(&audio);
+
+    audio.fd = FileOpen("big.vol", O_RDONLY);
+    ASSERT_GE(audio.fd, 0);
+    std::vector<char> buffer(data.size());
+    EXPECT_EQ(static_cast<int32_t>(data.size()),
+              FileRead(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size())));
+    EXPECT_EQ(data, std::string(buffer.begin(), buffer.end()));
+    EXPECT_EQ((std::vector<off_t>{0, kFileChunkSize, 2 * kFileChunkSize}), audio.positions);
+
+    // Under DirectSound the same read is one read; so is a read the audio service makes.
+    audio.positions.clear();
+    audio.waveOut = false;
+    lseek(audio.fd, 0, SEEK_SET);
+    EXPECT_EQ(static_cast<int32_t>(data.size()),
+              FileRead(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size())));
+    EXPECT_TRUE(audio.positions.empty());
+
+    audio.waveOut = true;
+    audio.nestedFd = FileOpen("OTHER.VOL", O_RDONLY);
+    lseek(audio.fd, 0, SEEK_SET);
+    EXPECT_EQ(1000, FileRead(audio.fd, buffer.data(), 1000));
+    EXPECT_EQ(1u, audio.positions.size());
+    EXPECT_EQ(static_cast<int32_t>(2 * kFileChunkSize), audio.nestedRead);
+    FileClose(audio.nestedFd);
+
+    // Into a memory handle: the block's address is asked again for every chunk.
+    audio.nestedFd = -1;
+    audio.positions.clear();
+    std::vector<uint8_t> block(data.size() + 10);
+    movingBlock = block.data();
+    addressQueries = 0;
+    FileSetHandleAddressSource(BlockOfHandle);
+    lseek(audio.fd, 0, SEEK_SET);
+    EXPECT_EQ(static_cast<int32_t>(data.size()),
+              FileReadToHandle(audio.fd, 7, 10, static_cast<uint32_t>(data.size())));
+    EXPECT_EQ(0, std::memcmp(block.data() + 10, data.data(), data.size()));
+    EXPECT_EQ(3, addressQueries);
+    EXPECT_EQ(-1, FileReadToHandle(audio.fd, 8, 0, 10));
+    FileSetHandleAddressSource(nullptr);
+    FileClose(audio.fd);
+}
+
+TEST(FileLayer, DiscNamesTakeTheCurrentDiscDrive) {
+    Sandbox box;
+    box.WriteInstallFile("Resource/1000.vmd", "movie");
+    FileSetDiscDriveSource(CurrentDisc);
+    discLetter = 'E';
+    EXPECT_EQ("E:\\resource\\1000.VMD", FileApplyDiscDrive("cd:\\resource\\1000.VMD"));
+    int fd = FileOpen("cd:\\resource\\1000.VMD", O_RDONLY);
+    EXPECT_GE(fd, 0);
+    FileClose(fd);
+    std::string drive, dir, name, ext;
+    FileSplitPath("Cd:\\resource\\1000.VMD", &drive, &dir, &name, &ext);
+    EXPECT_EQ("E:", drive);
+    EXPECT_EQ("\\resource\\", dir);
+    EXPECT_EQ("1000", name);
+    EXPECT_EQ(".VMD", ext);
+
+    discLetter = 0;
+    EXPECT_EQ("\\resource\\1000.VMD", FileApplyDiscDrive("cd:\\resource\\1000.VMD"));
+    fd = FileOpen("cd:\\resource\\1000.VMD", O_RDONLY);
+    EXPECT_GE(fd, 0);
+    FileClose(fd);
+    FileSetDiscDriveSource(nullptr);
+    EXPECT_EQ("\\resource\\1000.VMD", FileApplyDiscDrive("CD:\\resource\\1000.VMD"));
+    EXPECT_EQ("cdx:", FileApplyDiscDrive("cdx:"));
+}
+
+TEST(FileLayer, ReadLineKeepsWithinTheBuffer) {
+    Sandbox box;
+    box.WriteInstallFile("LINES.TXT", "ab\r\nabcdef\nlast");
+    int fd = FileOpen("LINES.TXT", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char buffer[16];
+    EXPECT_STREQ("ab", FileReadLine(buffer, sizeof buffer, fd));
+    EXPECT_STREQ("abc", FileReadLine(buffer, 4, fd));
+    EXPECT_STREQ("def", FileReadLine(buffer, sizeof buffer, fd));
+    std::memcpy(buffer, "zz", 3);
+    EXPECT_EQ(nullptr, FileReadLine(buffer, 0, fd));
+    EXPECT_STREQ("zz", buffer);
+    EXPECT_EQ(nullptr, FileReadLine(buffer, 1, fd));
+    EXPECT_STREQ("", buffer);
+    EXPECT_STREQ("last", FileReadLine(buffer, sizeof buffer, fd));
+    EXPECT_EQ(nullptr, FileReadLine(buffer, sizeof buffer, fd));
+    FileClose(fd);
+}
+
+TEST(FileLayer, DescriptorsCreateWriteSeekAndCloseIncludingDescriptorZero) {
+    Sandbox box;
+    int fd = FileCreate("NOTES.DAT", 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(10, FileWrite(fd, "0123456789", 10));
+    EXPECT_EQ(10, FileLength(fd));
+    EXPECT_EQ(4, FileSeek(fd, 4, SEEK_SET));
+    EXPECT_EQ(10, FileLength(fd));
+    EXPECT_EQ(8, FileSeek(fd, -2, SEEK_END));
+    char b[4] = {};
+    EXPECT_EQ(2, FileRead(fd, b, 4));
+    EXPECT_EQ(0, FileClose(fd));
+    EXPECT_EQ(-1, FileClose(-1));
+    EXPECT_EQ("0123456789", Sandbox::ReadFile(box.SaveDir() / "NOTES.DAT"));
+
+    // With standard input closed the next open gets descriptor 0, which works like any.
+    int saved = dup(0);
+    close(0);
+    fd = FileOpen("notes.dat", O_RDONLY);
+    EXPECT_EQ(0, fd);
+    EXPECT_EQ(4, FileRead(fd, b, 4));
+    EXPECT_EQ(0, FileClose(fd));
+    dup2(saved, 0);
+    close(saved);
+
+    EXPECT_EQ(0, FileRename("NOTES.DAT", "KEPT.DAT"));
+    EXPECT_TRUE(fs::exists(box.SaveDir() / "KEPT.DAT"));
+    EXPECT_NE(0, FileRename("NOTES.DAT", "OTHER.DAT"));
+    EXPECT_EQ(1, FileDelete("kept.dat"));
+    EXPECT_EQ(0, FileDelete("kept.dat"));
+    EXPECT_EQ(-1, FileOpen("missing.dat", O_RDONLY));
+}
+
+TEST(FileLayer, SearchesRunToTheirEndAndStartAgainCleanly) {
+    Sandbox box;
+    for (const char* n : {"RDATA/b.wdb", "RDATA/A.WDB", "RDATA/c.wix"})
+        box.WriteInstallFile(n, "x");
+    FileEntry entry;
+    std::vector<std::string> names;
+    for (int found = FileFindFirst(".\\rdata\\*.WDB", 0, &entry); found;
+         found = FileFindNext(&entry))
+        names.push_back(entry.name);
+    EXPECT_EQ((std::vector<std::string>{"A.WDB", "b.wdb"}), names);
+    EXPECT_EQ(0, FileFindNext(&entry));
+    ASSERT_EQ(1, FileFindFirst(".\\rdata\\*.wix", 0, &entry));
+    EXPECT_STREQ("c.wix", entry.name);
+    EXPECT_EQ(0, FileFindFirst(".\\rdata\\*.none", 0, &entry));
+    EXPECT_EQ(0, FileFindNext(&entry));
+}
+
+TEST(FileLayer, PathChecksAndExistence) {
+    Sandbox box;
+    box.WriteInstallFile("RDATA/A.WDB", "x");
+    DiskErrorMgr state;
+    gDiskErrorMgr = &state;
+    state.SetMode(DiskErrorMgr::kFileCall);
+    state.SetError();
+    struct Case {
+        const char* path;
+        int valid;
+    } cases[] = {{"", 1},        {".", 1},         {"C:", 1},      {"c:\\", 1},
+                 {"A:", 0},      {"b:\\games", 0}, {"rdata\\", 1}, {"RDATA/", 1},
+                 {"nothere", 0}, {"C:\\RDATA", 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.valid, FileCheckPath(c.path) != 0) << c.path;
+    EXPECT_EQ(1, FileExists(".\\rdata\\a.wdb"));
+    EXPECT_EQ(0, FileExists("a:\\a.wdb"));
+    EXPECT_EQ(0, FileExists("rdata\\b.wdb"));
+    EXPECT_EQ(DiskErrorMgr::kFileCall, state.GetMode()); // put back after each check
+    EXPECT_FALSE(state.HasError());
+    gDiskErrorMgr = nullptr;
+}
+
+TEST(FileLayer, SearchOpenTriesTheNameThenTheProgramFolderButNeverThePath) {
+    Sandbox box;
+    box.WriteInstallFile("MORVEK.ERR", "messages");
+    std::string found;
+    int fd = FileSearchOpen("morvek.err", O_RDONLY, &found);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ("morvek.err", found);
+    FileClose(fd);
+
+    char self[512];
+    ASSERT_GT(GetModuleFileNameA(nullptr, self, sizeof self), 0u);
+    std::string program = std::string(self).substr(std::string(self).rfind('/') + 1);
+    fd = FileSearchOpen(program.c_str(), O_RDONLY, &found);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(HostProgramFolder() + program, found);
+    FileClose(fd);
+
+    fs::path elsewhere = box.Root() / "bin";
+    Sandbox::WriteFile(elsewhere / "ONPATH.TXT", "x");
+    std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", elsewhere.c_str(), 1);
+    EXPECT_EQ(-1, FileSearchOpen("ONPATH.TXT", O_RDONLY, &found));
+    setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(FileLayer, DrivesAndFreeSpaceAnswerForTheSaveFolder) {
+    Sandbox box;
+    EXPECT_EQ(2, FileGetDrive());
+    EXPECT_EQ("C:\\", FileCurrentDir());
+    EXPECT_NE(0, FileSetDrive(0));
+    EXPECT_EQ(0, FileDriveExists('a'));
+    EXPECT_EQ(0, FileDriveExists('B'));
+    EXPECT_EQ(1, FileDriveExists('e'));
+    EXPECT_EQ(2, FileGetDrive());
+    char out[3];
+    EXPECT_EQ(out + 1, FileGetPathDrive("e:\\movies", out));
+    EXPECT_STREQ("e:", out);
+    FileGetPathDrive("movies", out);
+    EXPECT_STREQ("C:", out);
+    EXPECT_EQ(out + 1, FileGetCurrentDrive(out));
+    EXPECT_EQ(1, FileIsRemovablePath("B:\\x"));
+    EXPECT_EQ(0, FileIsRemovablePath("c:\\x"));
+
+    uint64_t free = FileDiskFree('c');
+    EXPECT_GT(free, 0u);
+    EXPECT_EQ(free / 4096, FileDiskFree('a') / 4096); // every letter: the save folder's
+    int kb = FileSpaceQuery(1, "A:\\");
+    EXPECT_EQ(free > 0x1FFFFFF ? 0x7FFF : static_cast<int>(free / 1024), kb);
+    FileSetSaveSizeEstimator([]() -> uint32_t { return 2049; });
+    EXPECT_EQ(3, FileSpaceQuery(0, nullptr));
+    EXPECT_EQ(1, FileSpaceQuery(2, "c:\\"));
+    EXPECT_EQ(0, FileSpaceQuery(3, "c:\\"));
+    FileSetSaveSizeEstimator(nullptr);
+    EXPECT_EQ(0, FileSpaceQuery(0, nullptr));
+}
+
+TEST(FileLayer, PathPieces) {
+    struct Case {
+        std::string in, added, stripped;
+    } cases[] = {{"", "", ""},
+                 {"dir", "dir\\", "dir"},
+                 {"dir\\", "dir\\", "dir"},
+                 {"dir/", "dir/", "dir"},
+                 {"C:", "C:", "C:"}};
+    for (const Case& c : cases) {
+        std::string a = c.in, s = c.in;
+        EXPECT_EQ(c.added, FileAddSeparator(a)) << c.in;
+        EXPECT_EQ(c.stripped, FileStripSeparator(s)) << c.in;
+    }
+    EXPECT_EQ("C:\\RESOURCE.WIN", FileMakeFullPath("RESOURCE.WIN"));
+    EXPECT_EQ("D:\\x.win", FileMakeFullPath("D:\\x.win"));
+    EXPECT_EQ("sub\\x.win", FileMakeFullPath("sub\\x.win"));
+    EXPECT_EQ("", FileMakeFullPath(std::string(257, 'n')));
+    EXPECT_EQ(std::string(256, 'n').insert(0, "C:\\"), FileMakeFullPath(std::string(256, 'n')));
+}
