@@ -1,4 +1,6 @@
-// mkdata OUTDIR: writes the demo installation into OUTDIR.
+// mkdata OUTDIR: writes the demo installation into OUTDIR: the configuration file, the
+// error message file (when there is one), the read-only data folder and the two starter
+// files that the per-user folders are seeded with.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,17 +10,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool CopyData(const fs::path& outDir, const char* name) {
+bool Fail(const fs::path& path, const std::string& why) {
+    std::fprintf(stderr, "mkdata: %s: %s\n", path.c_str(), why.c_str());
+    return false;
+}
+
+bool CopyData(const fs::path& outDir, const char* name, bool required) {
     fs::path from = fs::path(BELMOR_DATA_DIR) / name;
     if (!fs::exists(from))
-        return true; // not written yet
+        return required ? Fail(from, "missing") : true;
     std::error_code ec;
     fs::copy_file(from, outDir / name, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::fprintf(stderr, "mkdata: cannot copy %s: %s\n", name, ec.message().c_str());
-        return false;
-    }
-    return true;
+    return ec ? Fail(outDir / name, ec.message()) : true;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+    std::error_code ec;
+    if (fs::is_directory(path)) // an older layout kept a folder of this name
+        fs::remove_all(path, ec);
+    fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        return Fail(path.parent_path(), ec.message());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return out ? true : Fail(path, "cannot write");
 }
 
 } // namespace
@@ -30,15 +45,15 @@ int main(int argc, char** argv) {
     }
     fs::path out = argv[1];
     std::error_code ec;
-    for (const char* dir : {"RDATA", "RWDATA/000.000", "SAVE/SAVEGAME.000"}) {
-        fs::create_directories(out / dir, ec);
-        if (ec) {
-            std::fprintf(stderr, "mkdata: cannot make %s: %s\n", (out / dir).c_str(),
-                         ec.message().c_str());
-            return 1;
-        }
+    fs::create_directories(out / "RDATA", ec);
+    if (ec) {
+        Fail(out / "RDATA", ec.message());
+        return 1;
     }
-    if (!CopyData(out, "RESOURCE.WIN") || !CopyData(out, "MORVEK.ERR"))
+    // The scratch seed and the save seed (the start state of a new game comes later).
+    if (!WriteFile(out / "RWDATA" / "000.000", "") || !WriteFile(out / "SAVE" / "SAVEGAME.000", ""))
+        return 1;
+    if (!CopyData(out, "RESOURCE.WIN", true) || !CopyData(out, "MORVEK.ERR", false))
         return 1;
     std::printf("mkdata: demo installation written to %s\n", out.c_str());
     return 0;
