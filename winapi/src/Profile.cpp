@@ -106,7 +106,8 @@ DWORD CopyOut(std::string_view text, LPSTR buffer, DWORD size) {
     if (buffer == nullptr || size == 0)
         return 0;
     size_t n = std::min<size_t>(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
+    if (n > 0)
+        std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<DWORD>(n);
 }
@@ -122,7 +123,8 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
         all += '\0';
     }
     if (all.size() + 1 <= size) {
-        std::memcpy(buffer, all.data(), all.size());
+        if (!all.empty())
+            std::memcpy(buffer, all.data(), all.size());
         buffer[all.size()] = '\0';
         return static_cast<DWORD>(all.empty() ? 0 : all.size());
     }
@@ -130,7 +132,8 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
         buffer[0] = '\0';
         return 0;
     }
-    std::memcpy(buffer, all.data(), size - 2);
+    if (size > 2)
+        std::memcpy(buffer, all.data(), size - 2);
     buffer[size - 2] = '\0';
     buffer[size - 1] = '\0';
     return size - 2;
