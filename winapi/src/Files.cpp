@@ -1,6 +1,7 @@
 #include "winapi/Files.h"
 
 #include "winapi/Handles.h"
+#include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
 #include "winapi/LastError.h"
 
@@ -110,25 +111,15 @@ bool CopyBytes(const std::string& from, const std::string& to) {
     char buffer[65536];
     bool ok = true;
     for (;;) {
-        ssize_t n = read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        ssize_t n = HostReadAll(in, buffer, sizeof buffer);
         if (n <= 0) {
             ok = n == 0;
             break;
         }
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
+        if (HostWriteAll(out, buffer, static_cast<size_t>(n)) != n) {
+            ok = false;
             break;
+        }
     }
     int e = errno;
     close(in);
@@ -200,20 +191,11 @@ BOOL ReadFile(HANDLE h, LPVOID buffer, DWORD count, DWORD* done, OVERLAPPED*) {
     auto file = GetFile(h);
     if (!file)
         return FALSE;
-    size_t total = 0;
-    auto* out = static_cast<char*>(buffer);
-    while (total < count) {
-        ssize_t n = read(file->Fd(), out + total, count - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return FailErrno();
-        if (n == 0)
-            break;
-        total += static_cast<size_t>(n);
-    }
+    ssize_t n = HostReadAll(file->Fd(), buffer, count);
+    if (n < 0)
+        return FailErrno();
     if (done != nullptr)
-        *done = static_cast<DWORD>(total);
+        *done = static_cast<DWORD>(n);
     return TRUE;
 }
 
@@ -223,22 +205,12 @@ BOOL WriteFile(HANDLE h, LPCVOID data, DWORD count, DWORD* done, OVERLAPPED*) {
     auto file = GetFile(h);
     if (!file)
         return FALSE;
-    size_t total = 0;
-    auto* in = static_cast<const char*>(data);
-    while (total < count) {
-        ssize_t n = write(file->Fd(), in + total, count - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (done != nullptr)
-                *done = static_cast<DWORD>(total);
-            return n < 0 ? FailErrno() : Fail(ERROR_WRITE_FAULT);
-        }
-        total += static_cast<size_t>(n);
-    }
+    ssize_t n = HostWriteAll(file->Fd(), data, count);
+    if (n < 0)
+        return FailErrno();
     if (done != nullptr)
-        *done = static_cast<DWORD>(total);
-    return TRUE;
+        *done = static_cast<DWORD>(n);
+    return n == static_cast<ssize_t>(count) ? TRUE : Fail(ERROR_WRITE_FAULT);
 }
 
 DWORD SetFilePointer(HANDLE h, LONG distance, LONG* distanceHigh, DWORD method) {

@@ -1,5 +1,6 @@
 #include "winapi/Profile.h"
 
+#include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
 #include "winapi/LastError.h"
 
@@ -154,17 +155,7 @@ bool Save(const Profile& p) {
         data += l.text;
         data += "\r\n";
     }
-    bool ok = true;
-    for (size_t done = 0; done < data.size();) {
-        ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
+    bool ok = HostWriteAll(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
     if (close(fd) != 0)
         ok = false;
     // The new text replaces the file in one step, so a failed write never leaves half a

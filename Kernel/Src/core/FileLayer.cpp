@@ -5,12 +5,12 @@
 #include "PathTranslate.h"
 #include "Singletons.h"
 
+#include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
 #include "winapi/LastError.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -58,18 +58,7 @@ int OpenTranslated(const char* name, int flags, int permission) {
 int32_t ReadOnce(int fd, uint8_t* out, uint32_t count) {
     if (out == nullptr)
         return -1;
-    uint32_t total = 0;
-    while (total < count) {
-        ssize_t n = read(fd, out + total, count - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return total > 0 ? static_cast<int32_t>(total) : -1;
-        if (n == 0)
-            break;
-        total += static_cast<uint32_t>(n);
-    }
-    return static_cast<int32_t>(total);
+    return static_cast<int32_t>(HostReadAll(fd, out, count));
 }
 
 // Reads count bytes to destination(offset into the read), in chunks while audio needs
@@ -217,17 +206,7 @@ int32_t FileReadToHandle(int fd, uint16_t handle, uint32_t offset, uint32_t coun
 int32_t FileWrite(int fd, const void* data, uint32_t count) {
     StartFileCall();
     count = std::min<uint32_t>(count, INT32_MAX);
-    auto* in = static_cast<const uint8_t*>(data);
-    uint32_t total = 0;
-    while (total < count) {
-        ssize_t n = write(fd, in + total, count - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return total > 0 ? static_cast<int32_t>(total) : -1;
-        total += static_cast<uint32_t>(n);
-    }
-    return static_cast<int32_t>(total);
+    return static_cast<int32_t>(HostWriteAll(fd, data, count));
 }
 
 int FileClose(int fd) {
