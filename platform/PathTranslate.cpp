@@ -201,8 +201,7 @@ int Translate(std::string& path, DWORD access, Use use) {
 
     if (fromEnd) {
         std::string_view name = PathFileName(rest);
-        if (HasSaveMarker(rest) || write ||
-            (use == Use::File && InSaveFolder(name))) {
+        if (HasSaveMarker(rest) || write || (use == Use::File && InSaveFolder(name))) {
             std::string redirected(name);
             if (name == ".." || !RedirectToSaveFolder(redirected))
                 return Refuse(name == ".." ? ERROR_ACCESS_DENIED : GetLastError());
@@ -258,9 +257,13 @@ int Translate(std::string& path, DWORD access, Use use) {
 
 } // namespace
 
-int TranslatePath(std::string& path, DWORD access) { return Translate(path, access, Use::File); }
+int TranslatePath(std::string& path, DWORD access) {
+    return Translate(path, access, Use::File);
+}
 
-int TranslateLibraryPath(std::string& path) { return Translate(path, GENERIC_READ, Use::Library); }
+int TranslateLibraryPath(std::string& path) {
+    return Translate(path, GENERIC_READ, Use::Library);
+}
 
 int RedirectToSaveFolder(std::string& path) {
     std::string save;
@@ -273,8 +276,7 @@ int RedirectToSaveFolder(std::string& path) {
             SetLastError(ERROR_PATH_NOT_FOUND);
             return 0;
         }
-        CopyFileA((install + "SAVE/SAVEGAME.000").c_str(), (save + "SAVEGAME.000").c_str(),
-                  FALSE);
+        CopyFileA((install + "SAVE/SAVEGAME.000").c_str(), (save + "SAVEGAME.000").c_str(), FALSE);
     }
     path = std::move(result);
     return 1;
@@ -299,9 +301,13 @@ bool InstallFolder(std::string& out) {
     return true;
 }
 
-bool ScratchFolder(std::string& out, bool make) { return PerUserFolder("%TEMP%", out, make); }
+bool ScratchFolder(std::string& out, bool make) {
+    return PerUserFolder("%TEMP%", out, make);
+}
 
-bool SaveFolder(std::string& out, bool make) { return PerUserFolder("%APPDATA%", out, make); }
+bool SaveFolder(std::string& out, bool make) {
+    return PerUserFolder("%APPDATA%", out, make);
+}
 
 LONG ReadRegistryValue(HKEY root, const char* subKey, const char* valueName, char* buffer,
                        DWORD* size) {
@@ -349,7 +355,9 @@ bool PathStartsWith(std::string_view path, std::string_view prefix) {
     return path.starts_with(prefix);
 }
 
-bool PathEqualNoCase(std::string_view a, std::string_view b) { return HostEqualNoCase(a, b); }
+bool PathEqualNoCase(std::string_view a, std::string_view b) {
+    return HostEqualNoCase(a, b);
+}
 
 bool PathContainsNoCase(std::string_view path, std::string_view piece) {
     if (piece.empty())

@@ -55,7 +55,7 @@ struct FileEntry {
 };
 
 // Path pieces.
-std::string& FileAddSeparator(std::string& path);  // "\" unless empty or ending in / : \ .
+std::string& FileAddSeparator(std::string& path);   // "\" unless empty or ending in / : \ .
 std::string& FileStripSeparator(std::string& path); // one trailing / or \ removed
 // The name when it holds a drive or a separator, else the current directory followed by
 // it; empty when the result would not fit kFileNameSize with its terminator.
@@ -85,8 +85,8 @@ int FileSearchOpen(const char* name, int flags, std::string* found);
 
 // Names.
 int FileRename(const char* oldName, const char* newName); // 0 on success
-int FileDelete(const char* name);                          // 1 when deleted
-int FileExists(const char* name);                          // 1 when it exists
+int FileDelete(const char* name);                         // 1 when deleted
+int FileExists(const char* name);                         // 1 when it exists
 // One directory search at a time: FileFindFirst closes an open one; FileFindNext closes
 // it at the end.
 int FileFindFirst(const char* pattern, int attributes, FileEntry* entry);
@@ -95,9 +95,9 @@ int FileCheckPath(const char* path); // non-zero for a valid directory path
 
 // Drives: A: and B: are floppies that never exist; the other letters stand for the
 // install folder. Free space is that of the save folder's file system, for any letter.
-std::string FileCurrentDir(); // "X:\" of the current drive
-int FileGetDrive();           // 0 = A
-int FileSetDrive(int drive);  // 0 on success
+std::string FileCurrentDir();                        // "X:\" of the current drive
+int FileGetDrive();                                  // 0 = A
+int FileSetDrive(int drive);                         // 0 on success
 char* FileGetPathDrive(const char* path, char* out); // writes "X:", answers out + 1
 char* FileGetCurrentDrive(char* out);                // writes "X:", answers out + 1
 int FileIsFloppyRemovable(int drive);                // 0 for a:, 1 for b:

@@ -73,8 +73,8 @@ TEST_F(ConfigFile, NumbersAndYesNoWords) {
     struct Case {
         int index;
         int32_t expected;
-    } numbers[] = {{0, 2097152}, {1, 2097152}, {2, 1024}, {3, 16},  {4, 12},
-                   {5, -9},      {6, -9},      {7, -9},   {8, -3}, {9, -9}, {10, -9}};
+    } numbers[] = {{0, 2097152}, {1, 2097152}, {2, 1024}, {3, 16}, {4, 12}, {5, -9},
+                   {6, -9},      {7, -9},      {8, -3},   {9, -9}, {10, -9}};
     for (const Case& c : numbers)
         EXPECT_EQ(c.expected, config.GetConfigInt("minMemory", c.index, -9)) << c.index;
     EXPECT_TRUE(DebugSaid("4096M of minMemory is out of range"));

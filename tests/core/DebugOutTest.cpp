@@ -10,7 +10,9 @@
 namespace {
 
 std::vector<std::string> debuggerStrings;
-void Collect(const char* text) { debuggerStrings.emplace_back(text); }
+void Collect(const char* text) {
+    debuggerStrings.emplace_back(text);
+}
 
 class DebugChannel : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
-#include "DiskErrorMgr.h"
 #include "FileLayer.h"
+#include "DiskErrorMgr.h"
 #include "Sandbox.h"
 #include "Singletons.h"
 
@@ -57,7 +57,9 @@ uint8_t* BlockOfHandle(uint16_t handle) {
 }
 
 char discLetter = 0;
-char CurrentDisc() { return discLetter; }
+char CurrentDisc() {
+    return discLetter;
+}
 
 } // namespace
 
@@ -186,6 +188,7 @@ TEST(FileLayer, DescriptorsCreateWriteSeekAndCloseIncludingDescriptorZero) {
     EXPECT_EQ(1, FileDelete("kept.dat"));
     EXPECT_EQ(0, FileDelete("kept.dat"));
     EXPECT_EQ(-1, FileOpen("missing.dat", O_RDONLY));
+    EXPECT_EQ(-1, FileOpen("C:\\", O_RDONLY));
 }
 
 TEST(FileLayer, SearchesRunToTheirEndAndStartAgainCleanly) {
@@ -215,9 +218,8 @@ TEST(FileLayer, PathChecksAndExistence) {
     struct Case {
         const char* path;
         int valid;
-    } cases[] = {{"", 1},        {".", 1},         {"C:", 1},      {"c:\\", 1},
-                 {"A:", 0},      {"b:\\games", 0}, {"rdata\\", 1}, {"RDATA/", 1},
-                 {"nothere", 0}, {"C:\\RDATA", 1}};
+    } cases[] = {{"", 1},          {".", 1},       {"C:", 1},     {"c:\\", 1},    {"A:", 0},
+                 {"b:\\games", 0}, {"rdata\\", 1}, {"RDATA/", 1}, {"nothere", 0}, {"C:\\RDATA", 1}};
     for (const Case& c : cases)
         EXPECT_EQ(c.valid, FileCheckPath(c.path) != 0) << c.path;
     EXPECT_EQ(1, FileExists(".\\rdata\\a.wdb"));

@@ -1,7 +1,7 @@
+#include "WindowsSettings.h"
 #include "Config.h"
 #include "Sandbox.h"
 #include "ScriptedBoxes.h"
-#include "WindowsSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +32,32 @@ TEST_F(WindowsSection, MissingKeysTakeTheirDefaults) {
         const char* key;
         int value, expected;
     } cases[] = {
-        {"synthtype", synthtype, 11},   {"wwidth", wwidth, 640},
-        {"wheight", wheight, 480},      {"borderpixels", borderpixels, 5},
-        {"reservek", reservek, 600},    {"zilmink", zilmink, 1500},
-        {"zilmaxk", zilmaxk, 16384},    {"DSoundMSec", DSoundMSec, 1000},
-        {"AudioFeedMSec", AudioFeedMSec, 2000}, {"AudioIOBytes", AudioIOBytes, 65536},
-        {"maxCursorSize", maxCursorSize, 4}, {"asynccheckfreq", asynccheckfreq, 10},
-        {"pollInterval", pollInterval, 100}, {"reserveSize", reserveSize, 36000},
-        {"cacheSize1", cacheSize1, 400}, {"cacheSize3", cacheSize3, 50},
-        {"entrySize2", entrySize2, 512}, {"midiBuffSize5", midiBuffSize[5], 65000},
-        {"confirmdac", confirmdac, 1},  {"requiredac", requiredac, 0},
-        {"useaudio", useaudio, 1},      {"titlebar", titlebar, 1},
-        {"doppctest", doppctest, 1},    {"trapclose", trapclose, 1},
-        {"colorcursor", colorcursor, 0}, {"useDirectSound", useDirectSound, 1},
+        {"synthtype", synthtype, 11},
+        {"wwidth", wwidth, 640},
+        {"wheight", wheight, 480},
+        {"borderpixels", borderpixels, 5},
+        {"reservek", reservek, 600},
+        {"zilmink", zilmink, 1500},
+        {"zilmaxk", zilmaxk, 16384},
+        {"DSoundMSec", DSoundMSec, 1000},
+        {"AudioFeedMSec", AudioFeedMSec, 2000},
+        {"AudioIOBytes", AudioIOBytes, 65536},
+        {"maxCursorSize", maxCursorSize, 4},
+        {"asynccheckfreq", asynccheckfreq, 10},
+        {"pollInterval", pollInterval, 100},
+        {"reserveSize", reserveSize, 36000},
+        {"cacheSize1", cacheSize1, 400},
+        {"cacheSize3", cacheSize3, 50},
+        {"entrySize2", entrySize2, 512},
+        {"midiBuffSize5", midiBuffSize[5], 65000},
+        {"confirmdac", confirmdac, 1},
+        {"requiredac", requiredac, 0},
+        {"useaudio", useaudio, 1},
+        {"titlebar", titlebar, 1},
+        {"doppctest", doppctest, 1},
+        {"trapclose", trapclose, 1},
+        {"colorcursor", colorcursor, 0},
+        {"useDirectSound", useDirectSound, 1},
         {"smoothCursor", smoothCursor, 0}, // off because colorcursor is off
         {"useDirectDraw", useDirectDraw, 1},
     };

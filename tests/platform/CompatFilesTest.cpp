@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadAll(const char* name) {
-    HANDLE h = CompatCreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                                 nullptr);
+    HANDLE h =
+        CompatCreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return "(cannot open)";
     char buffer[256];
@@ -100,8 +100,8 @@ TEST(CompatFiles, LibrariesLoadFromTheInstallFolderOnly) {
     Sandbox box;
     // Any shared library serves; the C math library is loaded in every test program.
     Dl_info info{};
-    ASSERT_NE(0, dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&std::cos)),
-                        &info));
+    ASSERT_NE(0,
+              dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&std::cos)), &info));
     std::string library = Sandbox::ReadFile(info.dli_fname);
     box.WriteInstallFile("ROOMS/ROOM100.DLL", library);
     Sandbox::WriteFile(box.SaveDir() / "ROOM200.DLL", library);

@@ -87,8 +87,13 @@ TEST_F(PathTranslation, NamesGoToTheirFolders) {
 
 TEST_F(PathTranslation, NamesThatLeaveTheirFoldersAreRefused) {
     const char* refused[] = {
-        ".\\rdata\\..\\..\\etc\\passwd", "..\\x.dat", "a/../../x.dat", "C:\\..\\x",
-        ".\\rwdata\\..",                 "/etc/passwd", "%INSTALLDIR%..\\x",
+        ".\\rdata\\..\\..\\etc\\passwd",
+        "..\\x.dat",
+        "a/../../x.dat",
+        "C:\\..\\x",
+        ".\\rwdata\\..",
+        "/etc/passwd",
+        "%INSTALLDIR%..\\x",
     };
     for (const char* name : refused) {
         std::string p = name;

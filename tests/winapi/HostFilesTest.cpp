@@ -174,15 +174,17 @@ TEST(HostEnvironment, FoldersRegistryAndModuleName) {
     EXPECT_STREQ("abc", tiny);
 
     HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\MORVEK\\Vexholt in Belmor",
-                                           0, KEY_QUERY_VALUE, &key));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\MORVEK\\Vexholt in Belmor", 0,
+                            KEY_QUERY_VALUE, &key));
     char value[512];
     DWORD size = 3;
     EXPECT_EQ(ERROR_MORE_DATA,
               RegQueryValueExA(key, "InstallDir", nullptr, nullptr, (BYTE*)value, &size));
     size = sizeof value;
     DWORD type = 0;
-    ASSERT_EQ(ERROR_SUCCESS, RegQueryValueExA(key, "InstallDir", nullptr, &type, (BYTE*)value, &size));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegQueryValueExA(key, "InstallDir", nullptr, &type, (BYTE*)value, &size));
     EXPECT_EQ(box.InstallDir().string() + "/", value);
     EXPECT_EQ(static_cast<DWORD>(REG_SZ), type);
     EXPECT_EQ(ERROR_FILE_NOT_FOUND,
@@ -194,7 +196,8 @@ TEST(HostEnvironment, FoldersRegistryAndModuleName) {
     char module[512];
     n = GetModuleFileNameA(nullptr, module, sizeof module);
     ASSERT_GT(n, 0u);
-    EXPECT_EQ(HostProgramFolder(), std::string(module).substr(0, std::string(module).rfind('/') + 1));
+    EXPECT_EQ(HostProgramFolder(),
+              std::string(module).substr(0, std::string(module).rfind('/') + 1));
     char cut[5];
     EXPECT_EQ(5u, GetModuleFileNameA(nullptr, cut, sizeof cut));
     EXPECT_EQ(4u, std::string(cut).size());

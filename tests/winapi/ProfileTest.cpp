@@ -49,8 +49,7 @@ TEST_F(ProfileFile, StringsIgnoreCaseBlanksAndQuotesAndFallBackToTheDefault) {
     EXPECT_EQ(0u, GetPrivateProfileStringA("Windows", "title", "", buffer, 0, path.c_str()));
     EXPECT_STREQ("abc", buffer);
     char missing[20];
-    GetPrivateProfileStringA("Windows", "title", "fallback", missing, sizeof missing,
-                             "NOFILE.INI");
+    GetPrivateProfileStringA("Windows", "title", "fallback", missing, sizeof missing, "NOFILE.INI");
     EXPECT_STREQ("fallback", missing);
 }
 
@@ -58,7 +57,7 @@ TEST_F(ProfileFile, IntegersAreDecimalPrefixes) {
     struct Case {
         const char* key;
         int expected;
-    } cases[] = {{"wwidth", 800}, {"hex", 0},       {"mixed", 12}, {"negative", -5},
+    } cases[] = {{"wwidth", 800}, {"hex", 0},      {"mixed", 12}, {"negative", -5},
                  {"word", 0},     {"missing", 77}, {"empty", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(c.expected,

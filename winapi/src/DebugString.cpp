@@ -18,4 +18,6 @@ void OutputDebugStringA(LPCSTR text) {
     std::fflush(stderr);
 }
 
-void HostSetDebugStringSink(HostDebugStringSink s) { sink.store(s); }
+void HostSetDebugStringSink(HostDebugStringSink s) {
+    sink.store(s);
+}

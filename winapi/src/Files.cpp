@@ -39,7 +39,9 @@ BOOL Fail(DWORD error) {
     return FALSE;
 }
 
-BOOL FailErrno() { return Fail(HostErrorFromErrno(errno)); }
+BOOL FailErrno() {
+    return Fail(HostErrorFromErrno(errno));
+}
 
 std::shared_ptr<FileObject> GetFile(HANDLE h) {
     auto file = HostHandleGet<FileObject>(h);
@@ -53,8 +55,8 @@ FILETIME ToFileTime(const timespec& t) {
     const uint64_t kEpochDifference = 116444736000000000ull;
     uint64_t v = kEpochDifference;
     if (t.tv_sec > 0)
-        v += static_cast<uint64_t>(t.tv_sec) * 10000000ull +
-             static_cast<uint64_t>(t.tv_nsec) / 100u;
+        v +=
+            static_cast<uint64_t>(t.tv_sec) * 10000000ull + static_cast<uint64_t>(t.tv_nsec) / 100u;
     return FILETIME{static_cast<DWORD>(v), static_cast<DWORD>(v >> 32)};
 }
 
@@ -131,8 +133,8 @@ bool CopyBytes(const std::string& from, const std::string& to) {
 
 } // namespace
 
-HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation,
-                   DWORD, HANDLE) {
+HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD creation, DWORD,
+                   HANDLE) {
     if (name == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
@@ -217,17 +219,18 @@ DWORD SetFilePointer(HANDLE h, LONG distance, LONG* distanceHigh, DWORD method) 
     auto file = GetFile(h);
     if (!file)
         return INVALID_SET_FILE_POINTER;
-    int whence = method == FILE_BEGIN ? SEEK_SET : method == FILE_CURRENT ? SEEK_CUR
-                 : method == FILE_END ? SEEK_END : -1;
+    int whence = method == FILE_BEGIN     ? SEEK_SET
+                 : method == FILE_CURRENT ? SEEK_CUR
+                 : method == FILE_END     ? SEEK_END
+                                          : -1;
     if (whence < 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_SET_FILE_POINTER;
     }
     int64_t offset = distanceHigh != nullptr
-                         ? static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(
-                                                     *distanceHigh))
-                                                 << 32) |
-                                                static_cast<uint32_t>(distance))
+                         ? static_cast<int64_t>(
+                               (static_cast<uint64_t>(static_cast<uint32_t>(*distanceHigh)) << 32) |
+                               static_cast<uint32_t>(distance))
                          : static_cast<int64_t>(distance);
     off_t pos = lseek(file->Fd(), static_cast<off_t>(offset), whence);
     if (pos < 0) {
@@ -349,8 +352,8 @@ HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data) {
     }
     std::string_view text = pattern;
     size_t cut = text.find_last_of("\\/");
-    std::string_view folderName = cut == std::string_view::npos ? std::string_view()
-                                                                 : text.substr(0, cut + 1);
+    std::string_view folderName =
+        cut == std::string_view::npos ? std::string_view() : text.substr(0, cut + 1);
     std::string_view namePattern = cut == std::string_view::npos ? text : text.substr(cut + 1);
     // A drive without a separator ("C:*.*") searches the drive's root.
     if (folderName.empty() && namePattern.size() >= 2 && namePattern[1] == ':') {

@@ -9,7 +9,9 @@ namespace {
 struct InstallKey {
 } installKey;
 
-HKEY InstallKeyHandle() { return reinterpret_cast<HKEY>(&installKey); }
+HKEY InstallKeyHandle() {
+    return reinterpret_cast<HKEY>(&installKey);
+}
 } // namespace
 
 LONG RegOpenKeyExA(HKEY root, LPCSTR subKey, DWORD, REGSAM, HKEY* result) {

@@ -28,21 +28,64 @@ struct KeySpec {
 };
 
 const KeySpec kKeySpecs[] = {
-    {"audio", 13},         {"audio36", 19},      {"bitmap", 10},       {"cursor", 8},
-    {"etc", 5},            {"font", 7},          {"map", 16},          {"message", 15},
-    {"movieDir", 23},      {"palette", 11},      {"patch", 9},         {"pic", 1},
-    {"robot", 22},         {"script", 2},        {"sound", 4},         {"sync", 14},
-    {"sync36", 20},        {"translation", 21},  {"view", 0},          {"vocab", 6},
-    {"audio", 12},         {"adjustPerDAC", 112}, {"audioDMA", 112},   {"audioDrv", 112},
-    {"audioIRQ", 112},     {"audioSize", 112},   {"brightness", 112},  {"CD:", 112},
-    {"CDdrive", 112},      {"CDspeed", 112},     {"DACCritical", 112}, {"DACSize", 112},
-    {"discID", 112},       {"hires", 112},       {"joyStick", 112},    {"language", 112},
-    {"leadSubmits", 112},  {"maxSubmits", 112},  {"memoryStats", 112}, {"minMemory", 112},
-    {"minSubmits", 112},   {"patchDir", 112},    {"resAud", 112},      {"resCDisc", 112},
-    {"resMap", 112},       {"resSfx", 112},      {"showResources", 112}, {"slowPalette", 112},
-    {"soundDrv", 112},     {"staticMemory", 112}, {"systemFont", 112}, {"tmpDir", 112},
-    {"tracking", 112},     {"useChunks", 112},   {"vmdSkip", 112},     {"vmdSync", 112},
-    {"volDirectSound", 112}, {"3space", 112},
+    {"audio", 13},
+    {"audio36", 19},
+    {"bitmap", 10},
+    {"cursor", 8},
+    {"etc", 5},
+    {"font", 7},
+    {"map", 16},
+    {"message", 15},
+    {"movieDir", 23},
+    {"palette", 11},
+    {"patch", 9},
+    {"pic", 1},
+    {"robot", 22},
+    {"script", 2},
+    {"sound", 4},
+    {"sync", 14},
+    {"sync36", 20},
+    {"translation", 21},
+    {"view", 0},
+    {"vocab", 6},
+    {"audio", 12},
+    {"adjustPerDAC", 112},
+    {"audioDMA", 112},
+    {"audioDrv", 112},
+    {"audioIRQ", 112},
+    {"audioSize", 112},
+    {"brightness", 112},
+    {"CD:", 112},
+    {"CDdrive", 112},
+    {"CDspeed", 112},
+    {"DACCritical", 112},
+    {"DACSize", 112},
+    {"discID", 112},
+    {"hires", 112},
+    {"joyStick", 112},
+    {"language", 112},
+    {"leadSubmits", 112},
+    {"maxSubmits", 112},
+    {"memoryStats", 112},
+    {"minMemory", 112},
+    {"minSubmits", 112},
+    {"patchDir", 112},
+    {"resAud", 112},
+    {"resCDisc", 112},
+    {"resMap", 112},
+    {"resSfx", 112},
+    {"showResources", 112},
+    {"slowPalette", 112},
+    {"soundDrv", 112},
+    {"staticMemory", 112},
+    {"systemFont", 112},
+    {"tmpDir", 112},
+    {"tracking", 112},
+    {"useChunks", 112},
+    {"vmdSkip", 112},
+    {"vmdSync", 112},
+    {"volDirectSound", 112},
+    {"3space", 112},
 };
 
 const char* HelpText(const char* name) {
@@ -54,7 +97,8 @@ const char* HelpText(const char* name) {
         {"DACSize", "0K(no audio),...32K(max), 2K default"},
         {"joyStick", "YES or NO(default)"},
         {"language", "1(English)"},
-        {"memoryStats", "holds back memory so that memory stats can be displayed when out of memory"},
+        {"memoryStats",
+         "holds back memory so that memory stats can be displayed when out of memory"},
         {"minMemory", "required after Zil+extender loaded (1M default)"},
         {"slowPalette", "Support for older video cards Yes or No(default)"},
         {"staticMemory", "bytes excluded from Zil usage"},
@@ -150,9 +194,14 @@ bool ParseDecimal(std::string_view s, int64_t& out) {
 
 Config::Config() {
     mOptions.push_back(Option{'\0', false, false, {}, "", 0});
+    mOptions.push_back(Option{'c',
+                              false,
+                              false,
+                              {},
+                              "   cursor display for resource loading (i.e. -c958 for cursor 958)",
+                              0});
     mOptions.push_back(
-        Option{'c', false, false, {}, "   cursor display for resource loading (i.e. -c958 for cursor 958)", 0});
-    mOptions.push_back(Option{'R', false, false, {}, "   Will cause a vmd report after a vmd movie", 0});
+        Option{'R', false, false, {}, "   Will cause a vmd report after a vmd movie", 0});
     mOptions.push_back(Option{'v', false, false, {}, "   verify resource reads from volumes)", 0});
     mOptions.push_back(Option{'X', false, false, {}, "   (Game specific)", 0});
     for (const KeySpec& k : kKeySpecs)
@@ -243,8 +292,9 @@ void Config::ReadFile(const std::string& path) {
             continue;
         size_t end = line.find_first_of(kKeyDelimiters, start);
         std::string_view key = line.substr(start, end == line.npos ? line.npos : end - start);
-        std::vector<std::string> values =
-            end == line.npos ? std::vector<std::string>() : Tokens(line.substr(end + 1), kValueDelimiters);
+        std::vector<std::string> values = end == line.npos
+                                              ? std::vector<std::string>()
+                                              : Tokens(line.substr(end + 1), kValueDelimiters);
         for (Key& k : mKeys) {
             if (!HostEqualNoCase(k.name, key))
                 continue;
@@ -252,7 +302,8 @@ void Config::ReadFile(const std::string& path) {
             if (values.empty())
                 continue;
             if (!k.values.empty())
-                KernelErrorMgr::Fatal("Config file contains more than 1 reference to %s!\n", k.name);
+                KernelErrorMgr::Fatal("Config file contains more than 1 reference to %s!\n",
+                                      k.name);
             k.values = values;
         }
     }
@@ -390,8 +441,9 @@ const char* ReadConfigKey(const char* path, const char* name) {
         if (start == std::string::npos)
             continue;
         size_t end = line.find_first_of("= \t", start);
-        if (!HostEqualNoCase(std::string_view(line).substr(start, end == line.npos ? line.npos : end - start),
-                             name))
+        if (!HostEqualNoCase(
+                std::string_view(line).substr(start, end == line.npos ? line.npos : end - start),
+                name))
             continue;
         // The value is the next token; blanks and '=' before it are skipped, commas and
         // semicolons belong to it.
@@ -417,14 +469,22 @@ const char* GetConfigStringById(int type, int index) {
 int GetConfigBool(const char* name, int index) {
     return gConfig ? gConfig->GetConfigBool(name, index) : -1;
 }
-int GetConfigCount(const char* name) { return gConfig ? gConfig->GetConfigCount(name) : 0; }
-int GetConfigCountById(int type) { return gConfig ? gConfig->GetConfigCountById(type) : 0; }
+int GetConfigCount(const char* name) {
+    return gConfig ? gConfig->GetConfigCount(name) : 0;
+}
+int GetConfigCountById(int type) {
+    return gConfig ? gConfig->GetConfigCountById(type) : 0;
+}
 void AddConfigValue(const char* name, const char* text) {
     if (gConfig)
         gConfig->AddConfigValue(name, text);
 }
-bool ConfigOptionPresent(int index) { return gConfig && gConfig->ConfigOptionPresent(index); }
-int32_t ConfigOptionValue(int index) { return gConfig ? gConfig->ConfigOptionValue(index) : 0; }
+bool ConfigOptionPresent(int index) {
+    return gConfig && gConfig->ConfigOptionPresent(index);
+}
+int32_t ConfigOptionValue(int index) {
+    return gConfig ? gConfig->ConfigOptionValue(index) : 0;
+}
 void FreeConfigValues() {
     if (gConfig)
         gConfig->FreeConfigValues();

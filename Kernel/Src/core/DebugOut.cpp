@@ -52,7 +52,9 @@ TextScreen& Screen() {
     return screen;
 }
 
-uint8_t* Cells(TextScreen& s) { return s.useColour ? s.colour : s.monochrome; }
+uint8_t* Cells(TextScreen& s) {
+    return s.useColour ? s.colour : s.monochrome;
+}
 
 void Clear(TextScreen& s) {
     uint8_t* cells = Cells(s);

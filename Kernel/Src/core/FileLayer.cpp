@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,9 +36,13 @@ void StartFileCall() {
         gDiskErrorMgr->ClearError();
 }
 
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool HasDrive(std::string_view path) { return path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':'; }
+bool HasDrive(std::string_view path) {
+    return path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':';
+}
 
 // Opens a name after the "CD:" rule and the translation.
 int OpenTranslated(const char* name, int flags, int permission) {
@@ -51,7 +56,13 @@ int OpenTranslated(const char* name, int flags, int permission) {
     if (!HostResolvePath(path, resolved,
                          (flags & O_CREAT) ? HostPathUse::Create : HostPathUse::Existing))
         return -1;
-    return open(resolved.c_str(), flags | O_CLOEXEC, permission);
+    int fd = open(resolved.c_str(), flags | O_CLOEXEC, permission);
+    struct stat st;
+    if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+        close(fd); // folders are not files to read
+        return -1;
+    }
+    return fd;
 }
 
 // One read of count bytes (fewer only at the end of the file); -1 on error.
@@ -96,7 +107,9 @@ template <class Destination> int32_t ReadChunked(int fd, uint32_t count, Destina
     return total;
 }
 
-int32_t ToInt32(off_t v) { return v < 0 || v > INT32_MAX ? -1 : static_cast<int32_t>(v); }
+int32_t ToInt32(off_t v) {
+    return v < 0 || v > INT32_MAX ? -1 : static_cast<int32_t>(v);
+}
 
 // The nearest existing folder of the save folder (which need not exist yet).
 std::string SaveFileSystem() {
@@ -112,10 +125,18 @@ std::string SaveFileSystem() {
 
 } // namespace
 
-void FileSetAudioService(FileAudioService* service) { audioService.store(service); }
-void FileSetDiscDriveSource(FileDiscDriveFn source) { discDriveSource.store(source); }
-void FileSetHandleAddressSource(FileHandleAddressFn source) { handleAddressSource.store(source); }
-void FileSetSaveSizeEstimator(FileSaveEstimateFn estimator) { saveEstimator.store(estimator); }
+void FileSetAudioService(FileAudioService* service) {
+    audioService.store(service);
+}
+void FileSetDiscDriveSource(FileDiscDriveFn source) {
+    discDriveSource.store(source);
+}
+void FileSetHandleAddressSource(FileHandleAddressFn source) {
+    handleAddressSource.store(source);
+}
+void FileSetSaveSizeEstimator(FileSaveEstimateFn estimator) {
+    saveEstimator.store(estimator);
+}
 
 std::string& FileAddSeparator(std::string& path) {
     if (!path.empty() && path.back() != '/' && path.back() != ':' && path.back() != '\\')
@@ -165,7 +186,8 @@ void FileSplitPath(std::string_view path, std::string* drive, std::string* direc
         rest.remove_prefix(2);
     }
     size_t cut = rest.find_last_of("\\/");
-    std::string_view dir = cut == std::string_view::npos ? std::string_view() : rest.substr(0, cut + 1);
+    std::string_view dir =
+        cut == std::string_view::npos ? std::string_view() : rest.substr(0, cut + 1);
     std::string_view file = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
     size_t dot = file.rfind('.');
     if (drive)
@@ -350,9 +372,13 @@ int FileCheckPath(const char* path) {
     return 1;
 }
 
-std::string FileCurrentDir() { return std::string(1, static_cast<char>('A' + currentDrive.load())) + ":\\"; }
+std::string FileCurrentDir() {
+    return std::string(1, static_cast<char>('A' + currentDrive.load())) + ":\\";
+}
 
-int FileGetDrive() { return currentDrive.load(); }
+int FileGetDrive() {
+    return currentDrive.load();
+}
 
 int FileSetDrive(int drive) {
     if (drive < 0 || drive >= 26)
@@ -438,4 +464,6 @@ int FileSpaceQuery(int mode, const char* path) {
     }
 }
 
-void FileFlushAll() { std::fflush(nullptr); }
+void FileFlushAll() {
+    std::fflush(nullptr);
+}

@@ -45,4 +45,6 @@ bool HostHasWildcards(std::string_view name);
 char HostLowerAscii(char c);
 char HostUpperAscii(char c);
 bool HostEqualNoCase(std::string_view a, std::string_view b);
-inline bool HostIsSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool HostIsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
