@@ -359,11 +359,11 @@ bool PathEqualNoCase(std::string_view a, std::string_view b) {
     return HostEqualNoCase(a, b);
 }
 
-bool PathContainsNoCase(std::string_view path, std::string_view piece) {
-    if (piece.empty())
+bool PathContainsNoCase(std::string_view path, std::string_view text) {
+    if (text.empty())
         return true;
-    for (size_t i = 0; i + piece.size() <= path.size(); ++i)
-        if (HostEqualNoCase(path.substr(i, piece.size()), piece))
+    for (size_t i = 0; i + text.size() <= path.size(); ++i)
+        if (HostEqualNoCase(path.substr(i, text.size()), text))
             return true;
     return false;
 }

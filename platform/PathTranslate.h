@@ -57,7 +57,7 @@ std::string_view PathFileName(std::string_view path);
 bool PathStartsWithNoCase(std::string_view path, std::string_view prefix);
 bool PathStartsWith(std::string_view path, std::string_view prefix);
 bool PathEqualNoCase(std::string_view a, std::string_view b);
-bool PathContainsNoCase(std::string_view path, std::string_view piece);
+bool PathContainsNoCase(std::string_view path, std::string_view text);
 void PathStripTrailingBackslashes(std::string& path);
 // Eight upper-case hexadecimal digits.
 std::string FormatHex8(uint32_t value);

@@ -1,5 +1,5 @@
 // The kernel's file layer: small functions over numbered file descriptors, directory
-// searches, path pieces, drives and free space. Every name passes through the per-user
+// searches, path names, drives and free space. Every name passes through the per-user
 // path translation (PathTranslate.h) when a file is opened, created, renamed, deleted,
 // tested or searched; callers never see the translated name.
 //
@@ -54,7 +54,7 @@ struct FileEntry {
     char name[kFileNameSize];
 };
 
-// Path pieces.
+// Path names.
 std::string& FileAddSeparator(std::string& path);   // "\" unless empty or ending in / : \ .
 std::string& FileStripSeparator(std::string& path); // one trailing / or \ removed
 // The name when it holds a drive or a separator, else the current directory followed by

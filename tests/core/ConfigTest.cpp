@@ -18,9 +18,9 @@ protected:
         box.WriteInstallFile("RESOURCE.WIN", text);
         config.LoadConfiguration(path, "resource.win", static_cast<int>(args.size()), args.data());
     }
-    bool DebugSaid(const std::string& piece) {
+    bool DebugSaid(const std::string& text) {
         for (const std::string& line : DebugListWindowState().lines)
-            if (line.find(piece) != std::string::npos)
+            if (line.find(text) != std::string::npos)
                 return true;
         return false;
     }

@@ -290,7 +290,7 @@ TEST(FileLayer, DrivesAndFreeSpaceAnswerForTheSaveFolder) {
     EXPECT_EQ(0, FileSpaceQuery(0, nullptr));
 }
 
-TEST(FileLayer, PathPieces) {
+TEST(FileLayer, PathNames) {
     struct Case {
         std::string in, added, stripped;
     } cases[] = {{"", "", ""},

@@ -22,12 +22,12 @@ constexpr size_t kNameLimit = 259;
 const char kKeyDelimiters[] = " \t=";
 const char kValueDelimiters[] = " =\t;,";
 
-struct KeySpec {
+struct KeyRow {
     const char* name;
     uint8_t type;
 };
 
-const KeySpec kKeySpecs[] = {
+const KeyRow kKeyRows[] = {
     {"audio", 13},
     {"audio36", 19},
     {"bitmap", 10},
@@ -204,7 +204,7 @@ Config::Config() {
         Option{'R', false, false, {}, "   Will cause a vmd report after a vmd movie", 0});
     mOptions.push_back(Option{'v', false, false, {}, "   verify resource reads from volumes)", 0});
     mOptions.push_back(Option{'X', false, false, {}, "   (Game specific)", 0});
-    for (const KeySpec& k : kKeySpecs)
+    for (const KeyRow& k : kKeyRows)
         mKeys.push_back(Key{k.name, k.type, HelpText(k.name), {}, false});
 }
 
