@@ -57,6 +57,22 @@ public:
         return v;
     }
 
+    // A convex polygon, clockwise on screen, of 3 to maxVertices distinct vertices on the
+    // circle of radius r round (cx, cy).
+    std::vector<PolyPoint> Convex(int cx, int cy, int r, int maxVertices) {
+        std::vector<PolyPoint> v;
+        const int n = Int(3, maxVertices);
+        const int offset = Int(0, 359);
+        for (int i = 0; i < n; ++i) {
+            const double a = (offset + 360.0 * i / n) * 3.14159265358979 / 180.0;
+            const PolyPoint p{static_cast<int16_t>(cx + std::lround(r * std::cos(a))),
+                              static_cast<int16_t>(cy + std::lround(r * std::sin(a)))};
+            if (v.empty() || !(v.back() == p))
+                v.push_back(p);
+        }
+        return v;
+    }
+
 private:
     std::mt19937 mRandom;
 };
