@@ -62,6 +62,18 @@ struct MergeHit {
 MergeHit IntersectMergeSegment(MergePoint a, MergePoint b, MergePoint p, MergePoint q);
 // 1 when the other polygon lies inside ours, 2 when ours lies inside the other, else 0.
 int MergeContainment(std::span<const MergePoint> ours, std::span<const MergePoint> other);
+// Where the other polygon's boundary leaves our outline and where it comes back.
+struct Excursion {
+    int exitEdge = 0;   // our edge where the other's boundary leaves ours
+    int exitVertex = 0; // the other's vertex index there
+    MergePoint exit;
+    int reEdge = 0;   // our edge where it comes back
+    int reVertex = 0; // the other's vertex index there
+    MergePoint re;
+    bool superseded = false;
+};
+// Whether excursion b lies within excursion a along our outline.
+bool ExcursionWithin(const Excursion& a, const Excursion& b, const std::vector<MergePoint>& ours);
 // Splices the stretches where the other polygon's boundary leaves ours into our outline;
 // marks the other polygon and returns true when it fused anything.
 bool FusePolygon(std::vector<MergePoint>& ours, MergePolygonEntry& other);

@@ -31,6 +31,17 @@ bool InSpan(MergePoint r, MergePoint a, MergePoint b) {
     return a.x == b.x ? Between(r.y, a.y, b.y) : Between(r.x, a.x, b.x);
 }
 
+// Whether the collinear segments a-b and p-q share a stretch of positive length. Edges
+// that only continue one another along a line meet in a point at most and are no
+// contact along ours.
+bool CollinearOverlap(MergePoint a, MergePoint b, MergePoint p, MergePoint q) {
+    const MergePoint e = Sub(b, a);
+    const double length = Dot(e, e);
+    const double tp = Dot(Sub(p, a), e);
+    const double tq = Dot(Sub(q, a), e);
+    return std::max(std::min(tp, tq), 0.0) < std::min(std::max(tp, tq), length);
+}
+
 double RoundHalfAway(double v) { return std::trunc(v + (v > 0 ? 0.5 : v < 0 ? -0.5 : 0.0)); }
 
 int16_t ToWord(double v) {
@@ -69,53 +80,11 @@ int EdgeAngle(MergePoint p, MergePoint q) {
                        static_cast<int64_t>(q.x), static_cast<int64_t>(q.y));
 }
 
-// Where the other polygon's boundary leaves our outline and where it comes back.
-struct Excursion {
-    int exitEdge = 0;   // our edge where the other's boundary leaves ours
-    int exitVertex = 0; // the other's vertex index there
-    MergePoint exit;
-    int reEdge = 0;   // our edge where it comes back
-    int reVertex = 0; // the other's vertex index there
-    MergePoint re;
-    bool superseded = false;
-};
-
 // Whether our edge k lies strictly between edges lo and hi going round the outline.
 bool EdgeBetween(int lo, int hi, int k) {
     if (lo == hi)
         return false;
     return lo < hi ? lo < k && k < hi : k > lo || k < hi;
-}
-
-// Whether excursion b lies within excursion a along our outline.
-bool ExcursionWithin(const Excursion& a, const Excursion& b, const std::vector<MergePoint>& ours) {
-    auto dist = [](MergePoint p, MergePoint q) { return SquaredDistance(p, q); };
-    if (a.exit == b.exit && a.re == b.re)
-        return true;
-    if (EdgeBetween(a.exitEdge, a.reEdge, b.exitEdge) || EdgeBetween(a.exitEdge, a.reEdge, b.reEdge))
-        return true;
-    if (EdgeBetween(b.exitEdge, b.reEdge, a.exitEdge) || EdgeBetween(b.exitEdge, b.reEdge, a.reEdge))
-        return false;
-    if (a.exitEdge != a.reEdge) {
-        if (b.exitEdge == a.exitEdge) {
-            const MergePoint p = ours[a.exitEdge];
-            return dist(p, a.exit) < dist(p, b.exit);
-        }
-        if (b.exitEdge == b.reEdge && b.reEdge == a.reEdge) {
-            const MergePoint p = ours[a.reEdge];
-            return dist(p, b.exit) < dist(p, a.re);
-        }
-        return false;
-    }
-    const MergePoint p = ours[a.exitEdge];
-    if (dist(p, a.re) < dist(p, a.exit)) // a wraps round the whole outline
-        return b.exitEdge != a.exitEdge;
-    const MergePoint n = ours[b.exitEdge];
-    if (dist(n, b.re) < dist(n, b.exit))
-        return false;
-    if (dist(n, b.exit) <= dist(n, a.exit))
-        return false;
-    return dist(n, b.exit) < dist(n, a.re);
 }
 
 bool PointSkipped(const Excursion& x, int i, const std::vector<MergePoint>& ours) {
@@ -129,15 +98,16 @@ bool PointSkipped(const Excursion& x, int i, const std::vector<MergePoint>& ours
 }
 
 // Follows the other's boundary from the exit on its edge `x.exitVertex` until it comes
-// back into ours, summing its turns. The walk visits every other edge of the other
-// polygon at most once. True when it came back turning the polygon's own way.
+// back into ours, summing its turns. The walk goes once round the other polygon at most,
+// ending with the exit edge itself (its part before the exit may come back into ours).
+// True when it came back turning the polygon's own way.
 bool FindReentry(const std::vector<MergePoint>& ours, const std::vector<MergePoint>& w,
                  Excursion& x) {
     const int m = static_cast<int>(ours.size());
     const int n = static_cast<int>(w.size());
     int previous = EdgeAngle(w[x.exitVertex], w[(x.exitVertex + 1) % n]);
     int turning = 0;
-    for (int step = 1; step < n; ++step) {
+    for (int step = 1; step <= n; ++step) {
         const int k = (x.exitVertex + step) % n;
         const MergePoint p = w[k];
         const MergePoint q = w[(k + 1) % n];
@@ -158,6 +128,8 @@ bool FindReentry(const std::vector<MergePoint>& ours, const std::vector<MergePoi
             if (hit.kind == SegmentContact::None || hit.kind == SegmentContact::EndVertex)
                 continue;
             if (Cross(Sub(b, a), d) < 0) // the other's edge does not enter ours here
+                continue;
+            if (hit.kind == SegmentContact::Collinear && !CollinearOverlap(a, b, p, q))
                 continue;
             x.reEdge = edge;
             x.reVertex = k;
@@ -198,6 +170,36 @@ void DropRepeatedVertices(std::vector<MergePoint>& v) {
 }
 
 } // namespace
+
+bool ExcursionWithin(const Excursion& a, const Excursion& b, const std::vector<MergePoint>& ours) {
+    auto dist = [](MergePoint p, MergePoint q) { return SquaredDistance(p, q); };
+    if (a.exit == b.exit && a.re == b.re)
+        return true;
+    if (EdgeBetween(a.exitEdge, a.reEdge, b.exitEdge) || EdgeBetween(a.exitEdge, a.reEdge, b.reEdge))
+        return true;
+    if (EdgeBetween(b.exitEdge, b.reEdge, a.exitEdge) || EdgeBetween(b.exitEdge, b.reEdge, a.reEdge))
+        return false;
+    if (a.exitEdge != a.reEdge) {
+        if (b.exitEdge == a.exitEdge) {
+            const MergePoint p = ours[a.exitEdge];
+            return dist(p, a.exit) < dist(p, b.exit);
+        }
+        if (b.exitEdge == b.reEdge && b.reEdge == a.reEdge) {
+            const MergePoint p = ours[a.reEdge];
+            return dist(p, b.exit) < dist(p, a.re);
+        }
+        return false;
+    }
+    const MergePoint p = ours[a.exitEdge];
+    if (dist(p, a.re) < dist(p, a.exit)) // a wraps round the whole outline
+        return b.exitEdge != a.exitEdge;
+    const MergePoint n = ours[b.exitEdge];
+    if (dist(n, b.re) < dist(n, b.exit))
+        return false;
+    if (dist(n, b.exit) <= dist(n, a.exit))
+        return false;
+    return dist(n, b.exit) < dist(n, a.re);
+}
 
 void RoundMergePoints(std::vector<MergePoint>& outline) {
     for (MergePoint& p : outline) {
@@ -310,7 +312,7 @@ bool FusePolygon(std::vector<MergePoint>& ours, MergePolygonEntry& other) {
             MergePoint contact = hit.contact;
             if (hit.kind == SegmentContact::Collinear) {
                 // Running back along our edge and past our point i, it leaves there.
-                if (!(Dot(e, d) <= 0 && !InSpan(q, a, b) &&
+                if (!(CollinearOverlap(a, b, p, q) && Dot(e, d) <= 0 && !InSpan(q, a, b) &&
                       (a.y - before.y) * d.x - (a.x - before.x) * d.y >= 0))
                     continue;
                 contact = a;
