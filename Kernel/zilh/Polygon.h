@@ -83,11 +83,19 @@ struct NearestPoint {
 };
 // The boundary point of the polygon nearest to p (edges along the border skipped when
 // asked). With no edge to measure the distance stays 0x7FFFFFFF and the point is p.
-NearestPoint NearestPolygonPoint(PolyPoint p, std::span<const PolyPoint> vertices,
-                                 bool skipBorder, const ScreenBorder& border);
+NearestPoint NearestPolygonPoint(PolyPoint p, std::span<const PolyPoint> vertices, bool skipBorder,
+                                 const ScreenBorder& border);
 
 // How the edge p->q meets the segment a->b.
-enum class SegmentContact { None, Collinear, StartVertex, EndVertex, StartTouch, EndTouch, Crossing };
+enum class SegmentContact {
+    None,
+    Collinear,
+    StartVertex,
+    EndVertex,
+    StartTouch,
+    EndTouch,
+    Crossing
+};
 struct SegmentHit {
     SegmentContact kind = SegmentContact::None;
     PolyPoint contact;

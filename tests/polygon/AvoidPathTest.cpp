@@ -35,7 +35,7 @@ const Poly kFlatSquare{{200, 190}, {300, 190}, {300, 250}, {200, 250}};
 const Poly kTallFromTop{{400, 0}, {500, 0}, {500, 300}, {400, 300}};
 const Poly kFullHeight{{200, 0}, {300, 0}, {300, 479}, {200, 479}};
 const Poly kRoom{{50, 50}, {50, 400}, {600, 400}, {600, 50}};
-const Poly kRoomU{{50, 400}, {550, 400}, {550, 50}, {350, 50},
+const Poly kRoomU{{50, 400},  {550, 400}, {550, 50}, {350, 50},
                   {350, 300}, {250, 300}, {250, 50}, {50, 50}};
 
 struct PathCase {
@@ -175,8 +175,10 @@ TEST(AvoidPath, PolygonCountLimit) {
     PolygonTable table;
     for (int i = 0; i < kMaxSearchPolygons; ++i) {
         const auto x = static_cast<int16_t>(10 + 20 * i);
-        table.push_back({{{x, 420}, {static_cast<int16_t>(x + 5), 420},
-                          {static_cast<int16_t>(x + 5), 425}, {x, 425}},
+        table.push_back({{{x, 420},
+                          {static_cast<int16_t>(x + 5), 420},
+                          {static_cast<int16_t>(x + 5), 425},
+                          {x, 425}},
                          kPolygonBarred});
     }
     EXPECT_EQ(ComputeAvoidPath({100, 200}, {400, 200}, table, 1, kWidth, kHeight).size(), 3u);
@@ -207,7 +209,6 @@ TEST(AvoidPath, PathsThatDoNotFitAreRefused) {
         EXPECT_LE(ComputeAvoidPath({50, 240}, {590, 240}, smaller, level, kWidth, kHeight).size(),
                   size_t{kPathBufferPoints});
     }
-
 }
 
 // Random scenes: convex, concave, self-crossing polygons of every type with repeated and
@@ -223,10 +224,10 @@ TEST(AvoidPath, RandomScenesEndWithWellFormedPaths) {
         PolygonTable table;
         size_t vertices = 0;
         for (int i = random.Int(1, tiny ? 8 : 12); i > 0; --i) {
-            const Poly v = tiny ? random.Polygon(random.Int(0, 40), random.Int(0, 30),
-                                                 random.Int(2, 15), 10)
-                                : random.Polygon(random.Int(100, 540), random.Int(150, 330),
-                                                 random.Int(10, 120), 14);
+            const Poly v =
+                tiny ? random.Polygon(random.Int(0, 40), random.Int(0, 30), random.Int(2, 15), 10)
+                     : random.Polygon(random.Int(100, 540), random.Int(150, 330),
+                                      random.Int(10, 120), 14);
             vertices += v.size();
             table.push_back({v, static_cast<uint8_t>(random.Int(0, 4))});
         }
@@ -257,8 +258,8 @@ TEST(AvoidPath, RandomScenesEndWithWellFormedPaths) {
         const ScreenBorder border{width, height};
         int32_t nearest = ApproxDistance(path.front(), start);
         for (const PolygonListEntry& polygon : table)
-            nearest = std::min(nearest,
-                               NearestPolygonPoint(path.front(), polygon.points, false, border).distance);
+            nearest = std::min(
+                nearest, NearestPolygonPoint(path.front(), polygon.points, false, border).distance);
         EXPECT_LE(nearest, 1) << "round " << round << ": " << Show(path);
     }
     EXPECT_LT(totalWork, uint64_t{100'000'000});
@@ -288,10 +289,12 @@ TEST(AvoidPath, RandomObstaclesAreNeverCrossed) {
         };
         PolyPoint start, dest;
         do
-            start = {static_cast<int16_t>(random.Int(5, 634)), static_cast<int16_t>(random.Int(5, 474))};
+            start = {static_cast<int16_t>(random.Int(5, 634)),
+                     static_cast<int16_t>(random.Int(5, 474))};
         while (!open(start));
         do
-            dest = {static_cast<int16_t>(random.Int(5, 634)), static_cast<int16_t>(random.Int(5, 474))};
+            dest = {static_cast<int16_t>(random.Int(5, 634)),
+                    static_cast<int16_t>(random.Int(5, 474))};
         while (!open(dest));
         const int level = random.Int(0, 3);
         const Path path = ComputeAvoidPath(start, dest, table, level, kWidth, kHeight);
@@ -306,8 +309,8 @@ TEST(AvoidPath, RandomObstaclesAreNeverCrossed) {
                     const bool deepInside =
                         PointInPolygon(p, polygon.points) &&
                         NearestPolygonPoint(p, polygon.points, false, border).distance > 2;
-                    ASSERT_FALSE(deepInside) << "round " << round << " level " << level << ": "
-                                             << Show(path);
+                    ASSERT_FALSE(deepInside)
+                        << "round " << round << " level " << level << ": " << Show(path);
                 }
             }
         }
@@ -329,8 +332,7 @@ TEST(AvoidPathScript, AnswersWithAPointArray) {
     ScriptObjectStandIn script;
     const uint16_t list = script.NewList({script.NewPolygon(kPolygonBarred, kSquare)});
     const uint16_t path = AvoidPath(script, {100, 200}, {400, 200}, list, 1, 1, kWidth, kHeight);
-    EXPECT_EQ(script.Words(path),
-              Words(Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
+    EXPECT_EQ(script.Words(path), Words(Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
 
     const uint16_t straight = AvoidPath(script, {100, 200}, {400, 200}, 0, 0, 1, kWidth, kHeight);
     EXPECT_EQ(script.Words(straight), Words(Ended({{100, 200}, {400, 200}})));

@@ -89,8 +89,7 @@ int ReferenceInside(PolyPoint p, const Poly& v) {
     for (size_t k = 0; k < n; ++k) {
         const PolyPoint a = v[k];
         const PolyPoint b = v[(k + 1) % n];
-        const int64_t cross =
-            int64_t{b.x - a.x} * (p.y - a.y) - int64_t{b.y - a.y} * (p.x - a.x);
+        const int64_t cross = int64_t{b.x - a.x} * (p.y - a.y) - int64_t{b.y - a.y} * (p.x - a.x);
         if (cross == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
             std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y))
             return 1;

@@ -1,7 +1,7 @@
 // Polygon merge: rounding and clean-up, containment, fusing overlapping polygons, its
 // limits and the script's merge request.
-#include "FatalHook.h"
 #include "PolyFuse.h"
+#include "FatalHook.h"
 #include "RandomPolygons.h"
 #include "ScriptObjectStandIn.h"
 
@@ -27,7 +27,9 @@ std::vector<MergePoint> ToMerge(const Poly& v) {
     return out;
 }
 
-MergePolygonEntry Entry(const Poly& v, uint8_t type = 0) { return {ToMerge(v), type, 0, 0}; }
+MergePolygonEntry Entry(const Poly& v, uint8_t type = 0) {
+    return {ToMerge(v), type, 0, 0};
+}
 
 // Clockwise on screen, as the merge expects its polygons.
 const Poly kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -86,7 +88,8 @@ TEST(PolyFuse, Containment) {
     EXPECT_EQ(MergeContainment(ours, ToMerge({{-5, -5}, {15, -5}, {15, 15}, {-5, 15}})), 2);
     EXPECT_EQ(MergeContainment(ours, ToMerge({{5, 5}, {15, 5}, {15, 15}, {5, 15}})), 0);
     // Every vertex inside a concave outline while an edge leaves it: no containment.
-    const auto notched = ToMerge({{0, 0}, {3, 0}, {3, 7}, {7, 7}, {7, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const auto notched =
+        ToMerge({{0, 0}, {3, 0}, {3, 7}, {7, 7}, {7, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_EQ(MergeContainment(notched, ToMerge({{1, 1}, {9, 1}, {9, 9}, {1, 9}})), 0);
 }
 
@@ -117,8 +120,18 @@ TEST(PolyFuse, MergeCases) {
          kSquare,
          {{3, -5}, {7, -5}, {7, 15}, {3, 15}},
          1,
-         {{0, 0}, {3, 0}, {3, -5}, {7, -5}, {7, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 15}, {3, 15},
-          {3, 10}, {0, 10}},
+         {{0, 0},
+          {3, 0},
+          {3, -5},
+          {7, -5},
+          {7, 0},
+          {10, 0},
+          {10, 10},
+          {7, 10},
+          {7, 15},
+          {3, 15},
+          {3, 10},
+          {0, 10}},
          5},
         {"sharing part of an edge",
          kSquare,
@@ -138,6 +151,12 @@ TEST(PolyFuse, MergeCases) {
          2,
          {{10, 10}, {0, 10}, {0, 4}, {-5, 4}, {-5, -5}, {15, -5}, {15, 4}, {10, 4}},
          6},
+        {"a stretch found first lies inside a wider one found later",
+         kSquare,
+         {{14, 2}, {10, 6}, {16, 12}, {4, 4}},
+         2,
+         {{0, 0}, {10, 0}, {10, 3}, {14, 2}, {10, 6}, {16, 12}, {10, 8}, {10, 10}, {0, 10}},
+         6},
         {"inside ours", kSquare, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, 3, kSquare, 7},
         {"ours inside it",
          kSquare,
@@ -145,7 +164,12 @@ TEST(PolyFuse, MergeCases) {
          0,
          {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}},
          4},
-        {"touching at one vertex", kSquare, {{10, 10}, {20, 10}, {20, 20}, {10, 20}}, 2, kSquare, 2},
+        {"touching at one vertex",
+         kSquare,
+         {{10, 10}, {20, 10}, {20, 20}, {10, 20}},
+         2,
+         kSquare,
+         2},
         {"apart", kSquare, {{20, 20}, {30, 20}, {30, 30}}, 2, kSquare, 2},
         {"already used", kSquare, {{5, 5}, {15, 5}, {15, 15}, {5, 15}}, 6, kSquare, 6},
         {"with repeated vertices",
@@ -168,9 +192,18 @@ TEST(PolyFuse, MergesSeveralPolygonsInTurn) {
     MergeTable table{Entry({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, 2),
                      Entry({{2, 2}, {4, 2}, {4, 4}}, 2),
                      Entry({{12, -3}, {20, -3}, {20, 8}, {12, 8}}, 1)};
-    EXPECT_EQ(Show(MergePolygons(kSquare, table)),
-              Show({{0, 0}, {10, 0}, {10, 5}, {12, 5}, {12, -3}, {20, -3}, {20, 8}, {15, 8},
-                    {15, 15}, {5, 15}, {5, 10}, {0, 10}}));
+    EXPECT_EQ(Show(MergePolygons(kSquare, table)), Show({{0, 0},
+                                                         {10, 0},
+                                                         {10, 5},
+                                                         {12, 5},
+                                                         {12, -3},
+                                                         {20, -3},
+                                                         {20, 8},
+                                                         {15, 8},
+                                                         {15, 15},
+                                                         {5, 15},
+                                                         {5, 10},
+                                                         {0, 10}}));
     EXPECT_EQ(table[0].type, 6);
     EXPECT_EQ(table[1].type, 6);
     EXPECT_EQ(table[2].type, 5);
@@ -218,7 +251,9 @@ TEST(PolyFuse, ExcursionWithin) {
 // through its top edge; each tooth top has `tops` vertices.
 Poly Comb(int teeth, int tops) {
     Poly v;
-    auto at = [&](int x, int y) { v.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)}); };
+    auto at = [&](int x, int y) {
+        v.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    };
     at(20, 80);
     for (int t = 0; t < teeth; ++t) {
         const int x = 20 + 40 * t;
@@ -242,6 +277,16 @@ TEST(PolyFuse, Limits) {
     EXPECT_FATAL(MergePolygons(strip, many), 255, "Error 119");
     MergeTable long_{Entry(Comb(10, 9))};
     EXPECT_FATAL(MergePolygons(strip, long_), 255, "Error 120");
+
+    // Ours inside a polygon too large to become the outline.
+    Poly round;
+    for (int i = 0; i < 120; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 120;
+        round.push_back({static_cast<int16_t>(std::lround(500 + 400 * std::cos(a))),
+                         static_cast<int16_t>(std::lround(50 + 400 * std::sin(a)))});
+    }
+    MergeTable around{Entry(round)};
+    EXPECT_FATAL(MergePolygons(strip, around), 255, "Error 120");
 
     Poly hundred;
     for (int i = 0; i < 100; ++i)

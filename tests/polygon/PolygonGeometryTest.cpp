@@ -18,8 +18,8 @@ TEST(PolygonGeometry, ApproxDistanceAndBorder) {
     EXPECT_TRUE(border.Holds({0, 10}, {0, 20}));
     EXPECT_TRUE(border.Holds({639, 10}, {639, 20}));
     EXPECT_TRUE(border.Holds({10, 479}, {20, 479}));
-    EXPECT_FALSE(border.Holds({0, 10}, {0, 10}));  // one point is no segment
-    EXPECT_FALSE(border.Holds({1, 10}, {1, 20}));  // inside the screen
+    EXPECT_FALSE(border.Holds({0, 10}, {0, 10}));   // one point is no segment
+    EXPECT_FALSE(border.Holds({1, 10}, {1, 20}));   // inside the screen
     EXPECT_FALSE(border.Holds({0, 10}, {639, 10})); // crosses the screen
 }
 

@@ -26,8 +26,8 @@ public:
         const int kind = Int(0, 2);
         if (kind == 2) {
             for (int i = 0; i < n; ++i)
-                v.push_back({static_cast<int16_t>(cx + Int(-r, r)),
-                             static_cast<int16_t>(cy + Int(-r, r))});
+                v.push_back(
+                    {static_cast<int16_t>(cx + Int(-r, r)), static_cast<int16_t>(cy + Int(-r, r))});
         } else {
             std::vector<double> angles;
             for (int i = 0; i < n; ++i)

@@ -55,7 +55,9 @@ const std::vector<int16_t>& ScriptObjectStandIn::Words(uint16_t array) const {
     return mArrays.at(array);
 }
 
-bool ScriptObjectStandIn::IsObject(uint16_t handle) { return mObjects.count(handle) != 0; }
+bool ScriptObjectStandIn::IsObject(uint16_t handle) {
+    return mObjects.count(handle) != 0;
+}
 
 int16_t ScriptObjectStandIn::GetProperty(uint16_t object, int selector) {
     EXPECT_TRUE(IsObject(object)) << "property " << selector << " asked of handle " << object;
@@ -74,9 +76,13 @@ uint16_t ScriptObjectStandIn::FirstNode(uint16_t kernelList) {
     return found == mListFirst.end() ? 0 : found->second;
 }
 
-uint16_t ScriptObjectStandIn::NextNode(uint16_t node) { return mNodes.at(node).next; }
+uint16_t ScriptObjectStandIn::NextNode(uint16_t node) {
+    return mNodes.at(node).next;
+}
 
-uint16_t ScriptObjectStandIn::NodeValue(uint16_t node) { return mNodes.at(node).value; }
+uint16_t ScriptObjectStandIn::NodeValue(uint16_t node) {
+    return mNodes.at(node).value;
+}
 
 bool ScriptObjectStandIn::ReadWords(uint16_t array, std::span<int16_t> words) {
     const auto found = mArrays.find(array);

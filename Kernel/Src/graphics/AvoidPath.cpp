@@ -51,7 +51,9 @@ struct PathCrossing {
 
 using Candidates = std::vector<const PolygonListEntry*>;
 
-int Wrap(int index, int n) { return ((index % n) + n) % n; }
+int Wrap(int index, int n) {
+    return ((index % n) + n) % n;
+}
 
 // Length of the walk from `from` over `steps` vertices starting at `first` in direction
 // `step` to `to`; notes whether any link runs along the border.
@@ -146,7 +148,8 @@ bool BuildPathPoints(PolyPoint from, PolyPoint to, const std::vector<PathCrossin
     for (const PathCrossing& crossing : chain) {
         const std::vector<PolyPoint>& v = *crossing.polygon;
         const int n = static_cast<int>(v.size());
-        const int steps = Wrap((crossing.exitVertex - crossing.entryVertex) * crossing.direction, n);
+        const int steps =
+            Wrap((crossing.exitVertex - crossing.entryVertex) * crossing.direction, n);
         fits = fits && path.Push(crossing.entry);
         for (int s = 0; s <= steps && fits; ++s)
             fits = path.Push(v[Wrap(crossing.entryVertex + s * crossing.direction, n)]);
@@ -323,10 +326,12 @@ std::vector<PolyPoint> ComputeAvoidPath(PolyPoint start, PolyPoint dest, const P
                     if (level != 0) {
                         destAt = NearestPolygonPoint(dest, polygon.points, false, border).point;
                     } else {
-                        const PolygonContacts contacts = IntersectPolygon(start, dest, polygon.points);
-                        destAt = contacts.count > 0
-                                     ? contacts.entry
-                                     : NearestPolygonPoint(dest, polygon.points, false, border).point;
+                        const PolygonContacts contacts =
+                            IntersectPolygon(start, dest, polygon.points);
+                        destAt =
+                            contacts.count > 0
+                                ? contacts.entry
+                                : NearestPolygonPoint(dest, polygon.points, false, border).point;
                     }
                 }
                 break;

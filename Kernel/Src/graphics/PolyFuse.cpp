@@ -17,11 +17,21 @@ constexpr int kLineTooManyExcursions = 346;
 constexpr int kLineOutlineTooLong = 454;
 constexpr int kLineContainedTooLong = 127;
 
-MergePoint Sub(MergePoint p, MergePoint q) { return {p.x - q.x, p.y - q.y}; }
-double Cross(MergePoint u, MergePoint v) { return u.x * v.y - u.y * v.x; }
-double Dot(MergePoint u, MergePoint v) { return u.x * v.x + u.y * v.y; }
-int Sign(double v) { return (v > 0) - (v < 0); }
-double SquaredDistance(MergePoint p, MergePoint q) { return Dot(Sub(p, q), Sub(p, q)); }
+MergePoint Sub(MergePoint p, MergePoint q) {
+    return {p.x - q.x, p.y - q.y};
+}
+double Cross(MergePoint u, MergePoint v) {
+    return u.x * v.y - u.y * v.x;
+}
+double Dot(MergePoint u, MergePoint v) {
+    return u.x * v.x + u.y * v.y;
+}
+int Sign(double v) {
+    return (v > 0) - (v < 0);
+}
+double SquaredDistance(MergePoint p, MergePoint q) {
+    return Dot(Sub(p, q), Sub(p, q));
+}
 bool Between(double value, double lo, double hi) {
     return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
 }
@@ -42,7 +52,9 @@ bool CollinearOverlap(MergePoint a, MergePoint b, MergePoint p, MergePoint q) {
     return std::max(std::min(tp, tq), 0.0) < std::min(std::max(tp, tq), length);
 }
 
-double RoundHalfAway(double v) { return std::trunc(v + (v > 0 ? 0.5 : v < 0 ? -0.5 : 0.0)); }
+double RoundHalfAway(double v) {
+    return std::trunc(v + (v > 0 ? 0.5 : v < 0 ? -0.5 : 0.0));
+}
 
 int16_t ToWord(double v) {
     // Merged points lie within the inputs' bounds; the clamp keeps the conversion defined.
@@ -175,9 +187,11 @@ bool ExcursionWithin(const Excursion& a, const Excursion& b, const std::vector<M
     auto dist = [](MergePoint p, MergePoint q) { return SquaredDistance(p, q); };
     if (a.exit == b.exit && a.re == b.re)
         return true;
-    if (EdgeBetween(a.exitEdge, a.reEdge, b.exitEdge) || EdgeBetween(a.exitEdge, a.reEdge, b.reEdge))
+    if (EdgeBetween(a.exitEdge, a.reEdge, b.exitEdge) ||
+        EdgeBetween(a.exitEdge, a.reEdge, b.reEdge))
         return true;
-    if (EdgeBetween(b.exitEdge, b.reEdge, a.exitEdge) || EdgeBetween(b.exitEdge, b.reEdge, a.reEdge))
+    if (EdgeBetween(b.exitEdge, b.reEdge, a.exitEdge) ||
+        EdgeBetween(b.exitEdge, b.reEdge, a.reEdge))
         return false;
     if (a.exitEdge != a.reEdge) {
         if (b.exitEdge == a.exitEdge) {
@@ -276,8 +290,7 @@ int MergeContainment(std::span<const MergePoint> ours, std::span<const MergePoin
         const size_t n = other.size();
         for (size_t i = 0; i < m; ++i)
             for (size_t j = 0; j < n; ++j)
-                if (IntersectMergeSegment(ours[i], ours[(i + 1) % m], other[j],
-                                          other[(j + 1) % n])
+                if (IntersectMergeSegment(ours[i], ours[(i + 1) % m], other[j], other[(j + 1) % n])
                         .kind == SegmentContact::Crossing)
                     return true;
         return false;

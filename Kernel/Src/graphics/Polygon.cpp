@@ -16,12 +16,24 @@ struct Vec {
     int64_t x;
     int64_t y;
 };
-Vec Sub(PolyPoint p, PolyPoint q) { return {int64_t{p.x} - q.x, int64_t{p.y} - q.y}; }
-Vec Neg(Vec v) { return {-v.x, -v.y}; }
-int64_t Cross(Vec u, Vec v) { return u.x * v.y - u.y * v.x; }
-int64_t Dot(Vec u, Vec v) { return u.x * v.x + u.y * v.y; }
-int Sign(int64_t v) { return (v > 0) - (v < 0); }
-int64_t SquaredDistance(PolyPoint p, PolyPoint q) { return Dot(Sub(p, q), Sub(p, q)); }
+Vec Sub(PolyPoint p, PolyPoint q) {
+    return {int64_t{p.x} - q.x, int64_t{p.y} - q.y};
+}
+Vec Neg(Vec v) {
+    return {-v.x, -v.y};
+}
+int64_t Cross(Vec u, Vec v) {
+    return u.x * v.y - u.y * v.x;
+}
+int64_t Dot(Vec u, Vec v) {
+    return u.x * v.x + u.y * v.y;
+}
+int Sign(int64_t v) {
+    return (v > 0) - (v < 0);
+}
+int64_t SquaredDistance(PolyPoint p, PolyPoint q) {
+    return Dot(Sub(p, q), Sub(p, q));
+}
 bool Between(int32_t value, int32_t lo, int32_t hi) {
     return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
 }
@@ -55,9 +67,13 @@ bool InsideCorner(Vec w, PolyPoint p0, PolyPoint p1, PolyPoint p2) {
 
 } // namespace
 
-void CountEdgeTest() { ++gEdgeTests; }
+void CountEdgeTest() {
+    ++gEdgeTests;
+}
 
-uint64_t PolygonEdgeTests() { return gEdgeTests; }
+uint64_t PolygonEdgeTests() {
+    return gEdgeTests;
+}
 
 int PointInPolygon(PolyPoint point, std::span<const PolyPoint> vertices) {
     return PointInsideWalk<int64_t>(point, vertices);
@@ -199,8 +215,8 @@ PolygonContacts IntersectPolygon(PolyPoint a, PolyPoint b, std::span<const PolyP
         case SegmentContact::EndVertex:
             contact = p1;
             if (nextHit.kind == SegmentContact::Collinear) {
-                counts = !(atA(p1) && Dot(w, Sub(p2, p1)) > 0) &&
-                         Cross(Sub(p1, p0), Sub(p2, p1)) < 0;
+                counts =
+                    !(atA(p1) && Dot(w, Sub(p2, p1)) > 0) && Cross(Sub(p1, p0), Sub(p2, p1)) < 0;
             } else if (Sign(Cross(w, Sub(p0, a))) * Sign(Cross(w, Sub(p2, a))) > 0) {
                 const Vec into = atA(p1) ? w : atB(p1) ? Neg(w) : Sub(a, p1);
                 counts = InsideCorner(into, p0, p1, p2);

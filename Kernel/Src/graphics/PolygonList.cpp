@@ -20,7 +20,9 @@ struct ReaderLines {
 constexpr ReaderLines kAvoidLines{2111, 2125, 2117, 2131};
 constexpr ReaderLines kMergeLines{2563, 2569, 2565, 2575};
 
-uint16_t HandleOf(int16_t value) { return static_cast<uint16_t>(value); }
+uint16_t HandleOf(int16_t value) {
+    return static_cast<uint16_t>(value);
+}
 
 uint16_t CheckedObject(ScriptObjectAccess& script, uint16_t handle, int line) {
     if (!script.IsObject(handle))
@@ -60,8 +62,8 @@ void ReadPolygonList(ScriptObjectAccess& script, uint16_t list, int32_t count,
         const int32_t points = script.GetProperty(object, kSelSize);
         if (points < 3)
             KernelErrorMgr::FatalNumAt(kModule, lines.fewPoints, 114, object);
-        const uint16_t pointsObject =
-            CheckedObject(script, HandleOf(script.GetProperty(object, kSelPoints)), lines.badObject);
+        const uint16_t pointsObject = CheckedObject(
+            script, HandleOf(script.GetProperty(object, kSelPoints)), lines.badObject);
         const uint16_t array = HandleOf(script.GetProperty(pointsObject, kSelData));
         visit(object, type, ReadPoints(script, array, points, lines.shortArray));
     }
