@@ -3,6 +3,7 @@
 #include "PolyFuse.h"
 
 #include "KernelErrorMgr.h"
+#include "KernelMath.h"
 #include "PolygonWalk.h"
 
 #include <algorithm>
@@ -61,35 +62,10 @@ int16_t ToWord(double v) {
     return static_cast<int16_t>(std::clamp(RoundHalfAway(v), -32768.0, 32767.0));
 }
 
-// The direction from the first point to the second in whole degrees, 0 to 359, growing
-// from the positive x axis towards the positive y axis (the kernel's angle rule).
-int VectorAngle(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    static constexpr int64_t kTan[10] = {0, 875, 1763, 2679, 3640, 4663, 5774, 7002, 8391, 10000};
-    auto base = [](int64_t e, int64_t g, auto& self) -> int64_t {
-        if (e == 0 && g == 0)
-            return 0;
-        if (e < g)
-            return 90 - self(g, e, self);
-        const int64_t q = g * 10000 / e;
-        if (q < 1000)
-            return (g * 57 + e / 2) / e;
-        int i = 0;
-        while (kTan[i + 1] < q)
-            ++i;
-        return 5 * i + ((q - kTan[i]) * 5 + (kTan[i + 1] - kTan[i]) / 2) / (kTan[i + 1] - kTan[i]);
-    };
-    const int64_t angle = base(std::llabs(x2 - x1), std::llabs(y2 - y1), base);
-    int64_t result;
-    if (x2 < x1)
-        result = y1 < y2 ? 180 - angle : 180 + angle;
-    else
-        result = y2 < y1 ? 360 - angle : angle;
-    return static_cast<int>(result == 360 ? 0 : result);
-}
-
+// The direction of an edge in whole degrees, from its integer-truncated end points.
 int EdgeAngle(MergePoint p, MergePoint q) {
-    return VectorAngle(static_cast<int64_t>(p.x), static_cast<int64_t>(p.y),
-                       static_cast<int64_t>(q.x), static_cast<int64_t>(q.y));
+    return VectorAngle(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y),
+                       static_cast<int32_t>(q.x), static_cast<int32_t>(q.y));
 }
 
 // Whether our edge k lies strictly between edges lo and hi going round the outline.
