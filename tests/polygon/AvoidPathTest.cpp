@@ -319,23 +319,16 @@ TEST(AvoidPath, RandomObstaclesAreNeverCrossed) {
 
 // Script side.
 
-std::vector<int16_t> Words(const Path& path) {
-    std::vector<int16_t> words;
-    for (const PolyPoint& p : path) {
-        words.push_back(p.x);
-        words.push_back(p.y);
-    }
-    return words;
-}
-
 TEST(AvoidPathScript, AnswersWithAPointArray) {
     ScriptObjectStandIn script;
     const uint16_t list = script.NewList({script.NewPolygon(kPolygonBarred, kSquare)});
     const uint16_t path = AvoidPath(script, {100, 200}, {400, 200}, list, 1, 1, kWidth, kHeight);
-    EXPECT_EQ(script.Words(path), Words(Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
+    EXPECT_EQ(script.Words(path), ScriptObjectStandIn::PointWords(
+                                      Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
 
     const uint16_t straight = AvoidPath(script, {100, 200}, {400, 200}, 0, 0, 1, kWidth, kHeight);
-    EXPECT_EQ(script.Words(straight), Words(Ended({{100, 200}, {400, 200}})));
+    EXPECT_EQ(script.Words(straight),
+              ScriptObjectStandIn::PointWords(Ended({{100, 200}, {400, 200}})));
 }
 
 TEST(AvoidPathScript, ReadsTheList) {

@@ -402,30 +402,23 @@ TEST(PolyFuse, RandomPolygonsNeverCrashOrLoop) {
 
 // Script side.
 
-std::vector<int16_t> Words(const Poly& v) {
-    std::vector<int16_t> words;
-    for (const PolyPoint& p : v) {
-        words.push_back(p.x);
-        words.push_back(p.y);
-    }
-    return words;
-}
-
 TEST(PolyFuseScript, MergesAndWritesTypesBack) {
     ScriptObjectStandIn script;
     const uint16_t overlapping = script.NewPolygon(2, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
     const uint16_t apart = script.NewPolygon(2, {{30, 30}, {40, 30}, {40, 40}});
     const uint16_t list = script.NewList({overlapping, apart});
-    const uint16_t ours = script.NewArray(Words(kSquare));
+    const uint16_t ours = script.NewArray(ScriptObjectStandIn::PointWords(kSquare));
 
     const uint16_t merged = MergePoly(script, ours, 4, list, 2);
     EXPECT_EQ(script.Words(merged),
-              Words({{0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 10}, {0, 10}}));
+              ScriptObjectStandIn::PointWords(
+                  {{0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 10}, {0, 10}}));
     EXPECT_EQ(script.Prop(overlapping, kSelType), 6);
     EXPECT_EQ(script.Prop(apart, kSelType), 2);
 
     // An outline that rounds away gives the null handle; the types are written all the same.
-    const uint16_t speck = script.NewArray(Words({{0, 0}, {1, 0}, {1, 1}}));
+    const uint16_t speck =
+        script.NewArray(ScriptObjectStandIn::PointWords({{0, 0}, {1, 0}, {1, 1}}));
     EXPECT_EQ(MergePoly(script, speck, 3, list, 2), 0);
     EXPECT_EQ(script.Prop(overlapping, kSelType), 6);
 }
@@ -433,7 +426,7 @@ TEST(PolyFuseScript, MergesAndWritesTypesBack) {
 TEST(PolyFuseScript, RefusesBadInput) {
     ScriptObjectStandIn script;
     const uint16_t square = script.NewPolygon(2, kSquare);
-    const uint16_t ours = script.NewArray(Words(kSquare));
+    const uint16_t ours = script.NewArray(ScriptObjectStandIn::PointWords(kSquare));
     EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({square, square}), 1), 255,
                  "Input polygon count in error");
     EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({ours}), 1), 255, "Error 47");

@@ -28,13 +28,17 @@ uint16_t ScriptObjectStandIn::NewList(const std::vector<uint16_t>& elements) {
                       {kSelSize, static_cast<int16_t>(elements.size())}});
 }
 
-uint16_t ScriptObjectStandIn::NewPolygon(int type, const std::vector<PolyPoint>& points) {
+std::vector<int16_t> ScriptObjectStandIn::PointWords(const std::vector<PolyPoint>& points) {
     std::vector<int16_t> words;
     for (const PolyPoint& p : points) {
         words.push_back(p.x);
         words.push_back(p.y);
     }
-    const uint16_t data = NewArray(std::move(words));
+    return words;
+}
+
+uint16_t ScriptObjectStandIn::NewPolygon(int type, const std::vector<PolyPoint>& points) {
+    const uint16_t data = NewArray(PointWords(points));
     const uint16_t pointsObject = NewObject({{kSelData, static_cast<int16_t>(data)}});
     return NewObject({{kSelType, static_cast<int16_t>(type)},
                       {kSelSize, static_cast<int16_t>(points.size())},

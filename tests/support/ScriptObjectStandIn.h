@@ -19,6 +19,9 @@ public:
     // A polygon object: type, point count and a points object whose data is the Array.
     uint16_t NewPolygon(int type, const std::vector<PolyPoint>& points);
 
+    // The x, y words of points, as a points Array holds them.
+    static std::vector<int16_t> PointWords(const std::vector<PolyPoint>& points);
+
     void SetProp(uint16_t object, int selector, int16_t value);
     int16_t Prop(uint16_t object, int selector) const;
     const std::vector<int16_t>& Words(uint16_t array) const;

@@ -260,6 +260,28 @@ void FindPolygonPath(PolyPoint from, PolyPoint to, const Candidates& candidates,
         KernelErrorMgr::FatalNumAt(kModule, kLinePathTooLong, 116);
 }
 
+// How the path runs for a start state and an end state (0 open, 1 nearest access, 2
+// barred), without and with optimisation: from the start or its nearest boundary point,
+// to the destination or its nearest boundary point, then the real start put in front and
+// the real destination put after.
+struct PathLeg {
+    bool fromNearest;
+    bool toNearest;
+    bool prependStart;
+    bool appendDest;
+};
+constexpr PathLeg kPathLegs[3][3][2] = {
+    {{{false, false, false, false}, {false, false, false, false}},
+     {{false, false, false, false}, {false, true, false, true}},
+     {{false, true, false, false}, {false, true, false, false}}},
+    {{{false, false, false, false}, {true, false, true, false}},
+     {{false, false, false, false}, {true, true, true, true}},
+     {{false, true, false, false}, {true, true, true, false}}},
+    {{{true, false, false, false}, {true, false, true, false}},
+     {{true, false, false, false}, {true, true, true, true}},
+     {{true, true, false, false}, {true, true, true, false}}},
+};
+
 // Drops repeated consecutive vertices (the last repeating the first included).
 std::vector<PolyPoint> DistinctVertices(const std::vector<PolyPoint>& v) {
     std::vector<PolyPoint> out;
@@ -400,61 +422,12 @@ std::vector<PolyPoint> ComputeAvoidPath(PolyPoint start, PolyPoint dest, const P
         path.Close();
     };
 
-    const bool optimise = level != 0;
-    switch (startState * 3 + endState) {
-    case 0: // open space to open space
-        find(start, dest);
-        break;
-    case 1: // to a nearest-access polygon
-        find(start, optimise ? destAt : dest);
-        if (optimise)
-            append(dest);
-        break;
-    case 2: // to a barred destination
-        find(start, destAt);
-        break;
-    case 3: // from a nearest-access polygon
-        find(optimise ? startAt : start, dest);
-        if (optimise)
-            prepend(start);
-        break;
-    case 4:
-        if (optimise) {
-            find(startAt, destAt);
-            prepend(start);
-            append(dest);
-        } else {
-            find(start, dest);
-        }
-        break;
-    case 5:
-        if (optimise) {
-            find(startAt, destAt);
-            prepend(start);
-        } else {
-            find(start, destAt);
-        }
-        break;
-    case 6: // from inside a barred polygon
-        find(startAt, dest);
-        if (optimise)
-            prepend(start);
-        break;
-    case 7:
-        if (optimise) {
-            find(startAt, destAt);
-            prepend(start);
-            append(dest);
-        } else {
-            find(startAt, dest);
-        }
-        break;
-    default:
-        find(startAt, destAt);
-        if (optimise)
-            prepend(start);
-        break;
-    }
+    const PathLeg& leg = kPathLegs[startState][endState][level != 0 ? 1 : 0];
+    find(leg.fromNearest ? startAt : start, leg.toNearest ? destAt : dest);
+    if (leg.prependStart)
+        prepend(start);
+    if (leg.appendDest)
+        append(dest);
 
     return std::vector<PolyPoint>(path.points.begin(), path.points.begin() + path.count + 1);
 }

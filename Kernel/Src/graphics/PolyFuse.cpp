@@ -21,20 +21,8 @@ constexpr int kLineContainedTooLong = 127;
 MergePoint Sub(MergePoint p, MergePoint q) {
     return {p.x - q.x, p.y - q.y};
 }
-double Cross(MergePoint u, MergePoint v) {
-    return u.x * v.y - u.y * v.x;
-}
-double Dot(MergePoint u, MergePoint v) {
-    return u.x * v.x + u.y * v.y;
-}
-int Sign(double v) {
-    return (v > 0) - (v < 0);
-}
 double SquaredDistance(MergePoint p, MergePoint q) {
     return Dot(Sub(p, q), Sub(p, q));
-}
-bool Between(double value, double lo, double hi) {
-    return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
 }
 // Whether r lies within the span of the segment a-b: its x range, its y range when the
 // segment is vertical.

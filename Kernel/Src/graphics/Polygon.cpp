@@ -22,20 +22,8 @@ Vec Sub(PolyPoint p, PolyPoint q) {
 Vec Neg(Vec v) {
     return {-v.x, -v.y};
 }
-int64_t Cross(Vec u, Vec v) {
-    return u.x * v.y - u.y * v.x;
-}
-int64_t Dot(Vec u, Vec v) {
-    return u.x * v.x + u.y * v.y;
-}
-int Sign(int64_t v) {
-    return (v > 0) - (v < 0);
-}
 int64_t SquaredDistance(PolyPoint p, PolyPoint q) {
     return Dot(Sub(p, q), Sub(p, q));
-}
-bool Between(int32_t value, int32_t lo, int32_t hi) {
-    return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
 }
 
 // num / den (den > 0) to the nearest integer, halves away from zero.

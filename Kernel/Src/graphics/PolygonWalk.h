@@ -8,6 +8,20 @@
 
 void CountEdgeTest();
 
+// Vector arithmetic shared by the integer and the floating-point geometry.
+template <class V> auto Cross(const V& u, const V& v) {
+    return u.x * v.y - u.y * v.x;
+}
+template <class V> auto Dot(const V& u, const V& v) {
+    return u.x * v.x + u.y * v.y;
+}
+template <class T> int Sign(T v) {
+    return (v > 0) - (v < 0);
+}
+template <class T> bool Between(T value, T lo, T hi) {
+    return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
+}
+
 // The ray test to the right with inclusive edges. Runs of equal consecutive vertices count
 // as one vertex and the walk visits each remaining edge once by index, so a vertex that
 // repeats further on cannot end it early. Num is the arithmetic type of differences and
@@ -36,9 +50,6 @@ int PointInsideWalk(const Point& point, std::span<const Point> v) {
     if (edges == 0)
         return point == v[0] ? 1 : 0;
 
-    auto between = [](Num value, Num lo, Num hi) {
-        return lo <= hi ? lo <= value && value <= hi : hi <= value && value <= lo;
-    };
     const Num px = point.x;
     const Num py = point.y;
     size_t a = first;
@@ -48,7 +59,7 @@ int PointInsideWalk(const Point& point, std::span<const Point> v) {
     for (size_t e = 0; e < edges; ++e) {
         const Num ax = v[a].x, ay = v[a].y;
         const Num bx = v[b].x, by = v[b].y;
-        if (between(py, ay, by) && between(px, ax, bx) &&
+        if (Between(py, ay, by) && Between(px, ax, bx) &&
             (py - by) * (px - ax) - (px - bx) * (py - ay) == 0)
             return 1;
         if ((ay < py && py < by) || (by < py && py < ay)) {
