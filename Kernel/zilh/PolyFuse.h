@@ -1,5 +1,5 @@
 // Polygon merge: fuses one polygon with the overlapping polygons of a list, so that a
-// room's walkable or barred areas can be built from pieces. Works in double precision
+// room's walkable or barred areas can be built from several polygons. Works in double precision
 // on rounded integer outlines.
 #pragma once
 

@@ -63,6 +63,7 @@ bool EdgeBetween(int lo, int hi, int k) {
     return lo < hi ? lo < k && k < hi : k > lo || k < hi;
 }
 
+// Whether an excursion takes our point i out of the outline.
 bool PointSkipped(const Excursion& x, int i, const std::vector<MergePoint>& ours) {
     if (x.exitEdge == x.reEdge) {
         const MergePoint p = ours[x.exitEdge];
