@@ -1,0 +1,442 @@
+// The cel blitters. Each blitter clips the draw to where the cel lies, walks the clipped
+// rows, finds the source and destination row and hands the row to an inner loop through
+// the shared row record. The variants are instances of a few templates over the pixel
+// rule, the direction and the row loop.
+#include "CelBlitters.h"
+
+#include "CelObj.h"
+#include "CelRemap.h"
+#include "PixelBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+int32_t gCelInterlace = 0;
+CelRowParams gCelRowParams;
+
+namespace {
+
+// The x map covers one chunk of destination columns; wider clips are drawn chunk by chunk.
+constexpr int32_t kMapSize = CelObj::kScaleTableSize;
+int32_t gXMap[kMapSize];
+// One decoded source row of a scaled compressed cel (cel widths are 16-bit).
+uint8_t gRowBuffer[65536];
+
+// ---- Pixel rules ----------------------------------------------------------------------
+
+class PlainRule {
+public:
+    explicit PlainRule(uint8_t skip) : mSkip(skip) {}
+    void Pixel(uint8_t* d, uint8_t p) const {
+        if (p != mSkip)
+            *d = p;
+    }
+    void Fill(uint8_t* d, int32_t n, uint8_t f) const { std::memset(d, f, static_cast<size_t>(n)); }
+    // True when four source pixels need no work: all skip colour, or all already there.
+    bool Passes(const uint8_t* s, const uint8_t* d) const {
+        uint32_t source, destination;
+        std::memcpy(&source, s, 4);
+        std::memcpy(&destination, d, 4);
+        return source == mSkip * 0x01010101u || source == destination;
+    }
+    static constexpr bool kGroups = true;
+
+private:
+    uint8_t mSkip;
+};
+
+class SkippingRule {
+public:
+    explicit SkippingRule(uint8_t skip) : mSkip(skip) {}
+    void Pixel(uint8_t* d, uint8_t p) const {
+        if (p != mSkip && p < kRemapFirstColour)
+            *d = p;
+    }
+    void Fill(uint8_t* d, int32_t n, uint8_t f) const {
+        if (f < kRemapFirstColour)
+            std::memset(d, f, static_cast<size_t>(n));
+    }
+    bool Passes(const uint8_t*, const uint8_t*) const { return false; }
+    static constexpr bool kGroups = false;
+
+private:
+    uint8_t mSkip;
+};
+
+class ApplyingRule {
+public:
+    explicit ApplyingRule(uint8_t skip) : mSkip(skip), mRemap(GetCelRemapState()) {}
+    void Pixel(uint8_t* d, uint8_t p) const {
+        if (p == mSkip)
+            return;
+        if (p < kRemapFirstColour)
+            *d = p;
+        else if (Active(p))
+            *d = Table(p)[*d];
+    }
+    void Fill(uint8_t* d, int32_t n, uint8_t f) const {
+        if (Active(f)) {
+            const uint8_t* table = Table(f);
+            for (int32_t i = 0; i < n; ++i)
+                d[i] = table[d[i]];
+        } else {
+            std::memset(d, f, static_cast<size_t>(n));
+        }
+    }
+    bool Passes(const uint8_t*, const uint8_t*) const { return false; }
+    static constexpr bool kGroups = false;
+
+private:
+    bool Active(uint8_t c) const {
+        return c >= kRemapFirstColour && c <= kRemapLastColour && mRemap.active[c] != 0;
+    }
+    const uint8_t* Table(uint8_t c) const {
+        return mRemap.tables + static_cast<size_t>(kRemapLastColour - c) * 256;
+    }
+
+    uint8_t mSkip;
+    const CelRemapState& mRemap;
+};
+
+// ---- Inner row loops (arguments from gCelRowParams) -------------------------------------
+
+void RowCopy() {
+    const CelRowParams& r = gCelRowParams;
+    std::memcpy(r.destination, r.source, static_cast<size_t>(r.count));
+}
+
+void RowCopyMirrored() {
+    const CelRowParams& r = gCelRowParams;
+    const uint8_t* s = r.source;
+    uint8_t* d = r.destination;
+    for (int32_t i = 0; i < r.count; ++i)
+        *d-- = *s++;
+}
+
+template <class Rule> void RowSkip() {
+    const CelRowParams& r = gCelRowParams;
+    const Rule rule(r.skipColour);
+    const uint8_t* s = r.source;
+    uint8_t* d = r.destination;
+    int32_t i = 0;
+    if constexpr (Rule::kGroups) {
+        for (; i + 4 <= r.count; i += 4) {
+            if (rule.Passes(s + i, d + i))
+                continue;
+            for (int32_t k = i; k < i + 4; ++k)
+                rule.Pixel(d + k, s[k]);
+        }
+    }
+    for (; i < r.count; ++i)
+        rule.Pixel(d + i, s[i]);
+}
+
+template <class Rule> void RowSkipMirrored() {
+    const CelRowParams& r = gCelRowParams;
+    const Rule rule(r.skipColour);
+    const uint8_t* s = r.source;
+    uint8_t* d = r.destination;
+    for (int32_t i = 0; i < r.count; ++i)
+        rule.Pixel(d - i, s[i]);
+}
+
+template <class Rule> void RowScaledSkip() {
+    const CelRowParams& r = gCelRowParams;
+    const Rule rule(r.skipColour);
+    const uint8_t* s = r.source;
+    const int32_t* map = r.xMap + r.first;
+    uint8_t* d = r.destination;
+    for (int32_t i = 0; i < r.count; ++i)
+        rule.Pixel(d + i, s[map[i]]);
+}
+
+void RowScaledCopy() {
+    const CelRowParams& r = gCelRowParams;
+    const uint8_t* s = r.source;
+    const int32_t* map = r.xMap + r.first;
+    uint8_t* d = r.destination;
+    const int32_t head = r.count % 4;
+    int32_t i = 0;
+    for (; i < head; ++i)
+        d[i] = s[map[i]];
+    for (; i < r.count; i += 4) {
+        d[i] = s[map[i]];
+        d[i + 1] = s[map[i + 1]];
+        d[i + 2] = s[map[i + 2]];
+        d[i + 3] = s[map[i + 3]];
+    }
+}
+
+// Walks the row's runs past the first `first` pixels; `run` holds what is left of the run
+// the first drawn pixel lies in. False when the row ends before.
+bool RowRleSkipTo(RleRun& run) {
+    CelRowParams& r = gCelRowParams;
+    int32_t first = r.first;
+    while (r.control.Next(run)) {
+        if (run.count > first) {
+            if (run.kind == RleRun::kLiteral)
+                run.literals += first;
+            run.count -= first;
+            return true;
+        }
+        first -= run.count;
+    }
+    return false;
+}
+
+template <class Rule, bool Mirrored> void RowRle() {
+    CelRowParams& r = gCelRowParams;
+    const Rule rule(r.skipColour);
+    RleRun run;
+    if (!RowRleSkipTo(run))
+        return;
+    uint8_t* d = r.destination;
+    int32_t left = r.count;
+    do {
+        const int32_t n = std::min(run.count, left);
+        if (run.kind == RleRun::kLiteral) {
+            for (int32_t i = 0; i < n; ++i)
+                rule.Pixel(Mirrored ? d - i : d + i, run.literals[i]);
+        } else if (run.kind == RleRun::kFill) {
+            rule.Fill(Mirrored ? d - n + 1 : d, n, *run.literals);
+        }
+        d = Mirrored ? d - n : d + n;
+        left -= n;
+    } while (left > 0 && r.control.Next(run));
+}
+
+// ---- Clipping and scaling --------------------------------------------------------------
+
+// Narrows the clip to the columns [left, right] and rows [top, bottom] the cel covers.
+bool ClipTo(Qel_Rect& clip, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    clip.left = static_cast<int32_t>(std::max<int64_t>(clip.left, left));
+    clip.top = static_cast<int32_t>(std::max<int64_t>(clip.top, top));
+    clip.right = static_cast<int32_t>(std::min<int64_t>(clip.right, right));
+    clip.bottom = static_cast<int32_t>(std::min<int64_t>(clip.bottom, bottom));
+    return !clip.IsEmpty();
+}
+
+bool ClipUnscaled(const CelBlit& b, Qel_Rect& clip) {
+    const CelPixels& c = b.cel;
+    clip = b.clip;
+    if (c.width <= 0 || c.height <= 0)
+        return false;
+    return ClipTo(clip, b.pos.x, b.pos.y, int64_t{b.pos.x} + c.width - 1,
+                  int64_t{b.pos.y} + c.height - 1);
+}
+
+// Scaled destination offset k takes source offset floor(k x denominator / numerator): the
+// cel covers offsets 0 .. (size x numerator - 1) / denominator. Ratios with a term of 0
+// or below draw nothing.
+bool ClipScaled(const CelBlit& b, Qel_Rect& clip) {
+    const CelPixels& c = b.cel;
+    clip = b.clip;
+    if (c.width <= 0 || c.height <= 0 || b.ratioX.mNumer <= 0 || b.ratioX.mDenom <= 0 ||
+        b.ratioY.mNumer <= 0 || b.ratioY.mDenom <= 0)
+        return false;
+    const int64_t lastX = (int64_t{c.width} * b.ratioX.mNumer - 1) / b.ratioX.mDenom;
+    const int64_t lastY = (int64_t{c.height} * b.ratioY.mNumer - 1) / b.ratioY.mDenom;
+    if (!ClipTo(clip, b.pos.x, b.pos.y, b.pos.x + lastX, b.pos.y + lastY))
+        return false;
+    return CelObj::SetScaleTables(b.ratioX, b.ratioY);
+}
+
+// Source offset of destination offset k: from the scale table, or computed directly past
+// its end.
+int32_t ScaledOffset(const int32_t* table, int64_t k, const Ratio& ratio) {
+    if (k < CelObj::kScaleTableSize)
+        return table[k];
+    return static_cast<int32_t>(k * ratio.mDenom / ratio.mNumer);
+}
+
+// Fills the x map for destination columns [left, right] (at most kMapSize of them).
+void FillXMap(const CelBlit& b, int32_t left, int32_t right) {
+    const int32_t* table = CelObj::ScaleTableX();
+    for (int32_t x = left; x <= right; ++x) {
+        const int32_t s = ScaledOffset(table, int64_t{x} - b.pos.x, b.ratioX);
+        gXMap[x - left] = b.mirrored ? b.cel.width - 1 - s : s;
+    }
+}
+
+// Calls draw(left, right) for each chunk of at most kMapSize columns of the clip, with the
+// x map filled for it.
+template <class DrawChunk>
+void ForEachChunk(const CelBlit& b, const Qel_Rect& clip, DrawChunk drawChunk) {
+    for (int64_t left = clip.left; left <= clip.right; left += kMapSize) {
+        const int32_t right = static_cast<int32_t>(std::min<int64_t>(clip.right, left + kMapSize - 1));
+        FillXMap(b, static_cast<int32_t>(left), right);
+        drawChunk(static_cast<int32_t>(left), right);
+    }
+}
+
+// Fills an opaque row with colour 0 when black-row mode asks for it.
+template <bool Interlace>
+bool BlackRow(PixelBuffer& target, int32_t left, int32_t y, int32_t count) {
+    if (!Interlace || gCelInterlace == 0 || (y & 1) != 0)
+        return false;
+    std::memset(target.Address(left, y), 0, static_cast<size_t>(count));
+    return true;
+}
+
+// ---- Blitter bodies --------------------------------------------------------------------
+
+template <void (*Row)(), bool Mirrored, bool Interlace>
+void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
+    Qel_Rect clip;
+    if (!ClipUnscaled(b, clip))
+        return;
+    CelRowParams& r = gCelRowParams;
+    r.count = clip.Width();
+    r.skipColour = b.cel.skipColour;
+    const int32_t column = Mirrored ? b.cel.width - 1 - (clip.right - b.pos.x) : clip.left - b.pos.x;
+    for (int32_t y = clip.top; y <= clip.bottom; ++y) {
+        if (BlackRow<Interlace>(target, clip.left, y, r.count))
+            continue;
+        r.source = b.cel.Row(y - b.pos.y) + column;
+        r.destination = target.Address(Mirrored ? clip.right : clip.left, y);
+        Row();
+    }
+}
+
+template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
+    Qel_Rect clip;
+    if (!ClipUnscaled(b, clip))
+        return;
+    CelRowParams& r = gCelRowParams;
+    const int32_t first =
+        Mirrored ? b.pos.x + b.cel.width - 1 - clip.right : clip.left - b.pos.x;
+    for (int32_t y = clip.top; y <= clip.bottom; ++y) {
+        r.count = clip.Width();
+        r.skipColour = b.cel.skipColour;
+        r.first = first;
+        r.control = b.cel.RleRow(y - b.pos.y);
+        r.destination = target.Address(Mirrored ? clip.right : clip.left, y);
+        RowRle<Rule, Mirrored>();
+    }
+}
+
+template <void (*Row)(), bool Interlace>
+void ScaledUncompressedRows(const CelBlit& b, PixelBuffer& target) {
+    Qel_Rect clip;
+    if (!ClipScaled(b, clip))
+        return;
+    const int32_t* tableY = CelObj::ScaleTableY();
+    CelRowParams& r = gCelRowParams;
+    ForEachChunk(b, clip, [&](int32_t left, int32_t right) {
+        for (int32_t y = clip.top; y <= clip.bottom; ++y) {
+            r.count = right - left + 1;
+            if (BlackRow<Interlace>(target, left, y, r.count))
+                continue;
+            r.skipColour = b.cel.skipColour;
+            r.xMap = gXMap;
+            r.first = 0;
+            r.source = b.cel.Row(ScaledOffset(tableY, int64_t{y} - b.pos.y, b.ratioY));
+            r.destination = target.Address(left, y);
+            Row();
+        }
+    });
+}
+
+// Decodes source row s into the row buffer up to and including column last; transparent
+// runs (and the rest of a damaged row) become the skip colour.
+void DecodeRow(const CelPixels& c, int32_t s, int32_t last) {
+    RleRowReader reader = c.RleRow(s);
+    RleRun run;
+    int32_t x = 0;
+    while (x <= last && reader.Next(run)) {
+        const int32_t n = std::min(run.count, last + 1 - x);
+        if (run.kind == RleRun::kLiteral)
+            std::memcpy(gRowBuffer + x, run.literals, static_cast<size_t>(n));
+        else
+            std::memset(gRowBuffer + x, run.kind == RleRun::kFill ? *run.literals : c.skipColour,
+                        static_cast<size_t>(n));
+        x += n;
+    }
+    if (x <= last)
+        std::memset(gRowBuffer + x, c.skipColour, static_cast<size_t>(last + 1 - x));
+}
+
+template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& target) {
+    Qel_Rect clip;
+    if (!ClipScaled(b, clip))
+        return;
+    const int32_t* tableY = CelObj::ScaleTableY();
+    CelRowParams& r = gCelRowParams;
+    ForEachChunk(b, clip, [&](int32_t left, int32_t right) {
+        const int32_t count = right - left + 1;
+        const int32_t last = b.mirrored ? gXMap[0] : gXMap[count - 1];
+        int32_t decoded = -1;
+        for (int32_t y = clip.top; y <= clip.bottom; ++y) {
+            const int32_t s = ScaledOffset(tableY, int64_t{y} - b.pos.y, b.ratioY);
+            if (s != decoded) {
+                DecodeRow(b.cel, s, last);
+                decoded = s;
+            }
+            r.count = count;
+            r.skipColour = b.cel.skipColour;
+            r.xMap = gXMap;
+            r.first = 0;
+            r.source = gRowBuffer;
+            r.destination = target.Address(left, y);
+            RowScaledSkip<Rule>();
+        }
+    });
+}
+
+} // namespace
+
+// ---- The blitters ----------------------------------------------------------------------
+
+void RleRowsMirrored(const CelBlit& b, PixelBuffer& t) { CompressedRows<PlainRule, true>(b, t); }
+void RleRows(const CelBlit& b, PixelBuffer& t) { CompressedRows<PlainRule, false>(b, t); }
+void CopyRowsMirrored(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowCopyMirrored, true, true>(b, t);
+}
+void CopyRows(const CelBlit& b, PixelBuffer& t) { UncompressedRows<RowCopy, false, true>(b, t); }
+void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkipMirrored<PlainRule>, true, false>(b, t);
+}
+void SkipRows(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkip<PlainRule>, false, false>(b, t);
+}
+void ScaledRleRows(const CelBlit& b, PixelBuffer& t) { ScaledCompressedRows<PlainRule>(b, t); }
+void ScaledCopyRows(const CelBlit& b, PixelBuffer& t) {
+    ScaledUncompressedRows<RowScaledCopy, true>(b, t);
+}
+void ScaledSkipRows(const CelBlit& b, PixelBuffer& t) {
+    ScaledUncompressedRows<RowScaledSkip<PlainRule>, false>(b, t);
+}
+
+void RleRowsMirroredNoRemap(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<SkippingRule, true>(b, t);
+}
+void RleRowsNoRemap(const CelBlit& b, PixelBuffer& t) { CompressedRows<SkippingRule, false>(b, t); }
+void SkipRowsMirroredNoRemap(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkipMirrored<SkippingRule>, true, false>(b, t);
+}
+void SkipRowsNoRemap(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkip<SkippingRule>, false, false>(b, t);
+}
+void ScaledRleRowsNoRemap(const CelBlit& b, PixelBuffer& t) {
+    ScaledCompressedRows<SkippingRule>(b, t);
+}
+void ScaledSkipRowsNoRemap(const CelBlit& b, PixelBuffer& t) {
+    ScaledUncompressedRows<RowScaledSkip<SkippingRule>, false>(b, t);
+}
+
+void RleRowsMirroredRemap(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<ApplyingRule, true>(b, t);
+}
+void RleRowsRemap(const CelBlit& b, PixelBuffer& t) { CompressedRows<ApplyingRule, false>(b, t); }
+void SkipRowsMirroredRemap(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkipMirrored<ApplyingRule>, true, false>(b, t);
+}
+void SkipRowsRemap(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowSkip<ApplyingRule>, false, false>(b, t);
+}
+void ScaledRleRowsRemap(const CelBlit& b, PixelBuffer& t) {
+    ScaledCompressedRows<ApplyingRule>(b, t);
+}
+void ScaledSkipRowsRemap(const CelBlit& b, PixelBuffer& t) {
+    ScaledUncompressedRows<RowScaledSkip<ApplyingRule>, false>(b, t);
+}

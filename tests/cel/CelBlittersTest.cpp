@@ -1,0 +1,339 @@
+// Cels drawn through every blitter family into a top-down and a bottom-up buffer; each
+// destination pixel is checked against a model of the drawing rules kept in this file.
+#include "CelBlitters.h"
+#include "CelObj.h"
+#include "FakeCelSource.h"
+#include "PixelBuffer.h"
+#include "ViewWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Test cels, described pixel by pixel with the kind of run each pixel came from ------
+
+enum class Kind { Raw, Lit, Fill, Skip };
+
+struct Pixel {
+    uint8_t colour;
+    Kind kind;
+};
+
+struct Run {
+    Kind kind;
+    std::vector<uint8_t> bytes; // literal bytes; fill: {colour}
+    int count = 0;              // fill and skip runs
+};
+
+Run L(std::vector<uint8_t> bytes) { return {Kind::Lit, std::move(bytes), 0}; }
+Run F(uint8_t colour, int count) { return {Kind::Fill, {colour}, count}; }
+Run S(int count) { return {Kind::Skip, {}, count}; }
+
+struct TestCel {
+    int width;
+    int height;
+    uint8_t skip;
+    uint16_t flags;                     // bit 7 set: bit 0 transparent, bit 1 remap
+    std::vector<std::vector<Run>> rows; // run-length cels
+    std::vector<uint8_t> pixels;        // uncompressed cels
+};
+
+// The pixels the cel holds (runs past the row's width are cut there).
+std::vector<std::vector<Pixel>> Expand(const TestCel& cel) {
+    std::vector<std::vector<Pixel>> out(cel.height);
+    for (int y = 0; y < cel.height; ++y) {
+        std::vector<Pixel>& row = out[y];
+        if (cel.rows.empty()) {
+            for (int x = 0; x < cel.width; ++x)
+                row.push_back({cel.pixels[y * cel.width + x], Kind::Raw});
+            continue;
+        }
+        for (const Run& run : cel.rows[y]) {
+            if (run.kind == Kind::Lit)
+                for (uint8_t b : run.bytes)
+                    row.push_back({b, Kind::Lit});
+            else
+                for (int i = 0; i < run.count; ++i)
+                    row.push_back({run.kind == Kind::Fill ? run.bytes[0] : cel.skip, run.kind});
+        }
+        row.resize(cel.width);
+    }
+    return out;
+}
+
+ViewCel ToViewCel(const TestCel& cel) {
+    ViewCel v;
+    v.image.width = static_cast<uint16_t>(cel.width);
+    v.image.height = static_cast<uint16_t>(cel.height);
+    v.image.skipColour = cel.skip;
+    v.image.flags = cel.flags;
+    if (cel.rows.empty()) {
+        v.image.pixels = cel.pixels;
+        return v;
+    }
+    v.image.rle = true;
+    for (const std::vector<Run>& runs : cel.rows) {
+        RleRowBytes row;
+        for (const Run& run : runs) {
+            if (run.kind == Kind::Lit) {
+                row.control += static_cast<char>(run.bytes.size());
+                row.literals.append(run.bytes.begin(), run.bytes.end());
+            } else if (run.kind == Kind::Fill) {
+                row.control += static_cast<char>(0x80 | run.count);
+                row.literals += static_cast<char>(run.bytes[0]);
+            } else {
+                row.control += static_cast<char>(0xC0 | run.count);
+            }
+        }
+        v.image.rawRows.push_back(row);
+    }
+    return v;
+}
+
+// Uncompressed 8 x 4 cels.
+const std::vector<uint8_t> kMixed = {
+    1,   2,   3,   4,   5,   6,   7,   8,   //
+    255, 10,  255, 12,  13,  5,   15,  16,  //
+    17,  18,  19,  255, 255, 22,  23,  24,  //
+    25,  26,  27,  28,  29,  30,  31,  255, //
+};
+const std::vector<uint8_t> kRemapPixels = {
+    1,   236, 240, 244, 250, 6,   255, 8,   //
+    240, 240, 11,  241, 255, 236, 15,  16,  //
+    17,  18,  245, 255, 240, 22,  23,  236, //
+    255, 26,  27,  240, 29,  30,  31,  244, //
+};
+
+const TestCel kOpaque{8, 4, 5, 0x80, {}, kMixed};
+const TestCel kSkip{8, 4, 255, 0x81, {}, kMixed};
+const TestCel kRle{8, 4, 255, 0x81,
+                   {{F(7, 3), S(2), L({5, 6}), L({9})},
+                    {L({1, 255, 3}), F(4, 5)},
+                    {S(3), F(255, 2), L({40, 41, 42})},
+                    {F(60, 8)}},
+                   {}};
+const TestCel kRemap{8, 4, 255, 0x83, {}, kRemapPixels};
+const TestCel kRemapRle{8, 4, 255, 0x83,
+                        {{F(240, 3), L({240, 17, 250}), S(2)},
+                         {F(241, 2), L({236, 255, 9}), F(244, 3)},
+                         {S(8)},
+                         {L({1, 2, 3, 4, 5, 6, 237, 244})}},
+                        {}};
+// Runs that go past the row's width.
+const TestCel kLongRuns{8, 3, 255, 0x81, {{F(7, 20)}, {L({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, {S(6), F(3, 9)}}, {}};
+
+// ---- The drawing rules the blitters must follow ------------------------------------------
+
+enum class Family { Plain, Skipping, Applying };
+
+uint8_t Rule(Family family, bool opaque, Pixel s, uint8_t skip, uint8_t old, const FakeRemap& remap) {
+    if (s.kind == Kind::Skip)
+        return old;
+    const uint8_t p = s.colour;
+    const bool active = p >= 236 && p <= 244 && remap.IsActive(p);
+    switch (family) {
+    case Family::Plain:
+        if (opaque || s.kind == Kind::Fill)
+            return p;
+        return p == skip ? old : p;
+    case Family::Skipping:
+        if (s.kind == Kind::Fill)
+            return p < 236 ? p : old;
+        return p != skip && p < 236 ? p : old;
+    case Family::Applying:
+        if (s.kind == Kind::Fill)
+            return active ? remap.Recolour(p, old) : p;
+        if (p == skip)
+            return old;
+        if (p < 236)
+            return p;
+        return active ? remap.Recolour(p, old) : old;
+    }
+    return old;
+}
+
+enum class Path { Screen, AtPoint };
+
+struct DrawCase {
+    const char* name;
+    const TestCel* cel;
+    Path path;
+    Ratio rx, ry;
+    bool mirrored;
+    Qel_Rect clip;
+    bool remapActive;
+    int interlace;
+    Family family;
+    bool opaque; // an opaque copy: no skip test (and black rows when interlaced)
+};
+
+constexpr int kW = 24;
+constexpr int kH = 16;
+constexpr Qel_Point kPos{5, 3};
+const Qel_Rect kAll{0, 0, kW - 1, kH - 1};
+const Ratio k1{1, 1};
+
+uint8_t Background(int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 230 + 1); }
+
+// What the destination holds after the draw.
+std::vector<uint8_t> Model(const DrawCase& c, const FakeRemap& remap) {
+    const auto pixels = Expand(*c.cel);
+    const bool scaled = !(c.rx.mNumer == c.rx.mDenom && c.ry.mNumer == c.ry.mDenom);
+    const bool rle = !c.cel->rows.empty();
+    std::vector<uint8_t> out(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            uint8_t& d = out[y * kW + x];
+            d = Background(x, y);
+            if (!c.clip.Contains(x, y))
+                continue;
+            const int k = x - kPos.x, j = y - kPos.y;
+            if (k < 0 || j < 0)
+                continue;
+            int sx = k * c.rx.mDenom / c.rx.mNumer;
+            const int sy = j * c.ry.mDenom / c.ry.mNumer;
+            if (sx >= c.cel->width || sy >= c.cel->height)
+                continue;
+            if (c.mirrored)
+                sx = c.cel->width - 1 - sx;
+            if (c.opaque && c.interlace && y % 2 == 0) {
+                d = 0;
+                continue;
+            }
+            Pixel s = pixels[sy][sx];
+            if (scaled && rle) // scaled run-length rows go through a decoded row
+                s = {s.kind == Kind::Skip ? c.cel->skip : s.colour, Kind::Lit};
+            d = Rule(c.family, c.opaque, s, c.cel->skip, d, remap);
+        }
+    }
+    return out;
+}
+
+const DrawCase kCases[] = {
+    // Plain family.
+    {"opaque", &kOpaque, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, true},
+    {"opaque mirrored", &kOpaque, Path::Screen, k1, k1, true, kAll, false, 0, Family::Plain, true},
+    {"opaque black rows", &kOpaque, Path::Screen, k1, k1, false, kAll, false, 1, Family::Plain, true},
+    {"opaque mirrored black rows", &kOpaque, Path::Screen, k1, k1, true, {6, 4, 10, 6}, false, 1,
+     Family::Plain, true},
+    {"opaque scaled 2/1 black rows", &kOpaque, Path::Screen, {2, 1}, {2, 1}, false, kAll, false, 1,
+     Family::Plain, true},
+    {"opaque scaled 1/2 mirrored", &kOpaque, Path::Screen, {1, 2}, {1, 2}, true, kAll, false, 0,
+     Family::Plain, true},
+    {"opaque at a point", &kOpaque, Path::AtPoint, k1, k1, false, {7, 0, 20, 4}, false, 0,
+     Family::Plain, true},
+    {"opaque scaled at a point skips", &kOpaque, Path::AtPoint, {2, 1}, {3, 2}, false, kAll, false,
+     0, Family::Plain, false},
+    {"skip colour", &kSkip, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, false},
+    {"skip colour mirrored clipped", &kSkip, Path::Screen, k1, k1, true, {7, 2, 10, 5}, false, 0,
+     Family::Plain, false},
+    {"skip colour no black rows", &kSkip, Path::Screen, k1, k1, false, kAll, false, 1,
+     Family::Plain, false},
+    {"skip colour scaled 1/2", &kSkip, Path::Screen, {1, 2}, {1, 2}, false, kAll, false, 0,
+     Family::Plain, false},
+    {"skip colour scaled 2/1 mirrored at a point", &kSkip, Path::AtPoint, {2, 1}, {2, 1}, true,
+     kAll, false, 0, Family::Plain, false},
+    {"run-length", &kRle, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, false},
+    {"run-length clipped inside a fill run", &kRle, Path::Screen, k1, k1, false, {6, 0, 10, 15},
+     false, 0, Family::Plain, false},
+    {"run-length mirrored clipped inside a run", &kRle, Path::Screen, k1, k1, true,
+     {7, 3, 11, 5}, false, 0, Family::Plain, false},
+    {"run-length no black rows", &kRle, Path::Screen, k1, k1, false, kAll, false, 1,
+     Family::Plain, false},
+    {"run-length scaled 2/1 mirrored", &kRle, Path::Screen, {2, 1}, {2, 1}, true, kAll, false, 0,
+     Family::Plain, false},
+    {"run-length scaled 1/2", &kRle, Path::AtPoint, {1, 2}, {1, 2}, false, kAll, false, 0,
+     Family::Plain, false},
+    {"run-length scaled 3/2 by 2/3 clipped", &kRle, Path::Screen, {3, 2}, {2, 3}, false,
+     {8, 3, 14, 9}, false, 0, Family::Plain, false},
+    {"runs past the width", &kLongRuns, Path::Screen, k1, k1, false, kAll, false, 0,
+     Family::Plain, false},
+    {"runs past the width mirrored", &kLongRuns, Path::Screen, k1, k1, true, kAll, false, 0,
+     Family::Plain, false},
+    {"runs past the width scaled", &kLongRuns, Path::Screen, {2, 1}, {1, 1}, false, kAll, false, 0,
+     Family::Plain, false},
+    // Skipping family: remap cels while no remap is active.
+    {"remap colours skipped", &kRemap, Path::Screen, k1, k1, false, kAll, false, 0,
+     Family::Skipping, false},
+    {"remap colours skipped mirrored", &kRemap, Path::Screen, k1, k1, true, kAll, false, 0,
+     Family::Skipping, false},
+    {"remap colours skipped scaled", &kRemap, Path::Screen, {2, 1}, {1, 2}, false, kAll, false, 0,
+     Family::Skipping, false},
+    {"remap runs skipped", &kRemapRle, Path::Screen, k1, k1, false, kAll, false, 0,
+     Family::Skipping, false},
+    {"remap runs skipped mirrored", &kRemapRle, Path::Screen, k1, k1, true, kAll, false, 0,
+     Family::Skipping, false},
+    {"remap runs skipped scaled", &kRemapRle, Path::Screen, {2, 1}, {2, 1}, true, kAll, false, 0,
+     Family::Skipping, false},
+    // Applying family: remap cels while remaps are active, and every remap cel at a point.
+    {"remap applied", &kRemap, Path::Screen, k1, k1, false, kAll, true, 0, Family::Applying,
+     false},
+    {"remap applied mirrored", &kRemap, Path::Screen, k1, k1, true, kAll, true, 0,
+     Family::Applying, false},
+    {"remap applied scaled", &kRemap, Path::Screen, {1, 2}, {2, 1}, false, kAll, true, 0,
+     Family::Applying, false},
+    {"remap runs applied", &kRemapRle, Path::Screen, k1, k1, false, kAll, true, 0,
+     Family::Applying, false},
+    {"remap runs applied mirrored clipped", &kRemapRle, Path::Screen, k1, k1, true,
+     {6, 0, 10, 15}, true, 0, Family::Applying, false},
+    {"remap runs applied scaled mirrored", &kRemapRle, Path::Screen, {2, 1}, {2, 1}, true, kAll,
+     true, 0, Family::Applying, false},
+    {"remap at a point without remaps", &kRemap, Path::AtPoint, k1, k1, false, kAll, false, 0,
+     Family::Applying, false},
+    {"remap runs at a point", &kRemapRle, Path::AtPoint, k1, k1, true, kAll, true, 0,
+     Family::Applying, false},
+    {"remap runs at a point scaled", &kRemapRle, Path::AtPoint, {3, 2}, {3, 2}, false, kAll, true,
+     0, Family::Applying, false},
+};
+
+// A top-down buffer of exactly kW bytes a row, and a bottom-up one with padded rows.
+std::vector<std::pair<const char*, std::unique_ptr<PixelBuffer>>> MakeTargets(std::vector<uint8_t>& store) {
+    std::vector<std::pair<const char*, std::unique_ptr<PixelBuffer>>> targets;
+    store.assign(kW * kH, 0);
+    targets.emplace_back("top-down", std::make_unique<MemBuffer>(kW, kH, store.data()));
+    targets.emplace_back("bottom-up", std::make_unique<BottomUpBuffer>(kW + 4, kH));
+    for (auto& [name, target] : targets)
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                *target->Address(x, y) = Background(x, y);
+    return targets;
+}
+
+TEST(CelBlitters, EveryFamilyDrawsByItsRules) {
+    FakeCelSource source;
+    for (const DrawCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FakeRemap caseRemap;
+        if (c.remapActive) {
+            caseRemap.Activate(240, 3);
+            caseRemap.Activate(236, 100);
+            caseRemap.Activate(244, 51);
+        }
+        ViewWriter view;
+        view.AddLoop({ToViewCel(*c.cel)});
+        source.PutResource(kViewResType, 500, view.Build());
+        CelObj::DeleteCache();
+        CelObjView cel(500, 0, 0);
+        ASSERT_EQ(cel.mWidth, c.cel->width);
+        const std::vector<uint8_t> expected = Model(c, caseRemap);
+        std::vector<uint8_t> store;
+        for (auto& [name, target] : MakeTargets(store)) {
+            SCOPED_TRACE(name);
+            if (c.path == Path::Screen)
+                cel.Draw(*target, CelDrawItem{c.rx, c.ry, kPos, c.interlace}, c.clip, c.mirrored);
+            else
+                cel.DrawScaledTo(*target, c.clip, kPos, c.rx, c.ry, c.mirrored);
+            EXPECT_EQ(0, gCelInterlace);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(int(expected[y * kW + x]), int(*target->Address(x, y)))
+                        << "at " << x << "," << y;
+        }
+    }
+}
+
+} // namespace
