@@ -336,4 +336,88 @@ TEST(CelBlitters, EveryFamilyDrawsByItsRules) {
     }
 }
 
+TEST(CelBlitters, ScaleTablesMapDestinationToSourceAndAreReused) {
+    ASSERT_TRUE(CelObj::SetScaleTables({2, 1}, {1, 2}));
+    const int32_t* x = CelObj::ScaleTableX();
+    const int32_t* y = CelObj::ScaleTableY();
+    EXPECT_EQ((std::vector<int32_t>{0, 0, 1, 1, 2, 2}), std::vector<int32_t>(x, x + 6));
+    EXPECT_EQ((std::vector<int32_t>{0, 2, 4, 6}), std::vector<int32_t>(y, y + 4));
+    EXPECT_EQ(4095 / 2, x[4095]);
+    // Another pair takes the other slot; asking for the first pair again reuses its slot.
+    ASSERT_TRUE(CelObj::SetScaleTables({3, 1}, {1, 2}));
+    EXPECT_NE(x, CelObj::ScaleTableX());
+    EXPECT_EQ(1, CelObj::ScaleTableX()[3]);
+    ASSERT_TRUE(CelObj::SetScaleTables({2, 1}, {1, 2}));
+    EXPECT_EQ(x, CelObj::ScaleTableX());
+    EXPECT_EQ(y, CelObj::ScaleTableY());
+    // Terms that are not the same pair (2/2 is not 1/1) and bad terms.
+    ASSERT_TRUE(CelObj::SetScaleTables({2, 2}, {1, 2}));
+    EXPECT_EQ(3, CelObj::ScaleTableX()[3]);
+    for (Ratio bad : {Ratio(0, 1), Ratio(1, 0), Ratio(-2, 1), Ratio(2, -1)})
+        EXPECT_FALSE(CelObj::SetScaleTables(bad, {1, 1}));
+}
+
+// A cel drawn from a view of one cel.
+struct OneCel {
+    FakeCelSource source;
+    std::string* bytes;
+    size_t record;
+    explicit OneCel(const TestCel& cel) {
+        ViewWriter view;
+        view.AddLoop({ToViewCel(cel)});
+        bytes = &source.PutResource(kViewResType, 7, view.Build());
+        record = view.CelRecordAt(0, 0);
+    }
+};
+
+TEST(CelBlitters, ScaledDestinationsPastTheScaleTables) {
+    // A 3000-pixel row doubled covers 6000 columns: past the 4096 table entries and the
+    // 4096-column x map. Every column still takes source column k / 2.
+    TestCel wide{3000, 1, 255, 0x80, {}, {}};
+    for (int x = 0; x < 3000; ++x)
+        wide.pixels.push_back(static_cast<uint8_t>(x % 200));
+    OneCel one(wide);
+    CelObjView cel(7, 0, 0);
+    std::vector<uint8_t> store(6100 * 2, 250);
+    MemBuffer target(6100, 2, store.data());
+    for (bool mirrored : {false, true}) {
+        std::fill(store.begin(), store.end(), 250);
+        cel.Draw(target, CelDrawItem{{2, 1}, {2, 1}, {50, 0}, 0}, {0, 0, 6099, 1}, mirrored);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 6100; ++x) {
+                const int k = x - 50;
+                int expected = 250;
+                if (k >= 0 && k < 6000)
+                    expected = (mirrored ? 2999 - k / 2 : k / 2) % 200;
+                ASSERT_EQ(expected, store[y * 6100 + x]) << x << "," << y << " mirrored " << mirrored;
+            }
+        }
+    }
+}
+
+TEST(CelBlitters, BadRatiosAndChangedDataDrawNothing) {
+    OneCel one(kRle);
+    CelObjView cel(7, 0, 0);
+    std::vector<uint8_t> store(kW * kH, 9);
+    MemBuffer target(kW, kH, store.data());
+    const std::vector<uint8_t> untouched = store;
+    for (Ratio bad : {Ratio(0, 1), Ratio(1, 0), Ratio(-1, 2), Ratio(0, 0), Ratio(-3, -3)}) {
+        cel.DrawScaledTo(target, kAll, kPos, bad, {1, 1}, false);
+        cel.Draw(target, CelDrawItem{{1, 1}, bad, kPos, 0}, kAll, true);
+        EXPECT_EQ(untouched, store);
+    }
+    // Row tables that point outside the data once the cel was read: the rows are left.
+    const auto* data = reinterpret_cast<const uint8_t*>(one.bytes->data());
+    const uint32_t rowTable = LoadU32(data + one.record + 32);
+    for (int i = 0; i < 4; ++i)
+        (*one.bytes)[rowTable + 3 + 4 * i] = '\x7f';
+    cel.DrawTo(target, kAll, kPos, false);
+    cel.DrawScaledTo(target, kAll, kPos, {2, 1}, {2, 1}, true);
+    EXPECT_EQ(untouched, store);
+    // A resource that shrank since: nothing is drawn.
+    one.bytes->resize(rowTable);
+    cel.DrawTo(target, kAll, kPos, false);
+    EXPECT_EQ(untouched, store);
+}
+
 } // namespace

@@ -107,7 +107,7 @@ CelObj::~CelObj() = default;
 
 uint16_t CelObj::ReadCelRecord(const CelDataReader& data) {
     const uint64_t at = static_cast<uint32_t>(mCelOffset);
-    const char* what = "the cel record";
+    const char* what = "a cel record";
     data.Field(at, 36, what);
     mWidth = data.U16(at, what);
     mHeight = data.U16(at + 2, what);
@@ -126,14 +126,14 @@ void CelObj::CheckPixels(const CelDataReader& data) {
     const uint64_t width = static_cast<uint32_t>(mWidth);
     const uint64_t height = static_cast<uint32_t>(mHeight);
     if (mCompression != kCompressionRle) {
-        data.Field(mPixelOffset, width * height, "the pixels");
+        data.Field(mPixelOffset, width * height, "the pixel block");
         mDataNeeded = mPixelOffset + width * height;
         return;
     }
     const CelBytes& bytes = data.Bytes();
     data.Field(mRowTableOffset, 8 * height, "the row table");
-    data.Field(mPixelOffset, 0, "the control bytes");
-    data.Field(mLiteralOffset, 0, "the literal bytes");
+    data.Field(mPixelOffset, 0, "the control stream");
+    data.Field(mLiteralOffset, 0, "the literal stream");
     CelPixels pixels;
     pixels.width = mWidth;
     pixels.height = mHeight;
