@@ -118,8 +118,7 @@ class CelObjView : public CelObj {
 public:
     CelObjView(int32_t view, int32_t loop, int32_t cel);
     CelObj* Duplicate() const override;
-    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                bool mirrored) override;
+    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) override;
     CelBytes GetResourcePointer() override;
 
     // Link points (views of version 132 and up): the type of the lowest-priority link
@@ -141,8 +140,7 @@ class CelObjPic : public CelObj {
 public:
     CelObjPic(int32_t picture, int32_t cel);
     CelObj* Duplicate() const override;
-    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                bool mirrored) override;
+    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) override;
     CelBytes GetResourcePointer() override;
 
     int32_t mCelCount = 0;
@@ -156,8 +154,7 @@ class CelObjMem : public CelObj {
 public:
     explicit CelObjMem(uint16_t bitmap);
     CelObj* Duplicate() const override;
-    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                bool mirrored) override;
+    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) override;
     CelBytes GetResourcePointer() override;
 };
 
@@ -166,8 +163,7 @@ class CelObjColor : public CelObj {
 public:
     CelObjColor(uint8_t colour, int32_t width, int32_t height);
     CelObj* Duplicate() const override;
-    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                bool mirrored) override;
+    void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) override;
     void Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& rect,
               bool mirrored) override;
     CelBytes GetResourcePointer() override;

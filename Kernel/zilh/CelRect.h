@@ -12,7 +12,7 @@ class ScriptObjectAccess;
 void CalcCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, int32_t z,
                  Qel_Rect& rect);
 // The same with scale factors per 128; the cel's resolution does not enter.
-void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
-                       int32_t z, int32_t scaleX, int32_t scaleY, Qel_Rect& rect);
+void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, int32_t z,
+                       int32_t scaleX, int32_t scaleY, Qel_Rect& rect);
 // Sets an actor's loop from its heading in degrees (unless its loop is fixed).
 void LoopFromHeading(ScriptObjectAccess& objects, uint16_t object, int32_t heading);

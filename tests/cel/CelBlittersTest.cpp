@@ -29,9 +29,15 @@ struct Run {
     int count = 0;              // fill and skip runs
 };
 
-Run L(std::vector<uint8_t> bytes) { return {Kind::Lit, std::move(bytes), 0}; }
-Run F(uint8_t colour, int count) { return {Kind::Fill, {colour}, count}; }
-Run S(int count) { return {Kind::Skip, {}, count}; }
+Run L(std::vector<uint8_t> bytes) {
+    return {Kind::Lit, std::move(bytes), 0};
+}
+Run F(uint8_t colour, int count) {
+    return {Kind::Fill, {colour}, count};
+}
+Run S(int count) {
+    return {Kind::Skip, {}, count};
+}
 
 struct TestCel {
     int width;
@@ -96,10 +102,10 @@ ViewCel ToViewCel(const TestCel& cel) {
 
 // Uncompressed 8 x 4 cels.
 const std::vector<uint8_t> kMixed = {
-    1,   2,   3,   4,   5,   6,   7,   8,   //
-    255, 10,  255, 12,  13,  5,   15,  16,  //
-    17,  18,  19,  255, 255, 22,  23,  24,  //
-    25,  26,  27,  28,  29,  30,  31,  255, //
+    1,   2,  3,   4,   5,   6,  7,  8,   //
+    255, 10, 255, 12,  13,  5,  15, 16,  //
+    17,  18, 19,  255, 255, 22, 23, 24,  //
+    25,  26, 27,  28,  29,  30, 31, 255, //
 };
 const std::vector<uint8_t> kRemapPixels = {
     1,   236, 240, 244, 250, 6,   255, 8,   //
@@ -110,27 +116,35 @@ const std::vector<uint8_t> kRemapPixels = {
 
 const TestCel kOpaque{8, 4, 5, 0x80, {}, kMixed};
 const TestCel kSkip{8, 4, 255, 0x81, {}, kMixed};
-const TestCel kRle{8, 4, 255, 0x81,
+const TestCel kRle{8,
+                   4,
+                   255,
+                   0x81,
                    {{F(7, 3), S(2), L({5, 6}), L({9})},
                     {L({1, 255, 3}), F(4, 5)},
                     {S(3), F(255, 2), L({40, 41, 42})},
                     {F(60, 8)}},
                    {}};
 const TestCel kRemap{8, 4, 255, 0x83, {}, kRemapPixels};
-const TestCel kRemapRle{8, 4, 255, 0x83,
+const TestCel kRemapRle{8,
+                        4,
+                        255,
+                        0x83,
                         {{F(240, 3), L({240, 17, 250}), S(2)},
                          {F(241, 2), L({236, 255, 9}), F(244, 3)},
                          {S(8)},
                          {L({1, 2, 3, 4, 5, 6, 237, 244})}},
                         {}};
 // Runs that go past the row's width.
-const TestCel kLongRuns{8, 3, 255, 0x81, {{F(7, 20)}, {L({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, {S(6), F(3, 9)}}, {}};
+const TestCel kLongRuns{
+    8, 3, 255, 0x81, {{F(7, 20)}, {L({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}, {S(6), F(3, 9)}}, {}};
 
 // ---- The drawing rules the blitters must follow ------------------------------------------
 
 enum class Family { Plain, Skipping, Applying };
 
-uint8_t Rule(Family family, bool opaque, Pixel s, uint8_t skip, uint8_t old, const FakeRemap& remap) {
+uint8_t Rule(Family family, bool opaque, Pixel s, uint8_t skip, uint8_t old,
+             const FakeRemap& remap) {
     if (s.kind == Kind::Skip)
         return old;
     const uint8_t p = s.colour;
@@ -177,7 +191,9 @@ constexpr Qel_Point kPos{5, 3};
 const Qel_Rect kAll{0, 0, kW - 1, kH - 1};
 const Ratio k1{1, 1};
 
-uint8_t Background(int x, int y) { return static_cast<uint8_t>((x * 7 + y * 13) % 230 + 1); }
+uint8_t Background(int x, int y) {
+    return static_cast<uint8_t>((x * 7 + y * 13) % 230 + 1);
+}
 
 // What the destination holds after the draw.
 std::vector<uint8_t> Model(const DrawCase& c, const FakeRemap& remap) {
@@ -217,81 +233,262 @@ const DrawCase kCases[] = {
     // Plain family.
     {"opaque", &kOpaque, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, true},
     {"opaque mirrored", &kOpaque, Path::Screen, k1, k1, true, kAll, false, 0, Family::Plain, true},
-    {"opaque black rows", &kOpaque, Path::Screen, k1, k1, false, kAll, false, 1, Family::Plain, true},
-    {"opaque mirrored black rows", &kOpaque, Path::Screen, k1, k1, true, {6, 4, 10, 6}, false, 1,
-     Family::Plain, true},
-    {"opaque scaled 2/1 black rows", &kOpaque, Path::Screen, {2, 1}, {2, 1}, false, kAll, false, 1,
-     Family::Plain, true},
-    {"opaque scaled 1/2 mirrored", &kOpaque, Path::Screen, {1, 2}, {1, 2}, true, kAll, false, 0,
-     Family::Plain, true},
-    {"opaque at a point", &kOpaque, Path::AtPoint, k1, k1, false, {7, 0, 20, 4}, false, 0,
-     Family::Plain, true},
-    {"opaque scaled at a point skips", &kOpaque, Path::AtPoint, {2, 1}, {3, 2}, false, kAll, false,
-     0, Family::Plain, false},
+    {"opaque black rows", &kOpaque, Path::Screen, k1, k1, false, kAll, false, 1, Family::Plain,
+     true},
+    {"opaque mirrored black rows",
+     &kOpaque,
+     Path::Screen,
+     k1,
+     k1,
+     true,
+     {6, 4, 10, 6},
+     false,
+     1,
+     Family::Plain,
+     true},
+    {"opaque scaled 2/1 black rows",
+     &kOpaque,
+     Path::Screen,
+     {2, 1},
+     {2, 1},
+     false,
+     kAll,
+     false,
+     1,
+     Family::Plain,
+     true},
+    {"opaque scaled 1/2 mirrored",
+     &kOpaque,
+     Path::Screen,
+     {1, 2},
+     {1, 2},
+     true,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     true},
+    {"opaque at a point",
+     &kOpaque,
+     Path::AtPoint,
+     k1,
+     k1,
+     false,
+     {7, 0, 20, 4},
+     false,
+     0,
+     Family::Plain,
+     true},
+    {"opaque scaled at a point skips",
+     &kOpaque,
+     Path::AtPoint,
+     {2, 1},
+     {3, 2},
+     false,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
     {"skip colour", &kSkip, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, false},
-    {"skip colour mirrored clipped", &kSkip, Path::Screen, k1, k1, true, {7, 2, 10, 5}, false, 0,
-     Family::Plain, false},
+    {"skip colour mirrored clipped",
+     &kSkip,
+     Path::Screen,
+     k1,
+     k1,
+     true,
+     {7, 2, 10, 5},
+     false,
+     0,
+     Family::Plain,
+     false},
     {"skip colour no black rows", &kSkip, Path::Screen, k1, k1, false, kAll, false, 1,
      Family::Plain, false},
-    {"skip colour scaled 1/2", &kSkip, Path::Screen, {1, 2}, {1, 2}, false, kAll, false, 0,
-     Family::Plain, false},
-    {"skip colour scaled 2/1 mirrored at a point", &kSkip, Path::AtPoint, {2, 1}, {2, 1}, true,
-     kAll, false, 0, Family::Plain, false},
+    {"skip colour scaled 1/2",
+     &kSkip,
+     Path::Screen,
+     {1, 2},
+     {1, 2},
+     false,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"skip colour scaled 2/1 mirrored at a point",
+     &kSkip,
+     Path::AtPoint,
+     {2, 1},
+     {2, 1},
+     true,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
     {"run-length", &kRle, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain, false},
-    {"run-length clipped inside a fill run", &kRle, Path::Screen, k1, k1, false, {6, 0, 10, 15},
-     false, 0, Family::Plain, false},
-    {"run-length mirrored clipped inside a run", &kRle, Path::Screen, k1, k1, true,
-     {7, 3, 11, 5}, false, 0, Family::Plain, false},
-    {"run-length no black rows", &kRle, Path::Screen, k1, k1, false, kAll, false, 1,
-     Family::Plain, false},
-    {"run-length scaled 2/1 mirrored", &kRle, Path::Screen, {2, 1}, {2, 1}, true, kAll, false, 0,
-     Family::Plain, false},
-    {"run-length scaled 1/2", &kRle, Path::AtPoint, {1, 2}, {1, 2}, false, kAll, false, 0,
-     Family::Plain, false},
-    {"run-length scaled 3/2 by 2/3 clipped", &kRle, Path::Screen, {3, 2}, {2, 3}, false,
-     {8, 3, 14, 9}, false, 0, Family::Plain, false},
-    {"runs past the width", &kLongRuns, Path::Screen, k1, k1, false, kAll, false, 0,
-     Family::Plain, false},
+    {"run-length clipped inside a fill run",
+     &kRle,
+     Path::Screen,
+     k1,
+     k1,
+     false,
+     {6, 0, 10, 15},
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"run-length mirrored clipped inside a run",
+     &kRle,
+     Path::Screen,
+     k1,
+     k1,
+     true,
+     {7, 3, 11, 5},
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"run-length no black rows", &kRle, Path::Screen, k1, k1, false, kAll, false, 1, Family::Plain,
+     false},
+    {"run-length scaled 2/1 mirrored",
+     &kRle,
+     Path::Screen,
+     {2, 1},
+     {2, 1},
+     true,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"run-length scaled 1/2",
+     &kRle,
+     Path::AtPoint,
+     {1, 2},
+     {1, 2},
+     false,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"run-length scaled 3/2 by 2/3 clipped",
+     &kRle,
+     Path::Screen,
+     {3, 2},
+     {2, 3},
+     false,
+     {8, 3, 14, 9},
+     false,
+     0,
+     Family::Plain,
+     false},
+    {"runs past the width", &kLongRuns, Path::Screen, k1, k1, false, kAll, false, 0, Family::Plain,
+     false},
     {"runs past the width mirrored", &kLongRuns, Path::Screen, k1, k1, true, kAll, false, 0,
      Family::Plain, false},
-    {"runs past the width scaled", &kLongRuns, Path::Screen, {2, 1}, {1, 1}, false, kAll, false, 0,
-     Family::Plain, false},
+    {"runs past the width scaled",
+     &kLongRuns,
+     Path::Screen,
+     {2, 1},
+     {1, 1},
+     false,
+     kAll,
+     false,
+     0,
+     Family::Plain,
+     false},
     // Skipping family: remap cels while no remap is active.
     {"remap colours skipped", &kRemap, Path::Screen, k1, k1, false, kAll, false, 0,
      Family::Skipping, false},
     {"remap colours skipped mirrored", &kRemap, Path::Screen, k1, k1, true, kAll, false, 0,
      Family::Skipping, false},
-    {"remap colours skipped scaled", &kRemap, Path::Screen, {2, 1}, {1, 2}, false, kAll, false, 0,
-     Family::Skipping, false},
+    {"remap colours skipped scaled",
+     &kRemap,
+     Path::Screen,
+     {2, 1},
+     {1, 2},
+     false,
+     kAll,
+     false,
+     0,
+     Family::Skipping,
+     false},
     {"remap runs skipped", &kRemapRle, Path::Screen, k1, k1, false, kAll, false, 0,
      Family::Skipping, false},
     {"remap runs skipped mirrored", &kRemapRle, Path::Screen, k1, k1, true, kAll, false, 0,
      Family::Skipping, false},
-    {"remap runs skipped scaled", &kRemapRle, Path::Screen, {2, 1}, {2, 1}, true, kAll, false, 0,
-     Family::Skipping, false},
-    // Applying family: remap cels while remaps are active, and every remap cel at a point.
-    {"remap applied", &kRemap, Path::Screen, k1, k1, false, kAll, true, 0, Family::Applying,
+    {"remap runs skipped scaled",
+     &kRemapRle,
+     Path::Screen,
+     {2, 1},
+     {2, 1},
+     true,
+     kAll,
+     false,
+     0,
+     Family::Skipping,
      false},
-    {"remap applied mirrored", &kRemap, Path::Screen, k1, k1, true, kAll, true, 0,
-     Family::Applying, false},
-    {"remap applied scaled", &kRemap, Path::Screen, {1, 2}, {2, 1}, false, kAll, true, 0,
-     Family::Applying, false},
-    {"remap runs applied", &kRemapRle, Path::Screen, k1, k1, false, kAll, true, 0,
-     Family::Applying, false},
-    {"remap runs applied mirrored clipped", &kRemapRle, Path::Screen, k1, k1, true,
-     {6, 0, 10, 15}, true, 0, Family::Applying, false},
-    {"remap runs applied scaled mirrored", &kRemapRle, Path::Screen, {2, 1}, {2, 1}, true, kAll,
-     true, 0, Family::Applying, false},
+    // Applying family: remap cels while remaps are active, and every remap cel at a point.
+    {"remap applied", &kRemap, Path::Screen, k1, k1, false, kAll, true, 0, Family::Applying, false},
+    {"remap applied mirrored", &kRemap, Path::Screen, k1, k1, true, kAll, true, 0, Family::Applying,
+     false},
+    {"remap applied scaled",
+     &kRemap,
+     Path::Screen,
+     {1, 2},
+     {2, 1},
+     false,
+     kAll,
+     true,
+     0,
+     Family::Applying,
+     false},
+    {"remap runs applied", &kRemapRle, Path::Screen, k1, k1, false, kAll, true, 0, Family::Applying,
+     false},
+    {"remap runs applied mirrored clipped",
+     &kRemapRle,
+     Path::Screen,
+     k1,
+     k1,
+     true,
+     {6, 0, 10, 15},
+     true,
+     0,
+     Family::Applying,
+     false},
+    {"remap runs applied scaled mirrored",
+     &kRemapRle,
+     Path::Screen,
+     {2, 1},
+     {2, 1},
+     true,
+     kAll,
+     true,
+     0,
+     Family::Applying,
+     false},
     {"remap at a point without remaps", &kRemap, Path::AtPoint, k1, k1, false, kAll, false, 0,
      Family::Applying, false},
     {"remap runs at a point", &kRemapRle, Path::AtPoint, k1, k1, true, kAll, true, 0,
      Family::Applying, false},
-    {"remap runs at a point scaled", &kRemapRle, Path::AtPoint, {3, 2}, {3, 2}, false, kAll, true,
-     0, Family::Applying, false},
+    {"remap runs at a point scaled",
+     &kRemapRle,
+     Path::AtPoint,
+     {3, 2},
+     {3, 2},
+     false,
+     kAll,
+     true,
+     0,
+     Family::Applying,
+     false},
 };
 
 // A top-down buffer of exactly kW bytes a row, and a bottom-up one with padded rows.
-std::vector<std::pair<const char*, std::unique_ptr<PixelBuffer>>> MakeTargets(std::vector<uint8_t>& store) {
+std::vector<std::pair<const char*, std::unique_ptr<PixelBuffer>>>
+MakeTargets(std::vector<uint8_t>& store) {
     std::vector<std::pair<const char*, std::unique_ptr<PixelBuffer>>> targets;
     store.assign(kW * kH, 0);
     targets.emplace_back("top-down", std::make_unique<MemBuffer>(kW, kH, store.data()));
@@ -389,7 +586,8 @@ TEST(CelBlitters, ScaledDestinationsPastTheScaleTables) {
                 int expected = 250;
                 if (k >= 0 && k < 6000)
                     expected = (mirrored ? 2999 - k / 2 : k / 2) % 200;
-                ASSERT_EQ(expected, store[y * 6100 + x]) << x << "," << y << " mirrored " << mirrored;
+                ASSERT_EQ(expected, store[y * 6100 + x])
+                    << x << "," << y << " mirrored " << mirrored;
             }
         }
     }

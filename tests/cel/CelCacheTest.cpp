@@ -14,8 +14,8 @@ std::string ManyCels() {
         std::vector<ViewCel> cels;
         for (int c = 0; c < 40; ++c) {
             ViewCel cel;
-            cel.image = MakeCelImage(static_cast<uint16_t>(c + 1), static_cast<uint16_t>(l + 1),
-                                     {}, 255, c % 2 == 1);
+            cel.image = MakeCelImage(static_cast<uint16_t>(c + 1), static_cast<uint16_t>(l + 1), {},
+                                     255, c % 2 == 1);
             cels.push_back(cel);
         }
         view.AddLoop(cels);
@@ -41,7 +41,8 @@ TEST(CelCache, HitsCopyTheCelWithoutReading) {
     int index = -1;
     ASSERT_EQ(1, CelObj::SearchCache(kCelView, 9, 2, 5, 0, &index));
     EXPECT_NE(&first, CelObj::CachedCel(index)) << "the cache owns a duplicate";
-    EXPECT_EQ(0, CelObj::SearchCache(kCelView, 9, 2, 5, 1, nullptr)) << "the bitmap is part of the key";
+    EXPECT_EQ(0, CelObj::SearchCache(kCelView, 9, 2, 5, 1, nullptr))
+        << "the bitmap is part of the key";
     EXPECT_EQ(0, CelObj::SearchCache(kCelPicture, 9, 2, 5, 0, nullptr));
 }
 

@@ -17,7 +17,8 @@ namespace {
 std::vector<uint8_t> Noise(int n, int seed) {
     std::vector<uint8_t> p;
     for (int i = 0; i < n; ++i)
-        p.push_back(static_cast<uint8_t>((i * 7 + seed) % 11 < 3 ? 255 : (i / 3 * 31 + seed) % 256));
+        p.push_back(
+            static_cast<uint8_t>((i * 7 + seed) % 11 < 3 ? 255 : (i / 3 * 31 + seed) % 256));
     return p;
 }
 

@@ -55,7 +55,7 @@ TEST(CelObjView, WrittenViewsReadBack) {
         const std::vector<uint8_t>* pixels;
         int width, height, originX, originY, compression, mirrored;
     } cases[] = {
-        {0, 0, &plain, 10, 6, 3, 4, 0, 0},  {0, 1, &rle, 70, 5, 38, 0, 138, 0},
+        {0, 0, &plain, 10, 6, 3, 4, 0, 0},     {0, 1, &rle, 70, 5, 38, 0, 138, 0},
         {1, 0, &wide, 200, 2, 100, 1, 138, 0}, {2, 1, &rle, 70, 5, 38, 0, 138, 1},
         {3, 0, &wide, 200, 2, 100, 1, 138, 0},
     };
@@ -92,7 +92,7 @@ TEST(CelObjView, ScriptSizeFromTheHeaderOrTheResolutionCode) {
         uint8_t code;
         int32_t expectedWidth, expectedHeight;
     } cases[] = {
-        {0, 0, 1, 640, 480}, {0, 0, 0, 320, 200}, {0, 0, 2, 640, 400},
+        {0, 0, 1, 640, 480}, {0, 0, 0, 320, 200},     {0, 0, 2, 640, 400},
         {0, 0, 7, 0, 0},     {320, 240, 1, 320, 240},
     };
     FakeCelSource source;
@@ -181,7 +181,8 @@ TEST(CelObjView, RefusedLoopsAndCompressions) {
     view.version = 131;
     source.PutResource(kViewResType, 100, view.Build());
     EXPECT_FATAL(CelObjView(100, -1, 0), 255, "Loop is less than 0!");
-    EXPECT_FATAL(CelObjView(100, 1, 0), 255, "Compression type not supported - V: 100  L: 1  C: 0\n");
+    EXPECT_FATAL(CelObjView(100, 1, 0), 255,
+                 "Compression type not supported - V: 100  L: 1  C: 0\n");
     CelObjView old(100, 0, 0);
     EXPECT_FATAL(old.GetFirstLink(), 255, "Unsupported version for Links");
 }
@@ -231,21 +232,38 @@ TEST(CelObjView, DamagedViewsEndNamingTheView) {
     } cases[] = {
         {"short header", [](std::string& b) { b.resize(12); }, 0, 0},
         {"loop records past the end", [](std::string& b) { PokeU16(b, 0, 0xFFF0); }, 0, 0},
-        {"loop record size", [&](std::string& b) { PokeU8(b, 12, 255); b.resize(270); }, 1, 0},
-        {"first cel past the end", [&](std::string& b) { PokeU32(b, loop0 + 12, 0xFFFFFF00); }, 0, 1},
-        {"cel record size", [&](std::string& b) { PokeU8(b, 13, 255); b.resize(300); }, 0, 1},
+        {"loop record size",
+         [&](std::string& b) {
+             PokeU8(b, 12, 255);
+             b.resize(270);
+         },
+         1, 0},
+        {"first cel past the end", [&](std::string& b) { PokeU32(b, loop0 + 12, 0xFFFFFF00); }, 0,
+         1},
+        {"cel record size",
+         [&](std::string& b) {
+             PokeU8(b, 13, 255);
+             b.resize(300);
+         },
+         0, 1},
         {"mirror of a missing loop", [&](std::string& b) { PokeU8(b, loop1, 9); }, 1, 0},
         {"mirror of a negative loop", [&](std::string& b) { PokeU8(b, loop1, 0xF0); }, 1, 0},
-        {"pixels past the end", [&](std::string& b) { PokeU32(b, plain + 24, b.size() - 5); }, 0, 0},
+        {"pixels past the end", [&](std::string& b) { PokeU32(b, plain + 24, b.size() - 5); }, 0,
+         0},
         {"width past the end", [&](std::string& b) { PokeU16(b, plain, 4000); }, 0, 0},
-        {"row table past the end", [&](std::string& b) { PokeU32(b, rle + 32, b.size() - 8); }, 0, 1},
-        {"control base past the end", [&](std::string& b) { PokeU32(b, rle + 24, 0x7FFFFFFF); }, 0, 1},
-        {"literal base past the end", [&](std::string& b) { PokeU32(b, rle + 28, 0x80000000); }, 0, 1},
-        {"row entry past the end", [&](std::string& b) { PokeU32(b, rowTable + 8, 0x10000); }, 0, 1},
+        {"row table past the end", [&](std::string& b) { PokeU32(b, rle + 32, b.size() - 8); }, 0,
+         1},
+        {"control base past the end", [&](std::string& b) { PokeU32(b, rle + 24, 0x7FFFFFFF); }, 0,
+         1},
+        {"literal base past the end", [&](std::string& b) { PokeU32(b, rle + 28, 0x80000000); }, 0,
+         1},
+        {"row entry past the end", [&](std::string& b) { PokeU32(b, rowTable + 8, 0x10000); }, 0,
+         1},
         {"literal entry past the end",
          [&](std::string& b) { PokeU32(b, rowTable + 4 * 4 + 4, 0xFFFFFFF0); }, 0, 1},
         {"rows running out",
-         [&](std::string& b) { PokeU32(b, rowTable + 12, b.size() - 1 - PeekU32(b, rle + 24)); }, 0, 1},
+         [&](std::string& b) { PokeU32(b, rowTable + 12, b.size() - 1 - PeekU32(b, rle + 24)); }, 0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

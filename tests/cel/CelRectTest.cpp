@@ -32,18 +32,18 @@ void PutView(FakeCelSource& source, int number, uint16_t w, uint16_t h, int16_t 
 
 TEST(CelRect, CelRectanglesInScriptUnits) {
     FakeCelSource source;
-    PutView(source, 1, 20, 10, 0, 0, 640, 480, true);    // origin (10, 9)
-    PutView(source, 2, 20, 10, 9, 0, 1280, 960);         // origin (1, 9)
-    PutView(source, 3, 21, 11, 3, 2, 320, 200);          // origin (7, 8)
-    PutView(source, 4, 20, 10, 0, 0, 0, 0);              // unknown resolution
+    PutView(source, 1, 20, 10, 0, 0, 640, 480, true); // origin (10, 9)
+    PutView(source, 2, 20, 10, 9, 0, 1280, 960);      // origin (1, 9)
+    PutView(source, 3, 21, 11, 3, 2, 320, 200);       // origin (7, 8)
+    PutView(source, 4, 20, 10, 0, 0, 0, 0);           // unknown resolution
     struct Case {
         int view, loop, x, y, z;
         Qel_Rect expected;
     } cases[] = {
         {1, 0, 100, 50, 0, {90, 42, 109, 51}},
-        {1, 1, 100, 50, 5, {90, 37, 109, 46}}, // mirrored: x - up(20 - 10)
+        {1, 1, 100, 50, 5, {90, 37, 109, 46}},  // mirrored: x - up(20 - 10)
         {2, 0, 100, 50, 0, {100, 46, 109, 50}}, // up(1) = 0: 640 is not larger than 1280
-        {3, 0, 100, 50, 0, {86, 31, 127, 57}}, // up(8) = 19.2 -> 20, up(11) = 26.4 -> 27
+        {3, 0, 100, 50, 0, {86, 31, 127, 57}},  // up(8) = 19.2 -> 20, up(11) = 26.4 -> 27
         {4, 0, 100, 50, 0, {90, 42, 109, 51}},
     };
     for (const Case& c : cases) {
@@ -62,7 +62,9 @@ TEST(CelRect, ScaledCelRectangles) {
         Qel_Rect expected;
     } cases[] = {
         {128, 128, {85, 42, 115, 51}},
-        {64, 64, {92, 46, 107, 50}},  // up(15) = 7.5 -> 8, up(31) = 15.5 -> 16, up(9) = 5, up(10) = 5
+        {64,
+         64,
+         {92, 46, 107, 50}}, // up(15) = 7.5 -> 8, up(31) = 15.5 -> 16, up(9) = 5, up(10) = 5
         {256, 128, {70, 42, 131, 51}},
         {0, 0, {100, 51, 99, 50}},
     };
@@ -97,12 +99,13 @@ TEST(CelRect, LoopFromHeading) {
     struct Case {
         int view, heading, expected;
     } cases[] = {
-        {4, 45, 0},   {4, 135, 0},  {4, 136, 2},  {4, 180, 2}, {4, 224, 2}, {4, 225, 1},
-        {4, 315, 1},  {4, 316, 3},  {4, 0, 3},    {4, 44, 3},  {4, -10, 3}, {2, 180, 9},
-        {2, 0, 9},    {2, 90, 0},   {2, 270, 1},  {3, 300, 1}, {3, 10, 9},
+        {4, 45, 0},  {4, 135, 0}, {4, 136, 2}, {4, 180, 2}, {4, 224, 2}, {4, 225, 1},
+        {4, 315, 1}, {4, 316, 3}, {4, 0, 3},   {4, 44, 3},  {4, -10, 3}, {2, 180, 9},
+        {2, 0, 9},   {2, 90, 0},  {2, 270, 1}, {3, 300, 1}, {3, 10, 9},
     };
     for (const Case& c : cases) {
-        objects.objects[7] = {{kSelectorView, int16_t(c.view)}, {kSelectorLoop, 9}, {kSelectorSignal, 0}};
+        objects.objects[7] = {
+            {kSelectorView, int16_t(c.view)}, {kSelectorLoop, 9}, {kSelectorSignal, 0}};
         LoopFromHeading(7, c.heading);
         EXPECT_EQ(c.expected, objects.objects[7][kSelectorLoop]) << c.view << " " << c.heading;
     }

@@ -59,7 +59,9 @@ FakeRemap::FakeRemap() {
     SetCelRemapState({mActive, &mTables[0][0], &mCount});
 }
 
-FakeRemap::~FakeRemap() { SetCelRemapState({}); }
+FakeRemap::~FakeRemap() {
+    SetCelRemapState({});
+}
 
 void FakeRemap::Activate(int colour, int shift) {
     if (!mActive[colour])

@@ -52,8 +52,8 @@ CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel) {
     std::vector<RleRowBytes> rows = cel.rawRows;
     if (rows.empty()) {
         for (int y = 0; y < cel.height; ++y)
-            rows.push_back(EncodeRleRow(cel.pixels.data() + size_t{cel.width} * y, cel.width,
-                                        cel.skipColour));
+            rows.push_back(
+                EncodeRleRow(cel.pixels.data() + size_t{cel.width} * y, cel.width, cel.skipColour));
     }
     std::vector<uint32_t> controlAt, literalAt;
     at.pixels = static_cast<uint32_t>(out.Size());

@@ -263,7 +263,8 @@ void FillXMap(const CelBlit& b, int32_t left, int32_t right) {
 template <class DrawChunk>
 void ForEachChunk(const CelBlit& b, const Qel_Rect& clip, DrawChunk drawChunk) {
     for (int64_t left = clip.left; left <= clip.right; left += kMapSize) {
-        const int32_t right = static_cast<int32_t>(std::min<int64_t>(clip.right, left + kMapSize - 1));
+        const int32_t right =
+            static_cast<int32_t>(std::min<int64_t>(clip.right, left + kMapSize - 1));
         FillXMap(b, static_cast<int32_t>(left), right);
         drawChunk(static_cast<int32_t>(left), right);
     }
@@ -288,7 +289,8 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
     CelRowParams& r = gCelRowParams;
     r.count = clip.Width();
     r.skipColour = b.cel.skipColour;
-    const int32_t column = Mirrored ? b.cel.width - 1 - (clip.right - b.pos.x) : clip.left - b.pos.x;
+    const int32_t column =
+        Mirrored ? b.cel.width - 1 - (clip.right - b.pos.x) : clip.left - b.pos.x;
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         if (BlackRow<Interlace>(target, clip.left, y, r.count))
             continue;
@@ -303,8 +305,7 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     if (!ClipUnscaled(b, clip))
         return;
     CelRowParams& r = gCelRowParams;
-    const int32_t first =
-        Mirrored ? b.pos.x + b.cel.width - 1 - clip.right : clip.left - b.pos.x;
+    const int32_t first = Mirrored ? b.pos.x + b.cel.width - 1 - clip.right : clip.left - b.pos.x;
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
@@ -387,19 +388,27 @@ template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& t
 
 // ---- The blitters ----------------------------------------------------------------------
 
-void RleRowsMirrored(const CelBlit& b, PixelBuffer& t) { CompressedRows<PlainRule, true>(b, t); }
-void RleRows(const CelBlit& b, PixelBuffer& t) { CompressedRows<PlainRule, false>(b, t); }
+void RleRowsMirrored(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<PlainRule, true>(b, t);
+}
+void RleRows(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<PlainRule, false>(b, t);
+}
 void CopyRowsMirrored(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowCopyMirrored, true, true>(b, t);
 }
-void CopyRows(const CelBlit& b, PixelBuffer& t) { UncompressedRows<RowCopy, false, true>(b, t); }
+void CopyRows(const CelBlit& b, PixelBuffer& t) {
+    UncompressedRows<RowCopy, false, true>(b, t);
+}
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowSkipMirrored<PlainRule>, true, false>(b, t);
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowSkip<PlainRule>, false, false>(b, t);
 }
-void ScaledRleRows(const CelBlit& b, PixelBuffer& t) { ScaledCompressedRows<PlainRule>(b, t); }
+void ScaledRleRows(const CelBlit& b, PixelBuffer& t) {
+    ScaledCompressedRows<PlainRule>(b, t);
+}
 void ScaledCopyRows(const CelBlit& b, PixelBuffer& t) {
     ScaledUncompressedRows<RowScaledCopy, true>(b, t);
 }
@@ -410,7 +419,9 @@ void ScaledSkipRows(const CelBlit& b, PixelBuffer& t) {
 void RleRowsMirroredNoRemap(const CelBlit& b, PixelBuffer& t) {
     CompressedRows<SkippingRule, true>(b, t);
 }
-void RleRowsNoRemap(const CelBlit& b, PixelBuffer& t) { CompressedRows<SkippingRule, false>(b, t); }
+void RleRowsNoRemap(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<SkippingRule, false>(b, t);
+}
 void SkipRowsMirroredNoRemap(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowSkipMirrored<SkippingRule>, true, false>(b, t);
 }
@@ -427,7 +438,9 @@ void ScaledSkipRowsNoRemap(const CelBlit& b, PixelBuffer& t) {
 void RleRowsMirroredRemap(const CelBlit& b, PixelBuffer& t) {
     CompressedRows<ApplyingRule, true>(b, t);
 }
-void RleRowsRemap(const CelBlit& b, PixelBuffer& t) { CompressedRows<ApplyingRule, false>(b, t); }
+void RleRowsRemap(const CelBlit& b, PixelBuffer& t) {
+    CompressedRows<ApplyingRule, false>(b, t);
+}
 void SkipRowsMirroredRemap(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowSkipMirrored<ApplyingRule>, true, false>(b, t);
 }

@@ -97,7 +97,9 @@ CelBlitter ApplyingBlitter(bool scaled, bool rle, bool mirrored) {
     return mirrored ? SkipRowsMirroredRemap : SkipRowsRemap;
 }
 
-bool InRemapRange(uint8_t c) { return c >= kRemapFirstColour && c <= kRemapRangeEnd; }
+bool InRemapRange(uint8_t c) {
+    return c >= kRemapFirstColour && c <= kRemapRangeEnd;
+}
 
 } // namespace
 
@@ -319,16 +321,16 @@ void CelObj::DrawScaledTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point p
     mDrawMirrored = mirrored;
     const bool scaled = IsScaled(ratioX, ratioY);
     const bool rle = mCompression == kCompressionRle;
-    const CelBlitter blitter = mRemap == 1 ? ApplyingBlitter(scaled, rle, mirrored)
-                                           : PlainBlitter(scaled, rle, mTransparent != 0,
-                                                          mirrored, false);
+    const CelBlitter blitter = mRemap == 1
+                                   ? ApplyingBlitter(scaled, rle, mirrored)
+                                   : PlainBlitter(scaled, rle, mTransparent != 0, mirrored, false);
     Blit(blitter, target, rect, point, ratioX, ratioY);
 }
 
 // ---- The cache -------------------------------------------------------------------------
 
-int CelObj::SearchCache(int32_t type, int32_t resource, int32_t loop, int32_t cel,
-                        uint16_t bitmap, int* index) {
+int CelObj::SearchCache(int32_t type, int32_t resource, int32_t loop, int32_t cel, uint16_t bitmap,
+                        int* index) {
     for (int i = 0; i < kCacheSize; ++i) {
         const CelObj* cached = gCache[i].cel;
         if (cached == nullptr)
@@ -415,6 +417,10 @@ bool CelObj::SetScaleTables(const Ratio& ratioX, const Ratio& ratioY) {
     return true;
 }
 
-const int32_t* CelObj::ScaleTableX() { return gScaleSlots[gCurrentSlot].tableX; }
+const int32_t* CelObj::ScaleTableX() {
+    return gScaleSlots[gCurrentSlot].tableX;
+}
 
-const int32_t* CelObj::ScaleTableY() { return gScaleSlots[gCurrentSlot].tableY; }
+const int32_t* CelObj::ScaleTableY() {
+    return gScaleSlots[gCurrentSlot].tableY;
+}

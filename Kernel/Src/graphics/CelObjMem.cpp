@@ -19,10 +19,10 @@ CelObjMem::CelObjMem(uint16_t bitmap) {
     // The header must be whole and its pixels must lie inside the block.
     bool valid = h != nullptr && bytes.size >= kBitmapHeaderSize &&
                  LoadU32(h + kBitmapPixelOffset2) == kBitmapHeaderSize;
-    const uint64_t pixelsEnd = valid ? uint64_t{LoadU32(h + kBitmapPixelOffset)} +
-                                           uint64_t{LoadU16(h + kBitmapWidth)} *
-                                               LoadU16(h + kBitmapHeight)
-                                     : 0;
+    const uint64_t pixelsEnd =
+        valid ? uint64_t{LoadU32(h + kBitmapPixelOffset)} +
+                    uint64_t{LoadU16(h + kBitmapWidth)} * LoadU16(h + kBitmapHeight)
+              : 0;
     valid = valid && pixelsEnd <= bytes.size;
     if (!valid) {
         KernelErrorMgr::AlertAt("Celobj", __LINE__, "Invalid Text bitmap %x", bitmap);
@@ -44,14 +44,17 @@ CelObjMem::CelObjMem(uint16_t bitmap) {
     mDataNeeded = pixelsEnd;
 }
 
-CelObj* CelObjMem::Duplicate() const { return new ("celobj", __LINE__) CelObjMem(*this); }
+CelObj* CelObjMem::Duplicate() const {
+    return new ("celobj", __LINE__) CelObjMem(*this);
+}
 
-void CelObjMem::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                       bool mirrored) {
+void CelObjMem::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) {
     DrawScaledTo(target, rect, point, Ratio(1, 1), Ratio(1, 1), mirrored);
 }
 
-CelBytes CelObjMem::GetResourcePointer() { return GetCelSource().GetBitmap(mCelInfo.bitmap); }
+CelBytes CelObjMem::GetResourcePointer() {
+    return GetCelSource().GetBitmap(mCelInfo.bitmap);
+}
 
 CelObjColor::CelObjColor(uint8_t colour, int32_t width, int32_t height) {
     mCelInfo.type = kCelColour;
@@ -62,7 +65,9 @@ CelObjColor::CelObjColor(uint8_t colour, int32_t width, int32_t height) {
     mScriptHeight = 480;
 }
 
-CelObj* CelObjColor::Duplicate() const { return new ("celobj", __LINE__) CelObjColor(*this); }
+CelObj* CelObjColor::Duplicate() const {
+    return new ("celobj", __LINE__) CelObjColor(*this);
+}
 
 void CelObjColor::DrawTo(PixelBuffer&, const Qel_Rect&, Qel_Point, bool) {
     KernelErrorMgr::FatalAt("Celobj", __LINE__, "Unsupported method");

@@ -54,8 +54,8 @@ CelObjPic::CelObjPic(int32_t picture, int32_t cel) {
     mCelCount = celCount;
     mRemap = 0;
     if (mCompression != kCompressionNone && mCompression != kCompressionRle)
-        KernelErrorMgr::FatalAt("Celobj", __LINE__, "Compression type not supported - P: %d  C: %d\n",
-                                picture, cel);
+        KernelErrorMgr::FatalAt("Celobj", __LINE__,
+                                "Compression type not supported - P: %d  C: %d\n", picture, cel);
     CheckPixels(data);
     if (flags & 0x80) {
         mTransparent = flags & 1;
@@ -66,10 +66,11 @@ CelObjPic::CelObjPic(int32_t picture, int32_t cel) {
     PutInCache();
 }
 
-CelObj* CelObjPic::Duplicate() const { return new ("celobj", __LINE__) CelObjPic(*this); }
+CelObj* CelObjPic::Duplicate() const {
+    return new ("celobj", __LINE__) CelObjPic(*this);
+}
 
-void CelObjPic::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                       bool mirrored) {
+void CelObjPic::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) {
     DrawScaledTo(target, rect, point, Ratio(1, 1), Ratio(1, 1), mirrored);
 }
 

@@ -151,10 +151,11 @@ CelObjView::CelObjView(int32_t view, int32_t loop, int32_t cel) {
         PutInCache();
 }
 
-CelObj* CelObjView::Duplicate() const { return new ("celobj", __LINE__) CelObjView(*this); }
+CelObj* CelObjView::Duplicate() const {
+    return new ("celobj", __LINE__) CelObjView(*this);
+}
 
-void CelObjView::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
-                        bool mirrored) {
+void CelObjView::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) {
     DrawScaledTo(target, rect, point, Ratio(1, 1), Ratio(1, 1), mirrored);
 }
 
@@ -220,9 +221,9 @@ int32_t CelObjView::GetFirstLink() {
     const std::vector<Link> links = ReadLinks(*this);
     if (links.empty())
         return kNoLink;
-    const auto lowest = std::min_element(links.begin(), links.end(), [](const Link& a, const Link& b) {
-        return a.priority < b.priority;
-    });
+    const auto lowest =
+        std::min_element(links.begin(), links.end(),
+                         [](const Link& a, const Link& b) { return a.priority < b.priority; });
     return lowest->type;
 }
 

@@ -21,8 +21,7 @@ int32_t Up(int64_t n, int64_t s, int64_t r) {
 
 // The rectangle of a cel whose sizes go through the conversion up.
 template <class Convert>
-void PlaceCel(const CelObjView& cel, int32_t x, int32_t y, int32_t z, Convert up,
-              Qel_Rect& rect) {
+void PlaceCel(const CelObjView& cel, int32_t x, int32_t y, int32_t z, Convert up, Qel_Rect& rect) {
     const int32_t originX = cel.mMirrored ? cel.mWidth - cel.mOriginX : cel.mOriginX;
     rect.left = x - up(originX, true);
     rect.right = rect.left + up(cel.mWidth, true) - 1;
@@ -46,13 +45,12 @@ void CalcCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, 
         rect);
 }
 
-void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
-                       int32_t z, int32_t scaleX, int32_t scaleY, Qel_Rect& rect) {
+void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, int32_t z,
+                       int32_t scaleX, int32_t scaleY, Qel_Rect& rect) {
     const CelObjView celObj(view, loop, cel);
     PlaceCel(
         celObj, x, y, z,
-        [&](int32_t n, bool horizontal) { return Up(n, horizontal ? scaleX : scaleY, 128); },
-        rect);
+        [&](int32_t n, bool horizontal) { return Up(n, horizontal ? scaleX : scaleY, 128); }, rect);
 }
 
 void LoopFromHeading(ScriptObjectAccess& objects, uint16_t object, int32_t heading) {

@@ -28,11 +28,17 @@ CelRemapState gRemapState = gUnbound;
 
 CelSource::~CelSource() = default;
 
-CelSource& GetCelSource() { return *gSource; }
+CelSource& GetCelSource() {
+    return *gSource;
+}
 
-void SetCelSource(CelSource* source) { gSource = source != nullptr ? source : &gEmptySource; }
+void SetCelSource(CelSource* source) {
+    gSource = source != nullptr ? source : &gEmptySource;
+}
 
-const CelRemapState& GetCelRemapState() { return gRemapState; }
+const CelRemapState& GetCelRemapState() {
+    return gRemapState;
+}
 
 void SetCelRemapState(const CelRemapState& state) {
     const bool complete =
@@ -40,9 +46,13 @@ void SetCelRemapState(const CelRemapState& state) {
     gRemapState = complete ? state : gUnbound;
 }
 
-uint16_t CelDataReader::U16(uint64_t at, const char* what) const { return LoadU16(Field(at, 2, what)); }
+uint16_t CelDataReader::U16(uint64_t at, const char* what) const {
+    return LoadU16(Field(at, 2, what));
+}
 
-uint32_t CelDataReader::U32(uint64_t at, const char* what) const { return LoadU32(Field(at, 4, what)); }
+uint32_t CelDataReader::U32(uint64_t at, const char* what) const {
+    return LoadU32(Field(at, 4, what));
+}
 
 void CelDataReader::Damaged(const std::string& problem) const {
     KernelErrorMgr::FatalAt("Celobj", __LINE__, "%s %d is damaged: %s", mKind, mNumber, problem);

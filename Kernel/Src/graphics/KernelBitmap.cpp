@@ -15,8 +15,8 @@ void Put32(uint8_t* p, uint32_t v) {
 } // namespace
 
 void InitBitmapHeader(uint8_t* header, uint16_t width, uint16_t height, int32_t skipColour,
-                      int16_t originX, int16_t originY, uint16_t scriptWidth,
-                      uint16_t scriptHeight, bool hasPalette, bool remap) {
+                      int16_t originX, int16_t originY, uint16_t scriptWidth, uint16_t scriptHeight,
+                      bool hasPalette, bool remap) {
     const uint32_t pixels = uint32_t{width} * height;
     Put16(header + kBitmapWidth, width);
     Put16(header + kBitmapHeight, height);

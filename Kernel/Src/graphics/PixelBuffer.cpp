@@ -9,4 +9,3 @@ void MemBuffer::Fill(int32_t colour) {
         return;
     std::memset(mPixels, colour & 0xFF, static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
 }
-

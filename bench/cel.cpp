@@ -1,0 +1,208 @@
+// Cel drawing into a 640 x 480 bottom-up frame buffer: a full-screen picture cel, and 100
+// scaled, mirrored run-length sprite cels. Each benchmark reports `ratio`, its time per
+// frame over the time of a memcpy of the whole frame measured in the same run, and
+// `allocations`, the heap allocations made per frame (the draw path makes none).
+#include "CelObj.h"
+#include "CelSource.h"
+#include "PictureWriter.h"
+#include "PixelBuffer.h"
+#include "ViewWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+class FrameBuffer : public PixelBuffer {
+public:
+    FrameBuffer() : PixelBuffer(kWidth), mPixels(size_t(kWidth) * kHeight) {}
+    uint8_t* Address(int32_t x, int32_t y) override {
+        return mPixels.data() + size_t(kHeight - y - 1) * kWidth + x;
+    }
+    uint8_t* GetPixels() override { return mPixels.data(); }
+    void SetPixels(uint8_t*) override {}
+    void Fill(int32_t colour) override { std::fill(mPixels.begin(), mPixels.end(), colour); }
+    bool IsEmpty() const override { return false; }
+
+private:
+    std::vector<uint8_t> mPixels;
+};
+
+class BenchSource : public CelSource {
+public:
+    CelBytes GetResource(int32_t type, int32_t number) override {
+        const std::string& s = mResources[{type, number}];
+        return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+    }
+    CelBytes GetBitmap(uint16_t) override { return {}; }
+    void SubmitPaletteData(CelBytes) override {}
+    std::map<std::pair<int32_t, int32_t>, std::string> mResources;
+};
+
+BenchSource& Source() {
+    static BenchSource* source = [] {
+        auto* s = new BenchSource;
+        SetCelSource(s);
+
+        PictureWriter picture;
+        PictureCel background;
+        std::vector<uint8_t> pixels(size_t(kWidth) * kHeight);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<uint8_t>((i * 2654435761u) >> 24) % 200;
+        background.image = MakeCelImage(kWidth, kHeight, pixels, 255, false);
+        background.image.flags = 0x80; // opaque
+        picture.AddCel(background);
+        s->mResources[{kPicResType, 1}] = picture.Build();
+
+        // A 64 x 96 sprite: an ellipse of shaded colour runs on skip colour.
+        ViewWriter view;
+        std::vector<uint8_t> sprite(64 * 96, 255);
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int dx = x - 32, dy = y - 48;
+                if (dx * dx * 9 + dy * dy * 4 < 9 * 32 * 32)
+                    sprite[y * 64 + x] = static_cast<uint8_t>(20 + (x / 5 + y / 7) % 40);
+            }
+        ViewCel cel;
+        cel.image = MakeCelImage(64, 96, sprite, 255, true);
+        view.AddLoop({cel});
+        view.AddMirroredLoop(0);
+        s->mResources[{kViewResType, 2}] = view.Build();
+        return s;
+    }();
+    return *source;
+}
+
+// Two page-aligned frames, so that the reference copy runs at its best (a copy between
+// buffers at some other distances is many times slower on some processors).
+struct AlignedFrames {
+    static constexpr size_t kSize = size_t(kWidth) * kHeight;
+    AlignedFrames()
+        : from(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))),
+          to(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))) {
+        std::memset(from, 7, kSize);
+        std::memset(to, 0, kSize);
+    }
+    ~AlignedFrames() {
+        std::free(from);
+        std::free(to);
+    }
+    void Copy() { std::memcpy(to, from, kSize); }
+    uint8_t* from;
+    uint8_t* to;
+};
+
+// Nanoseconds per call of f: the fastest of several timed batches of n calls.
+template <class F> double FastestNs(F f, long n) {
+    double best = 1e300;
+    for (int batch = 0; batch < 15; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long i = 0; i < n; ++i) {
+            f();
+            benchmark::ClobberMemory();
+        }
+        const double ns =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count() /
+            static_cast<double>(n);
+        best = std::min(best, ns);
+    }
+    return best;
+}
+
+// Runs the frame drawing in the benchmark loop, then sets the counters: `ratio` compares
+// the fastest batches of frames and of frame copies timed one after the other (so that
+// other load on the machine hits both alike).
+template <class DrawFrame> void RunFrames(benchmark::State& state, DrawFrame drawFrame) {
+    long frames = 0;
+    long allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        drawFrame();
+        benchmark::ClobberMemory();
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    const double average =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(frames);
+    AlignedFrames copy;
+    double ours = 1e300, reference = 1e300;
+    const long n = std::max(1L, static_cast<long>(2e5 / average));
+    for (int round = 0; round < 5; ++round) {
+        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 20));
+        ours = std::min(ours, FastestNs(drawFrame, n));
+    }
+    state.counters["ratio"] = ours / reference;
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void BM_FrameMemcpy(benchmark::State& state) {
+    AlignedFrames frames;
+    RunFrames(state, [&] { frames.Copy(); });
+}
+BENCHMARK(BM_FrameMemcpy);
+
+void BM_FullScreenPicture(benchmark::State& state) {
+    Source();
+    FrameBuffer frame;
+    CelObjPic picture(1, 0);
+    const CelDrawItem item{{1, 1}, {1, 1}, {0, 0}, 0};
+    const Qel_Rect screen{0, 0, kWidth - 1, kHeight - 1};
+    RunFrames(state, [&] { picture.Draw(frame, item, screen, false); });
+}
+BENCHMARK(BM_FullScreenPicture);
+
+void BM_ScaledMirroredSprites(benchmark::State& state) {
+    Source();
+    FrameBuffer frame;
+    std::vector<std::unique_ptr<CelObjView>> sprites;
+    std::vector<CelDrawItem> items;
+    for (int i = 0; i < 100; ++i) {
+        sprites.emplace_back(new ("bench", __LINE__) CelObjView(2, 1, 0));
+        items.push_back({{3, 4}, {3, 4}, {(i * 53) % 600, (i * 37) % 420}, 0});
+    }
+    const Qel_Rect screen{0, 0, kWidth - 1, kHeight - 1};
+    RunFrames(state, [&] {
+        for (size_t i = 0; i < sprites.size(); ++i)
+            sprites[i]->Draw(frame, items[i], screen, sprites[i]->mMirrored != 0);
+    });
+}
+BENCHMARK(BM_ScaledMirroredSprites);
+
+} // namespace
+
+// Counts heap allocations so the benchmarks can report any made while drawing.
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// Drawing cels allocates nothing: every blitter family, scaled or not, into a frame.
+#include "CelObj.h"
+#include "FakeCelSource.h"
+#include "PictureWriter.h"
+#include "ViewWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> gNewCalls{0};
+} // namespace
+
+// Counts every heap allocation of this test program.
+void* operator new(size_t size) {
+    gNewCalls.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    gNewCalls.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+TEST(CelDraw, DrawingAllocatesNothing) {
+    FakeCelSource source;
+    FakeRemap remap;
+    remap.Activate(240, 5);
+    ViewWriter view;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 40 * 30; ++i)
+        pixels.push_back(static_cast<uint8_t>(i % 5 ? i % 250 : 255));
+    ViewCel plain, rle, remapped;
+    plain.image = MakeCelImage(40, 30, pixels, 255, false);
+    rle.image = MakeCelImage(40, 30, pixels, 255, true);
+    remapped.image = MakeCelImage(40, 30, pixels, 255, true);
+    remapped.image.flags = 0x83;
+    view.AddLoop({plain, rle, remapped});
+    source.PutResource(kViewResType, 1, view.Build());
+    PictureWriter picture;
+    PictureCel background;
+    background.image = MakeCelImage(64, 48, pixels, 255, false);
+    background.image.flags = 0x80;
+    picture.AddCel(background);
+    source.PutResource(kPicResType, 2, picture.Build());
+
+    CelObjView a(1, 0, 0), b(1, 0, 1), c(1, 0, 2);
+    CelObjPic p(2, 0);
+    BottomUpBuffer frame(64, 48);
+    const Qel_Rect all{0, 0, 63, 47};
+    const long before = gNewCalls.load();
+    for (CelObj* cel : {static_cast<CelObj*>(&a), static_cast<CelObj*>(&b),
+                        static_cast<CelObj*>(&c), static_cast<CelObj*>(&p)}) {
+        for (bool mirrored : {false, true}) {
+            cel->Draw(frame, CelDrawItem{{1, 1}, {1, 1}, {3, 2}, 1}, all, mirrored);
+            cel->Draw(frame, CelDrawItem{{3, 2}, {2, 3}, {1, 1}, 0}, all, mirrored);
+            cel->DrawTo(frame, all, {-5, 4}, mirrored);
+            cel->DrawScaledTo(frame, all, {0, 0}, {1, 2}, {5, 4}, mirrored);
+        }
+    }
+    EXPECT_EQ(before, gNewCalls.load());
+}
+
+} // namespace
