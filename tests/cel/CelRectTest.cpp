@@ -2,12 +2,10 @@
 #include "CelRect.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
-#include "ScriptObjectAccess.h"
+#include "ScriptObjectStandIn.h"
 #include "ViewWriter.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -76,26 +74,12 @@ TEST(CelRect, ScaledCelRectangles) {
     }
 }
 
-// Script objects as property tables.
-class FakeObjects : public ScriptObjectAccess {
-public:
-    FakeObjects() { SetScriptObjectAccess(this); }
-    ~FakeObjects() override { SetScriptObjectAccess(nullptr); }
-    bool IsObject(uint16_t handle) override { return objects.count(handle) != 0; }
-    int16_t GetProperty(uint16_t object, int selector) override {
-        return objects[object][selector];
-    }
-    void SetProperty(uint16_t object, int selector, int16_t value) override {
-        objects[object][selector] = value;
-    }
-    std::map<uint16_t, std::map<int, int16_t>> objects;
-};
-
 TEST(CelRect, LoopFromHeading) {
     FakeCelSource source;
     PutView(source, 2, 4, 4, 0, 0, 640, 480, false, 2);
     PutView(source, 4, 4, 4, 0, 0, 640, 480, false, 4);
-    FakeObjects objects;
+    ScriptObjectStandIn objects;
+    constexpr int kView = 16, kLoop = 17, kSignal = 28;
     struct Case {
         int view, heading, expected;
     } cases[] = {
@@ -104,15 +88,15 @@ TEST(CelRect, LoopFromHeading) {
         {2, 0, 9},   {2, 90, 0},  {2, 270, 1}, {3, 300, 1}, {3, 10, 9},
     };
     for (const Case& c : cases) {
-        objects.objects[7] = {
-            {kSelectorView, int16_t(c.view)}, {kSelectorLoop, 9}, {kSelectorSignal, 0}};
-        LoopFromHeading(7, c.heading);
-        EXPECT_EQ(c.expected, objects.objects[7][kSelectorLoop]) << c.view << " " << c.heading;
+        const uint16_t actor = objects.NewObject({{kView, int16_t(c.view)}, {kLoop, 9}});
+        LoopFromHeading(objects, actor, c.heading);
+        EXPECT_EQ(c.expected, objects.Prop(actor, kLoop)) << c.view << " " << c.heading;
     }
-    objects.objects[7] = {{kSelectorView, 4}, {kSelectorLoop, 9}, {kSelectorSignal, 0x800}};
-    LoopFromHeading(7, 90);
-    EXPECT_EQ(9, objects.objects[7][kSelectorLoop]) << "a fixed loop stays";
-    EXPECT_FATAL(LoopFromHeading(8, 90), 255, "Error 47");
+    const uint16_t fixed = objects.NewObject({{kView, 4}, {kLoop, 9}, {kSignal, 0x800}});
+    LoopFromHeading(objects, fixed, 90);
+    EXPECT_EQ(9, objects.Prop(fixed, kLoop)) << "a fixed loop stays";
+    const uint16_t array = objects.NewArray({1, 2});
+    EXPECT_FATAL(LoopFromHeading(objects, array, 90), 255, "Error 47");
 }
 
 } // namespace
