@@ -97,6 +97,9 @@ protected:
     // Reads width, height, skip colour, compression, the pixel offsets and flags of the
     // cel record at mCelOffset; returns the flags.
     uint16_t ReadCelRecord(const CelDataReader& data);
+    // With flags bit 7 (bits 0 and 1 are valid): transparent = bit 0, remap = bit 1, and
+    // true; otherwise false and nothing changes.
+    bool TakeValidFlags(uint16_t flags);
     // Checks that every pixel (every run-length row) lies inside the data.
     void CheckPixels(const CelDataReader& data);
     // The cel's pixels inside freshly fetched data; false when there are none.

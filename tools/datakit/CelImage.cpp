@@ -42,10 +42,10 @@ RleRowBytes EncodeRleRow(const uint8_t* row, int width, uint8_t skipColour) {
     return out;
 }
 
-CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel) {
+CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel, size_t base) {
     CelDataOffsets at;
     if (!cel.rle) {
-        at.pixels = static_cast<uint32_t>(out.Size());
+        at.pixels = static_cast<uint32_t>(base + out.Size());
         out.Bytes(cel.pixels.data(), cel.pixels.size());
         return at;
     }
@@ -71,6 +71,9 @@ CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel) {
         out.U32(v);
     for (uint32_t v : literalAt)
         out.U32(v);
+    at.pixels += static_cast<uint32_t>(base);
+    at.literals += static_cast<uint32_t>(base);
+    at.rowTable += static_cast<uint32_t>(base);
     return at;
 }
 

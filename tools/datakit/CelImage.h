@@ -36,8 +36,7 @@ CelImage MakeCelImage(uint16_t width, uint16_t height, std::vector<uint8_t> pixe
 // Encodes one row: skip-colour runs, fill runs of 3 or more, literal runs otherwise.
 RleRowBytes EncodeRleRow(const uint8_t* row, int width, uint8_t skipColour);
 
-// Where a cel's pixel data went, relative to the start of the data block they were
-// written to.
+// Where a cel's pixel data went.
 struct CelDataOffsets {
     uint32_t pixels = 0;   // pixels, or the control bytes
     uint32_t literals = 0; // literal bytes
@@ -45,8 +44,8 @@ struct CelDataOffsets {
 };
 
 // Appends the cel's pixel data (uncompressed pixels, or control bytes, literal bytes and
-// the row table) to out.
-CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel);
+// the row table) to out, which will lie at offset base of the resource.
+CelDataOffsets WriteCelData(ByteWriter& out, const CelImage& cel, size_t base);
 
 // Writes the 36 bytes every cel record starts with; x and y are the displacement (views)
 // or the origin (pictures). Offsets are absolute.

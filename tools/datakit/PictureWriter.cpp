@@ -10,11 +10,7 @@ std::string PictureWriter::Build() const {
     ByteWriter data;
     std::vector<CelDataOffsets> pixelsAt;
     for (const PictureCel& cel : mCels) {
-        CelDataOffsets at = WriteCelData(data, cel.image);
-        at.pixels += dataAt;
-        at.literals += cel.image.rle ? dataAt : 0;
-        at.rowTable += cel.image.rle ? dataAt : 0;
-        pixelsAt.push_back(at);
+        pixelsAt.push_back(WriteCelData(data, cel.image, dataAt));
     }
     const size_t paletteAt = palette.empty() ? 0 : dataAt + data.Size();
 

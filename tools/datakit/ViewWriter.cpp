@@ -33,11 +33,7 @@ std::string ViewWriter::Build() const {
     std::vector<std::vector<uint32_t>> linksAt(mLoops.size());
     for (size_t l = 0; l < mLoops.size(); ++l) {
         for (const ViewCel& cel : mLoops[l].cels) {
-            CelDataOffsets at = WriteCelData(data, cel.image);
-            at.pixels += dataAt;
-            at.literals += cel.image.rle ? dataAt : 0;
-            at.rowTable += cel.image.rle ? dataAt : 0;
-            pixelsAt[l].push_back(at);
+            pixelsAt[l].push_back(WriteCelData(data, cel.image, dataAt));
             linksAt[l].push_back(static_cast<uint32_t>(dataAt + data.Size()));
             for (const ViewLink& link : cel.links) {
                 data.I16(link.x);

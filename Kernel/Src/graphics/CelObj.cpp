@@ -121,6 +121,14 @@ uint16_t CelObj::ReadCelRecord(const CelDataReader& data) {
     return data.U16(at + 10, what);
 }
 
+bool CelObj::TakeValidFlags(uint16_t flags) {
+    if ((flags & 0x80) == 0)
+        return false;
+    mTransparent = flags & 1;
+    mRemap = (flags >> 1) & 1;
+    return true;
+}
+
 void CelObj::CheckPixels(const CelDataReader& data) {
     mDataNeeded = 0;
     if (mWidth == 0 || mHeight == 0)

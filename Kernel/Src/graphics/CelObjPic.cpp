@@ -57,12 +57,8 @@ CelObjPic::CelObjPic(int32_t picture, int32_t cel) {
         KernelErrorMgr::FatalAt("Celobj", __LINE__,
                                 "Compression type not supported - P: %d  C: %d\n", picture, cel);
     CheckPixels(data);
-    if (flags & 0x80) {
-        mTransparent = flags & 1;
-        mRemap = (flags >> 1) & 1;
-    } else {
+    if (!TakeValidFlags(flags))
         mTransparent = mCompression == kCompressionRle ? 1 : HasSkipPixels();
-    }
     PutInCache();
 }
 

@@ -141,12 +141,8 @@ CelObjView::CelObjView(int32_t view, int32_t loop, int32_t cel) {
                                 "Compression type not supported - V: %d  L: %d  C: %d\n", view,
                                 loop, cel);
     CheckPixels(data);
-    if (flags & 0x80) {
-        mTransparent = flags & 1;
-        mRemap = (flags >> 1) & 1;
-    } else {
+    if (!TakeValidFlags(flags))
         mRemap = HasRemapPixels();
-    }
     if (!clamped)
         PutInCache();
 }
