@@ -416,7 +416,7 @@ TEST(CelBlitters, ScaledDestinationsPastTheScaleTables) {
     }
 }
 
-TEST(CelBlitters, BadRatiosAndChangedDataDrawNothing) {
+TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {
     OneCel one(kRle);
     CelObjView cel(7, 0, 0);
     std::vector<uint8_t> store(kW * kH, 9);
@@ -425,6 +425,14 @@ TEST(CelBlitters, BadRatiosAndChangedDataDrawNothing) {
     for (Ratio bad : {Ratio(0, 1), Ratio(1, 0), Ratio(-1, 2), Ratio(0, 0), Ratio(-3, -3)}) {
         cel.DrawScaledTo(target, kAll, kPos, bad, {1, 1}, false);
         cel.Draw(target, CelDrawItem{{1, 1}, bad, kPos, 0}, kAll, true);
+        EXPECT_EQ(untouched, store);
+    }
+    // Positions at the ends of the coordinate range lie outside every clip.
+    for (Qel_Point far : {Qel_Point{INT32_MAX - 3, 0}, Qel_Point{INT32_MIN, INT32_MIN},
+                          Qel_Point{0, INT32_MAX}}) {
+        cel.DrawTo(target, kAll, far, true);
+        cel.Draw(target, CelDrawItem{{1, 1}, {1, 1}, far, 1}, kAll, false);
+        cel.DrawScaledTo(target, kAll, far, {3, 1}, {1, 3}, true);
         EXPECT_EQ(untouched, store);
     }
     // Row tables that point outside the data once the cel was read: the rows are left.

@@ -305,7 +305,8 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     if (!ClipUnscaled(b, clip))
         return;
     CelRowParams& r = gCelRowParams;
-    const int32_t first = Mirrored ? b.pos.x + b.cel.width - 1 - clip.right : clip.left - b.pos.x;
+    const int32_t first = static_cast<int32_t>(
+        Mirrored ? int64_t{b.pos.x} + b.cel.width - 1 - clip.right : int64_t{clip.left} - b.pos.x);
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
