@@ -1,14 +1,21 @@
-// Program entry. The kernel's start-up sequence and the game are not built yet: the
-// program reports what its installation holds and which parts are missing.
-#include <cstdio>
-#include <cstdlib>
+// The program's entry: the command line goes to the kernel's start-up as one line.
+#include "GameEntry.h"
+
+#include "KernelExit.h"
+#include "WinStartup.h"
+
+#include "winapi/Window.h"
+
+#include <string>
 
 int main(int argc, char** argv) {
-    const char* install = std::getenv("BELMOR_INSTALL_DIR");
-    std::printf("Vexholt in Belmor\n");
-    std::printf("installation: %s\n", install ? install : "(the program's folder)");
-    for (int i = 1; i < argc; ++i)
-        std::printf("argument: %s\n", argv[i]);
-    std::printf("Not built yet: the window shell, the kernel managers and the game itself.\n");
-    return 0;
+    MarkKernelMainThread();
+    InstallGameEntry();
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return WinMain(nullptr, nullptr, line.data(), SW_SHOWNORMAL);
 }

@@ -2,11 +2,13 @@
 
 #include "winapi/HostClock.h"
 
+#include <mutex>
+
 namespace {
-struct ClockBase {
-    uint32_t milliseconds;
-    int64_t counter;
-};
+std::mutex gLock;
+bool gStarted = false;
+uint32_t gBase = 0;
+int64_t gCounter = 0;
 } // namespace
 
 uint32_t ClockMilliseconds() {
@@ -14,12 +16,14 @@ uint32_t ClockMilliseconds() {
     if (!QueryPerformanceFrequency(&frequency) || !QueryPerformanceCounter(&counter) ||
         frequency.QuadPart <= 0)
         return timeGetTime();
-    // The base is taken once, at the first call from whichever thread comes first.
-    static const ClockBase base = [&counter] {
-        return ClockBase{timeGetTime(), counter.QuadPart};
-    }();
-    int64_t d = counter.QuadPart - base.counter;
-    int64_t f = frequency.QuadPart;
-    int64_t elapsed = f <= 4294967 ? d * 1000 / f : d / (f / 1000);
-    return base.milliseconds + static_cast<uint32_t>(elapsed);
+    std::lock_guard<std::mutex> guard(gLock);
+    if (!gStarted) {
+        gStarted = true;
+        gBase = timeGetTime();
+        gCounter = counter.QuadPart;
+    }
+    uint64_t d = static_cast<uint64_t>(counter.QuadPart - gCounter);
+    uint64_t f = static_cast<uint64_t>(frequency.QuadPart);
+    uint64_t ms = f <= 4294967u ? d * 1000 / f : d / (f / 1000);
+    return gBase + static_cast<uint32_t>(ms);
 }

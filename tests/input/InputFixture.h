@@ -12,12 +12,31 @@
 #include "winapi/Cursor.h"
 #include "winapi/HostClock.h"
 #include "winapi/Keyboard.h"
+#include "winapi/MessageQueue.h"
+#include "winapi/Window.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
+// Window n of the test (a plain window of the host layer, made on first use).
 inline HWND FakeWindow(uintptr_t n) {
-    return reinterpret_cast<HWND>(n * 0x100);
+    static HWND windows[8] = {};
+    HWND& w = windows[n % 8];
+    if (w == nullptr || !IsWindow(w)) {
+        WNDCLASSA c{};
+        c.lpfnWndProc = DefWindowProcA;
+        c.lpszClassName = "InputTestWindow";
+        RegisterClassA(&c); // fails harmlessly once registered
+        w = CreateWindowExA(0, "InputTestWindow", "", WS_POPUP, 0, 0, 640, 480, nullptr,
+                            nullptr, nullptr, nullptr);
+    }
+    return w;
+}
+
+// A cursor of the host layer for tests that switch cursors.
+inline HCURSOR TestCursor() {
+    static const BYTE andMask[2] = {0xFF, 0xFF}, xorMask[2] = {0, 0};
+    return CreateCursor(nullptr, 0, 0, 1, 1, andMask, xorMask);
 }
 
 class InputTest : public ::testing::Test {

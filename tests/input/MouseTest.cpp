@@ -20,11 +20,12 @@ protected:
     void SetUp() override {
         InputTest::SetUp();
         WinMouse::SetGameAreaLookup(BorderedArea);
-        gSysCursorHandle = reinterpret_cast<HCURSOR>(&mSysCursor);
+        gSysCursorHandle = TestCursor();
         mMouse = gMouse;
         Move(100, 100);
     }
     void TearDown() override {
+        DestroyCursor(gSysCursorHandle);
         gSysCursorHandle = nullptr;
         InputTest::TearDown();
     }
@@ -36,7 +37,6 @@ protected:
         return events.empty() ? KernelEvent() : events.front();
     }
 
-    char mSysCursor = 0;
     WinMouse* mMouse = nullptr;
 };
 
@@ -185,14 +185,14 @@ protected:
     ColorMouseTest() { mSoftwareCursor = true; }
     void SetUp() override {
         MouseTest::SetUp();
-        gEmptyCursor = reinterpret_cast<HCURSOR>(&mEmpty);
+        gEmptyCursor = TestCursor();
         mColorMouse->SetCursorObject(&mCursor);
     }
     void TearDown() override {
+        DestroyCursor(gEmptyCursor);
         gEmptyCursor = nullptr;
         MouseTest::TearDown();
     }
-    char mEmpty = 0;
     FakeCursor mCursor;
 };
 

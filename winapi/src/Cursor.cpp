@@ -1,38 +1,160 @@
-// Provisional cursor and capture calls: they record what was asked, for the backends and
-// for tests.
-#include "winapi/Cursor.h"
+#include "HostInternal.h"
 
-#include <atomic>
+#include "winapi/Cursor.h"
+#include "winapi/SystemInfo.h"
+
+#include <cstring>
+#include <strings.h>
+
+using namespace host;
 
 namespace {
-char gArrowCursor; // its address is the arrow's handle
-std::atomic<HCURSOR> gCurrent{nullptr};
-std::atomic<HWND> gCapture{nullptr};
+
+struct CursorObject {
+    bool shared = false; // system and program cursors are never destroyed
+    bool empty = false;
+    void* native = nullptr;
+};
+
+struct Cursors {
+    std::mutex lock;
+    std::map<uintptr_t, CursorObject> table;
+    uintptr_t next = 0x20000;
+    HCURSOR arrow = nullptr;
+    HCURSOR empty = nullptr;
+    HICON icon = nullptr;
+    HCURSOR current = nullptr;
+    int showCount = 0;
+};
+
+Cursors& TheCursors() {
+    static Cursors& cursors = *new Cursors(); // lives until the process ends
+    return cursors;
+}
+
+HCURSOR Add(Cursors& c, const CursorObject& object) {
+    HCURSOR handle = reinterpret_cast<HCURSOR>(c.next);
+    c.next += 4;
+    c.table[reinterpret_cast<uintptr_t>(handle)] = object;
+    return handle;
+}
+
+HCURSOR Shared(Cursors& c, HCURSOR& slot, bool empty) {
+    if (slot == nullptr)
+        slot = Add(c, CursorObject{true, empty, nullptr});
+    return slot;
+}
+
+// Tells the backend what to show: the cursor's image, the arrow (no image) or nothing.
+void Show(Cursors& c) {
+    auto it = c.table.find(reinterpret_cast<uintptr_t>(c.current));
+    bool empty = c.current == nullptr || (it != c.table.end() && it->second.empty);
+    void* native = it == c.table.end() ? nullptr : it->second.native;
+    TheBackend().ShowCursorImage(native, empty, c.showCount >= 0);
+}
+
 } // namespace
 
-HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
-    if (instance == nullptr && name == IDC_ARROW)
-        return reinterpret_cast<HCURSOR>(&gArrowCursor);
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (IS_INTRESOURCE(name)) {
+        uintptr_t id = reinterpret_cast<uintptr_t>(name);
+        if (id >= 32512 && id <= 32650)
+            return Shared(c, c.arrow, false); // every system cursor shows as the arrow
+    } else if (strcasecmp(name, "nullcur") == 0) {
+        return Shared(c, c.empty, true);
+    }
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
 }
 
-HCURSOR SetCursor(HCURSOR cursor) {
-    return gCurrent.exchange(cursor);
+HICON LoadIconA(HINSTANCE, LPCSTR name) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (IS_INTRESOURCE(name) || strcasecmp(name, "myicon") == 0)
+        return Shared(c, c.icon, false);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
 }
 
-HCURSOR GetCursor() {
-    return gCurrent.load();
+HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void* andMask,
+                     const void* xorMask) {
+    if (width <= 0 || height <= 0 || width > 256 || height > 256 || andMask == nullptr ||
+        xorMask == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    void* native = TheBackend().MakeNativeCursor(
+        width, height, hotX, hotY, static_cast<const uint8_t*>(andMask),
+        static_cast<const uint8_t*>(xorMask));
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    return Add(c, CursorObject{false, false, native});
 }
 
-HWND SetCapture(HWND window) {
-    return gCapture.exchange(window);
-}
-
-BOOL ReleaseCapture() {
-    gCapture.store(nullptr);
+BOOL DestroyCursor(HCURSOR cursor) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    auto it = c.table.find(reinterpret_cast<uintptr_t>(cursor));
+    if (it == c.table.end())
+        return FALSE;
+    if (it->second.shared)
+        return TRUE;
+    if (c.current == cursor) {
+        c.current = nullptr;
+        Show(c);
+    }
+    TheBackend().FreeNativeCursor(it->second.native);
+    c.table.erase(it);
     return TRUE;
 }
 
-HWND GetCapture() {
-    return gCapture.load();
+HCURSOR SetCursor(HCURSOR cursor) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (cursor != nullptr && !c.table.count(reinterpret_cast<uintptr_t>(cursor)))
+        return c.current;
+    HCURSOR old = c.current;
+    c.current = cursor;
+    if (old != cursor)
+        Show(c);
+    return old;
 }
+
+HCURSOR GetCursor() {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    return c.current;
+}
+
+int ShowCursor(BOOL show) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    bool before = c.showCount >= 0;
+    c.showCount += show ? 1 : -1;
+    if ((c.showCount >= 0) != before)
+        Show(c);
+    return c.showCount;
+}
+
+BOOL GetCursorPos(POINT* point) {
+    if (point == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> guard(Host().lock);
+    *point = Host().cursor;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+    void* native = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(Host().lock);
+        Host().cursor = POINT{x, y};
+        if (Window* w = FindWindow(Host().capture ? Host().capture : Host().active))
+            native = w->native;
+    }
+    TheBackend().WarpCursor(native, x, y);
+    return TRUE;
+}
+

@@ -1,12 +1,13 @@
 #include "ShellCursors.h"
 
-#include "winapi/Cursor.h"
+#include "DisplayEmulation.h"
 
 HCURSOR gCurrentCursor = nullptr;
+HCURSOR gArrowCursor = nullptr;
 HCURSOR gEmptyCursor = nullptr;
 HCURSOR gSysCursorHandle = nullptr;
 
 void SetCurrentCursor(HCURSOR cursor) {
     gCurrentCursor = cursor;
-    SetCursor(cursor);
+    CompatSetCursor(cursor);
 }

@@ -1,16 +1,22 @@
-// Cursor and mouse-capture calls. Provisional: the window layer takes them over; until
-// then the cursor set and the capture window are only recorded.
+// Cursors and icons (the mouse capture calls are in Window.h). The system arrow and the program's own cursors ("nullcur" is an
+// empty cursor) are handles of the host layer; a backend shows the current one.
 #pragma once
 
 #include "winapi/WinTypes.h"
+#include "winapi/Window.h" // SetCapture, ReleaseCapture, GetCapture
 
-// IDC_ARROW (with no instance) answers the system arrow; other names answer null.
+inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<uintptr_t>(name) >> 16) == 0; }
+#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
+
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
-// Makes the cursor current and answers the previous one.
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+// A monochrome cursor from AND and XOR masks of width x height bits (rows padded to 16
+// bits, as the system's cursor call takes them).
+HCURSOR CreateCursor(HINSTANCE instance, int hotX, int hotY, int width, int height,
+                     const void* andMask, const void* xorMask);
+BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
-
-// Captures the mouse for the window (answers the previous capture window) or releases it.
-HWND SetCapture(HWND window);
-BOOL ReleaseCapture();
-HWND GetCapture();
+int ShowCursor(BOOL show);
+BOOL GetCursorPos(POINT* point);
+BOOL SetCursorPos(int x, int y);

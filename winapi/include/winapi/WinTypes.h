@@ -74,6 +74,12 @@ inline LPARAM MAKELPARAM(WORD lo, WORD hi) {
     return static_cast<LPARAM>(static_cast<int32_t>(static_cast<uint32_t>(lo) |
                                                     (static_cast<uint32_t>(hi) << 16)));
 }
+inline WPARAM MAKEWPARAM(WORD lo, WORD hi) {
+    return static_cast<WPARAM>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
+}
+// The signed coordinates packed into a mouse message's lParam.
+inline int GET_X_LPARAM(LPARAM v) { return static_cast<SHORT>(v & 0xFFFF); }
+inline int GET_Y_LPARAM(LPARAM v) { return static_cast<SHORT>((v >> 16) & 0xFFFF); }
 // A resource named by number instead of by text (cursor and icon ids).
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
@@ -107,6 +113,12 @@ struct LARGE_INTEGER {
     LONGLONG QuadPart;
 };
 
+struct SIZE {
+    LONG cx;
+    LONG cy;
+};
+
+
 // Window messages.
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
@@ -128,6 +140,7 @@ struct LARGE_INTEGER {
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_NCHITTEST 0x0084
+#define WM_NCDESTROY 0x0082
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -148,21 +161,32 @@ struct LARGE_INTEGER {
 #define WM_MBUTTONDOWN 0x0207
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
+#define WM_MOUSEWHEEL 0x020A
+#define WM_ENTERMENULOOP 0x0211
+#define WM_EXITMENULOOP 0x0212
 #define WM_SIZING 0x0214
 #define WM_MOVING 0x0216
 #define WM_ENTERSIZEMOVE 0x0231
 #define WM_EXITSIZEMOVE 0x0232
 #define WM_PALETTECHANGED 0x0311
 #define WM_QUERYNEWPALETTE 0x030F
+#define MM_MCINOTIFY 0x03B9
+#define MM_MOM_DONE 0x03C9
 #define WM_USER 0x0400
+#define WM_MOUSEFIRST WM_MOUSEMOVE
 
 // WM_SYSCOMMAND codes.
 #define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
+#define SC_MAXIMIZE2 0xF032 // maximise by a double click on the caption
+#define SC_MOUSEMENU 0xF090
+#define SC_KEYMENU 0xF100
 #define SC_CLOSE 0xF060
 #define SC_RESTORE 0xF120
+#define SC_RESTORE2 0xF122 // restore by a double click on the caption
+#define SC_SCREENSAVE 0xF140
 
 // WM_ACTIVATE states.
 #define WA_INACTIVE 0
@@ -173,6 +197,98 @@ struct LARGE_INTEGER {
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
 #define SIZE_MAXIMIZED 2
+
+// Window styles.
+#define WS_OVERLAPPED 0x00000000
+#define WS_MAXIMIZEBOX 0x00010000
+#define WS_MINIMIZEBOX 0x00020000
+#define WS_THICKFRAME 0x00040000
+#define WS_SYSMENU 0x00080000
+#define WS_DLGFRAME 0x00400000
+#define WS_BORDER 0x00800000
+#define WS_CAPTION 0x00C00000
+#define WS_MAXIMIZE 0x01000000
+#define WS_CLIPCHILDREN 0x02000000
+#define WS_MINIMIZE 0x20000000
+#define WS_VISIBLE 0x10000000
+#define WS_POPUP 0x80000000
+#define WS_EX_TOPMOST 0x00000008
+#define WS_EX_TOOLWINDOW 0x00000080
+#define CW_USEDEFAULT (static_cast<int>(0x80000000))
+
+// Window class styles.
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+#define CS_DBLCLKS 0x0008
+#define CS_OWNDC 0x0020
+#define CS_NOCLOSE 0x0200
+
+// ShowWindow commands.
+#define SW_HIDE 0
+#define SW_SHOWNORMAL 1
+#define SW_NORMAL 1
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MAXIMIZE 3
+#define SW_SHOWNOACTIVATE 4
+#define SW_SHOW 5
+#define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA 8
+#define SW_RESTORE 9
+
+// SetWindowPos flags.
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOACTIVATE 0x0010
+
+// PeekMessage options.
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+
+// GetSystemMetrics indices.
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CYCAPTION 4
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CXCURSOR 13
+#define SM_CYCURSOR 14
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_MOUSEPRESENT 19
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+
+// GetDeviceCaps indices and raster capabilities.
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define NUMCOLORS 24
+#define RASTERCAPS 38
+#define SIZEPALETTE 104
+#define NUMRESERVED 106
+#define COLORRES 108
+#define RC_BITBLT 0x0001
+#define RC_DI_BITMAP 0x0080
+#define RC_PALETTE 0x0100
+#define RC_DIBTODEV 0x0200
+#define RC_STRETCHDIB 0x2000
+
+// Buttons and dialogs.
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
+#define BN_CLICKED 0
 
 // Mouse-message key state bits (wParam).
 #define MK_LBUTTON 0x0001
@@ -320,3 +436,7 @@ struct LARGE_INTEGER {
 #define ERROR_ALREADY_EXISTS 183
 #define ERROR_FILENAME_EXCED_RANGE 206
 #define ERROR_MORE_DATA 234
+#define ERROR_INVALID_WINDOW_HANDLE 1400
+#define ERROR_CANNOT_FIND_WND_CLASS 1407
+#define ERROR_CLASS_ALREADY_EXISTS 1410
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814

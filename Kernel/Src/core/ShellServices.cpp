@@ -1,0 +1,3 @@
+#include "ShellServices.h"
+
+ShellServices gShellServices;

@@ -1,0 +1,412 @@
+#include "WinStartup.h"
+
+#include "DisplayEmulation.h"
+#include "KernelExit.h"
+#include "MainWndProc.h"
+#include "PollMessages.h"
+#include "ShellCursors.h"
+#include "ShellServices.h"
+#include "TrackedAlloc.h"
+#include "WindowsSettings.h"
+#include "ZilApp.h"
+
+#include "winapi/Cursor.h"
+#include "winapi/Dialog.h"
+#include "winapi/Keyboard.h"
+#include "winapi/MessageBox.h"
+#include "winapi/MessageQueue.h"
+#include "winapi/Sync.h"
+#include "winapi/SystemInfo.h"
+#include "winapi/WaveOut.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+#include <unistd.h>
+
+HINSTANCE gInstance = nullptr;
+HWND gLoadingWindow = nullptr;
+HANDLE gSingleInstanceMutex = nullptr;
+int win4Shell = 0;
+int displayColors = 256;
+int trueColorDisplay = 0;
+int16_t dacNoAsk = 0;
+char* gTokenTable[kTokenTableSize] = {};
+int gTokenCount = 1;
+char gTokenText[kTokenTextSize] = {};
+char gCommandLineConfigName[261] = {};
+char* gProgramFolder = nullptr;
+
+namespace {
+
+constexpr char kGameCaption[] = "Vexholt in Belmor";
+constexpr char kDefaultConfigName[] = "RESOURCE.WIN";
+
+void CopyBounded(char* out, size_t capacity, const std::string& text) {
+    size_t n = std::min(text.size(), capacity - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+}
+
+// The running program's file name.
+std::string ModuleFileName() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return std::string();
+    return std::string(path, static_cast<size_t>(n));
+}
+
+std::string InstallFolder() {
+    const char* install = std::getenv("BELMOR_INSTALL_DIR");
+    if (install != nullptr && *install != '\0') {
+        std::string folder = install;
+        return folder.back() == '/' ? folder : folder + "/";
+    }
+    return gProgramFolder ? gProgramFolder : std::string();
+}
+
+// The file of that name in the folder, whatever the letter case on disk.
+bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
+    std::error_code ec;
+    std::filesystem::path direct = std::filesystem::path(folder) / name;
+    if (std::filesystem::is_regular_file(direct, ec)) {
+        found = direct.string();
+        return true;
+    }
+    if (name.find('/') != std::string::npos)
+        return false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0 &&
+            entry.is_regular_file(ec)) {
+            found = entry.path().string();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The configuration file: the given name (the default when empty) in the install folder,
+// then in the program folder; the name buffer ends up holding the path tried.
+bool ConfigurationFileFound() {
+    std::string name = gCommandLineConfigName[0] ? gCommandLineConfigName : kDefaultConfigName;
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    std::string found;
+    bool ok = false;
+    if (!name.empty() && name[0] == '/') {
+        ok = std::filesystem::is_regular_file(name);
+        found = name;
+    } else {
+        for (const std::string& folder :
+             {InstallFolder(), std::string(gProgramFolder ? gProgramFolder : "")}) {
+            if (!folder.empty() && FindNoCase(folder, name, found)) {
+                ok = true;
+                break;
+            }
+        }
+        if (!ok)
+            found = InstallFolder() + name;
+    }
+    CopyBounded(gCommandLineConfigName, sizeof gCommandLineConfigName, found);
+    return ok;
+}
+
+void RegisterLoadingClass(HINSTANCE instance, bool& ok) {
+    WNDCLASSA c{};
+    c.style = CS_OWNDC | CS_NOCLOSE;
+    c.lpfnWndProc = LoadingWndProc;
+    c.hInstance = instance;
+    c.hIcon = LoadIconA(instance, "myicon");
+    c.hbrBackground = GetStockObject(BLACK_BRUSH);
+    c.lpszClassName = "BelmorLoadingWindow";
+    ok = CompatRegisterClassA(&c) != 0;
+}
+
+void RegisterGameClass(HINSTANCE instance, bool& ok) {
+    gArrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+    gEmptyCursor = LoadCursorA(instance, "nullcur");
+    SetCurrentCursor(gArrowCursor);
+    WNDCLASSA c{};
+    c.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC;
+    c.lpfnWndProc = MainWndProc;
+    c.hInstance = instance;
+    c.hIcon = LoadIconA(instance, "myicon");
+    c.hbrBackground = GetStockObject(BLACK_BRUSH);
+    c.lpszClassName = "ZilWin";
+    ok = CompatRegisterClassA(&c) != 0;
+}
+
+void EndStartUp() {
+    if (gLoadingWindow != nullptr)
+        DestroyWindow(gLoadingWindow);
+    gLoadingWindow = nullptr;
+    if (gSingleInstanceMutex != nullptr)
+        CloseHandle(gSingleInstanceMutex);
+    gSingleInstanceMutex = nullptr;
+}
+
+[[noreturn]] void DisplayNotSupported(const char* text) {
+    // The display driver's name from system.ini, whose keys stand at their defaults.
+    MessageBoxA(nullptr, text, "none", MB_OK | MB_ICONHAND);
+    KernelExit(1, text);
+}
+
+} // namespace
+
+int ShowMessageBox(char* text, const char* caption) {
+    if (text != nullptr)
+        OemToCharBuffA(text, text, static_cast<DWORD>(std::strlen(text)));
+    return MessageBoxA(nullptr, text, caption, MB_OK | MB_TASKMODAL);
+}
+
+int ShowYesNoBox(char* text, const char* caption) {
+    if (text != nullptr)
+        OemToCharBuffA(text, text, static_cast<DWORD>(std::strlen(text)));
+    return MessageBoxA(nullptr, text, caption, MB_YESNO | MB_TASKMODAL) == IDNO ? 1 : 0;
+}
+
+int ShowDialog(int templateNumber) {
+    intptr_t r = DialogBoxParamA(gInstance, MAKEINTRESOURCEA(static_cast<WORD>(templateNumber)),
+                                 nullptr, testDlgProc, 0);
+    return r == IDCANCEL ? 0 : 1;
+}
+
+intptr_t testDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message & 0xFFFF) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            dacNoAsk = static_cast<int16_t>(SendDlgItemMessageA(dialog, 104, BM_GETCHECK, 0, 0));
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+void RegisterStartupDialogs() {
+    HostRegisterDialogTemplate(
+        100, HostDialogTemplate{kGameCaption,
+                                "No digital sound device could be opened. The game can go on "
+                                "without digital sound and speech.",
+                                {{IDOK, "Continue"}, {IDCANCEL, "Quit"}},
+                                104,
+                                "Do not ask again"});
+    HostRegisterDialogTemplate(
+        200, HostDialogTemplate{kGameCaption,
+                                "Vexholt in Belmor needs a digital sound device, and none could "
+                                "be opened. The game will end now.",
+                                {{IDOK, "OK"}},
+                                0,
+                                ""});
+}
+
+void ReadCommandLine(const char* commandLine) {
+    // Tokens: at most 9, their texts together within the 128-byte text, each cut to the
+    // room left and always terminated; tokens beyond that are dropped.
+    gTokenCount = 1;
+    std::fill(std::begin(gTokenTable), std::end(gTokenTable), nullptr);
+    size_t used = 0;
+    const char* p = commandLine ? commandLine : "";
+    while (*p != '\0') {
+        while (*p == ' ')
+            ++p;
+        bool room = gTokenCount < kTokenTableSize && used < kTokenTextSize;
+        if (room)
+            gTokenTable[gTokenCount] = gTokenText + used;
+        while (*p != '\0' && *p != ' ') {
+            if (room && used < kTokenTextSize - 1)
+                gTokenText[used++] = *p;
+            ++p;
+        }
+        if (room) {
+            gTokenText[used++] = '\0';
+            ++gTokenCount;
+        }
+    }
+    gCommandLineConfigName[0] = '\0';
+    for (int i = 1; i < gTokenCount; ++i) {
+        const char* token = gTokenTable[i];
+        if (token[0] == '-' || token[0] == '/')
+            continue;
+        CopyBounded(gCommandLineConfigName, sizeof gCommandLineConfigName, token);
+        for (char* c = gCommandLineConfigName; *c; ++c)
+            *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    if (gProgramFolder == nullptr)
+        gProgramFolder = static_cast<char*>(ZilAlloc(260, "Zilwin", 970));
+    std::string module = ModuleFileName();
+    size_t cut = module.find_last_of("\\/");
+    CopyBounded(gProgramFolder, 260, cut == std::string::npos ? std::string() : module.substr(0, cut + 1));
+
+    if (!ConfigurationFileFound()) {
+        std::string text = std::string("Can't open configuration file ") + gCommandLineConfigName +
+                           ".\nPlease run Setup.";
+        std::vector<char> buffer(text.begin(), text.end());
+        buffer.push_back('\0');
+        ShowMessageBox(buffer.data(), "Error");
+        KernelExit(1, text);
+    }
+}
+
+int CheckGameDisc() {
+    // The disc check runs only when the "CD:" key names a drive.
+    return 1;
+}
+
+void CheckDisplay() {
+    HDC info = CreateICA("Display", nullptr, nullptr, nullptr);
+    int caps = CompatGetDeviceCaps(info, RASTERCAPS);
+    int bits = std::min(CompatGetDeviceCaps(info, BITSPIXEL), 24);
+    int planes = CompatGetDeviceCaps(info, PLANES);
+    DeleteDC(info);
+    int shift = std::clamp(bits * planes, 0, 30);
+    displayColors = 1 << shift;
+    trueColorDisplay = (caps & RC_PALETTE) ? 0 : 1;
+    if (displayColors < 256)
+        DisplayNotSupported("Your current display driver is not supported by this game.  We "
+                            "require a driver which can display at least 256 colors.  You can "
+                            "install a different driver by selecting the appropriate options "
+                            "from Windows Setup.");
+    if (displayColors > 256 && !allowtruecolor)
+        DisplayNotSupported("Your current display driver is not supported by this game.  We "
+                            "require a driver which can display exactly 256 colors.  You can "
+                            "install a different driver by selecting the appropriate options "
+                            "from Windows Setup.");
+    // The wave driver of system.ini stands at its default ("none").
+    es688Driver = strcasecmp("none", "es688win.drv") == 0 ? 1 : 0;
+
+    WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 11025, 11025, 1, 8, 0};
+    HWAVEOUT device = nullptr;
+    MMRESULT result = waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL);
+    if (result == MMSYSERR_NOERROR) {
+        waveOutClose(device);
+    } else {
+        useaudio = 0;
+        if (requiredac || confirmdac) {
+            char text[150];
+            if (waveOutGetErrorTextA(result, text, sizeof text) == MMSYSERR_NOERROR)
+                MessageBoxA(nullptr, text, "waveOutOpen", MB_OK);
+        }
+        if (requiredac) {
+            ShowDialog(200);
+            KernelExit(1, "A digital sound device is required");
+        }
+        if (confirmdac) {
+            int r = ShowDialog(100);
+            if (dacNoAsk && gShellServices.removeConfirmDac)
+                gShellServices.removeConfirmDac();
+            if (r == 0)
+                KernelExit(1, "Cancelled without digital sound");
+        }
+    }
+    if (useDirectSound && !(gShellServices.probeDirectSound && gShellServices.probeDirectSound()))
+        useDirectSound = 0;
+    if (useDirectDraw && !ProbeDirectDraw())
+        useDirectDraw = 0;
+}
+
+int ProbeDirectDraw() { return 0; } // there is no DirectDraw module to load
+
+int OpenDirectDraw() { return 0; } // no DirectDraw object can be created
+
+void CloseDirectDraw() {}
+
+void FreeHeapAndDlls() {}
+
+int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    if (version.dwPlatformId == VER_PLATFORM_WIN32s) {
+        if (FindWindowA("BelmorLoadingWindow", nullptr) || FindWindowA("ZilWin", nullptr)) {
+            MessageBoxA(GetFocus(), "Attempting to run multiple Morvek games!", "Morvek", MB_OK);
+            return 0;
+        }
+    } else {
+        gSingleInstanceMutex = CreateMutexA(nullptr, TRUE, "MorvekMutex");
+        if (GetLastError() == ERROR_ALREADY_EXISTS) {
+            MessageBoxA(GetFocus(), "Attempting to run multiple Morvek games!", "Morvek", MB_OK);
+            CloseHandle(gSingleInstanceMutex);
+            gSingleInstanceMutex = nullptr;
+            return 0;
+        }
+    }
+    gInstance = instance;
+    RegisterStartupDialogs();
+    bool ok;
+    RegisterLoadingClass(instance, ok);
+    if (!ok)
+        return 0;
+
+    int width = CompatGetSystemMetrics(SM_CXSCREEN);
+    int height = CompatGetSystemMetrics(SM_CYSCREEN);
+    gLoadingWindow = CompatCreateWindowExA(WS_EX_TOOLWINDOW, "BelmorLoadingWindow",
+                                           "Loading Vexholt in Belmor", WS_POPUP, width / 2 - 80,
+                                           height / 2 - 60, 160, 120, nullptr, nullptr, instance,
+                                           nullptr);
+    if (gLoadingWindow != nullptr) {
+        ShowWindow(gLoadingWindow, SW_SHOWNORMAL);
+        UpdateWindow(gLoadingWindow);
+        HDC dc = GetDC(gLoadingWindow);
+        if (CompatGetDeviceCaps(dc, NUMCOLORS) == -1) {
+            int answer = MessageBoxA(
+                gLoadingWindow,
+                "Your computer system is currently set to a video mode that supports more than "
+                "256 colors.  When running Vexholt in Belmor in high or true color mode, you will "
+                "notice unusual background colors and slow graphic performance.  Morvek "
+                "recommends setting your computer to 256 colors for optimum game play.\n\nDo you "
+                "wish to continue playing in high or true color mode anyway?",
+                kGameCaption, MB_ICONWARNING | MB_YESNO);
+            if (answer == IDNO) {
+                ReleaseDC(gLoadingWindow, dc);
+                EndStartUp();
+                return 0;
+            }
+            SendMessageA(gLoadingWindow, WM_PAINT, 0, 0);
+        }
+        ReleaseDC(gLoadingWindow, dc);
+    }
+
+    RegisterGameClass(instance, ok);
+    if (!ok)
+        return 0;
+    win4Shell = LOBYTE(GetVersion()) >= 4 ? 1 : 0;
+    ReadCommandLine(commandLine);
+    ReadWindowsSection();
+    if (!CheckGameDisc()) {
+        EndStartUp();
+        return 0;
+    }
+    if (gLoadingWindow != nullptr)
+        SendMessageA(gLoadingWindow, WM_PAINT, 0, 0);
+    for (HKEY key : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS,
+                     HKEY_CURRENT_CONFIG, HKEY_DYN_DATA})
+        RegFlushKey(key);
+    if (colorcursor)
+        SetCurrentCursor(gEmptyCursor);
+    CheckDisplay();
+    if (gShellServices.sizeKernelHeap)
+        gShellServices.sizeKernelHeap();
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    RunApplication(gTokenCount, gTokenTable);
+    if (gSingleInstanceMutex != nullptr)
+        CloseHandle(gSingleInstanceMutex);
+    gSingleInstanceMutex = nullptr;
+    if (HCURSOR old = CompatSetCursor(nullptr))
+        DestroyCursor(old);
+    return 0;
+}

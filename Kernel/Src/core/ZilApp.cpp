@@ -1,0 +1,167 @@
+#include "ZilApp.h"
+
+#include "DiskErrorMgr.h"
+#include "EventMgr.h"
+#include "KernelErrorMgr.h"
+#include "KernelExit.h"
+#include "SaveGame.h"
+#include "ShellServices.h"
+#include "Singletons.h"
+#include "TimeMgr.h"
+#include "TrackedAlloc.h"
+#include "WinMouse.h"
+#include "WindowsSettings.h"
+#include "WinStartup.h"
+
+#include <cstring>
+#include <strings.h>
+
+KernelObject* gExtraMgr = nullptr;
+WinDll gWinDlls[10] = {};
+int gWinDllIndex = 0;
+
+namespace {
+ZilApp* gCurrent = nullptr;
+
+template <class T> void Destroy(T*& manager) {
+    delete manager;
+    manager = nullptr;
+}
+} // namespace
+
+TextMgr* ZilApp::MakeTextMgr() { return nullptr; }
+ResourceMgr* ZilApp::MakeResourceMgr() { return nullptr; }
+
+void ZilApp::Init(int count, char** table) {
+    gKernelInterface = nullptr;
+    gDiskErrorMgr = nullptr;
+    gErrorMgr = nullptr;
+    gExtraMgr = nullptr;
+    gMemoryMgr = nullptr;
+    gConfig = nullptr;
+    gTimeMgr = nullptr;
+    gAudioMgr = nullptr;
+    gResourceMgr = nullptr;
+    gEventMgr = nullptr;
+    gPaletteMgr = nullptr;
+    gGraphMgr = nullptr;
+    gTextMgr = nullptr;
+    gMouse = nullptr;
+    gSaveGame = nullptr;
+
+    gDiskErrorMgr = MakeDiskErrorMgr();
+    gErrorMgr = MakeErrorMgr();
+    if (gErrorMgr != nullptr)
+        gErrorMgr->LoadMessages();
+    gExtraMgr = MakeExtraMgr();
+    gMemoryMgr = MakeMemoryMgr();
+    gConfig = MakeConfig(count, table);
+    gTimeMgr = MakeTimeMgr();
+    InitSystem();
+    gAudioMgr = MakeAudioMgr();
+    gResourceMgr = MakeResourceMgr();
+    gEventMgr = MakeEventMgr();
+    if (gShellServices.loadRoomChunk)
+        gShellServices.loadRoomChunk(0);
+    gPaletteMgr = MakePaletteMgr();
+    gGraphMgr = MakeGraphicsMgr();
+    if (useDirectDraw && !OpenDirectDraw())
+        useDirectDraw = 0;
+    gTextMgr = MakeTextMgr();
+    InitPalette();
+    gMouse = MakeMouse();
+    InitExtra();
+    StartSound();
+    InitComplete();
+    gSaveGame = new ("Zil", 134) SaveGame();
+}
+
+int ZilApp::Run(int count, char** table) {
+    Init(count, table);
+    gameRunning = 1;
+    int result = gShellServices.gameMain ? gShellServices.gameMain(count, table) : 0;
+    gameRunning = 0;
+    return result;
+}
+
+ZilApp::~ZilApp() { TearDown(); }
+
+void ZilApp::TearDown() {
+    // An end on another thread leaves the managers alone: the main thread may still be
+    // using them, and the process ends anyway.
+    if (!IsKernelMainThread())
+        return;
+    if (gGraphMgr != nullptr && gShellServices.terminateRobot)
+        gShellServices.terminateRobot();
+    if (gShellServices.vmdClose)
+        gShellServices.vmdClose();
+    Destroy(gSaveGame);
+    Destroy(gTimeMgr);
+    Destroy(gColorMouse);
+    Destroy(gSystemMouse);
+    gMouse = nullptr;
+    if (useDirectDraw)
+        CloseDirectDraw();
+    if (gShellServices.deleteCelCache)
+        gShellServices.deleteCelCache();
+    Destroy(gEventMgr);
+    Destroy(gErrorMgr);
+    Destroy(gDiskErrorMgr);
+    FreeHeapAndDlls();
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+void WinZilApp::InitPalette() {}
+
+void WinZilApp::StartSound() {
+    if (gShellServices.initSound)
+        gShellServices.initSound();
+    if (gShellServices.shutdownSound)
+        std::atexit(gShellServices.shutdownSound);
+}
+
+AudioMgr* WinZilApp::MakeAudioMgr() { return nullptr; }
+Config* WinZilApp::MakeConfig(int, char**) { return nullptr; }
+DiskErrorMgr* WinZilApp::MakeDiskErrorMgr() { return new ("Zilw", 100) DiskErrorMgr(); }
+EventMgr* WinZilApp::MakeEventMgr() { return new ("Zilw", 106) WinEventMgr(colorcursor != 0); }
+MulGraphMgr* WinZilApp::MakeGraphicsMgr() { return nullptr; }
+PaletteMgr* WinZilApp::MakePaletteMgr() { return nullptr; }
+MemoryMgr* WinZilApp::MakeMemoryMgr() { return nullptr; }
+
+WinMouse* WinZilApp::MakeMouse() {
+    gColorMouse = new ("Zilw", 140) WinColorMouse();
+    gSystemMouse = new ("Zilw", 141) WinMouse();
+    return colorcursor ? gColorMouse : gSystemMouse;
+}
+
+KernelErrorMgr* WinZilApp::MakeErrorMgr() { return new ("Zilw", 163) KernelErrorMgr(); }
+TimeMgr* WinZilApp::MakeTimeMgr() { return new ("Zilw", 169) WinTimeMgr(enableMidi != 0); }
+
+int RunApplicationWith(ZilApp& application, int count, char** table) {
+    gCurrent = &application;
+    application.Run(count, table);
+    return 0;
+}
+
+ZilApp* CurrentApplication() { return gCurrent; }
+
+int FindWinDll(const char* name) {
+    for (int i = 0; i < 10; ++i) {
+        if (name != nullptr && gWinDlls[i].name[0] != '\0' && strcasecmp(gWinDlls[i].name, name) == 0) {
+            gWinDllIndex = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int FindFreeWinDllSlot() {
+    for (int i = 0; i < 10; ++i) {
+        if (gWinDlls[i].module == nullptr) {
+            gWinDllIndex = i;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Internal layout of devices and surfaces, shared with the native presenter.
+#pragma once
+
+#include "Pixdx3D.h"
+
+#include <vector>
+
+struct Pixdx3DSurface {
+    Pixdx3DDevice* device = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    RECT rect{};
+    bool rectSet = false;
+    RECT fitted{}; // the rectangle fitted into the window's current size
+    void* native = nullptr;
+};
+
+struct Pixdx3DDevice {
+    HWND window = nullptr;
+    int windowWidth = 0; // size the presentation rectangles were given for
+    int windowHeight = 0;
+    std::vector<Pixdx3DSurface*> surfaces;
+    Pixdx3DSurface* order[8] = {};
+    int orderCount = 0;
+    bool locked = false;
+    void* native = nullptr;
+    uint32_t presentCount = 0;
+    DWORD lastTimes[16] = {};
+    const Pixdx3DSurface* captured = nullptr; // first shown surface of the last presentation
+};
+
+namespace pixdx {
+// Native presentation (SDL2); each answers false when the window has no native side.
+bool NativeCreate(Pixdx3DDevice& device);
+void NativeRelease(Pixdx3DDevice& device);
+bool NativeSurface(Pixdx3DSurface& surface);
+void NativeFreeSurface(Pixdx3DSurface& surface);
+void NativePresent(Pixdx3DDevice& device);
+// Fits a rectangle of the aspect of `given` into a window of width x height (letter-box).
+RECT Fit(const RECT& given, int givenWidth, int givenHeight, int width, int height);
+} // namespace pixdx

@@ -1,0 +1,185 @@
+#include "DiskErrorMgr.h"
+#include "EventMgr.h"
+#include "FatalHook.h"
+#include "KernelErrorMgr.h"
+#include "SaveGame.h"
+#include "ShellServices.h"
+#include "Singletons.h"
+#include "TimeMgr.h"
+#include "WinMouse.h"
+#include "ZilApp.h"
+
+#include "winapi/HostWindows.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+// Managers that note their end.
+struct NotedTime : WinTimeMgr {
+    NotedTime() : WinTimeMgr(false) {}
+    ~NotedTime() override { gSteps.push_back("~time"); }
+};
+struct NotedEvents : WinEventMgr {
+    NotedEvents() : WinEventMgr(false) {}
+    ~NotedEvents() override { gSteps.push_back("~events"); }
+};
+struct NotedErrors : KernelErrorMgr {
+    void LoadMessages() override { gSteps.push_back("messages"); }
+    ~NotedErrors() override { gSteps.push_back("~errors"); }
+};
+struct NotedDiskErrors : DiskErrorMgr {
+    ~NotedDiskErrors() override { gSteps.push_back("~diskerrors"); }
+};
+struct NotedMouse : WinMouse {
+    explicit NotedMouse(const char* n) : name(n) {}
+    ~NotedMouse() override { gSteps.push_back(std::string("~") + name); }
+    const char* name;
+};
+
+// The Windows application with every factory noted in call order.
+class NotedApp : public WinZilApp {
+public:
+    void InitComplete() override { gSteps.push_back("InitComplete"); }
+    void InitSystem() override { gSteps.push_back("InitSystem"); }
+    void InitPalette() override { gSteps.push_back("InitPalette"); }
+    void InitExtra() override { gSteps.push_back("InitExtra"); }
+    void StartSound() override { gSteps.push_back("StartSound"); }
+    AudioMgr* MakeAudioMgr() override { return Note("audio", WinZilApp::MakeAudioMgr()); }
+    Config* MakeConfig(int c, char** t) override { return Note("config", WinZilApp::MakeConfig(c, t)); }
+    DiskErrorMgr* MakeDiskErrorMgr() override {
+        return Note("diskerrors", static_cast<DiskErrorMgr*>(new ("Test", 1) NotedDiskErrors));
+    }
+    EventMgr* MakeEventMgr() override {
+        return Note("events", static_cast<EventMgr*>(new ("Test", 2) NotedEvents));
+    }
+    TextMgr* MakeTextMgr() override { return Note("text", WinZilApp::MakeTextMgr()); }
+    KernelObject* MakeExtraMgr() override { return Note("extra", WinZilApp::MakeExtraMgr()); }
+    MulGraphMgr* MakeGraphicsMgr() override { return Note("graphics", WinZilApp::MakeGraphicsMgr()); }
+    PaletteMgr* MakePaletteMgr() override { return Note("palette", WinZilApp::MakePaletteMgr()); }
+    MemoryMgr* MakeMemoryMgr() override { return Note("memory", WinZilApp::MakeMemoryMgr()); }
+    WinMouse* MakeMouse() override {
+        gColorMouse = new ("Test", 3) NotedMouse("colormouse");
+        gSystemMouse = new ("Test", 4) NotedMouse("systemmouse");
+        return Note("mouse", gSystemMouse);
+    }
+    KernelErrorMgr* MakeErrorMgr() override {
+        return Note("errors", static_cast<KernelErrorMgr*>(new ("Test", 5) NotedErrors));
+    }
+    ResourceMgr* MakeResourceMgr() override { return Note("resources", WinZilApp::MakeResourceMgr()); }
+    TimeMgr* MakeTimeMgr() override {
+        return Note("time", static_cast<TimeMgr*>(new ("Test", 6) NotedTime));
+    }
+
+private:
+    template <class T> static T* Note(const char* name, T* made) {
+        gSteps.push_back(name);
+        return made;
+    }
+};
+
+class ZilAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gSteps.clear();
+        gShellServices = ShellServices{};
+        gShellServices.loadRoomChunk = [](int room) { gSteps.push_back("room " + std::to_string(room)); };
+        gShellServices.vmdClose = [] { gSteps.push_back("vmdclose"); };
+    }
+    void TearDown() override { gShellServices = ShellServices{}; }
+};
+
+const std::vector<std::string> kInitOrder = {
+    "diskerrors", "errors",   "messages",   "extra",       "memory",    "config",
+    "time",       "InitSystem", "audio",    "resources",   "events",    "room 0",
+    "palette",    "graphics", "text",       "InitPalette", "mouse",     "InitExtra",
+    "StartSound", "InitComplete"};
+
+const std::vector<std::string> kTearDownOrder = {"vmdclose",    "~time",   "~colormouse",
+                                                 "~systemmouse", "~events", "~errors",
+                                                 "~diskerrors"};
+
+} // namespace
+
+TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
+    auto* app = new NotedApp;
+    char* table[2] = {nullptr, nullptr};
+    app->Init(1, table);
+    EXPECT_EQ(gSteps, kInitOrder);
+    EXPECT_NE(gDiskErrorMgr, nullptr);
+    EXPECT_NE(gErrorMgr, nullptr);
+    EXPECT_NE(gTimeMgr, nullptr);
+    EXPECT_NE(gEventMgr, nullptr);
+    EXPECT_EQ(gMouse, gSystemMouse);
+    EXPECT_NE(gSaveGame, nullptr);
+    gSteps.clear();
+    delete app;
+    EXPECT_EQ(gSteps, kTearDownOrder);
+    EXPECT_EQ(gTimeMgr, nullptr);
+    EXPECT_EQ(gEventMgr, nullptr);
+    EXPECT_EQ(gErrorMgr, nullptr);
+    EXPECT_EQ(gSaveGame, nullptr);
+    EXPECT_EQ(gMouse, nullptr);
+}
+
+TEST_F(ZilAppTest, AFatalEndInsideTheGameStillTearsDownInOrder) {
+    gShellServices.gameMain = [](int, char**) -> int {
+        EXPECT_EQ(gameRunning, 1);
+        KernelErrorMgr::Fatal("deep inside the game");
+    };
+    auto* app = new NotedApp;
+    char* table[2] = {nullptr, nullptr};
+    EXPECT_FATAL(RunApplicationWith(*app, 1, table), 255, "deep inside the game");
+    EXPECT_EQ(CurrentApplication(), app);
+    gSteps.clear();
+    delete app; // what the exit does
+    EXPECT_EQ(gSteps, kTearDownOrder);
+    EXPECT_EQ(CurrentApplication(), nullptr);
+    gameRunning = 0;
+}
+
+TEST_F(ZilAppTest, RunMarksTheGameRunningAroundTheEntry) {
+    gShellServices.gameMain = [](int count, char**) {
+        gSteps.push_back("game " + std::to_string(gameRunning) + " " + std::to_string(count));
+        return 7;
+    };
+    NotedApp app;
+    char* table[3] = {nullptr, const_cast<char*>("x"), nullptr};
+    EXPECT_EQ(app.Run(2, table), 7);
+    EXPECT_EQ(gSteps.back(), "game 1 2");
+    EXPECT_EQ(gameRunning, 0);
+}
+
+TEST_F(ZilAppTest, AnEndOnAnotherThreadLeavesTheManagersAlone) {
+    auto* app = new NotedApp;
+    char* table[2] = {nullptr, nullptr};
+    app->Init(1, table);
+    gSteps.clear();
+    std::thread other([app] { delete app; });
+    other.join();
+    EXPECT_TRUE(gSteps.empty());
+    EXPECT_NE(gTimeMgr, nullptr);
+    NotedApp cleanup; // the main thread's tear-down takes them down
+}
+
+TEST(WinDllTable, FindsByNameAndFreeSlots) {
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(gWinDlls[i].name, sizeof gWinDlls[i].name, "LIB%d.DLL", i);
+        gWinDlls[i].module = reinterpret_cast<HMODULE>(static_cast<uintptr_t>(0x1000 + i));
+    }
+    EXPECT_EQ(FindWinDll("lib7.dll"), 1);
+    EXPECT_EQ(gWinDllIndex, 7);
+    EXPECT_EQ(FindWinDll("OTHER.DLL"), 0);
+    EXPECT_EQ(FindFreeWinDllSlot(), 0);
+    gWinDlls[4].module = nullptr;
+    gWinDlls[4].name[0] = '\0';
+    EXPECT_EQ(FindFreeWinDllSlot(), 1);
+    EXPECT_EQ(gWinDllIndex, 4);
+    for (WinDll& d : gWinDlls)
+        d = WinDll{};
+}

@@ -1,0 +1,136 @@
+#include "winapi/Sync.h"
+
+#include "winapi/SystemInfo.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <new>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static_assert(sizeof(std::recursive_mutex) <= sizeof(CRITICAL_SECTION::storage));
+static_assert(alignof(std::recursive_mutex) <= 16);
+
+namespace {
+
+std::recursive_mutex* Mutex(CRITICAL_SECTION* section) {
+    return std::launder(reinterpret_cast<std::recursive_mutex*>(section->storage));
+}
+
+struct NamedMutex {
+    int fd = -1;
+};
+
+struct Handles {
+    std::mutex lock;
+    std::map<uintptr_t, NamedMutex> mutexes;
+    uintptr_t next = 0x50000;
+};
+
+Handles& H() {
+    static Handles& handles = *new Handles(); // lives until the process ends
+    return handles;
+}
+
+// The scratch folder ($XDG_RUNTIME_DIR, else $TMPDIR, else /tmp, + "/Morvek/Vexholt in
+// Belmor"), made when missing.
+std::string ScratchFolder() {
+    const char* base = std::getenv("XDG_RUNTIME_DIR");
+    if (base == nullptr || *base == '\0')
+        base = std::getenv("TMPDIR");
+    if (base == nullptr || *base == '\0')
+        base = "/tmp";
+    std::string path = base;
+    for (const char* part : {"/Morvek", "/Vexholt in Belmor"}) {
+        path += part;
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            return std::string();
+    }
+    return path + "/";
+}
+
+// A lock file name from a mutex name: letters, digits, '-', '_' and '.' are kept, every
+// other character becomes '_', so no name reaches outside the folder.
+std::string LockFileName(const char* name) {
+    std::string file;
+    for (const char* p = name; *p && file.size() < 100; ++p) {
+        char c = *p;
+        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_';
+        file += keep ? c : '_';
+    }
+    return file + ".lock";
+}
+
+} // namespace
+
+void InitializeCriticalSection(CRITICAL_SECTION* section) {
+    new (section->storage) std::recursive_mutex();
+}
+
+void DeleteCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->~recursive_mutex(); }
+
+void EnterCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->lock(); }
+
+BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
+    return Mutex(section)->try_lock() ? TRUE : FALSE;
+}
+
+void LeaveCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->unlock(); }
+
+HANDLE CreateMutexA(const void*, BOOL, LPCSTR name) {
+    NamedMutex m;
+    bool exists = false;
+    if (name != nullptr && *name != '\0') {
+        std::string folder = ScratchFolder();
+        if (folder.empty()) {
+            SetLastError(ERROR_PATH_NOT_FOUND);
+            return nullptr;
+        }
+        std::string path = folder + LockFileName(name);
+        m.fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m.fd < 0) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return nullptr;
+        }
+        // A lock held through another open of the file (this or another process) means
+        // the name exists already.
+        if (flock(m.fd, LOCK_EX | LOCK_NB) != 0) {
+            exists = errno == EWOULDBLOCK;
+            close(m.fd);
+            m.fd = -1;
+        }
+    }
+    Handles& h = H();
+    std::lock_guard<std::mutex> guard(h.lock);
+    HANDLE handle = reinterpret_cast<HANDLE>(h.next);
+    h.next += 4;
+    h.mutexes[reinterpret_cast<uintptr_t>(handle)] = m;
+    SetLastError(exists ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
+    return handle;
+}
+
+BOOL ReleaseMutex(HANDLE mutex) {
+    Handles& h = H();
+    std::lock_guard<std::mutex> guard(h.lock);
+    return h.mutexes.count(reinterpret_cast<uintptr_t>(mutex)) ? TRUE : FALSE;
+}
+
+BOOL CloseHandle(HANDLE handle) {
+    Handles& h = H();
+    std::lock_guard<std::mutex> guard(h.lock);
+    auto it = h.mutexes.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == h.mutexes.end()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (it->second.fd >= 0)
+        close(it->second.fd); // the lock goes with the last descriptor
+    h.mutexes.erase(it);
+    return TRUE;
+}
