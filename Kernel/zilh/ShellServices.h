@@ -34,10 +34,9 @@ struct ShellServices {
     void (*audioResumeDevice)() = nullptr;
     void (*audioServiceDevice)() = nullptr;
 
-    // The configuration file: remove the key "confirmdac" of the section "Windows".
-    void (*removeConfirmDac)() = nullptr;
-    // The kernel heap sizing of the start-up.
+    // The kernel heap: its sizing at start-up and its release at the end.
     void (*sizeKernelHeap)() = nullptr;
+    void (*freeKernelHeap)() = nullptr;
 
     // Script loader and background resource loader.
     void (*loadRoomChunk)(int room) = nullptr;

@@ -1,3 +1,4 @@
+#include "Config.h"
 #include "FatalHook.h"
 #include "Sandbox.h"
 #include "ScriptedBoxes.h"
@@ -30,10 +31,10 @@ TEST(ReadCommandLine, TokensAndTheConfigurationName) {
     struct Case {
         const char* line;
         std::vector<std::string> tokens;
-        std::string configFile; // file name the check found
+        std::string configFile; // file the check found (the name is upper case)
     } cases[] = {
         {"", {}, "RESOURCE.WIN"},
-        {"first.cfg -R second.cfg", {"first.cfg", "-R", "second.cfg"}, "second.cfg"},
+        {"first.cfg -R second.cfg", {"first.cfg", "-R", "second.cfg"}, "SECOND.CFG"},
         {"second.cfg  ", {"second.cfg", ""}, "RESOURCE.WIN"}, // empty last token: the default
         {"  /v -X", {"/v", "-X"}, "RESOURCE.WIN"},
     };
@@ -82,9 +83,9 @@ protected:
         RegisterStartupDialogs();
         HostClearShownDialogs();
         mSaved = {useaudio, requiredac, confirmdac, useDirectSound, useDirectDraw};
-        gRemoved = 0;
         gShellServices = ShellServices{};
-        gShellServices.removeConfirmDac = [] { ++gRemoved; };
+        mFile = mSandbox.WriteInstallFile("RESOURCE.WIN", "[Windows]\nconfirmdac=T\ntitle=T\n");
+        gConfigFileName = mFile.string();
     }
     void TearDown() override {
         HostSetWaveDeviceAvailable(true);
@@ -96,8 +97,11 @@ protected:
         useDirectDraw = mSaved[4];
         gShellServices = ShellServices{};
     }
+    bool KeyRemoved() const { return Sandbox::ReadFile(mFile).find("confirmdac") == std::string::npos; }
+
+    Sandbox mSandbox;
+    std::filesystem::path mFile;
     std::vector<int> mSaved;
-    static inline int gRemoved = 0;
 };
 } // namespace
 
@@ -123,13 +127,12 @@ TEST_F(DisplayCheckTest, AMissingWaveDeviceAsksOrEnds) {
         EXPECT_EQ(boxes.Shown()[0].caption, "waveOutOpen");
         EXPECT_EQ(HostShownDialogs(), std::vector<int>{100});
         EXPECT_EQ(dacNoAsk, BST_CHECKED);
-        EXPECT_EQ(gRemoved, 1);
+        EXPECT_TRUE(KeyRemoved());
     }
     {
         ScriptedBoxes boxes({IDOK});
         HostScriptDialogChoices({{IDCANCEL, false}});
         EXPECT_FATAL(CheckDisplay(), 1, "");
-        EXPECT_EQ(gRemoved, 1);
     }
     {
         requiredac = 1;

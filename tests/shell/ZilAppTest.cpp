@@ -1,4 +1,6 @@
+#include "Config.h"
 #include "DiskErrorMgr.h"
+#include "Sandbox.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
 #include "KernelErrorMgr.h"
@@ -7,6 +9,7 @@
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinMouse.h"
+#include "WindowsSettings.h"
 #include "ZilApp.h"
 
 #include "winapi/HostWindows.h"
@@ -85,7 +88,10 @@ private:
 
 class ZilAppTest : public ::testing::Test {
 protected:
+    Sandbox mSandbox;
     void SetUp() override {
+        mSandbox.WriteInstallFile("RESOURCE.WIN", "patchDir = .\n");
+        gConfigFileName = "RESOURCE.WIN";
         gSteps.clear();
         gShellServices = ShellServices{};
         gShellServices.loadRoomChunk = [](int room) { gSteps.push_back("room " + std::to_string(room)); };
@@ -109,7 +115,9 @@ const std::vector<std::string> kTearDownOrder = {"vmdclose",    "~time",   "~col
 TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     auto* app = new NotedApp;
     char* table[2] = {nullptr, nullptr};
+    winPatchDir = "EXTRA";
     app->Init(1, table);
+    winPatchDir.clear();
     EXPECT_EQ(gSteps, kInitOrder);
     EXPECT_NE(gDiskErrorMgr, nullptr);
     EXPECT_NE(gErrorMgr, nullptr);
@@ -117,6 +125,9 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_NE(gEventMgr, nullptr);
     EXPECT_EQ(gMouse, gSystemMouse);
     EXPECT_NE(gSaveGame, nullptr);
+    ASSERT_NE(gConfig, nullptr);
+    ASSERT_EQ(GetConfigCount("patchDir"), 2);
+    EXPECT_STREQ(GetConfigString("patchDir", 0), "EXTRA"); // in front of the file's value
     gSteps.clear();
     delete app;
     EXPECT_EQ(gSteps, kTearDownOrder);
@@ -124,6 +135,7 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_EQ(gEventMgr, nullptr);
     EXPECT_EQ(gErrorMgr, nullptr);
     EXPECT_EQ(gSaveGame, nullptr);
+    EXPECT_EQ(gConfig, nullptr);
     EXPECT_EQ(gMouse, nullptr);
 }
 
@@ -149,7 +161,7 @@ TEST_F(ZilAppTest, RunMarksTheGameRunningAroundTheEntry) {
         return 7;
     };
     NotedApp app;
-    char* table[3] = {nullptr, const_cast<char*>("x"), nullptr};
+    char* table[3] = {nullptr, const_cast<char*>("-X"), nullptr};
     EXPECT_EQ(app.Run(2, table), 7);
     EXPECT_EQ(gSteps.back(), "game 1 2");
     EXPECT_EQ(gameRunning, 0);

@@ -53,3 +53,5 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, DWORD*, DWORD* type, BYTE* dat
 LONG RegCloseKey(HKEY key) {
     return key == InstallKeyHandle() ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
+
+LONG RegFlushKey(HKEY key) { return key != nullptr ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }

@@ -1,11 +1,12 @@
 #include "winapi/Sync.h"
 
-#include "winapi/SystemInfo.h"
+#include "winapi/Handles.h"
+#include "winapi/LastError.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -22,20 +23,14 @@ std::recursive_mutex* Mutex(CRITICAL_SECTION* section) {
     return std::launder(reinterpret_cast<std::recursive_mutex*>(section->storage));
 }
 
-struct NamedMutex {
+// A mutex handle; a named one holds the lock on its file until it is closed.
+struct NamedMutex : HostHandle {
+    ~NamedMutex() override {
+        if (fd >= 0)
+            close(fd); // the lock goes with the last descriptor
+    }
     int fd = -1;
 };
-
-struct Handles {
-    std::mutex lock;
-    std::map<uintptr_t, NamedMutex> mutexes;
-    uintptr_t next = 0x50000;
-};
-
-Handles& H() {
-    static Handles& handles = *new Handles(); // lives until the process ends
-    return handles;
-}
 
 // The scratch folder ($XDG_RUNTIME_DIR, else $TMPDIR, else /tmp, + "/Morvek/Vexholt in
 // Belmor"), made when missing.
@@ -84,7 +79,7 @@ BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
 void LeaveCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->unlock(); }
 
 HANDLE CreateMutexA(const void*, BOOL, LPCSTR name) {
-    NamedMutex m;
+    auto m = std::make_shared<NamedMutex>();
     bool exists = false;
     if (name != nullptr && *name != '\0') {
         std::string folder = ScratchFolder();
@@ -93,44 +88,22 @@ HANDLE CreateMutexA(const void*, BOOL, LPCSTR name) {
             return nullptr;
         }
         std::string path = folder + LockFileName(name);
-        m.fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m.fd < 0) {
+        m->fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m->fd < 0) {
             SetLastError(ERROR_ACCESS_DENIED);
             return nullptr;
         }
         // A lock held through another open of the file (this or another process) means
         // the name exists already.
-        if (flock(m.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (flock(m->fd, LOCK_EX | LOCK_NB) != 0) {
             exists = errno == EWOULDBLOCK;
-            close(m.fd);
-            m.fd = -1;
+            close(m->fd);
+            m->fd = -1;
         }
     }
-    Handles& h = H();
-    std::lock_guard<std::mutex> guard(h.lock);
-    HANDLE handle = reinterpret_cast<HANDLE>(h.next);
-    h.next += 4;
-    h.mutexes[reinterpret_cast<uintptr_t>(handle)] = m;
+    HANDLE handle = HostHandleAdd(m);
     SetLastError(exists ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return handle;
 }
 
-BOOL ReleaseMutex(HANDLE mutex) {
-    Handles& h = H();
-    std::lock_guard<std::mutex> guard(h.lock);
-    return h.mutexes.count(reinterpret_cast<uintptr_t>(mutex)) ? TRUE : FALSE;
-}
-
-BOOL CloseHandle(HANDLE handle) {
-    Handles& h = H();
-    std::lock_guard<std::mutex> guard(h.lock);
-    auto it = h.mutexes.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == h.mutexes.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if (it->second.fd >= 0)
-        close(it->second.fd); // the lock goes with the last descriptor
-    h.mutexes.erase(it);
-    return TRUE;
-}
+BOOL ReleaseMutex(HANDLE mutex) { return HostHandleGet<NamedMutex>(mutex) ? TRUE : FALSE; }

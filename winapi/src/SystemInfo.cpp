@@ -97,5 +97,3 @@ BOOL GetVersionExA(OSVERSIONINFOA* info) {
 }
 
 DWORD GetVersion() { return 5u | (1u << 8) | (2600u << 16); }
-
-LONG RegFlushKey(HKEY key) { return key != nullptr ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }

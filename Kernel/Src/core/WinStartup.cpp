@@ -1,6 +1,9 @@
 #include "WinStartup.h"
 
+#include "CompatFiles.h"
+#include "Config.h"
 #include "DisplayEmulation.h"
+#include "FileLayer.h"
 #include "KernelExit.h"
 #include "MainWndProc.h"
 #include "PollMessages.h"
@@ -15,7 +18,11 @@
 #include "winapi/Keyboard.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MessageQueue.h"
+#include "winapi/Modules.h"
+#include "winapi/Profile.h"
 #include "winapi/Sync.h"
+#include "winapi/HostPath.h"
+#include "winapi/Registry.h"
 #include "winapi/SystemInfo.h"
 #include "winapi/WaveOut.h"
 
@@ -24,7 +31,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <strings.h>
 #include <unistd.h>
 
@@ -54,67 +60,25 @@ void CopyBounded(char* out, size_t capacity, const std::string& text) {
 
 // The running program's file name.
 std::string ModuleFileName() {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return std::string();
-    return std::string(path, static_cast<size_t>(n));
+    char path[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    return n > 0 && n < sizeof path ? std::string(path, n) : std::string();
 }
 
-std::string InstallFolder() {
-    const char* install = std::getenv("BELMOR_INSTALL_DIR");
-    if (install != nullptr && *install != '\0') {
-        std::string folder = install;
-        return folder.back() == '/' ? folder : folder + "/";
-    }
-    return gProgramFolder ? gProgramFolder : std::string();
-}
-
-// The file of that name in the folder, whatever the letter case on disk.
-bool FindNoCase(const std::string& folder, const std::string& name, std::string& found) {
-    std::error_code ec;
-    std::filesystem::path direct = std::filesystem::path(folder) / name;
-    if (std::filesystem::is_regular_file(direct, ec)) {
-        found = direct.string();
-        return true;
-    }
-    if (name.find('/') != std::string::npos)
-        return false;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0 &&
-            entry.is_regular_file(ec)) {
-            found = entry.path().string();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The configuration file: the given name (the default when empty) in the install folder,
-// then in the program folder; the name buffer ends up holding the path tried.
+// The configuration file: the given name (the default when empty) below the install
+// folder, else in the program's folder; the name buffer ends up holding the path that
+// opened, or the one tried first.
 bool ConfigurationFileFound() {
     std::string name = gCommandLineConfigName[0] ? gCommandLineConfigName : kDefaultConfigName;
-    for (char& c : name)
-        if (c == '\\')
-            c = '/';
     std::string found;
-    bool ok = false;
-    if (!name.empty() && name[0] == '/') {
-        ok = std::filesystem::is_regular_file(name);
-        found = name;
-    } else {
-        for (const std::string& folder :
-             {InstallFolder(), std::string(gProgramFolder ? gProgramFolder : "")}) {
-            if (!folder.empty() && FindNoCase(folder, name, found)) {
-                ok = true;
-                break;
-            }
-        }
-        if (!ok)
-            found = InstallFolder() + name;
-    }
+    int fd = FileSearchOpen(name.c_str(), 0, &found);
+    if (fd >= 0)
+        FileClose(fd);
+    else
+        found = name[0] == '/' ? name : HostInstallFolder() + name;
     CopyBounded(gCommandLineConfigName, sizeof gCommandLineConfigName, found);
-    return ok;
+    gConfigFileName = gCommandLineConfigName;
+    return fd >= 0;
 }
 
 void RegisterLoadingClass(HINSTANCE instance, bool& ok) {
@@ -259,8 +223,21 @@ void ReadCommandLine(const char* commandLine) {
 }
 
 int CheckGameDisc() {
-    // The disc check runs only when the "CD:" key names a drive.
-    return 1;
+    char drive[16];
+    GetPrivateProfileStringA("Windows", "CD:", "", drive, sizeof drive, gConfigFileName.c_str());
+    if (drive[0] == '\0')
+        return 1;
+    std::string folder = std::string(drive) + "\\resource\\";
+    for (;;) {
+        for (const char* movie : {"1000.VMD", "5000.VMD", "8500.VMD"})
+            if (FileExists((folder + movie).c_str()))
+                return 1;
+        int answer = MessageBoxA(nullptr,
+                                 "Please insert a Vexholt in Belmor CD into your CD-ROM drive.",
+                                 kGameCaption, MB_ICONWARNING | MB_RETRYCANCEL | MB_TASKMODAL);
+        if (answer == IDCANCEL)
+            return 0;
+    }
 }
 
 void CheckDisplay() {
@@ -303,8 +280,9 @@ void CheckDisplay() {
         }
         if (confirmdac) {
             int r = ShowDialog(100);
-            if (dacNoAsk && gShellServices.removeConfirmDac)
-                gShellServices.removeConfirmDac();
+            if (dacNoAsk)
+                WritePrivateProfileStringA("Windows", "confirmdac", nullptr,
+                                           gConfigFileName.c_str());
             if (r == 0)
                 KernelExit(1, "Cancelled without digital sound");
         }
@@ -315,13 +293,30 @@ void CheckDisplay() {
         useDirectDraw = 0;
 }
 
-int ProbeDirectDraw() { return 0; } // there is no DirectDraw module to load
+int ProbeDirectDraw() {
+    HMODULE module = CompatLoadLibraryA("ddraw.dll");
+    if (module == nullptr)
+        return 0;
+    if (GetProcAddress(module, "DirectDrawCreate") == nullptr) {
+        FreeLibrary(module);
+        return 0;
+    }
+    return 1;
+}
 
 int OpenDirectDraw() { return 0; } // no DirectDraw object can be created
 
 void CloseDirectDraw() {}
 
-void FreeHeapAndDlls() {}
+void FreeHeapAndDlls() {
+    if (gShellServices.freeKernelHeap)
+        gShellServices.freeKernelHeap();
+    for (WinDll& dll : gWinDlls) {
+        if (dll.module != nullptr)
+            FreeLibrary(dll.module);
+        dll.module = nullptr;
+    }
+}
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     OSVERSIONINFOA version{};

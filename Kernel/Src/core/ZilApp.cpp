@@ -1,5 +1,6 @@
 #include "ZilApp.h"
 
+#include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
 #include "KernelErrorMgr.h"
@@ -105,6 +106,9 @@ void ZilApp::TearDown() {
     if (gShellServices.deleteCelCache)
         gShellServices.deleteCelCache();
     Destroy(gEventMgr);
+    if (gConfig != nullptr)
+        gConfig->FreeConfigValues();
+    Destroy(gConfig);
     Destroy(gErrorMgr);
     Destroy(gDiskErrorMgr);
     FreeHeapAndDlls();
@@ -122,7 +126,19 @@ void WinZilApp::StartSound() {
 }
 
 AudioMgr* WinZilApp::MakeAudioMgr() { return nullptr; }
-Config* WinZilApp::MakeConfig(int, char**) { return nullptr; }
+Config* WinZilApp::MakeConfig(int count, char** table) {
+    auto* config = new ("Zilw", 90) Config();
+    std::string path = gConfigFileName;
+    config->LoadConfiguration(path, "resource.win", count, table);
+    gConfigFileName = path;
+    if (!winPatchDir.empty()) {
+        Config* previous = gConfig;
+        gConfig = config; // the value goes in front of the key's values
+        AddConfigValue("patchDir", winPatchDir.c_str());
+        gConfig = previous;
+    }
+    return config;
+}
 DiskErrorMgr* WinZilApp::MakeDiskErrorMgr() { return new ("Zilw", 100) DiskErrorMgr(); }
 EventMgr* WinZilApp::MakeEventMgr() { return new ("Zilw", 106) WinEventMgr(colorcursor != 0); }
 MulGraphMgr* WinZilApp::MakeGraphicsMgr() { return nullptr; }

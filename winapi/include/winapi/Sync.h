@@ -4,6 +4,7 @@
 // gets a handle and ERROR_ALREADY_EXISTS from GetLastError.
 #pragma once
 
+#include "winapi/Handles.h"
 #include "winapi/WinTypes.h"
 
 struct CRITICAL_SECTION {
@@ -19,4 +20,4 @@ void LeaveCriticalSection(CRITICAL_SECTION* section);
 
 HANDLE CreateMutexA(const void* securityAttributes, BOOL initialOwner, LPCSTR name);
 BOOL ReleaseMutex(HANDLE mutex);
-BOOL CloseHandle(HANDLE handle);
+// Closed with CloseHandle (Handles.h).

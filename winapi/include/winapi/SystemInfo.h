@@ -1,5 +1,4 @@
-// System queries: memory status, the platform version and the registry flush of the
-// start-up.
+// System queries: memory status and the platform version.
 #pragma once
 
 #include "winapi/LastError.h"
@@ -48,15 +47,6 @@ struct OSVERSIONINFOA {
 BOOL GetVersionExA(OSVERSIONINFOA* info);
 DWORD GetVersion();
 
-// Registry root keys.
-#define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000000u)))
-#define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000001u)))
-#define HKEY_LOCAL_MACHINE (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000002u)))
-#define HKEY_USERS (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000003u)))
-#define HKEY_CURRENT_CONFIG (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000005u)))
-#define HKEY_DYN_DATA (reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x80000006u)))
-
-LONG RegFlushKey(HKEY key);
 
 // Test hook: the status GlobalMemoryStatusEx answers (nullptr: the machine's own);
 // `fail` makes the call fail.
