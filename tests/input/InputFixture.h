@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EventMgr.h"
+#include "InputManagers.h"
 #include "ShellCursors.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
@@ -16,6 +17,7 @@
 #include "winapi/Window.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 // Window n of the test (a plain window of the host layer, made on first use).
@@ -46,11 +48,11 @@ protected:
     void SetUp() override {
         HostKeyboardReset();
         ReleaseCapture();
-        gTimeMgr = mTime = new ("Test", 1) WinTimeMgr(false);
-        gEventMgr = mEvents = new ("Test", 2) WinEventMgr(mSoftwareCursor);
-        gSystemMouse = mSystemMouse = new ("Test", 3) WinMouse;
-        gColorMouse = mColorMouse = new ("Test", 4) WinColorMouse;
-        gMouse = mSoftwareCursor ? static_cast<WinMouse*>(mColorMouse) : mSystemMouse;
+        mManagers = std::make_unique<InputManagers>(mSoftwareCursor);
+        mTime = mManagers->time;
+        mEvents = mManagers->events;
+        mSystemMouse = mManagers->systemMouse;
+        mColorMouse = mManagers->colorMouse;
         // The shared mouse state starts inside, no button down, at 0, 0.
         gMouse->HandleMessage(WM_MOUSEMOVE, {0, 0}, FakeWindow(1));
         gMouse->HandleMessage(WM_LBUTTONUP, {0, 0}, FakeWindow(1));
@@ -59,13 +61,7 @@ protected:
     }
 
     void TearDown() override {
-        gMouse = gColorMouse = gSystemMouse = nullptr;
-        gEventMgr = nullptr;
-        gTimeMgr = nullptr;
-        delete mColorMouse;
-        delete mSystemMouse;
-        delete mEvents;
-        delete mTime;
+        mManagers.reset();
         WinMouse::SetGameAreaLookup(nullptr);
         HostKeyboardReset();
     }
@@ -88,6 +84,7 @@ protected:
     }
 
     bool mSoftwareCursor;
+    std::unique_ptr<InputManagers> mManagers;
     WinTimeMgr* mTime = nullptr;
     WinEventMgr* mEvents = nullptr;
     WinMouse* mSystemMouse = nullptr;

@@ -4,6 +4,7 @@
 
 #include "DisplayEmulation.h"
 #include "EventMgr.h"
+#include "InputManagers.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinMouse.h"
@@ -19,6 +20,7 @@
 #include "winapi/MessageQueue.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,9 @@ protected:
         ResetMessagePoll();
         Log().clear();
         sActive = 1;
-        gTimeMgr = mTime = new ("Test", 1) WinTimeMgr(false);
-        gEventMgr = mEvents = new ("Test", 2) WinEventMgr(false);
-        gSystemMouse = mSystemMouse = new ("Test", 3) WinMouse;
-        gColorMouse = mColorMouse = new ("Test", 4) WinColorMouse;
-        gMouse = mSystemMouse;
+        mManagers = std::make_unique<InputManagers>(false);
+        mEvents = mManagers->events;
+        mSystemMouse = mManagers->systemMouse;
         mSaved = {enableMidi, pollInterval, trapclose, colorcursor, useDirectSound};
         enableMidi = 1; // no rate limit unless a test asks for it
         gameRunning = 1;
@@ -52,13 +52,7 @@ protected:
     }
     void TearDown() override {
         gameRunning = 0;
-        gMouse = gColorMouse = gSystemMouse = nullptr;
-        gEventMgr = nullptr;
-        gTimeMgr = nullptr;
-        delete mColorMouse;
-        delete mSystemMouse;
-        delete mEvents;
-        delete mTime;
+        mManagers.reset();
         HostResetWindows();
         ResetMessagePoll();
         gShellServices = ShellServices{};
@@ -136,9 +130,8 @@ protected:
         return events;
     }
 
-    WinTimeMgr* mTime = nullptr;
+    std::unique_ptr<InputManagers> mManagers;
     WinEventMgr* mEvents = nullptr;
     WinMouse* mSystemMouse = nullptr;
-    WinColorMouse* mColorMouse = nullptr;
     std::vector<int> mSaved;
 };

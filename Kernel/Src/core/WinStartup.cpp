@@ -81,29 +81,15 @@ bool ConfigurationFileFound() {
     return fd >= 0;
 }
 
-void RegisterLoadingClass(HINSTANCE instance, bool& ok) {
+bool RegisterShellClass(HINSTANCE instance, const char* name, UINT style, WNDPROC procedure) {
     WNDCLASSA c{};
-    c.style = CS_OWNDC | CS_NOCLOSE;
-    c.lpfnWndProc = LoadingWndProc;
+    c.style = style;
+    c.lpfnWndProc = procedure;
     c.hInstance = instance;
     c.hIcon = LoadIconA(instance, "myicon");
     c.hbrBackground = GetStockObject(BLACK_BRUSH);
-    c.lpszClassName = "BelmorLoadingWindow";
-    ok = CompatRegisterClassA(&c) != 0;
-}
-
-void RegisterGameClass(HINSTANCE instance, bool& ok) {
-    gArrowCursor = LoadCursorA(nullptr, IDC_ARROW);
-    gEmptyCursor = LoadCursorA(instance, "nullcur");
-    SetCurrentCursor(gArrowCursor);
-    WNDCLASSA c{};
-    c.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC;
-    c.lpfnWndProc = MainWndProc;
-    c.hInstance = instance;
-    c.hIcon = LoadIconA(instance, "myicon");
-    c.hbrBackground = GetStockObject(BLACK_BRUSH);
-    c.lpszClassName = "ZilWin";
-    ok = CompatRegisterClassA(&c) != 0;
+    c.lpszClassName = name;
+    return CompatRegisterClassA(&c) != 0;
 }
 
 void EndStartUp() {
@@ -338,9 +324,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     }
     gInstance = instance;
     RegisterStartupDialogs();
-    bool ok;
-    RegisterLoadingClass(instance, ok);
-    if (!ok)
+    if (!RegisterShellClass(instance, "BelmorLoadingWindow", CS_OWNDC | CS_NOCLOSE, LoadingWndProc))
         return 0;
 
     int width = CompatGetSystemMetrics(SM_CXSCREEN);
@@ -372,8 +356,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         ReleaseDC(gLoadingWindow, dc);
     }
 
-    RegisterGameClass(instance, ok);
-    if (!ok)
+    gArrowCursor = LoadCursorA(nullptr, IDC_ARROW);
+    gEmptyCursor = LoadCursorA(instance, "nullcur");
+    SetCurrentCursor(gArrowCursor);
+    if (!RegisterShellClass(instance, "ZilWin", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC,
+                            MainWndProc))
         return 0;
     win4Shell = LOBYTE(GetVersion()) >= 4 ? 1 : 0;
     ReadCommandLine(commandLine);
