@@ -151,3 +151,19 @@ TEST(MessageBoxes, YesNoAnswersOneForNo) {
     EXPECT_EQ(ShowMessageBox(text, "Caption"), IDOK);
     EXPECT_EQ(boxes.Shown()[0].type & MB_TASKMODAL, static_cast<UINT>(MB_TASKMODAL));
 }
+
+TEST(CheckGameDisc, AnEmptyKeySkipsTheCheckAndRetryLooksAgain) {
+    Sandbox sandbox;
+    gConfigFileName = sandbox.WriteInstallFile("RESOURCE.WIN", "[Windows]\n").string();
+    EXPECT_EQ(CheckGameDisc(), 1);
+    gConfigFileName = sandbox.WriteInstallFile("RESOURCE.WIN", "[Windows]\nCD:=D:\n").string();
+    {
+        ScriptedBoxes boxes({IDRETRY, IDCANCEL});
+        EXPECT_EQ(CheckGameDisc(), 0);
+        EXPECT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[0].text, "Please insert a Vexholt in Belmor CD into your CD-ROM drive.");
+    }
+    sandbox.WriteInstallFile("RESOURCE/8500.VMD", "movie");
+    ScriptedBoxes none({});
+    EXPECT_EQ(CheckGameDisc(), 1);
+}
