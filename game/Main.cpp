@@ -4,12 +4,14 @@
 #include "KernelExit.h"
 #include "WinStartup.h"
 
+#include "winapi/HostWindows.h"
 #include "winapi/Window.h"
 
 #include <string>
 
 int main(int argc, char** argv) {
     MarkKernelMainThread();
+    HostBackendIsSdl(); // the backend is chosen, and SDL started, on the main thread
     InstallGameEntry();
     std::string line;
     for (int i = 1; i < argc; ++i) {

@@ -174,3 +174,27 @@ TEST(HostDialogs, ScriptedChoicesReachTheProcedure) {
     EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(901), nullptr, CheckDialog, 0), -1);
     HostResetWindows();
 }
+
+namespace {
+int gDestroys = 0;
+LRESULT DestroysItselfAgain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        ++gDestroys;
+        EXPECT_FALSE(DestroyWindow(window)); // already on its way out
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(HostWindowTest, DestroyingAWindowFromItsOwnDestroyIsRefused) {
+    WNDCLASSA c{};
+    c.lpfnWndProc = DestroysItselfAgain;
+    c.lpszClassName = "SelfDestroying";
+    RegisterClassA(&c);
+    HWND w = CreateWindowExA(0, "SelfDestroying", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    gDestroys = 0;
+    EXPECT_TRUE(DestroyWindow(w));
+    EXPECT_EQ(gDestroys, 1);
+    EXPECT_FALSE(IsWindow(w));
+}

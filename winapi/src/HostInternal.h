@@ -39,6 +39,7 @@ struct Window {
     bool visible = false;
     int show = SW_SHOWNORMAL; // SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED
     bool needsPaint = false;
+    bool destroying = false; // WM_DESTROY has been sent
     HDC ownDC = nullptr;
     void* native = nullptr;
     // 32-bit picture of the client area for windows drawn through GDI (0x00RRGGBB).

@@ -231,8 +231,14 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
 }
 
 BOOL DestroyWindow(HWND window) {
-    if (!IsWindow(window))
-        return FALSE;
+    {
+        // A window on its way out (its procedure destroying it again) is left alone.
+        std::lock_guard<std::recursive_mutex> guard(Host().lock);
+        Window* w = FindWindow(window);
+        if (w == nullptr || w->destroying)
+            return FALSE;
+        w->destroying = true;
+    }
     Send(window, WM_DESTROY, 0, 0);
     Send(window, WM_NCDESTROY, 0, 0);
     std::unique_ptr<Window> gone;

@@ -48,6 +48,8 @@ void ZilApp::Init(int count, char** table) {
     gGraphMgr = nullptr;
     gTextMgr = nullptr;
     gMouse = nullptr;
+    gColorMouse = nullptr;
+    gSystemMouse = nullptr;
     gSaveGame = nullptr;
 
     gDiskErrorMgr = MakeDiskErrorMgr();
