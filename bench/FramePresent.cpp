@@ -19,7 +19,21 @@ struct Dib {
     RGBQUAD colours[256];
 };
 
-LRESULT Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+LRESULT Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// Frame contents: every pixel unrelated to its neighbours (the worst case for the
+// conversion's tables), or a picture of gradients and flat areas as scenes have.
+std::vector<uint8_t> MakeFrame(bool picture) {
+    std::vector<uint8_t> frame(640 * 480);
+    for (size_t i = 0; i < frame.size(); ++i) {
+        int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
+        frame[i] = picture ? static_cast<uint8_t>(((x / 16) ^ (y / 24)) * 7 + (y > 300 ? x / 5 : 0))
+                           : static_cast<uint8_t>((i * 2654435761u) >> 13);
+    }
+    return frame;
+}
 
 void FrameConvertAndPresent(benchmark::State& state) {
     setenv("BELMOR_BACKEND", "headless", 1);
@@ -34,11 +48,9 @@ void FrameConvertAndPresent(benchmark::State& state) {
     Dib info{};
     info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 640, 480, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
     for (int i = 0; i < 256; ++i)
-        info.colours[i] = RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(i * 3),
-                                  static_cast<BYTE>(i * 7), 0};
-    std::vector<uint8_t> frame(640 * 480);
-    for (size_t i = 0; i < frame.size(); ++i)
-        frame[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+        info.colours[i] =
+            RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(i * 3), static_cast<BYTE>(i * 7), 0};
+    std::vector<uint8_t> frame = MakeFrame(state.range(0) != 0);
     std::vector<uint32_t> from(640 * 480, 0x01020304u), to(640 * 480);
 
     using Clock = std::chrono::steady_clock;
@@ -64,6 +76,11 @@ void FrameConvertAndPresent(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(FrameConvertAndPresent)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(FrameConvertAndPresent)
+    ->ArgName("picture")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 BENCHMARK_MAIN();

@@ -26,8 +26,8 @@ void ShowStillPicture(HWND window) {
     for (int i = 0; i < 128; ++i)
         info.colours[i] = RGBQUAD{static_cast<BYTE>(i * 2), static_cast<BYTE>(i * 2),
                                   static_cast<BYTE>(i * 2), 0};
-    static const RGBQUAD bands[8] = {{40, 40, 200, 0},  {40, 160, 220, 0}, {60, 200, 60, 0},
-                                     {200, 200, 40, 0}, {200, 80, 40, 0},  {160, 40, 160, 0},
+    static const RGBQUAD bands[8] = {{40, 40, 200, 0},   {40, 160, 220, 0}, {60, 200, 60, 0},
+                                     {200, 200, 40, 0},  {200, 80, 40, 0},  {160, 40, 160, 0},
                                      {220, 220, 220, 0}, {20, 20, 20, 0}};
     for (int i = 0; i < 8; ++i)
         info.colours[128 + i] = bands[i];
@@ -52,8 +52,8 @@ int GameMain(int, char**) {
     gLoadingWindow = nullptr;
     gStartUpOver = true;
 
-    HWND window = CompatCreateWindowExA(0, "ZilWin", "Vexholt in Belmor", WS_POPUP, 0, 0, 640,
-                                        480, nullptr, nullptr, gInstance, nullptr);
+    HWND window = CompatCreateWindowExA(0, "ZilWin", "Vexholt in Belmor", WS_POPUP, 0, 0, 640, 480,
+                                        nullptr, nullptr, gInstance, nullptr);
     if (window == nullptr)
         return 0;
     ShowWindow(window, SW_SHOWNORMAL);
@@ -69,10 +69,14 @@ int GameMain(int, char**) {
     return 0;
 }
 
-void GameCloseHook(int) { gQuitAsked = true; }
+void GameCloseHook(int) {
+    gQuitAsked = true;
+}
 void GameSizeHook(int, int) {}
 void GameActivateHook() {}
-void GameDeactivateHook() { (void)gStartUpOver; }
+void GameDeactivateHook() {
+    (void)gStartUpOver;
+}
 void GameKeyMenuHook() {}
 
 void InstallGameEntry() {

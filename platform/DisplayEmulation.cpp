@@ -71,7 +71,9 @@ Clock& TheClock() {
     return clock;
 }
 
-DWORD Clamp31(DWORDLONG value) { return (value >> 31) ? 2147483647u : static_cast<DWORD>(value); }
+DWORD Clamp31(DWORDLONG value) {
+    return (value >> 31) ? 2147483647u : static_cast<DWORD>(value);
+}
 
 } // namespace
 
@@ -111,9 +113,13 @@ int CompatGetDeviceCaps(HDC context, int index) {
     }
 }
 
-HCURSOR CompatSetCursor(HCURSOR cursor) { return SetCursor(cursor); }
+HCURSOR CompatSetCursor(HCURSOR cursor) {
+    return SetCursor(cursor);
+}
 
-int CompatShowCursor(BOOL show) { return ShowCursor(show); }
+int CompatShowCursor(BOOL show) {
+    return ShowCursor(show);
+}
 
 BOOL CompatGetCursorPos(POINT* point) {
     if (point == nullptr || !GetCursorPos(point))

@@ -10,7 +10,9 @@ constexpr size_t kPairTableWorth = 32768;
 
 FrameConverter::FrameConverter() = default;
 
-FrameConverter::~FrameConverter() { std::free(mPairs); }
+FrameConverter::~FrameConverter() {
+    std::free(mPairs);
+}
 
 bool FrameConverter::PrepareTable(const uint32_t colours[256], size_t pixels) {
     if (mValid && std::memcmp(colours, mColours, sizeof mColours) == 0)

@@ -129,12 +129,12 @@ int CompatSetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height
         h -= cut;
     }
     // And to the rows and columns the bitmap has.
-    bool drawable = header.biBitCount == 8 && header.biHeight > 0 && bits != nullptr &&
-                    header.biWidth > 0;
+    bool drawable =
+        header.biBitCount == 8 && header.biHeight > 0 && bits != nullptr && header.biWidth > 0;
     if (drawable) {
         int firstRow = static_cast<int>(std::min<UINT>(startScan, 0x7FFFFFFF));
-        int endRow = static_cast<int>(std::min<int64_t>(header.biHeight,
-                                                        int64_t(startScan) + scanLines));
+        int endRow =
+            static_cast<int>(std::min<int64_t>(header.biHeight, int64_t(startScan) + scanLines));
         if (sx < 0) {
             x -= sx;
             w += sx;

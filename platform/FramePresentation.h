@@ -9,8 +9,8 @@
 
 struct Presentation {
     HWND window = nullptr;
-    RECT screen{};       // 0, 0, real screen width, height
-    RECT rect{};         // the 640 x 480 picture fitted into the screen
+    RECT screen{}; // 0, 0, real screen width, height
+    RECT rect{};   // the 640 x 480 picture fitted into the screen
     PIXDX3D device = nullptr;
     PIXDX3DSURFACE main = nullptr;
     PIXDX3DSURFACE half = nullptr;

@@ -9,4 +9,9 @@
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The codes the game's size hook gets.
-enum GameSizeCode { kSizeMinimized = 123, kSizeMaximized = 234, kSizeRestored = 345, kSizeMoved = 456 };
+enum GameSizeCode {
+    kSizeMinimized = 123,
+    kSizeMaximized = 234,
+    kSizeRestored = 345,
+    kSizeMoved = 456
+};

@@ -10,12 +10,12 @@
 #include <string>
 
 extern HINSTANCE gInstance;
-extern HWND gLoadingWindow;    // null when none; the game entry destroys it
+extern HWND gLoadingWindow; // null when none; the game entry destroys it
 extern HANDLE gSingleInstanceMutex;
-extern int win4Shell;          // 1 when the platform's major version is 4 or more
-extern int displayColors;      // 2 ^ (bits per pixel, at most 24, x planes)
-extern int trueColorDisplay;   // 1 when the display has no hardware palette
-extern int16_t dacNoAsk;       // the check box of the sound dialog
+extern int win4Shell;        // 1 when the platform's major version is 4 or more
+extern int displayColors;    // 2 ^ (bits per pixel, at most 24, x planes)
+extern int trueColorDisplay; // 1 when the display has no hardware palette
+extern int16_t dacNoAsk;     // the check box of the sound dialog
 
 // The command line: entry 0 is never filled, the count starts at 1.
 constexpr int kTokenTableSize = 10;

@@ -34,10 +34,10 @@ PIXDXRESULT Pixdx3DSetDisplayOrder(PIXDX3D device, PIXDX3DSURFACE* surfaces, int
 PIXDXRESULT Pixdx3DLock(PIXDX3D device);
 // Address of the rectangle's top-left pixel (whole surface for a null rectangle) and
 // the row pitch in pixels. Get needs the device locked; Peek reads at any time.
-PIXDXRESULT Pixdx3DSurfaceGetBufferPtr(PIXDX3DSURFACE surface, const RECT* rect,
-                                       uint32_t** pixels, int* pitch);
-PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect,
-                                        uint32_t** pixels, int* pitch);
+PIXDXRESULT Pixdx3DSurfaceGetBufferPtr(PIXDX3DSURFACE surface, const RECT* rect, uint32_t** pixels,
+                                       int* pitch);
+PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect, uint32_t** pixels,
+                                        int* pitch);
 PIXDXRESULT Pixdx3DUnlockAndTrigger(PIXDX3D device);
 PIXDXRESULT Pixdx3DUnlock(PIXDX3D device);
 // Releases the device and its surfaces.

@@ -147,8 +147,8 @@ PIXDXRESULT Pixdx3DLock(PIXDX3D device) {
     return PIXDX_OK;
 }
 
-PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect,
-                                        uint32_t** pixels, int* pitch) {
+PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect, uint32_t** pixels,
+                                        int* pitch) {
     if (surface == nullptr || pixels == nullptr || pitch == nullptr || !ValidRect(*surface, rect))
         return PIXDX_E_INVALIDARG;
     size_t offset = rect ? static_cast<size_t>(rect->top) * surface->width + rect->left : 0;
@@ -157,8 +157,8 @@ PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect
     return PIXDX_OK;
 }
 
-PIXDXRESULT Pixdx3DSurfaceGetBufferPtr(PIXDX3DSURFACE surface, const RECT* rect,
-                                       uint32_t** pixels, int* pitch) {
+PIXDXRESULT Pixdx3DSurfaceGetBufferPtr(PIXDX3DSURFACE surface, const RECT* rect, uint32_t** pixels,
+                                       int* pitch) {
     if (surface != nullptr && !surface->device->locked)
         return PIXDX_E_NOTLOCKED;
     return Pixdx3DSurfacePeekBufferPtr(surface, rect, pixels, pitch);

@@ -7,9 +7,13 @@
 
 #ifndef BELMOR_HAVE_SDL2
 namespace pixdx {
-bool NativeCreate(Pixdx3DDevice&) { return false; }
+bool NativeCreate(Pixdx3DDevice&) {
+    return false;
+}
 void NativeRelease(Pixdx3DDevice&) {}
-bool NativeSurface(Pixdx3DSurface&) { return true; }
+bool NativeSurface(Pixdx3DSurface&) {
+    return true;
+}
 void NativeFreeSurface(Pixdx3DSurface&) {}
 void NativePresent(Pixdx3DDevice&) {}
 } // namespace pixdx
@@ -44,9 +48,9 @@ void NativeRelease(Pixdx3DDevice& device) {
 
 bool NativeSurface(Pixdx3DSurface& surface) {
     auto* renderer = static_cast<SDL_Renderer*>(surface.device->native);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, surface.width,
-                                             surface.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                          surface.width, surface.height);
     if (texture == nullptr)
         return false;
     surface.native = texture;

@@ -15,8 +15,8 @@ protected:
         c.lpfnWndProc = Recorder;
         c.lpszClassName = "ZilWin";
         CompatRegisterClassA(&c);
-        return CompatCreateWindowExA(0, "ZilWin", "Game", WS_OVERLAPPED, 10, 10, 650, 490,
-                                     nullptr, nullptr, nullptr, nullptr);
+        return CompatCreateWindowExA(0, "ZilWin", "Game", WS_OVERLAPPED, 10, 10, 650, 490, nullptr,
+                                     nullptr, nullptr, nullptr);
     }
 };
 
@@ -97,8 +97,8 @@ TEST_F(DisplayEmulationTest, EachGameWindowHasItsOwnPresentationUntilItGoes) {
     EXPECT_EQ(GamePresentation()->window, first);
     // Other classes are created unchanged.
     RegisterRecorder("Loader");
-    HWND loader = CompatCreateWindowExA(0, "Loader", "", WS_POPUP, 5, 6, 160, 120, nullptr,
-                                        nullptr, nullptr, nullptr);
+    HWND loader = CompatCreateWindowExA(0, "Loader", "", WS_POPUP, 5, 6, 160, 120, nullptr, nullptr,
+                                        nullptr, nullptr);
     RECT r;
     GetWindowRect(loader, &r);
     EXPECT_EQ(r.left, 5);

@@ -39,12 +39,13 @@ protected:
         mWidth = width;
         mRows = rows;
         mStride = (width + 3) & ~3;
-        mInfo.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, rows, 1, 8, BI_RGB,
-                                        0, 0, 0, 0, 0};
+        mInfo.header =
+            BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, rows, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
         mBits.assign(static_cast<size_t>(mStride) * rows, 0xEE); // padding bytes: 0xEE
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < width; ++c)
-                mBits[static_cast<size_t>(r) * mStride + c] = static_cast<uint8_t>((r * 3 + c * 5) & 0xFF);
+                mBits[static_cast<size_t>(r) * mStride + c] =
+                    static_cast<uint8_t>((r * 3 + c * 5) & 0xFF);
     }
     uint32_t Expected(uint8_t index) const {
         const RGBQUAD& q = mInfo.colours[index];
@@ -102,8 +103,8 @@ TEST_F(FramePresentationTest, BlitsCrossingTheEdgeAreClippedWithTheirSource) {
     struct Case {
         int x, y, w, h, sx, sy;
     } cases[] = {
-        {0, 0, 640, 480, 0, 0},     {-4, 10, 100, 50, 8, 20},  {600, 450, 100, 100, 3, 7},
-        {5, -30, 60, 80, 0, 100},   {-700, 0, 10, 10, 0, 0},   {630, 470, 20, 20, 600, 480},
+        {0, 0, 640, 480, 0, 0},      {-4, 10, 100, 50, 8, 20}, {600, 450, 100, 100, 3, 7},
+        {5, -30, 60, 80, 0, 100},    {-700, 0, 10, 10, 0, 0},  {630, 470, 20, 20, 600, 480},
         {100, 100, 33, 1, 607, 499},
     };
     for (const Case& c : cases) {
@@ -116,8 +117,8 @@ TEST_F(FramePresentationTest, BlitsCrossingTheEdgeAreClippedWithTheirSource) {
                 uint32_t want = 0x12345678u;
                 int i = Y - c.y, j = X - c.x;
                 int column = c.sx + j, memoryRow = c.sy + c.h - 1 - i;
-                if (i >= 0 && i < c.h && j >= 0 && j < c.w && column < mWidth &&
-                    memoryRow >= 0 && memoryRow < mRows)
+                if (i >= 0 && i < c.h && j >= 0 && j < c.w && column < mWidth && memoryRow >= 0 &&
+                    memoryRow < mRows)
                     want = Expected(mBits[static_cast<size_t>(memoryRow) * mStride + column]);
                 wrong += s[Y * 640 + X] != want;
             }
@@ -129,8 +130,8 @@ TEST_F(FramePresentationTest, BlitsCrossingTheEdgeAreClippedWithTheirSource) {
 TEST_F(FramePresentationTest, BlitToAWindowWithoutPresentationOnlyAnswers) {
     MakeBitmap(8, 8);
     RegisterRecorder("Other");
-    HWND other = CreateWindowExA(0, "Other", "", WS_POPUP, 0, 0, 8, 8, nullptr, nullptr, nullptr,
-                                 nullptr);
+    HWND other =
+        CreateWindowExA(0, "Other", "", WS_POPUP, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr);
     HDC dc = GetDC(other);
     PixdxCapture before, after;
     Pixdx3DGetCapture(mPresentation->device, &before);

@@ -22,7 +22,7 @@ TEST_F(HostWindowTest, QueueHandsOutPostedThenPaintThenQuit) {
     EXPECT_EQ(m.wParam, 1u);
     ASSERT_EQ(GetMessageA(&m, nullptr, 0, 0), TRUE);
     EXPECT_EQ(m.message, static_cast<UINT>(WM_PAINT)); // painting before the quit request
-    DispatchMessageA(&m);                               // the default validates
+    DispatchMessageA(&m);                              // the default validates
     ASSERT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE);
     EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
     EXPECT_EQ(m.wParam, 3u);
@@ -31,8 +31,8 @@ TEST_F(HostWindowTest, QueueHandsOutPostedThenPaintThenQuit) {
 
 TEST_F(HostWindowTest, KeyStateFollowsKeyMessagesAsTheyLeaveTheQueue) {
     RegisterRecorder("Plain");
-    HWND w = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     HostKeyInput(w, true, VK_LEFT, 0x4B, true, false);
     EXPECT_GE(GetKeyState(VK_LEFT), 0) << "still queued";
     MSG m;
@@ -60,8 +60,8 @@ void PostOnce(void*) {
 
 TEST_F(HostWindowTest, WaitingWithNothingToComeFailsHeadless) {
     RegisterRecorder("Plain");
-    gIdleWindow = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
+    gIdleWindow =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     gIdleCalls = 0;
     HostSetIdleHook(PostOnce, nullptr);
     MSG m;
@@ -73,15 +73,14 @@ TEST_F(HostWindowTest, WaitingWithNothingToComeFailsHeadless) {
 
 TEST_F(HostWindowTest, FocusAndUserRequestsQueueTheSystemsMessages) {
     RegisterRecorder("Plain");
-    HWND w = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const std::initializer_list<UINT> focus = {WM_ACTIVATEAPP, WM_ACTIVATE, WM_SETFOCUS,
                                                WM_KILLFOCUS};
     HostFocusInput(w, true);
     HostFocusInput(w, true); // no change: nothing more
     Drain();
-    EXPECT_EQ(Messages(focus),
-              (std::vector<UINT>{WM_ACTIVATEAPP, WM_ACTIVATE, WM_SETFOCUS}));
+    EXPECT_EQ(Messages(focus), (std::vector<UINT>{WM_ACTIVATEAPP, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_EQ(GetFocus(), w);
     Log().clear();
     HostFocusInput(w, false);
@@ -106,8 +105,8 @@ TEST_F(HostWindowTest, FocusAndUserRequestsQueueTheSystemsMessages) {
 
 TEST_F(HostWindowTest, MouseInputPacksSignedPositionsAndButtons) {
     RegisterRecorder("Plain");
-    HWND w = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     HostMouseInput(w, WM_LBUTTONDOWN, -3, 700);
     HostMouseInput(w, WM_MOUSEMOVE, 5, 6);
     MSG m;

@@ -34,10 +34,10 @@ TEST_F(HostWindowTest, GameWindowReportsAFixedClientAreaAndTakesMovesAsDone) {
 
 TEST_F(HostWindowTest, ShowingAWindowActivatesItAndFocusFollowsTheDefault) {
     RegisterRecorder("Plain");
-    HWND a = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
-    HWND b = CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND a =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND b =
+        CreateWindowExA(0, "Plain", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(a, SW_SHOWNORMAL);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetFocus(), a);
@@ -63,8 +63,8 @@ TEST_F(HostWindowTest, PaintingDrawsIntoTheWindowPicture) {
     c.hbrBackground = GetStockObject(LTGRAY_BRUSH);
     c.style = CS_OWNDC;
     RegisterClassA(&c);
-    HWND w = CreateWindowExA(0, "Painted", "", WS_POPUP, 0, 0, 4, 2, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "Painted", "", WS_POPUP, 0, 0, 4, 2, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(w, SW_SHOWNORMAL);
     UpdateWindow(w); // WM_PAINT: the default erases with the class brush
     HDC dc = GetDC(w);
@@ -85,8 +85,8 @@ TEST_F(HostWindowTest, PaintingDrawsIntoTheWindowPicture) {
     const uint32_t* picture = HostWindowPicture(w, &width, &height);
     ASSERT_NE(picture, nullptr);
     ASSERT_EQ(width, 4);
-    EXPECT_EQ(picture[0], 0xC0C0C0u);                     // background
-    EXPECT_EQ(picture[1], 0x010203u);                     // top row = last row in memory
+    EXPECT_EQ(picture[0], 0xC0C0C0u); // background
+    EXPECT_EQ(picture[1], 0x010203u); // top row = last row in memory
     EXPECT_EQ(picture[2], 0x102030u);
     EXPECT_EQ(picture[4 + 1], 0x102030u);
     EXPECT_EQ(picture[4 + 2], 0x010203u);
@@ -164,7 +164,8 @@ intptr_t CheckDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 TEST(HostDialogs, ScriptedChoicesReachTheProcedure) {
     HostResetWindows();
     HostRegisterDialogTemplate(
-        900, HostDialogTemplate{"Caption", "Text", {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, 104, "Box"});
+        900,
+        HostDialogTemplate{"Caption", "Text", {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}, 104, "Box"});
     HostScriptDialogChoices({{IDOK, true}});
     EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(900), nullptr, CheckDialog, 0), IDOK);
     EXPECT_EQ(gChecked, BST_CHECKED);

@@ -103,8 +103,8 @@ TEST_F(ShellTest, WindowsOfNoScreenGetTheDefault) {
         c.lpszClassName = "Stray";
         return &c;
     }());
-    HWND stray = CreateWindowExA(0, "Stray", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 nullptr, nullptr);
+    HWND stray =
+        CreateWindowExA(0, "Stray", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     Log().clear();
     SendMessageA(stray, WM_SYSCOMMAND, SC_CLOSE, 0); // the default closes it
     EXPECT_FALSE(IsWindow(stray));

@@ -27,7 +27,7 @@ TEST_F(ShellTest, FocusLossPausesAndTheNextPollWaitsForTheFocus) {
     PollMessages();
     EXPECT_EQ(gWaits, 1);
     EXPECT_EQ(gamePaused, 0);
-    std::vector<std::string> resume = {"palette", "activate",     "vmd 0",
+    std::vector<std::string> resume = {"palette",      "activate",    "vmd 0",
                                        "audio resume", "midi resume", "sound 0"};
     ASSERT_GE(Log().size(), resume.size());
     EXPECT_EQ(std::vector<std::string>(Log().begin(), Log().begin() + 6), resume);

@@ -1,17 +1,17 @@
+#include "WinStartup.h"
 #include "Config.h"
 #include "FatalHook.h"
 #include "Sandbox.h"
 #include "ScriptedBoxes.h"
 #include "ShellServices.h"
-#include "WinStartup.h"
 #include "WindowsSettings.h"
 
 #include "winapi/Dialog.h"
 #include "winapi/HostWindows.h"
 #include "winapi/WaveOut.h"
 
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -97,7 +97,9 @@ protected:
         useDirectDraw = mSaved[4];
         gShellServices = ShellServices{};
     }
-    bool KeyRemoved() const { return Sandbox::ReadFile(mFile).find("confirmdac") == std::string::npos; }
+    bool KeyRemoved() const {
+        return Sandbox::ReadFile(mFile).find("confirmdac") == std::string::npos;
+    }
 
     Sandbox mSandbox;
     std::filesystem::path mFile;
@@ -161,7 +163,8 @@ TEST(CheckGameDisc, AnEmptyKeySkipsTheCheckAndRetryLooksAgain) {
         ScriptedBoxes boxes({IDRETRY, IDCANCEL});
         EXPECT_EQ(CheckGameDisc(), 0);
         EXPECT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_EQ(boxes.Shown()[0].text, "Please insert a Vexholt in Belmor CD into your CD-ROM drive.");
+        EXPECT_EQ(boxes.Shown()[0].text,
+                  "Please insert a Vexholt in Belmor CD into your CD-ROM drive.");
     }
     sandbox.WriteInstallFile("RESOURCE/8500.VMD", "movie");
     ScriptedBoxes none({});

@@ -1,16 +1,16 @@
+#include "ZilApp.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
-#include "Sandbox.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
 #include "KernelErrorMgr.h"
+#include "Sandbox.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinMouse.h"
 #include "WindowsSettings.h"
-#include "ZilApp.h"
 
 #include "winapi/HostWindows.h"
 
@@ -54,7 +54,9 @@ public:
     void InitExtra() override { gSteps.push_back("InitExtra"); }
     void StartSound() override { gSteps.push_back("StartSound"); }
     AudioMgr* MakeAudioMgr() override { return Note("audio", WinZilApp::MakeAudioMgr()); }
-    Config* MakeConfig(int c, char** t) override { return Note("config", WinZilApp::MakeConfig(c, t)); }
+    Config* MakeConfig(int c, char** t) override {
+        return Note("config", WinZilApp::MakeConfig(c, t));
+    }
     DiskErrorMgr* MakeDiskErrorMgr() override {
         return Note("diskerrors", static_cast<DiskErrorMgr*>(new ("Test", 1) NotedDiskErrors));
     }
@@ -63,7 +65,9 @@ public:
     }
     TextMgr* MakeTextMgr() override { return Note("text", WinZilApp::MakeTextMgr()); }
     KernelObject* MakeExtraMgr() override { return Note("extra", WinZilApp::MakeExtraMgr()); }
-    MulGraphMgr* MakeGraphicsMgr() override { return Note("graphics", WinZilApp::MakeGraphicsMgr()); }
+    MulGraphMgr* MakeGraphicsMgr() override {
+        return Note("graphics", WinZilApp::MakeGraphicsMgr());
+    }
     PaletteMgr* MakePaletteMgr() override { return Note("palette", WinZilApp::MakePaletteMgr()); }
     MemoryMgr* MakeMemoryMgr() override { return Note("memory", WinZilApp::MakeMemoryMgr()); }
     WinMouse* MakeMouse() override {
@@ -74,7 +78,9 @@ public:
     KernelErrorMgr* MakeErrorMgr() override {
         return Note("errors", static_cast<KernelErrorMgr*>(new ("Test", 5) NotedErrors));
     }
-    ResourceMgr* MakeResourceMgr() override { return Note("resources", WinZilApp::MakeResourceMgr()); }
+    ResourceMgr* MakeResourceMgr() override {
+        return Note("resources", WinZilApp::MakeResourceMgr());
+    }
     TimeMgr* MakeTimeMgr() override {
         return Note("time", static_cast<TimeMgr*>(new ("Test", 6) NotedTime));
     }
@@ -94,21 +100,21 @@ protected:
         gConfigFileName = "RESOURCE.WIN";
         gSteps.clear();
         gShellServices = ShellServices{};
-        gShellServices.loadRoomChunk = [](int room) { gSteps.push_back("room " + std::to_string(room)); };
+        gShellServices.loadRoomChunk = [](int room) {
+            gSteps.push_back("room " + std::to_string(room));
+        };
         gShellServices.vmdClose = [] { gSteps.push_back("vmdclose"); };
     }
     void TearDown() override { gShellServices = ShellServices{}; }
 };
 
 const std::vector<std::string> kInitOrder = {
-    "diskerrors", "errors",   "messages",   "extra",       "memory",    "config",
-    "time",       "InitSystem", "audio",    "resources",   "events",    "room 0",
-    "palette",    "graphics", "text",       "InitPalette", "mouse",     "InitExtra",
-    "StartSound", "InitComplete"};
+    "diskerrors", "errors",      "messages",  "extra",     "memory",     "config",      "time",
+    "InitSystem", "audio",       "resources", "events",    "room 0",     "palette",     "graphics",
+    "text",       "InitPalette", "mouse",     "InitExtra", "StartSound", "InitComplete"};
 
-const std::vector<std::string> kTearDownOrder = {"vmdclose",    "~time",   "~colormouse",
-                                                 "~systemmouse", "~events", "~errors",
-                                                 "~diskerrors"};
+const std::vector<std::string> kTearDownOrder = {
+    "vmdclose", "~time", "~colormouse", "~systemmouse", "~events", "~errors", "~diskerrors"};
 
 } // namespace
 

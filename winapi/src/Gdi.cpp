@@ -84,7 +84,9 @@ bool Clip(const Target& t, int& x, int& y, int& width, int& height, int& sx, int
 
 namespace host {
 
-std::recursive_mutex& GdiLock() { return T().lock; }
+std::recursive_mutex& GdiLock() {
+    return T().lock;
+}
 
 DeviceContext* FindContext(HDC context) {
     auto it = T().contexts.find(reinterpret_cast<uintptr_t>(context));
@@ -198,8 +200,12 @@ HDC DisplayContext(LPCSTR driver) {
 }
 } // namespace
 
-HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) { return DisplayContext(driver); }
-HDC CreateICA(LPCSTR driver, LPCSTR, LPCSTR, const void*) { return DisplayContext(driver); }
+HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
+    return DisplayContext(driver);
+}
+HDC CreateICA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
+    return DisplayContext(driver);
+}
 
 HDC CreateCompatibleDC(HDC) {
     DeviceContext dc;
@@ -263,9 +269,8 @@ BOOL DPtoLP(HDC context, POINT* points, int count) {
 }
 
 HGDIOBJ GetStockObject(int index) {
-    static const COLORREF kColours[] = {RGB(255, 255, 255), RGB(192, 192, 192),
-                                        RGB(128, 128, 128), RGB(64, 64, 64), RGB(0, 0, 0),
-                                        RGB(0, 0, 0)};
+    static const COLORREF kColours[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                        RGB(64, 64, 64),    RGB(0, 0, 0),       RGB(0, 0, 0)};
     if (index < 0 || index > NULL_BRUSH)
         return nullptr;
     std::lock_guard<std::recursive_mutex> guard(T().lock);
@@ -313,7 +318,9 @@ BOOL DeleteObject(HGDIOBJ object) {
     return TRUE;
 }
 
-HBRUSH CreateSolidBrush(COLORREF colour) { return AddObject(std::make_unique<Brush>(colour)); }
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    return AddObject(std::make_unique<Brush>(colour));
+}
 
 int FillRect(HDC context, const RECT* rect, HBRUSH brush) {
     if (rect == nullptr)
@@ -378,9 +385,10 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto bitmap = std::make_unique<Bitmap>(header->biWidth,
-                                           header->biHeight < 0 ? -header->biHeight : header->biHeight);
-    if ((init & CBM_INIT) && bits != nullptr && info != nullptr && !ReadDib(info, bits, usage, *bitmap)) {
+    auto bitmap = std::make_unique<Bitmap>(
+        header->biWidth, header->biHeight < 0 ? -header->biHeight : header->biHeight);
+    if ((init & CBM_INIT) && bits != nullptr && info != nullptr &&
+        !ReadDib(info, bits, usage, *bitmap)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -438,9 +446,11 @@ int SetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height, int 
         int dy = y + i;
         // Bottom-up: the top destination row is the highest source row.
         int memoryRow = h.biHeight > 0 ? sourceY + static_cast<int>(height) - 1 - i : sourceY + i;
-        if (dy < 0 || dy >= t.height || memoryRow < static_cast<int>(startScan) || memoryRow >= available)
+        if (dy < 0 || dy >= t.height || memoryRow < static_cast<int>(startScan) ||
+            memoryRow >= available)
             continue;
-        const uint8_t* row = src + static_cast<size_t>(memoryRow - static_cast<int>(startScan)) * stride;
+        const uint8_t* row =
+            src + static_cast<size_t>(memoryRow - static_cast<int>(startScan)) * stride;
         for (int j = 0; j < static_cast<int>(width); ++j) {
             int dx = x + j, column = sourceX + j;
             if (dx < 0 || dx >= t.width || column < 0 || column >= h.biWidth)

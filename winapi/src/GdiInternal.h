@@ -39,10 +39,10 @@ struct DeviceContext {
     enum class Kind { Window, Memory, Display };
     Kind kind = Kind::Display;
     HWND window = nullptr;
-    bool own = false;             // a window's own context (CS_OWNDC), kept until it goes
-    HGDIOBJ bitmap = nullptr;     // memory context: the selected bitmap
+    bool own = false;         // a window's own context (CS_OWNDC), kept until it goes
+    HGDIOBJ bitmap = nullptr; // memory context: the selected bitmap
     HGDIOBJ brush = nullptr;
-    HPALETTE palette = nullptr;   // the selected palette (palette calls)
+    HPALETTE palette = nullptr; // the selected palette (palette calls)
     int mapMode = MM_TEXT;
 };
 

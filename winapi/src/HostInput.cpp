@@ -58,11 +58,15 @@ Backend& TheBackend() {
     return *chosen;
 }
 
-HostNativeWindowListener NativeListener() { return gListener; }
+HostNativeWindowListener NativeListener() {
+    return gListener;
+}
 
 } // namespace host
 
-bool HostBackendIsSdl() { return TheBackend().IsSdl(); }
+bool HostBackendIsSdl() {
+    return TheBackend().IsSdl();
+}
 
 void HostSetScreenSize(int width, int height) {
     std::lock_guard<std::recursive_mutex> guard(Host().lock);
@@ -145,10 +149,18 @@ void HostFocusInput(HWND window, bool gained) {
     }
 }
 
-void HostMinimizeInput(HWND window) { Post(window, WM_SYSCOMMAND, SC_MINIMIZE, 0); }
-void HostRestoreInput(HWND window) { Post(window, WM_SYSCOMMAND, SC_RESTORE, 0); }
-void HostCloseInput(HWND window) { Post(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
-void HostExposeInput(HWND window) { InvalidateRect(window, nullptr, FALSE); }
+void HostMinimizeInput(HWND window) {
+    Post(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+void HostRestoreInput(HWND window) {
+    Post(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+void HostCloseInput(HWND window) {
+    Post(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+void HostExposeInput(HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+}
 
 void* HostNativeWindow(HWND window) {
     std::lock_guard<std::recursive_mutex> guard(Host().lock);
@@ -178,7 +190,9 @@ const uint32_t* HostWindowPicture(HWND window, int* width, int* height) {
     return w->picture.data();
 }
 
-void HostSetNativeWindowListener(HostNativeWindowListener listener) { gListener = listener; }
+void HostSetNativeWindowListener(HostNativeWindowListener listener) {
+    gListener = listener;
+}
 
 void HostResetWindows() {
     std::vector<HWND> windows;

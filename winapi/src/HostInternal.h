@@ -34,7 +34,7 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     HWND parent = nullptr;
-    RECT rect{};            // window rectangle on the screen
+    RECT rect{};             // window rectangle on the screen
     bool gameWindow = false; // class "ZilWin...": fixed 640 x 480 client area
     bool visible = false;
     int show = SW_SHOWNORMAL; // SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED

@@ -6,7 +6,9 @@
 #include "HostInternal.h"
 
 #ifndef BELMOR_HAVE_SDL2
-host::Backend* host::MakeSdlBackend() { return nullptr; }
+host::Backend* host::MakeSdlBackend() {
+    return nullptr;
+}
 #else
 
 #include "winapi/Dialog.h"
@@ -57,9 +59,9 @@ public:
                        int height) override {
         if (!mReady || !OnMainThread())
             return nullptr;
-        SDL_Window* w = SDL_CreateWindow(title.c_str(), x, y, width > 0 ? width : 640,
-                                         height > 0 ? height : 480,
-                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        SDL_Window* w =
+            SDL_CreateWindow(title.c_str(), x, y, width > 0 ? width : 640,
+                             height > 0 ? height : 480, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
         if (w == nullptr) {
             std::fprintf(stderr, "SDL cannot make a window: %s\n", SDL_GetError());
             return nullptr;
@@ -227,8 +229,12 @@ public:
         }
         for (size_t i = 0; i < labels.size(); ++i)
             buttons.push_back({0, static_cast<int>(i), labels[i].c_str()});
-        SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, nullptr, t.caption.c_str(),
-                                t.text.c_str(), static_cast<int>(buttons.size()), buttons.data(),
+        SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING,
+                                nullptr,
+                                t.caption.c_str(),
+                                t.text.c_str(),
+                                static_cast<int>(buttons.size()),
+                                buttons.data(),
                                 nullptr};
         int hit = -1;
         if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0)
@@ -252,8 +258,10 @@ private:
     }
 
     static UINT ButtonMessage(Uint8 button, bool down, bool twice, bool doubleClicks) {
-        int kind = button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1
-                   : button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int kind = button == SDL_BUTTON_LEFT     ? 0
+                   : button == SDL_BUTTON_RIGHT  ? 1
+                   : button == SDL_BUTTON_MIDDLE ? 2
+                                                 : -1;
         if (kind < 0)
             return 0;
         static const UINT messages[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
@@ -388,8 +396,13 @@ int SdlBackend::MessageBoxFn(HWND, const char* text, const char* caption, UINT t
     Uint32 icon = (type & 0xF0) == MB_ICONHAND          ? SDL_MESSAGEBOX_ERROR
                   : (type & 0xF0) == MB_ICONEXCLAMATION ? SDL_MESSAGEBOX_WARNING
                                                         : SDL_MESSAGEBOX_INFORMATION;
-    SDL_MessageBoxData data{icon, nullptr, caption ? caption : "", text ? text : "",
-                            static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    SDL_MessageBoxData data{icon,
+                            nullptr,
+                            caption ? caption : "",
+                            text ? text : "",
+                            static_cast<int>(buttons.size()),
+                            buttons.data(),
+                            nullptr};
     int hit = -1;
     if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) {
         std::fprintf(stderr, "[%s] %s\n", caption ? caption : "", text ? text : "");

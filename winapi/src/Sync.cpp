@@ -68,15 +68,21 @@ void InitializeCriticalSection(CRITICAL_SECTION* section) {
     new (section->storage) std::recursive_mutex();
 }
 
-void DeleteCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->~recursive_mutex(); }
+void DeleteCriticalSection(CRITICAL_SECTION* section) {
+    Mutex(section)->~recursive_mutex();
+}
 
-void EnterCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->lock(); }
+void EnterCriticalSection(CRITICAL_SECTION* section) {
+    Mutex(section)->lock();
+}
 
 BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) {
     return Mutex(section)->try_lock() ? TRUE : FALSE;
 }
 
-void LeaveCriticalSection(CRITICAL_SECTION* section) { Mutex(section)->unlock(); }
+void LeaveCriticalSection(CRITICAL_SECTION* section) {
+    Mutex(section)->unlock();
+}
 
 HANDLE CreateMutexA(const void*, BOOL, LPCSTR name) {
     auto m = std::make_shared<NamedMutex>();
@@ -106,4 +112,6 @@ HANDLE CreateMutexA(const void*, BOOL, LPCSTR name) {
     return handle;
 }
 
-BOOL ReleaseMutex(HANDLE mutex) { return HostHandleGet<NamedMutex>(mutex) ? TRUE : FALSE; }
+BOOL ReleaseMutex(HANDLE mutex) {
+    return HostHandleGet<NamedMutex>(mutex) ? TRUE : FALSE;
+}

@@ -96,4 +96,6 @@ BOOL GetVersionExA(OSVERSIONINFOA* info) {
     return TRUE;
 }
 
-DWORD GetVersion() { return 5u | (1u << 8) | (2600u << 16); }
+DWORD GetVersion() {
+    return 5u | (1u << 8) | (2600u << 16);
+}

@@ -22,7 +22,9 @@ bool Backend::ProbeWaveDevice(std::string& reason) {
 }
 } // namespace host
 
-void HostSetWaveDeviceAvailable(bool available) { gHeadlessDevice.store(available); }
+void HostSetWaveDeviceAvailable(bool available) {
+    gHeadlessDevice.store(available);
+}
 
 MMRESULT waveOutOpen(HWAVEOUT* device, UINT, const WAVEFORMATEX* format, uintptr_t, uintptr_t,
                      DWORD) {

@@ -48,7 +48,9 @@ Window* FindWindow(HWND window) {
     return it == Host().windows.end() ? nullptr : it->second.get();
 }
 
-bool IsGameClass(const std::string& className) { return className.rfind("ZilWin", 0) == 0; }
+bool IsGameClass(const std::string& className) {
+    return className.rfind("ZilWin", 0) == 0;
+}
 
 void ClientSize(const Window& w, int& width, int& height) {
     if (w.gameWindow) {
@@ -130,8 +132,7 @@ void SendSize(HWND window, WPARAM kind) {
         if (kind != SIZE_MINIMIZED)
             ClientSize(*w, width, height);
     }
-    Send(window, WM_SIZE, kind,
-         MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
+    Send(window, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
 }
 
 } // namespace
@@ -213,14 +214,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         Host().windows.emplace(reinterpret_cast<uintptr_t>(handle), std::move(w));
     }
     if (game) {
-        void* native = TheBackend().CreateNative(handle, windowName ? windowName : "", x, y,
-                                                 width, height);
+        void* native =
+            TheBackend().CreateNative(handle, windowName ? windowName : "", x, y, width, height);
         std::lock_guard<std::recursive_mutex> guard(Host().lock);
         if (Window* w = FindWindow(handle))
             w->native = native;
     }
-    CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x,
-                         static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA create{
+        param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
     if (Send(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(handle);
         return nullptr;
@@ -495,8 +497,12 @@ BOOL Place(HWND window, const RECT& rect) {
 }
 } // namespace
 
-BOOL ClientToScreen(HWND window, POINT* point) { return ClientOffset(window, point, 1); }
-BOOL ScreenToClient(HWND window, POINT* point) { return ClientOffset(window, point, -1); }
+BOOL ClientToScreen(HWND window, POINT* point) {
+    return ClientOffset(window, point, 1);
+}
+BOOL ScreenToClient(HWND window, POINT* point) {
+    return ClientOffset(window, point, -1);
+}
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
     return Place(window, RECT{x, y, x + width, y + height});
@@ -551,7 +557,9 @@ BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL) {
     return TRUE;
 }
 
-BOOL BringWindowToTop(HWND window) { return IsWindow(window); }
+BOOL BringWindowToTop(HWND window) {
+    return IsWindow(window);
+}
 
 BOOL SetForegroundWindow(HWND window) {
     if (!IsWindow(window))

@@ -10,7 +10,9 @@ namespace {
 HBITMAP gLoadingBitmap = nullptr;
 
 // The program's "LoadingBitmap" resource as a bitmap; this program holds none.
-HBITMAP LoadDIBResource(const char*) { return nullptr; }
+HBITMAP LoadDIBResource(const char*) {
+    return nullptr;
+}
 } // namespace
 
 LRESULT LoadingWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,14 +16,18 @@
 
 namespace {
 
-ShellServices& S() { return gShellServices; }
+ShellServices& S() {
+    return gShellServices;
+}
 
 WinKeyMap* KeyMap() {
     auto* events = dynamic_cast<WinEventMgr*>(gEventMgr);
     return events ? events->GetKeyMap() : nullptr;
 }
 
-bool GraphicsRootExists() { return S().findScreen != nullptr; }
+bool GraphicsRootExists() {
+    return S().findScreen != nullptr;
+}
 
 void RealizePalette(HWND window) {
     if (GraphicsRootExists() && S().realizePalette)
@@ -195,8 +199,7 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!trapclose)
             return 1;
         return MessageBoxA(nullptr, "The game has not been saved.  Exit the game anyway?",
-                           title.c_str(),
-                           MB_YESNO | MB_ICONWARNING) == IDYES
+                           title.c_str(), MB_YESNO | MB_ICONWARNING) == IDYES
                    ? 1
                    : 0;
     case WM_SYSCOMMAND:

@@ -15,14 +15,14 @@
 
 #include "winapi/Cursor.h"
 #include "winapi/Dialog.h"
+#include "winapi/HostPath.h"
 #include "winapi/Keyboard.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MessageQueue.h"
 #include "winapi/Modules.h"
 #include "winapi/Profile.h"
-#include "winapi/Sync.h"
-#include "winapi/HostPath.h"
 #include "winapi/Registry.h"
+#include "winapi/Sync.h"
 #include "winapi/SystemInfo.h"
 #include "winapi/WaveOut.h"
 
@@ -196,7 +196,8 @@ void ReadCommandLine(const char* commandLine) {
         gProgramFolder = static_cast<char*>(ZilAlloc(260, "Zilwin", 970));
     std::string module = ModuleFileName();
     size_t cut = module.find_last_of("\\/");
-    CopyBounded(gProgramFolder, 260, cut == std::string::npos ? std::string() : module.substr(0, cut + 1));
+    CopyBounded(gProgramFolder, 260,
+                cut == std::string::npos ? std::string() : module.substr(0, cut + 1));
 
     if (!ConfigurationFileFound()) {
         std::string text = std::string("Can't open configuration file ") + gCommandLineConfigName +
@@ -218,9 +219,9 @@ int CheckGameDisc() {
         for (const char* movie : {"1000.VMD", "5000.VMD", "8500.VMD"})
             if (FileExists((folder + movie).c_str()))
                 return 1;
-        int answer = MessageBoxA(nullptr,
-                                 "Please insert a Vexholt in Belmor CD into your CD-ROM drive.",
-                                 kGameCaption, MB_ICONWARNING | MB_RETRYCANCEL | MB_TASKMODAL);
+        int answer =
+            MessageBoxA(nullptr, "Please insert a Vexholt in Belmor CD into your CD-ROM drive.",
+                        kGameCaption, MB_ICONWARNING | MB_RETRYCANCEL | MB_TASKMODAL);
         if (answer == IDCANCEL)
             return 0;
     }
@@ -290,7 +291,9 @@ int ProbeDirectDraw() {
     return 1;
 }
 
-int OpenDirectDraw() { return 0; } // no DirectDraw object can be created
+int OpenDirectDraw() {
+    return 0;
+} // no DirectDraw object can be created
 
 void CloseDirectDraw() {}
 
@@ -329,10 +332,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
 
     int width = CompatGetSystemMetrics(SM_CXSCREEN);
     int height = CompatGetSystemMetrics(SM_CYSCREEN);
-    gLoadingWindow = CompatCreateWindowExA(WS_EX_TOOLWINDOW, "BelmorLoadingWindow",
-                                           "Loading Vexholt in Belmor", WS_POPUP, width / 2 - 80,
-                                           height / 2 - 60, 160, 120, nullptr, nullptr, instance,
-                                           nullptr);
+    gLoadingWindow = CompatCreateWindowExA(
+        WS_EX_TOOLWINDOW, "BelmorLoadingWindow", "Loading Vexholt in Belmor", WS_POPUP,
+        width / 2 - 80, height / 2 - 60, 160, 120, nullptr, nullptr, instance, nullptr);
     if (gLoadingWindow != nullptr) {
         ShowWindow(gLoadingWindow, SW_SHOWNORMAL);
         UpdateWindow(gLoadingWindow);

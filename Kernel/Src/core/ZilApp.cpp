@@ -11,8 +11,8 @@
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
 #include "WinMouse.h"
-#include "WindowsSettings.h"
 #include "WinStartup.h"
+#include "WindowsSettings.h"
 
 #include <cstring>
 #include <strings.h>
@@ -30,8 +30,12 @@ template <class T> void Destroy(T*& manager) {
 }
 } // namespace
 
-TextMgr* ZilApp::MakeTextMgr() { return nullptr; }
-ResourceMgr* ZilApp::MakeResourceMgr() { return nullptr; }
+TextMgr* ZilApp::MakeTextMgr() {
+    return nullptr;
+}
+ResourceMgr* ZilApp::MakeResourceMgr() {
+    return nullptr;
+}
 
 void ZilApp::Init(int count, char** table) {
     gKernelInterface = nullptr;
@@ -87,7 +91,9 @@ int ZilApp::Run(int count, char** table) {
     return result;
 }
 
-ZilApp::~ZilApp() { TearDown(); }
+ZilApp::~ZilApp() {
+    TearDown();
+}
 
 void ZilApp::TearDown() {
     // An end on another thread leaves the managers alone: the main thread may still be
@@ -127,7 +133,9 @@ void WinZilApp::StartSound() {
         std::atexit(gShellServices.shutdownSound);
 }
 
-AudioMgr* WinZilApp::MakeAudioMgr() { return nullptr; }
+AudioMgr* WinZilApp::MakeAudioMgr() {
+    return nullptr;
+}
 Config* WinZilApp::MakeConfig(int count, char** table) {
     auto* config = new ("Zilw", 90) Config();
     std::string path = gConfigFileName;
@@ -141,11 +149,21 @@ Config* WinZilApp::MakeConfig(int count, char** table) {
     }
     return config;
 }
-DiskErrorMgr* WinZilApp::MakeDiskErrorMgr() { return new ("Zilw", 100) DiskErrorMgr(); }
-EventMgr* WinZilApp::MakeEventMgr() { return new ("Zilw", 106) WinEventMgr(colorcursor != 0); }
-MulGraphMgr* WinZilApp::MakeGraphicsMgr() { return nullptr; }
-PaletteMgr* WinZilApp::MakePaletteMgr() { return nullptr; }
-MemoryMgr* WinZilApp::MakeMemoryMgr() { return nullptr; }
+DiskErrorMgr* WinZilApp::MakeDiskErrorMgr() {
+    return new ("Zilw", 100) DiskErrorMgr();
+}
+EventMgr* WinZilApp::MakeEventMgr() {
+    return new ("Zilw", 106) WinEventMgr(colorcursor != 0);
+}
+MulGraphMgr* WinZilApp::MakeGraphicsMgr() {
+    return nullptr;
+}
+PaletteMgr* WinZilApp::MakePaletteMgr() {
+    return nullptr;
+}
+MemoryMgr* WinZilApp::MakeMemoryMgr() {
+    return nullptr;
+}
 
 WinMouse* WinZilApp::MakeMouse() {
     gColorMouse = new ("Zilw", 140) WinColorMouse();
@@ -153,8 +171,12 @@ WinMouse* WinZilApp::MakeMouse() {
     return colorcursor ? gColorMouse : gSystemMouse;
 }
 
-KernelErrorMgr* WinZilApp::MakeErrorMgr() { return new ("Zilw", 163) KernelErrorMgr(); }
-TimeMgr* WinZilApp::MakeTimeMgr() { return new ("Zilw", 169) WinTimeMgr(enableMidi != 0); }
+KernelErrorMgr* WinZilApp::MakeErrorMgr() {
+    return new ("Zilw", 163) KernelErrorMgr();
+}
+TimeMgr* WinZilApp::MakeTimeMgr() {
+    return new ("Zilw", 169) WinTimeMgr(enableMidi != 0);
+}
 
 int RunApplicationWith(ZilApp& application, int count, char** table) {
     gCurrent = &application;
@@ -162,11 +184,14 @@ int RunApplicationWith(ZilApp& application, int count, char** table) {
     return 0;
 }
 
-ZilApp* CurrentApplication() { return gCurrent; }
+ZilApp* CurrentApplication() {
+    return gCurrent;
+}
 
 int FindWinDll(const char* name) {
     for (int i = 0; i < 10; ++i) {
-        if (name != nullptr && gWinDlls[i].name[0] != '\0' && strcasecmp(gWinDlls[i].name, name) == 0) {
+        if (name != nullptr && gWinDlls[i].name[0] != '\0' &&
+            strcasecmp(gWinDlls[i].name, name) == 0) {
             gWinDllIndex = i;
             return 1;
         }

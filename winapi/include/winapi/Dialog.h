@@ -19,7 +19,7 @@ LRESULT SendDlgItemMessageA(HWND dialog, int item, UINT message, WPARAM wParam, 
 UINT IsDlgButtonChecked(HWND dialog, int button);
 
 struct HostDialogButton {
-    int id;            // IDOK, IDCANCEL, ...
+    int id; // IDOK, IDCANCEL, ...
     std::string label;
 };
 struct HostDialogTemplate {

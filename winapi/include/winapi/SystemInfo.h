@@ -47,7 +47,6 @@ struct OSVERSIONINFOA {
 BOOL GetVersionExA(OSVERSIONINFOA* info);
 DWORD GetVersion();
 
-
 // Test hook: the status GlobalMemoryStatusEx answers (nullptr: the machine's own);
 // `fail` makes the call fail.
 void HostSetMemoryStatus(const MEMORYSTATUSEX* status, bool fail = false);
