@@ -1,6 +1,7 @@
-// Main of every test program: fatal ends become exceptions, the clock is virtual and the
-// calling thread is the kernel's main thread.
+// Main of every test program: fatal ends become exceptions, the clock is virtual, the
+// calling thread is the kernel's main thread and the tracked allocator has its pools.
 #include "FatalHook.h"
+#include "TrackedAlloc.h"
 
 #include "winapi/HostClock.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     SetKernelExitHook(ThrowingExitHook);
     HostClockSetVirtual(true);
     MarkKernelMainThread();
+    TrackedAllocUsePrivatePools();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

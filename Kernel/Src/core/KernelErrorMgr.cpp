@@ -1,15 +1,142 @@
-// Provisional error reporter: formats reports, ends fatal ones through KernelExit and
-// answers alerts with No. The full reporter (message file, panic text, boxes) replaces it.
 #include "KernelErrorMgr.h"
 
 #include "DebugOut.h"
 #include "KernelExit.h"
+#include "SaveGame.h"
 #include "Singletons.h"
 
-#include <cstdio>
+#include "winapi/MessageBox.h"
 
-KernelErrorMgr::KernelErrorMgr() = default;
-KernelErrorMgr::~KernelErrorMgr() = default;
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<KernelErrorMgr::ScriptPositionFn> gScriptPosition{nullptr};
+std::atomic<bool> gTearingDown{false};
+bool gInFatal = false; // a fatal end is under way on the main thread
+
+void MarkTearingDown() { gTearingDown = true; }
+
+// The folder of the program file, with a trailing separator; empty when unknown.
+std::string ProgramFolder() {
+    char buffer[4096];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return std::string();
+    std::string path(buffer, static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool ReadFileText(const std::string& path, std::string& content) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    content = s.str();
+    return true;
+}
+
+// Opens the message file: the name as given, then in the program's folder (never along
+// the PATH). Gives the whole text and the path that opened.
+bool ReadMessageFile(const std::string& name, std::string& content, std::string& foundPath) {
+    if (name.empty())
+        return false;
+    if (ReadFileText(name, content)) {
+        foundPath = name;
+        return true;
+    }
+    if (name[0] == '/')
+        return false;
+    std::string inProgramFolder = ProgramFolder();
+    if (inProgramFolder.empty())
+        return false;
+    inProgramFolder += name;
+    if (!ReadFileText(inProgramFolder, content))
+        return false;
+    foundPath = inProgramFolder;
+    return true;
+}
+
+bool IsMarkerLine(std::string_view line) { return line.size() >= 2 && line[0] == '\\' && line[1] == '\\'; }
+
+// The number on a marker line (after the two backslashes, spaces and tabs); -1 if none.
+long MarkerNumber(std::string_view line) {
+    size_t i = 2;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    if (i >= line.size() || line[i] < '0' || line[i] > '9')
+        return -1;
+    long n = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && n < 100000000)
+        n = n * 10 + (line[i++] - '0');
+    return n;
+}
+
+// Finds entry n: the lines after its marker line up to the next marker line, their line
+// breaks included, less the final line feed. An entry with no marker line after it is not
+// found. Carriage returns before line feeds are dropped (files edited elsewhere).
+bool FindMessage(std::string_view file, int number, std::string& text) {
+    size_t pos = 0;
+    bool inEntry = false;
+    std::string collected;
+    while (pos < file.size()) {
+        size_t end = file.find('\n', pos);
+        bool hasBreak = end != std::string_view::npos;
+        std::string_view line = file.substr(pos, hasBreak ? end - pos : std::string_view::npos);
+        pos = hasBreak ? end + 1 : file.size();
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (IsMarkerLine(line)) {
+            if (inEntry) {
+                if (!collected.empty())
+                    collected.pop_back();
+                if (collected.size() > KernelErrorMgr::kMessageCapacity)
+                    collected.resize(KernelErrorMgr::kMessageCapacity);
+                text = collected;
+                return true;
+            }
+            inEntry = MarkerNumber(line) == number;
+            continue;
+        }
+        if (inEntry) {
+            collected.append(line);
+            if (hasBreak)
+                collected += '\n';
+        }
+    }
+    return false;
+}
+
+int ShowAlertBox(const std::string& text) {
+    return MessageBoxA(nullptr, text.c_str(), "Alert", MB_YESNO | MB_TASKMODAL) == IDYES ? 1 : 0;
+}
+
+} // namespace
+
+KernelErrorMgr::KernelErrorMgr(const char* messageFileName)
+    : mMessageFileName(messageFileName ? messageFileName : "") {
+    // Registered after the application object was built, so it runs before the
+    // application's tear-down: a fatal report from there must not start a second exit.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit(MarkTearingDown);
+    }
+}
+
+KernelErrorMgr::~KernelErrorMgr() {
+    if (gErrorMgr == this)
+        gErrorMgr = nullptr;
+}
 
 int KernelErrorMgr::Report(Kind kind, const char* file, int line, int number, const char* format,
                            std::span<const FormatArg> args) {
@@ -26,11 +153,11 @@ int KernelErrorMgr::Report(Kind kind, const char* file, int line, int number, co
         text += ZilFormatArgs("\n%s(%d)", file, line);
     switch (kind) {
     case Kind::Alert:
-        return gErrorMgr ? gErrorMgr->AlertBox(text) : 0;
+        return gErrorMgr ? gErrorMgr->AlertBox(text) : ShowAlertBox(text);
     case Kind::Fatal:
         if (gErrorMgr != nullptr)
             gErrorMgr->FatalBox(text);
-        KernelExit(255, text);
+        EndFatal(text, text);
     case Kind::Debug:
         if (gErrorMgr != nullptr)
             gErrorMgr->DebugText(text);
@@ -41,24 +168,133 @@ int KernelErrorMgr::Report(Kind kind, const char* file, int line, int number, co
     return 0;
 }
 
-void KernelErrorMgr::LoadMessages() {}
-
-void KernelErrorMgr::GetMessage(int, std::string& text) { text.clear(); }
-
-int KernelErrorMgr::AlertBox(const std::string& text) {
-    std::fprintf(stderr, "Alert: %s\n", text.c_str());
-    return 0;
+void KernelErrorMgr::LoadMessages() {
+    std::string content;
+    if (!ReadMessageFile(mMessageFileName, content, mMessagePath))
+        Fatal("Can't find %s", mMessageFileName);
+    mCache.clear();
+    for (int n = 1; n <= kCachedMessages; ++n) {
+        std::string text;
+        if (!FindMessage(content, n, text))
+            break;
+        mCache.push_back(std::move(text));
+    }
 }
 
-void KernelErrorMgr::FatalBox(const std::string& text) { KernelExit(255, text); }
+void KernelErrorMgr::GetMessage(int number, std::string& text) {
+    text.clear();
+    if (number <= 0)
+        return;
+    if (number <= kCachedMessages) {
+        if (static_cast<size_t>(number) <= mCache.size())
+            text = mCache[number - 1];
+        return;
+    }
+    std::string content;
+    if (!ReadMessageFile(mMessageFileName, content, mMessagePath))
+        return;
+    if (!FindMessage(content, number, text))
+        text = ZilFormatArgs("Error                                  # %d not found in file %s",
+                             number, mMessagePath);
+}
+
+int KernelErrorMgr::AlertBox(const std::string& text) { return ShowAlertBox(text); }
+
+// The panic text gets a line feed and then the text; it keeps its newest characters.
+void KernelErrorMgr::AppendPanic(const std::string& text) {
+    mPanicText += '\n';
+    mPanicText += text;
+    if (mPanicText.size() > kPanicCapacity)
+        mPanicText.erase(0, mPanicText.size() - kPanicCapacity);
+}
+
+void KernelErrorMgr::FatalBox(const std::string& report) {
+    std::string text = report;
+    if (gameRunning) {
+        uint32_t script = 0;
+        uint32_t offset = 0;
+        if (ScriptPositionFn where = gScriptPosition.load())
+            where(script, offset);
+        text += ZilFormatArgs("\nScript                               # %u ($%x+)", script, offset);
+    }
+    std::string preface;
+    GetMessage(25, preface);
+    if (!preface.empty())
+        AppendPanic(preface);
+    AppendPanic(text);
+    EndFatal(text, mPanicText);
+}
+
+void KernelErrorMgr::EndFatal(const std::string& report, const std::string& panic) {
+    if (!IsKernelMainThread() || gTearingDown || gInFatal)
+        KernelExitNow(255, panic);
+    // Under test the exit hook throws; the mark must not outlive that.
+    struct Mark {
+        Mark() { gInFatal = true; }
+        ~Mark() { gInFatal = false; }
+    } mark;
+    KernelExit(255, report);
+}
+
+bool KernelErrorMgr::TearingDown() { return gTearingDown; }
 
 void KernelErrorMgr::DebugText(const std::string&) {}
 
-void KernelErrorMgr::SetQuitStr(const std::string& text) { mQuitText = text.substr(0, 256); }
+void KernelErrorMgr::SaveRestore(SaveGame* stream, int saving) {
+    stream->SaveRestore(mQuitText, sizeof mQuitText, saving);
+    stream->SaveRestore(mSecondText, sizeof mSecondText, saving);
+    mQuitText[kQuitCapacity] = '\0';
+    mSecondText[kQuitCapacity] = '\0';
+}
+
+void KernelErrorMgr::SetQuitStr(const std::string& text) {
+    size_t n = text.size() < kQuitCapacity ? text.size() : kQuitCapacity;
+    std::memcpy(mQuitText, text.data(), n);
+    mQuitText[n] = '\0';
+}
+
+void KernelErrorMgr::SetScriptPositionSource(ScriptPositionFn fn) { gScriptPosition = fn; }
 
 void KernelErrorMgr::Unreachable() { KernelExit(255); }
 
 int DebugPrintText(const std::string& text) {
     DebugOut(text, 620, 400, 140, 200, 50);
     return static_cast<int>(text.size());
+}
+
+namespace {
+bool gDumpAsked = false;
+}
+
+std::string DumpFilePath() {
+    std::string base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
+        base = data;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.local/share";
+    else
+        base = ".";
+    return base + "/Morvek/Vexholt in Belmor/DUMP.TXT";
+}
+
+void DumpPrintRestart() { gDumpAsked = false; }
+
+void DumpPrintText(const char* text) {
+    namespace fs = std::filesystem;
+    std::string path = DumpFilePath();
+    std::error_code ec;
+    if (!gDumpAsked) {
+        gDumpAsked = true;
+        if (fs::exists(path, ec) &&
+            KernelErrorMgr::Alert("%s already exists.\rOverwrite? Select YES to overwrite\ror NO to append",
+                                  path))
+            fs::remove(path, ec);
+    }
+    if (text == nullptr)
+        return;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
+        std::fputs(text, f);
+        std::fclose(f);
+    }
 }

@@ -1,6 +1,8 @@
 #include "KernelObject.h"
 
-void KernelObject::Dump(SaveGame* stream, int /*flag*/) { SaveRestore(stream, 0); }
+// A dump only writes: running a read pass here would overwrite the object's fields with
+// whatever the stream holds.
+void KernelObject::Dump(SaveGame* stream, int /*flag*/) { SaveRestore(stream, 1); }
 
 void KernelObject::BeginSaveRestore(SaveGame*, int) {}
 

@@ -1,0 +1,48 @@
+// A memory-manager handle as a value: its operations act on the handle's block through
+// the one manager (gMemoryMgr). The null handle has size 0.
+#pragma once
+
+#include <cstdint>
+
+class MemHandle {
+public:
+    constexpr MemHandle() = default;
+    constexpr explicit MemHandle(uint16_t handle) : mHandle(handle) {}
+
+    constexpr uint16_t Number() const { return mHandle; }
+    constexpr bool IsNull() const { return mHandle == 0; }
+    constexpr explicit operator bool() const { return mHandle != 0; }
+    constexpr bool operator==(const MemHandle&) const = default;
+
+    bool IsValid() const;
+    uint32_t Flags() const;
+    int Type() const { return static_cast<int>(Flags() & 0xFF); }
+    // The requested size; 0 for the null handle.
+    uint32_t Size() const;
+    // The data address without locking (null for the null handle).
+    void* Pointer() const;
+
+    void* Lock();
+    void* Unlock();
+    void* Realloc(uint32_t size);
+    // Sets the requested bytes to the byte / to 0.
+    void Fill(uint8_t byte);
+    void Clear() { Fill(0); }
+    void SetInterruptUse(bool on);
+    // The resource manager's lock and unlock of a resource block.
+    void MakeResident();
+    void MakePurgeable();
+
+    // Reads Size() bytes from an open file into the block; gives the bytes read (-1 when
+    // the read fails).
+    int32_t ReadFrom(int file);
+    // Reads count bytes from an open file into the block at offset (within its size).
+    int32_t Read(int file, uint32_t offset, uint32_t count);
+    // Reads a whole file into a new block of type + attributes + persistent (fill 0, the
+    // fixed number, 0 = any). A file that can't be opened or is read short leaves no block
+    // and gives 0; else the bytes read.
+    int32_t LoadFile(int type, const char* name, uint32_t attributes, uint16_t fixedNumber = 0);
+
+private:
+    uint16_t mHandle = 0;
+};

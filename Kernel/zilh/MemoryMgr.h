@@ -1,0 +1,318 @@
+// The handle-based memory manager: one large area in which resources, script data,
+// bitmaps, audio buffers and other kernel data live as blocks addressed by 16-bit handles.
+//
+// Blocks tile the area without gaps. Unlocked (movable) blocks gather at the low end, the
+// movable zone; locked blocks are taken from the high end. Because users hold handles, the
+// manager may move movable blocks to merge free space (compaction) and may throw away
+// purgeable blocks (their owner is told) when space runs short. The data address of a
+// movable block is valid only until the next operation that may allocate or compact.
+//
+// Everything is sized in units of 16 bytes: every block starts on a 16-byte boundary and
+// spans a multiple of 16 bytes. After TrimFront (or Split with the head going to the new
+// block) by a count that is not a multiple of 16 the data starts at an offset inside the
+// block, so the bytes behind the cut stay where they were.
+//
+// Handle 0 is no block, handle 1 is the descriptor table itself, numbers 2 to 49 are given
+// only on request (fixed numbers). The table grows by a tenth when it runs low, up to
+// 32767 descriptors.
+#pragma once
+
+#include "KernelObject.h"
+
+#include <cstdint>
+#include <string>
+
+// Memory types: the low byte of a block's flags. Codes 0 to 27 are the resource types.
+namespace MemType {
+enum : uint8_t {
+    View_Res = 0,
+    Pic_Res,
+    Script_Res,
+    Animation_Res,
+    Sound_Res,
+    Etc_Res,
+    Vocab_Res,
+    Font_Res,
+    Cursor_Res,
+    Patch_Res,
+    Bitmap_Res,
+    Palette_Res,
+    WAVE_Res,
+    Audio_Res,
+    Sync_Res,
+    Msg_Res,
+    Map_Res,
+    UNUSED_Res,
+    Chunk_Res,
+    Audio36_Res,
+    Sync36_Res,
+    Msg_Translation_Res,
+    Robot_Res,
+    VMD_Res,
+    Duck_Res,
+    Clut_Res,
+    TGA_Res,
+    ZZZ_Res,
+    Driver = 48,
+    Resource_List,
+    Patch_Table,
+    Text,
+    Object,
+    Array,
+    Movie_Buffer,
+    Sample,
+    List,
+    List_Node,
+    Kernel_List_Node,
+    Dictionary,
+    Class_Table,
+    Dispatch_Table,
+    Script_Entry,
+    Variables,
+    Script,
+    View_Header,
+    Msg_Stack,
+    Movie,
+    Code,
+    Polygon_Floats,
+    Polygon_List,
+    Point_List,
+    Sound,
+    Sync,
+    PMachine_Stack,
+    Edit_Struct,
+    Bitmap,
+    Special_Code,
+    Descriptor_Table,
+    Decompression_Buffer,
+    Audio_Buffer,
+    SaveGame_Dump_Buffer,
+    Code_Fixup_Table,
+    Window,
+    Window_Entry,
+    Font_Mgr,
+    Edit,
+    No_Resource = 112,
+    Free = 113,
+};
+} // namespace MemType
+
+// Attribute bits of the flags word (the values are also stored in kernel save files).
+constexpr uint32_t kMemTypeMask = 0xFF;
+constexpr uint32_t kMemInterruptUse = 0x100; // read by the audio output; moved under the audio lock
+constexpr uint32_t kMemMovable = 0x200;      // unlocked, in the movable zone
+constexpr uint32_t kMemPurgeable = 0x400;    // a movable block that may be thrown away
+constexpr uint32_t kMemFree = 0x800;         // the descriptor describes free space
+constexpr uint32_t kMemTable = 0x4000;       // the descriptor table's own block
+constexpr uint32_t kMemFill = 0x10000;       // filled with its fill byte when allocated and grown
+constexpr uint32_t kMemVacant = 0x20000;     // the descriptor describes nothing
+constexpr uint32_t kMemPersistent = 0x80000; // never saved; survives a restore
+constexpr uint32_t kMemResident = 0x100000;  // a resource the resource manager holds
+constexpr uint32_t kMemSaveLocked = 0x200000; // a locked block that is saved all the same
+constexpr uint32_t kMemNeverSave = 0x400000;  // a locked block left out of a save quietly
+constexpr uint32_t kMemUnsaved = 0x800000;    // left out of a save
+// Bits 24-27: the pad count, 0 to 15, the block's bytes behind the requested size.
+constexpr uint32_t kMemPadMask = 0x0F000000;
+constexpr uint32_t kMemPadShift = 24;
+// A released descriptor: vacant, free, purgeable, type Free.
+constexpr uint32_t kMemReleased = 0x20C71;
+
+// An object told when a block it owns is freed or purged.
+class MemoryOwner {
+public:
+    virtual void OnFree(int memType, uint16_t tag) = 0;
+
+protected:
+    ~MemoryOwner() = default;
+};
+
+// One descriptor per block. Links are descriptor numbers: 0 ends a list, -1 in the address
+// links means not linked. data is the block's first byte (16-aligned); the caller's data
+// starts front bytes into it (0 unless the front was trimmed by an odd count).
+struct MemDescriptor {
+    uint32_t flags = kMemReleased;
+    uint32_t size = 0; // bytes of the block from data, a multiple of 16
+    uint8_t* data = nullptr;
+    MemoryOwner* owner = nullptr;
+    int16_t statusNext = 0; // free list (free blocks) or used list (used blocks)
+    int16_t statusPrev = 0;
+    int16_t addrNext = -1; // towards higher addresses
+    int16_t addrPrev = -1;
+    int16_t purgeLink = 0;
+    uint16_t tag = 0;
+    uint8_t lockCount = 0;
+    uint8_t fill = 0;
+    uint8_t front = 0;
+
+    uint32_t Pad() const { return (flags & kMemPadMask) >> kMemPadShift; }
+    // The size the caller asked for.
+    uint32_t Requested() const { return size - front - Pad(); }
+    uint8_t* Address() const { return data + front; }
+};
+
+// The parts of the kernel the manager calls but does not own; set by their owners.
+struct MemoryHooks {
+    // The audio manager's release of one sample's buffer (-4: one played by number,
+    // -1: any); non-zero when one was released.
+    int (*releaseSample)(int which) = nullptr;
+    // Taken around the moves of interrupt-use blocks (the audio lock). Unset: a
+    // process-wide lock of the manager's own.
+    void (*enterAudioLock)() = nullptr;
+    void (*leaveAudioLock)() = nullptr;
+    // The last resource read ("%u%s": number and type extension), for the out-of-memory text.
+    const char* (*lastResource)() = nullptr;
+};
+extern MemoryHooks gMemoryHooks;
+
+class MemoryMgr : public KernelObject {
+public:
+    static constexpr uint32_t kUnit = 16;
+    static constexpr uint32_t kInitialDescriptors = 2000;
+    static constexpr uint32_t kMaxDescriptors = 32767;
+    static constexpr uint16_t kTableHandle = 1;
+    static constexpr uint16_t kFirstSearched = 50; // numbers below are given only on request
+    static constexpr uint16_t kReserveHandle = 47; // freed first when memory runs out
+    static constexpr uint32_t kPurgeAll = 0xFFFFFFFF;
+
+    MemoryMgr();
+    ~MemoryMgr() override;
+    MemoryMgr(const MemoryMgr&) = delete;
+    MemoryMgr& operator=(const MemoryMgr&) = delete;
+
+    // Sets up the area: the smaller of the platform size and maxSize. minSize (the
+    // "minMemory" setting; 0 = the size found) below that ends the program.
+    void Init(uint64_t maxSize, uint64_t minSize = 0);
+
+    // A block of size bytes (0 counts as 1). flags: memory type in the low byte plus
+    // attribute bits; without kMemMovable the block is allocated locked (lock count 1).
+    // fixedNumber 0 or a free number from 2 to 49. Never returns 0: failure is fatal.
+    uint16_t Alloc(uint32_t flags, uint32_t size, uint16_t tag = 0, MemoryOwner* owner = nullptr,
+                   uint8_t fill = 0, uint16_t fixedNumber = 0);
+    void Free(uint16_t handle);
+    // Lock moves a movable block into the locked zone or counts one more lock; Unlock
+    // counts a lock off and moves the block back at 0. Both give the data address.
+    void* Lock(uint16_t handle);
+    void* Unlock(uint16_t handle);
+    // The handle keeps its number; the data may move. Gives the data address.
+    void* Realloc(uint16_t handle, uint32_t newSize);
+    // Gives up the first count bytes: 1 when done, 0 for count 0 or beyond the size.
+    int TrimFront(uint16_t handle, uint32_t count);
+    // Splits the block at offset. headToNew: the new block gets the first offset bytes and
+    // the rest stays in place under the handle; else the new block gets the bytes from
+    // offset on. Gives the new handle.
+    uint16_t Split(uint16_t handle, uint32_t offset, uint32_t flags, uint16_t tag = 0,
+                   MemoryOwner* owner = nullptr, bool headToNew = false);
+    // Frees purgeable blocks until a free block of the movable zone holds bytes; gives
+    // that block's descriptor or 0. kPurgeAll frees every purgeable block.
+    uint16_t Purge(uint32_t bytes);
+    // Moves movable blocks down until the lowest free block holds bytes (kPurgeAll: all);
+    // gives the size of the lowest free block.
+    uint32_t Compact(uint32_t bytes);
+    // Bytes obtainable without moving locked blocks: free plus purgeable bytes of the
+    // movable zone.
+    uint32_t FreeMemory();
+    uint32_t FreeLockedBytes() const { return mFreeLocked; }
+    uint32_t SizeKB() const { return mAreaSize / 1024; }
+    // Live blocks of the type; -1 for a type above 112.
+    int CountOfType(int type) const;
+    // The handle whose requested bytes hold the address, or 0.
+    uint16_t FindHandle(const void* address) const;
+    static const char* TypeName(int type);
+
+    // Non-zero, below the descriptor count, neither vacant nor free.
+    bool IsValid(uint16_t handle) const {
+        return handle != 0 && handle < mCount && (mTable[handle].flags & (kMemVacant | kMemFree)) == 0;
+    }
+    // The data address without lock or check (null for a number beyond the table).
+    void* Pointer(uint16_t handle) const {
+        return handle < mCount ? mTable[handle].Address() : nullptr;
+    }
+    // The descriptor of a number below the descriptor count (fatal otherwise).
+    const MemDescriptor& Descriptor(uint16_t handle) const;
+    // Sets and clears attribute bits of a valid block (not the free, vacant, movable,
+    // table or pad bits, which the manager keeps).
+    void ChangeFlags(uint16_t handle, uint32_t set, uint32_t clear);
+    uint32_t DescriptorCount() const { return mCount; }
+    uint32_t AreaSize() const { return mAreaSize; }
+    const uint8_t* AreaStart() const { return mAreaStart; }
+    // The first descriptor of each list (0 = empty): free (address order), used (newest
+    // first), address (lowest first).
+    uint16_t FreeListFirst() const { return static_cast<uint16_t>(mFreeFirst); }
+    uint16_t UsedListFirst() const { return static_cast<uint16_t>(mUsedFirst); }
+    uint16_t AddressListFirst() const { return static_cast<uint16_t>(mAddrFirst); }
+
+    // Debugging: with the switch on, every allocation first moves every movable block, so
+    // a data address kept across an allocation shows at once.
+    void SetMoveOnAlloc(bool on) { mMoveOnAlloc = on; }
+    // Checks every invariant of the area and the lists; the first problem found goes to
+    // problem.
+    bool Verify(std::string* problem = nullptr) const;
+
+    // Platform operations: the bytes the platform can give and the area for a size (null
+    // when refused).
+    virtual int Reserved1() { return 0; }
+    virtual int Reserved2(int) { return 0; }
+    virtual void Reserved3(int) {}
+    virtual uint64_t TotalSize() = 0;
+    virtual void* GetHeap(uint64_t asking) = 0;
+
+protected:
+    MemDescriptor& D(int i) { return mTable[i]; }
+    const MemDescriptor& D(int i) const { return mTable[i]; }
+    bool Live(int i) const { return (mTable[i].flags & (kMemVacant | kMemFree)) == 0; }
+    bool IsFreeBlock(int i) const { return (mTable[i].flags & kMemFree) != 0; }
+    bool IsMovable(int i) const { return (mTable[i].flags & kMemMovable) != 0; }
+
+    void CheckHandle(uint16_t handle, int line) const;
+    int TakeDescriptor(uint16_t fixedNumber);
+    void ReleaseDescriptor(int i);
+    // Moves the block of from, with all its list positions, to the taken descriptor to.
+    void MoveDescriptor(int from, int to);
+    void GrowTable(uint32_t newCount);
+    void GrowIfPending(int keep);
+
+    // Placement; each gives the free block to cut from, or 0.
+    int PlaceMovable(uint64_t padded);
+    int PlaceLocked(uint64_t padded);
+    int LowMemory(uint32_t bytes);
+    [[noreturn]] void OutOfMemory(uint32_t flags, uint32_t size, uint16_t tag);
+    int AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
+                   uint16_t fixedNumber);
+    // Frees a block; gives the descriptor of the free block it became part of (0 when it
+    // had no bytes).
+    int FreeIndex(int i);
+    void MoveToOtherZone(int i);
+    void MoveAllMovable();
+    void SetPad(int i, uint32_t requested);
+
+    // Lists.
+    void FreeListInsertBefore(int i, int before);
+    void FreeListRemove(int i);
+    void UsedListPushFront(int i);
+    void UsedListRemove(int i);
+    void AddrInsertBefore(int i, int before);
+    void AddrInsertAfter(int i, int after);
+    void AddrRemove(int i);
+    void SwapAddressPositions(int a, int b);
+
+    // Marks a block as not purgeable while it is being moved; gives what to put back.
+    uint32_t Pin(int i);
+    void Unpin(int i, uint32_t purgeable);
+
+    uint32_t mCount = 0;
+    MemDescriptor* mTable = nullptr;
+    bool mGrowPending = false;
+    bool mGrowing = false;
+    uint16_t mTableHandle = kTableHandle;
+    uint16_t mSearchStart = kFirstSearched;
+    int16_t mFreeFirst = 0;
+    int16_t mFreeLast = 0;
+    int16_t mUsedFirst = 0;
+    int16_t mUsedLast = 0;
+    int16_t mAddrFirst = 0;
+    int16_t mAddrLast = 0;
+    uint32_t mAreaSize = 0;
+    uint8_t* mAreaStart = nullptr;
+    uint32_t mFreeLocked = 0;
+    bool mMoveOnAlloc = false;
+};

@@ -1,0 +1,200 @@
+// Thousands of random operations on a small arena, with every invariant checked after
+// every step and every block's contents compared with a model of what it must hold.
+#include "MemHandle.h"
+#include "MemoryMgr.h"
+#include "TestArena.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Model {
+    std::vector<uint8_t> bytes;
+    bool purgeable = false;
+    uint16_t tag = 0;
+};
+
+class StressRun : public MemoryOwner {
+public:
+    explicit StressRun(bool moveOnAlloc) : mRandom(moveOnAlloc ? 1234 : 4321) {
+        mm.SetMoveOnAlloc(moveOnAlloc);
+    }
+
+    // Purged blocks (and the ones the test frees itself) are reported here.
+    void OnFree(int, uint16_t tag) override {
+        auto it = mByTag.find(tag);
+        ASSERT_NE(mByTag.end(), it) << "owner told of an unknown tag " << tag;
+        uint16_t h = it->second;
+        mByTag.erase(it);
+        if (h == mFreeing)
+            return;
+        // Purged: only a movable purgeable block may go, and it must still be whole.
+        ASSERT_TRUE(mBlocks.count(h));
+        ASSERT_TRUE(mBlocks[h].purgeable) << "a block that is not purgeable was purged";
+        ASSERT_TRUE(mm.IsValid(h));
+        ASSERT_TRUE(mm.Descriptor(h).flags & kMemMovable);
+        ++mPurged;
+        mBlocks.erase(h);
+    }
+
+    void Run(int steps) {
+        for (int step = 0; step < steps && !::testing::Test::HasFatalFailure(); ++step) {
+            mStep = step;
+            Step();
+            Check();
+        }
+        EXPECT_GT(mPurged, 0) << "the run never purged";
+        EXPECT_GT(mMoves, 0) << "the run never moved a block";
+    }
+
+private:
+    uint32_t Pick(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(mRandom); }
+    uint32_t SizeOf() { return Pick(8) == 0 ? 1 + Pick(3000) : Pick(300); }
+    // Bytes held by blocks that can't be purged.
+    uint32_t Kept() const {
+        uint32_t total = 0;
+        for (auto& [h, m] : mBlocks)
+            if (!m.purgeable)
+                total += static_cast<uint32_t>(m.bytes.size()) + 16;
+        return total;
+    }
+    // Whether a new block of the size fits, the block h (when given) not being purgeable
+    // while it is moved. The run stays clear of the out-of-memory end.
+    bool Room(uint32_t size, uint16_t h = 0) {
+        uint64_t need = size + 64;
+        if (h != 0 && mBlocks[h].purgeable && (mm.Descriptor(h).flags & kMemMovable))
+            need += mm.Descriptor(h).size;
+        return need <= mm.FreeMemory();
+    }
+    uint16_t AnyBlock() {
+        auto it = mBlocks.begin();
+        std::advance(it, Pick(static_cast<uint32_t>(mBlocks.size())));
+        return it->first;
+    }
+    void Fill(uint16_t h, uint32_t from) {
+        auto* p = static_cast<uint8_t*>(mm.Pointer(h));
+        Model& m = mBlocks[h];
+        for (size_t i = from; i < m.bytes.size(); ++i)
+            p[i] = m.bytes[i] = static_cast<uint8_t>(mRandom());
+    }
+
+    void Step() {
+        uint32_t op = Pick(100);
+        uint32_t size = SizeOf();
+        bool movable = Pick(5) != 0;
+        bool purgeable = movable && Pick(2) == 0;
+        if (mBlocks.empty() || (op < 35 && (purgeable || Kept() < 60000) && Room(size))) {
+            uint32_t flags = (purgeable ? MemType::Pic_Res : MemType::Text) |
+                             (movable ? kMemMovable : 0) | (purgeable ? kMemPurgeable : 0);
+            uint16_t tag = ++mNextTag;
+            uint16_t h = mm.Alloc(flags, size, tag, this);
+            mByTag[tag] = h;
+            Model& m = mBlocks[h];
+            m.bytes.resize(size == 0 ? 1 : size);
+            m.purgeable = purgeable;
+            m.tag = tag;
+            Fill(h, 0);
+            return;
+        }
+        uint16_t h = AnyBlock();
+        Model& m = mBlocks[h];
+        void* before = mm.Pointer(h);
+        if (op < 50) {
+            mFreeing = h;
+            mm.Free(h);
+            mFreeing = 0;
+            mBlocks.erase(h);
+        } else if (op < 74) {
+            if (!Room(static_cast<uint32_t>(m.bytes.size()), h))
+                return;
+            if (op < 62)
+                mm.Lock(h);
+            else
+                mm.Unlock(h);
+            // A block of no bytes comes back from a move with the one byte of a new block.
+            if (m.bytes.empty() && MemHandle(h).Size() == 1)
+                m.bytes.push_back(0), Fill(h, 0);
+        } else if (op < 84) {
+            size = size == 0 ? 1 : size;
+            if (!Room(size, h))
+                return;
+            uint32_t old = static_cast<uint32_t>(m.bytes.size());
+            mm.Realloc(h, size);
+            m.bytes.resize(size);
+            if (size > old)
+                Fill(h, old);
+        } else if (op < 90) {
+            uint32_t count = Pick(static_cast<uint32_t>(m.bytes.size()) + 1);
+            if (mm.TrimFront(h, count) == 1)
+                m.bytes.erase(m.bytes.begin(), m.bytes.begin() + count);
+            else
+                EXPECT_EQ(0u, count);
+        } else if (op < 96) {
+            uint32_t offset = Pick(static_cast<uint32_t>(m.bytes.size()) + 1);
+            bool head = Pick(2) == 0;
+            if (!Room(static_cast<uint32_t>(m.bytes.size()), h))
+                return;
+            std::vector<uint8_t> bytes = m.bytes;
+            uint16_t n = mm.Split(h, offset, MemType::Text | kMemMovable, 0, nullptr, head);
+            Model& part = mBlocks[n];
+            Model& rest = mBlocks[h];
+            if (head) {
+                part.bytes.assign(bytes.begin(), bytes.begin() + offset);
+                rest.bytes.assign(bytes.begin() + offset, bytes.end());
+            } else {
+                part.bytes.assign(bytes.begin() + offset, bytes.end());
+                rest.bytes.assign(bytes.begin(), bytes.begin() + offset);
+                if (rest.bytes.empty())
+                    rest.bytes.push_back(0), Fill(h, 0);
+            }
+            if (part.bytes.empty())
+                part.bytes.push_back(0), Fill(n, 0);
+        } else if (op < 98) {
+            mm.Purge(Pick(40000));
+        } else {
+            mm.Compact(MemoryMgr::kPurgeAll);
+        }
+        if (mBlocks.count(h) && mm.IsValid(h) && mm.Pointer(h) != before)
+            ++mMoves;
+    }
+
+    void Check() {
+        std::string why;
+        ASSERT_TRUE(mm.Verify(&why)) << "step " << mStep << ": " << why;
+        for (auto& [h, m] : mBlocks) {
+            ASSERT_TRUE(mm.IsValid(h)) << "step " << mStep << ": handle " << h;
+            ASSERT_EQ(m.bytes.size(), MemHandle(h).Size()) << "step " << mStep << ": handle " << h;
+            const auto* p = static_cast<const uint8_t*>(mm.Pointer(h));
+            ASSERT_TRUE(std::equal(m.bytes.begin(), m.bytes.end(), p))
+                << "step " << mStep << ": contents of handle " << h;
+        }
+    }
+
+    TestArena arena{192 * 1024};
+    MemoryMgr& mm = arena.Mgr();
+    std::mt19937 mRandom;
+    std::map<uint16_t, Model> mBlocks;
+    std::map<uint16_t, uint16_t> mByTag;
+    uint16_t mNextTag = 0;
+    uint16_t mFreeing = 0;
+    int mPurged = 0;
+    int mMoves = 0;
+    int mStep = 0;
+};
+
+class MemoryMgrStress : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MemoryMgrStress, RandomOperationsKeepEveryInvariant) {
+    StressRun run(GetParam());
+    run.Run(6000);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveOnAlloc, MemoryMgrStress, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MovingEveryBlock" : "Plain"; });
+
+} // namespace
