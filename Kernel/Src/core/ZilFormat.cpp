@@ -9,8 +9,17 @@ namespace {
 template <class T> void Emit(std::string& out, const std::string& spec, T value) {
     char buffer[512];
     int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
-    if (n > 0)
-        out.append(buffer, static_cast<size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
+    if (n <= 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof buffer) {
+        out.append(buffer, static_cast<size_t>(n));
+        return;
+    }
+    // A longer result (a long text argument) is formatted again at its full length.
+    size_t at = out.size();
+    out.resize(at + static_cast<size_t>(n) + 1);
+    std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, spec.c_str(), value);
+    out.resize(at + static_cast<size_t>(n));
 }
 
 } // namespace
