@@ -20,8 +20,8 @@
 
 // A typed argument list for a report, alive for the call (one spare slot so that an
 // empty list is a valid array).
-#define ZIL_ARGS(args)                                                                         \
-    const FormatArg zilArgList[sizeof...(args) + 1] = {FormatArg(args)..., FormatArg(0)};      \
+#define ZIL_ARGS(args)                                                                             \
+    const FormatArg zilArgList[sizeof...(args) + 1] = {FormatArg(args)..., FormatArg(0)};          \
     const std::span<const FormatArg> zilArgs(zilArgList, sizeof...(args))
 
 class KernelErrorMgr : public KernelObject {

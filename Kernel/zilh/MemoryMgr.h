@@ -221,7 +221,8 @@ public:
 
     // Non-zero, below the descriptor count, neither vacant nor free.
     bool IsValid(uint16_t handle) const {
-        return handle != 0 && handle < mCount && (mTable[handle].flags & (kMemVacant | kMemFree)) == 0;
+        return handle != 0 && handle < mCount &&
+               (mTable[handle].flags & (kMemVacant | kMemFree)) == 0;
     }
     // The data address without lock or check (null for a number beyond the table).
     void* Pointer(uint16_t handle) const {
@@ -263,13 +264,27 @@ protected:
     bool IsFreeBlock(int i) const { return (mTable[i].flags & kMemFree) != 0; }
     bool IsMovable(int i) const { return (mTable[i].flags & kMemMovable) != 0; }
 
-    void CheckHandle(uint16_t handle, int line) const;
+    void CheckHandle(uint16_t handle, int line) const {
+        if (!IsValid(handle))
+            BadHandle(handle, line);
+    }
+    [[noreturn]] void BadHandle(uint16_t handle, int line) const;
+    void CheckFixedNumber(uint16_t number) const;
+    [[noreturn]] void OutOfHandles() const;
+    [[noreturn]] void BadFree(uint16_t handle) const;
+    static int16_t Link(int i) { return static_cast<int16_t>(i); }
+    // The first vacant descriptor from the search start (or the fixed number).
     int TakeDescriptor(uint16_t fixedNumber);
     void ReleaseDescriptor(int i);
     // Moves the block of from, with all its list positions, to the taken descriptor to.
     void MoveDescriptor(int from, int to);
     void GrowTable(uint32_t newCount);
-    void GrowIfPending(int keep);
+    // Grows the table when that is pending, the block keep not being purgeable meanwhile.
+    void GrowIfPending(int keep) {
+        if (mGrowPending)
+            GrowNow(keep);
+    }
+    void GrowNow(int keep);
 
     // Placement; each gives the free block to cut from, or 0.
     int PlaceMovable(uint64_t padded);
@@ -316,3 +331,154 @@ protected:
     uint32_t mFreeLocked = 0;
     bool mMoveOnAlloc = false;
 };
+
+// The list and descriptor operations of every allocation and release, inline.
+
+inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                 uint8_t fill, uint16_t fixedNumber) {
+    return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
+}
+
+inline void MemoryMgr::Free(uint16_t handle) {
+    if (!IsValid(handle) || handle == kTableHandle) [[unlikely]]
+        BadFree(handle);
+    GrowIfPending(handle);
+    FreeIndex(handle);
+}
+
+inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
+    MemDescriptor& d = D(i);
+    d.statusNext = Link(before);
+    d.statusPrev = before != 0 ? D(before).statusPrev : mFreeLast;
+    if (d.statusPrev != 0)
+        D(d.statusPrev).statusNext = Link(i);
+    else
+        mFreeFirst = Link(i);
+    if (before != 0)
+        D(before).statusPrev = Link(i);
+    else
+        mFreeLast = Link(i);
+}
+
+inline void MemoryMgr::FreeListRemove(int i) {
+    MemDescriptor& d = D(i);
+    if (d.statusPrev != 0)
+        D(d.statusPrev).statusNext = d.statusNext;
+    else
+        mFreeFirst = d.statusNext;
+    if (d.statusNext != 0)
+        D(d.statusNext).statusPrev = d.statusPrev;
+    else
+        mFreeLast = d.statusPrev;
+    d.statusNext = d.statusPrev = 0;
+}
+
+inline void MemoryMgr::UsedListPushFront(int i) {
+    MemDescriptor& d = D(i);
+    d.statusPrev = 0;
+    d.statusNext = mUsedFirst;
+    if (mUsedFirst != 0)
+        D(mUsedFirst).statusPrev = Link(i);
+    else
+        mUsedLast = Link(i);
+    mUsedFirst = Link(i);
+}
+
+inline void MemoryMgr::UsedListRemove(int i) {
+    MemDescriptor& d = D(i);
+    if (d.statusPrev != 0)
+        D(d.statusPrev).statusNext = d.statusNext;
+    else
+        mUsedFirst = d.statusNext;
+    if (d.statusNext != 0)
+        D(d.statusNext).statusPrev = d.statusPrev;
+    else
+        mUsedLast = d.statusPrev;
+    d.statusNext = d.statusPrev = 0;
+}
+
+inline void MemoryMgr::AddrInsertBefore(int i, int before) {
+    MemDescriptor& d = D(i);
+    d.addrNext = Link(before);
+    d.addrPrev = before != 0 ? D(before).addrPrev : mAddrLast;
+    if (d.addrPrev != 0)
+        D(d.addrPrev).addrNext = Link(i);
+    else
+        mAddrFirst = Link(i);
+    if (before != 0)
+        D(before).addrPrev = Link(i);
+    else
+        mAddrLast = Link(i);
+}
+
+inline void MemoryMgr::AddrInsertAfter(int i, int after) {
+    AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
+}
+
+inline void MemoryMgr::AddrRemove(int i) {
+    MemDescriptor& d = D(i);
+    if (d.addrPrev != 0)
+        D(d.addrPrev).addrNext = d.addrNext;
+    else
+        mAddrFirst = d.addrNext;
+    if (d.addrNext != 0)
+        D(d.addrNext).addrPrev = d.addrPrev;
+    else
+        mAddrLast = d.addrPrev;
+    d.addrNext = d.addrPrev = -1;
+}
+
+inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
+    int i = fixedNumber;
+    if (fixedNumber != 0) {
+        CheckFixedNumber(fixedNumber);
+    } else {
+        i = mSearchStart;
+        while (i < static_cast<int>(mCount) && (D(i).flags & kMemVacant) == 0)
+            ++i;
+        if (i >= static_cast<int>(mCount)) [[unlikely]]
+            OutOfHandles();
+        if (i >= static_cast<int>(mCount) - 3)
+            mGrowPending = true;
+        mSearchStart = static_cast<uint16_t>(i + 1);
+    }
+    // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
+    D(i).flags &= ~kMemVacant;
+    D(i).addrNext = D(i).addrPrev = -1;
+    return i;
+}
+
+inline void MemoryMgr::ReleaseDescriptor(int i) {
+    if (D(i).addrNext != -1 || D(i).addrPrev != -1)
+        AddrRemove(i);
+    D(i) = MemDescriptor();
+    if (i >= kFirstSearched && i < mSearchStart)
+        mSearchStart = static_cast<uint16_t>(i);
+}
+
+inline void MemoryMgr::SetPad(int i, uint32_t requested) {
+    MemDescriptor& d = D(i);
+    uint32_t pad = d.size - d.front - requested;
+    d.flags = (d.flags & ~kMemPadMask) | (pad << kMemPadShift);
+}
+
+// Best fit over the free blocks of the movable zone.
+inline int MemoryMgr::PlaceMovable(uint64_t padded) {
+    int best = 0;
+    uint64_t bestExcess = UINT64_MAX;
+    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
+        uint64_t size = D(i).size;
+        if (size == padded)
+            return i;
+        if (size > padded && size - padded < bestExcess) {
+            best = i;
+            bestExcess = size - padded;
+        }
+    }
+    if (best != 0)
+        return best;
+    int y = LowMemory(static_cast<uint32_t>(padded));
+    if (y != 0 && IsFreeBlock(y) && IsMovable(y) && D(y).size >= padded)
+        return y;
+    return 0;
+}

@@ -18,17 +18,25 @@
 void* ZilAlloc(size_t size, const char* file, int line);
 void ZilFree(void* pointer);
 
-#define ZIL_TRACKED_OPERATORS                                                                  \
-    static void* operator new(size_t size, const char* file, int line) {                       \
-        return ZilAlloc(size, file, line);                                                     \
-    }                                                                                          \
-    static void* operator new[](size_t size, const char* file, int line) {                     \
-        return ZilAlloc(size, file, line);                                                     \
-    }                                                                                          \
-    static void operator delete(void* pointer) { ZilFree(pointer); }                           \
-    static void operator delete[](void* pointer) { ZilFree(pointer); }                         \
-    static void operator delete(void* pointer, const char*, int) { ZilFree(pointer); }         \
-    static void operator delete[](void* pointer, const char*, int) { ZilFree(pointer); }
+#define ZIL_TRACKED_OPERATORS                                                                      \
+    static void* operator new(size_t size, const char* file, int line) {                           \
+        return ZilAlloc(size, file, line);                                                         \
+    }                                                                                              \
+    static void* operator new[](size_t size, const char* file, int line) {                         \
+        return ZilAlloc(size, file, line);                                                         \
+    }                                                                                              \
+    static void operator delete(void* pointer) {                                                   \
+        ZilFree(pointer);                                                                          \
+    }                                                                                              \
+    static void operator delete[](void* pointer) {                                                 \
+        ZilFree(pointer);                                                                          \
+    }                                                                                              \
+    static void operator delete(void* pointer, const char*, int) {                                 \
+        ZilFree(pointer);                                                                          \
+    }                                                                                              \
+    static void operator delete[](void* pointer, const char*, int) {                               \
+        ZilFree(pointer);                                                                          \
+    }
 
 struct Tracked {
     ZIL_TRACKED_OPERATORS
@@ -108,8 +116,10 @@ private:
     void* AllocLocal(size_t size);
     void BuildPools();
     void* TakeSlot(int pool);
+    void* AllocBeyondPools(size_t size, const char* file, int line);
     void* AllocHeap(size_t size, const char* file, int line);
-    void Raise(int counter);
+    void FreeOther(void* pointer, uint16_t kind);
+    void NewHigh(int counter);
 
     int32_t mState = kNothing;
     TrackedAllocStats mStats{};

@@ -1,5 +1,5 @@
-#include "FatalHook.h"
 #include "KernelErrorMgr.h"
+#include "FatalHook.h"
 #include "Sandbox.h"
 #include "SaveGame.h"
 #include "ScriptedBoxes.h"
@@ -105,13 +105,14 @@ TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
                  "Error 69: The rectangle list is full.\nRectlist(40)");
     EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, 76, 12), 255,
                  "Error 76: Invalid memory handle 12.\nMemmgr(7)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(99, 812u, ".pic"), 255, "Error 99: Resource 812.pic could not be read.");
+    EXPECT_FATAL(KernelErrorMgr::FatalNum(99, 812u, ".pic"), 255,
+                 "Error 99: Resource 812.pic could not be read.");
     // A text whose conversions the caller does not fill keeps them as written.
     EXPECT_FATAL(KernelErrorMgr::FatalNum(123, "Text"), 255,
                  "replace a Text block (%s) under handle %d, %u bytes.");
-    int numbers[] = {25,  31,  32,  37,  38,  39,  40,  47,  54,  60,  63,  69,  76,  87,
-                     92,  93,  95,  98,  99,  104, 105, 107, 108, 111, 114, 115, 116, 118,
-                     119, 120, 121, 122, 123, 129, 132, 133, 140, 141, 142};
+    int numbers[] = {25,  31,  32,  37,  38,  39,  40,  47,  54,  60,  63,  69,  76,
+                     87,  92,  93,  95,  98,  99,  104, 105, 107, 108, 111, 114, 115,
+                     116, 118, 119, 120, 121, 122, 123, 129, 132, 133, 140, 141, 142};
     for (int n : numbers) {
         std::string text = Message(n);
         EXPECT_FALSE(text.empty()) << n;
@@ -152,7 +153,8 @@ TEST_F(ErrorMgrTest, WhileRunningTheScriptPositionIsAdded) {
         script = 12;
         offset = 0x1a;
     });
-    EXPECT_FATAL(KernelErrorMgr::Fatal("bad"), 255, "bad\nScript                               # 12 ($1a+)");
+    EXPECT_FATAL(KernelErrorMgr::Fatal("bad"), 255,
+                 "bad\nScript                               # 12 ($1a+)");
 }
 
 TEST_F(ErrorMgrTest, AFatalReportOnAnotherThreadEndsAtOnceWithThePanicText) {

@@ -15,7 +15,9 @@ struct Plain : KernelObject {};
 
 struct Counter : KernelObject {
     explicit Counter(int32_t v) : value(v) {}
-    void SaveRestore(SaveGame* stream, int saving) override { stream->SaveRestoreInt(&value, saving); }
+    void SaveRestore(SaveGame* stream, int saving) override {
+        stream->SaveRestoreInt(&value, saving);
+    }
     int32_t value;
 };
 

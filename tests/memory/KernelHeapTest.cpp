@@ -1,5 +1,5 @@
-#include "FatalHook.h"
 #include "KernelHeap.h"
+#include "FatalHook.h"
 #include "Sandbox.h"
 #include "ScriptedBoxes.h"
 #include "Singletons.h"
@@ -150,7 +150,7 @@ TEST_F(KernelHeapTest, ShowmemShowsTheFigures) {
     SizeKernelHeap(settings);
     ASSERT_EQ(1u, boxes.Shown().size());
     EXPECT_EQ("Memory", boxes.Shown()[0].caption);
-    const std::string& text = boxes.Shown()[0].text;
+    const std::string text = boxes.Shown()[0].text;
     EXPECT_NE(std::string::npos, text.find("--manager:    4194304\n")) << text;
     EXPECT_NE(std::string::npos, text.find("    391504\n--midi:")) << text;
 }

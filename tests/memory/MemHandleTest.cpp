@@ -1,5 +1,5 @@
-#include "FatalHook.h"
 #include "MemHandle.h"
+#include "FatalHook.h"
 #include "MemoryMgr.h"
 #include "Sandbox.h"
 #include "TestArena.h"

@@ -194,7 +194,8 @@ TEST_P(MemoryMgrStress, RandomOperationsKeepEveryInvariant) {
     run.Run(6000);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoveOnAlloc, MemoryMgrStress, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "MovingEveryBlock" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(MoveOnAlloc, MemoryMgrStress, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "MovingEveryBlock" : "Plain";
+});
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "MemoryMgr.h"
 #include "ArenaMemoryMgr.h"
 #include "FatalHook.h"
 #include "MemHandle.h"
-#include "MemoryMgr.h"
 #include "Singletons.h"
 #include "TestArena.h"
 
@@ -83,7 +83,8 @@ TEST_F(MemoryMgrTest, InitPutsTheTableFirstAndTheRestInOneFreeBlock) {
 TEST_F(MemoryMgrTest, SizesRoundUpToUnitsAndKeepThePadCount) {
     struct Case {
         uint32_t asked, reserved, size, pad;
-    } cases[] = {{0, 16, 1, 15}, {5, 16, 5, 11}, {16, 16, 16, 0}, {17, 32, 17, 15}, {100, 112, 100, 12}};
+    } cases[] = {
+        {0, 16, 1, 15}, {5, 16, 5, 11}, {16, 16, 16, 0}, {17, 32, 17, 15}, {100, 112, 100, 12}};
     for (const Case& c : cases) {
         // Pad bits passed in by the caller never survive into the block.
         uint16_t h = mm.Alloc(kText | kMemMovable | kMemPadMask | 0x70000000, c.asked);
@@ -124,11 +125,14 @@ TEST_F(MemoryMgrTest, LockMovesToTheLockedZoneAndUnlockBack) {
 
 TEST_F(MemoryMgrTest, FixedNumbersAreGivenOnRequestAndReleasedAtOnce) {
     uint32_t before = mm.FreeMemory();
-    uint16_t h = mm.Alloc(MemType::Patch_Table | kMemPersistent | kMemMovable, 100, 0, nullptr, 0, 29);
+    uint16_t h =
+        mm.Alloc(MemType::Patch_Table | kMemPersistent | kMemMovable, 100, 0, nullptr, 0, 29);
     EXPECT_EQ(29, h);
-    EXPECT_FATAL(mm.Alloc(kText | kMemMovable, 10, 0, nullptr, 0, 29), 255, "handle 29 is already in use");
+    EXPECT_FATAL(mm.Alloc(kText | kMemMovable, 10, 0, nullptr, 0, 29), 255,
+                 "handle 29 is already in use");
     for (uint16_t bad : {uint16_t{1}, uint16_t{50}, uint16_t{60000}})
-        EXPECT_FATAL(mm.Alloc(kText | kMemMovable, 10, 0, nullptr, 0, bad), 255, "asked for by number");
+        EXPECT_FATAL(mm.Alloc(kText | kMemMovable, 10, 0, nullptr, 0, bad), 255,
+                     "asked for by number");
     Check();
     mm.Free(29);
     EXPECT_EQ(kMemReleased, Desc(29).flags);
@@ -264,9 +268,16 @@ TEST(MemoryTypeNames, NameEveryCodeOfTheTable) {
     struct Case {
         int type;
         const char* name;
-    } cases[] = {{0, "View_Res"},  {27, "ZZZ_Res"}, {48, "Driver"}, {53, "Array"},
-                 {69, "Polygon floating points"}, {86, "Edit"},    {112, "No_Resource"},
-                 {113, "Free"},    {30, "Unknown MemType: 30"},   {200, "Unknown MemType: 200"}};
+    } cases[] = {{0, "View_Res"},
+                 {27, "ZZZ_Res"},
+                 {48, "Driver"},
+                 {53, "Array"},
+                 {69, "Polygon floating points"},
+                 {86, "Edit"},
+                 {112, "No_Resource"},
+                 {113, "Free"},
+                 {30, "Unknown MemType: 30"},
+                 {200, "Unknown MemType: 200"}};
     for (const Case& c : cases)
         EXPECT_STREQ(c.name, MemoryMgr::TypeName(c.type));
 }
@@ -387,7 +398,8 @@ TEST_F(MemoryMgrTest, LowMemoryPurgesThenFreesTheReserveThenAsksTheAudio) {
 
 TEST_F(MemoryMgrTest, TooLittleMemoryEndsWithExitCode255) {
     ArenaMemoryMgr small(200000);
-    EXPECT_FATAL(small.Init(UINT32_MAX, 300000), 255, "Insufficient memory; 100000 more bytes required");
+    EXPECT_FATAL(small.Init(UINT32_MAX, 300000), 255,
+                 "Insufficient memory; 100000 more bytes required");
     ArenaMemoryMgr tiny(1000); // not even the table fits
     EXPECT_FATAL(tiny.Init(UINT32_MAX), 255, "Insufficient memory;");
 }
@@ -406,7 +418,8 @@ TEST(MemoryMgrTable, GrowsUntilTheHandleNumbersRunOut) {
     bool ended = false;
     try {
         for (int i = 0; i < 40000; ++i)
-            handles.push_back(mm.Alloc(kText | kMemMovable, 2, static_cast<uint16_t>(handles.size())));
+            handles.push_back(
+                mm.Alloc(kText | kMemMovable, 2, static_cast<uint16_t>(handles.size())));
     } catch (const FatalExit& e) {
         ended = true;
         EXPECT_EQ(255, e.code);

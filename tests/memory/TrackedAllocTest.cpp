@@ -1,6 +1,6 @@
+#include "TrackedAlloc.h"
 #include "FatalHook.h"
 #include "ScriptedBoxes.h"
-#include "TrackedAlloc.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +75,9 @@ TEST_F(TrackedAllocFixture, PicksTheSmallestPoolThatFits) {
         size_t size;
         uint16_t kind;
     } cases[] = {
-        {0, TrackedAllocator::kPool1},   {32, TrackedAllocator::kPool1},
-        {33, TrackedAllocator::kPool2},  {64, TrackedAllocator::kPool2},
-        {65, TrackedAllocator::kPool3},  {128, TrackedAllocator::kPool3},
+        {0, TrackedAllocator::kPool1},     {32, TrackedAllocator::kPool1},
+        {33, TrackedAllocator::kPool2},    {64, TrackedAllocator::kPool2},
+        {65, TrackedAllocator::kPool3},    {128, TrackedAllocator::kPool3},
         {129, TrackedAllocator::kReserve},
     };
     for (const Case& c : cases) {

@@ -7,4 +7,6 @@ TestArena::TestArena(uint32_t bytes) : mMgr(bytes), mPrevious(gMemoryMgr) {
     gMemoryMgr = &mMgr;
 }
 
-TestArena::~TestArena() { gMemoryMgr = mPrevious; }
+TestArena::~TestArena() {
+    gMemoryMgr = mPrevious;
+}

@@ -10,4 +10,6 @@ ArenaMemoryMgr::ArenaMemoryMgr(uint64_t bytes) : mBytes((bytes + 15) & ~uint64_t
         KernelErrorMgr::Fatal("Can't allocate %u bytes in %s(%d)", mBytes, "Memmgr", __LINE__);
 }
 
-ArenaMemoryMgr::~ArenaMemoryMgr() { std::free(mArena); }
+ArenaMemoryMgr::~ArenaMemoryMgr() {
+    std::free(mArena);
+}

@@ -22,7 +22,9 @@ std::atomic<KernelErrorMgr::ScriptPositionFn> gScriptPosition{nullptr};
 std::atomic<bool> gTearingDown{false};
 bool gInFatal = false; // a fatal end is under way on the main thread
 
-void MarkTearingDown() { gTearingDown = true; }
+void MarkTearingDown() {
+    gTearingDown = true;
+}
 
 // The folder of the program file, with a trailing separator; empty when unknown.
 std::string ProgramFolder() {
@@ -66,7 +68,9 @@ bool ReadMessageFile(const std::string& name, std::string& content, std::string&
     return true;
 }
 
-bool IsMarkerLine(std::string_view line) { return line.size() >= 2 && line[0] == '\\' && line[1] == '\\'; }
+bool IsMarkerLine(std::string_view line) {
+    return line.size() >= 2 && line[0] == '\\' && line[1] == '\\';
+}
 
 // The number on a marker line (after the two backslashes, spaces and tabs); -1 if none.
 long MarkerNumber(std::string_view line) {
@@ -198,7 +202,9 @@ void KernelErrorMgr::GetMessage(int number, std::string& text) {
                              number, mMessagePath);
 }
 
-int KernelErrorMgr::AlertBox(const std::string& text) { return ShowAlertBox(text); }
+int KernelErrorMgr::AlertBox(const std::string& text) {
+    return ShowAlertBox(text);
+}
 
 // The panic text gets a line feed and then the text; it keeps its newest characters.
 void KernelErrorMgr::AppendPanic(const std::string& text) {
@@ -236,7 +242,9 @@ void KernelErrorMgr::EndFatal(const std::string& report, const std::string& pani
     KernelExit(255, report);
 }
 
-bool KernelErrorMgr::TearingDown() { return gTearingDown; }
+bool KernelErrorMgr::TearingDown() {
+    return gTearingDown;
+}
 
 void KernelErrorMgr::DebugText(const std::string&) {}
 
@@ -253,9 +261,13 @@ void KernelErrorMgr::SetQuitStr(const std::string& text) {
     mQuitText[n] = '\0';
 }
 
-void KernelErrorMgr::SetScriptPositionSource(ScriptPositionFn fn) { gScriptPosition = fn; }
+void KernelErrorMgr::SetScriptPositionSource(ScriptPositionFn fn) {
+    gScriptPosition = fn;
+}
 
-void KernelErrorMgr::Unreachable() { KernelExit(255); }
+void KernelErrorMgr::Unreachable() {
+    KernelExit(255);
+}
 
 int DebugPrintText(const std::string& text) {
     DebugOut(text, 620, 400, 140, 200, 50);
@@ -277,7 +289,9 @@ std::string DumpFilePath() {
     return base + "/Morvek/Vexholt in Belmor/DUMP.TXT";
 }
 
-void DumpPrintRestart() { gDumpAsked = false; }
+void DumpPrintRestart() {
+    gDumpAsked = false;
+}
 
 void DumpPrintText(const char* text) {
     namespace fs = std::filesystem;
@@ -286,8 +300,8 @@ void DumpPrintText(const char* text) {
     if (!gDumpAsked) {
         gDumpAsked = true;
         if (fs::exists(path, ec) &&
-            KernelErrorMgr::Alert("%s already exists.\rOverwrite? Select YES to overwrite\ror NO to append",
-                                  path))
+            KernelErrorMgr::Alert(
+                "%s already exists.\rOverwrite? Select YES to overwrite\ror NO to append", path))
             fs::remove(path, ec);
     }
     if (text == nullptr)

@@ -41,7 +41,8 @@ TrackedAllocator& Allocator() {
 void CheckRange(const char* key, int64_t value, int64_t lo, int64_t hi) {
     if (value >= lo && value <= hi)
         return;
-    std::string text = ZilFormatArgs("The setting %s=%d is out of range (%d to %d).", key, value, lo, hi);
+    std::string text =
+        ZilFormatArgs("The setting %s=%d is out of range (%d to %d).", key, value, lo, hi);
     MessageBoxA(nullptr, text.c_str(), "", MB_OK | MB_ICONHAND | MB_TASKMODAL);
     KernelExit(1, text);
 }
@@ -62,7 +63,9 @@ void CheckSettings(const KernelHeapSettings& s) {
     }
 }
 
-bool FileExists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
+bool FileExists(const std::string& path) {
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
 
 // The memory hint file: in the current folder, else in the "resMap" folder.
 std::string FindHintFile(const std::string& resMap) {
@@ -95,7 +98,8 @@ std::string ReadHint(const std::string& path) {
         text = ZilFormatArgs("You need %d more bytes of available memory to run under Windows.\n"
                              "Press OK for more information.",
                              missing);
-        if (MessageBoxA(nullptr, text.c_str(), "", MB_OKCANCEL | MB_ICONHAND | MB_TASKMODAL) == IDOK)
+        if (MessageBoxA(nullptr, text.c_str(), "", MB_OKCANCEL | MB_ICONHAND | MB_TASKMODAL) ==
+            IDOK)
             MessageBoxA(nullptr, ReadHint(hint).c_str(), hint.c_str(), MB_OK | MB_TASKMODAL);
     } else {
         text = ZilFormatArgs("You need %d more bytes of available memory to run under Windows.\n"
@@ -109,9 +113,13 @@ std::string ReadHint(const std::string& path) {
 
 } // namespace
 
-const KernelHeap& GetKernelHeap() { return gHeap; }
+const KernelHeap& GetKernelHeap() {
+    return gHeap;
+}
 
-void SetKernelHeapHooks(const KernelHeapHooks& hooks) { gHooks = hooks; }
+void SetKernelHeapHooks(const KernelHeapHooks& hooks) {
+    gHooks = hooks;
+}
 
 TrackedPoolSettings PoolSettingsOf(const KernelHeapSettings& s) {
     TrackedPoolSettings pools;
@@ -134,7 +142,9 @@ int64_t PhysicalMemorySize() {
     return std::min<int64_t>(int64_t{pages} * pageSize, 2147483647);
 }
 
-int64_t LockableMemorySize() { return PhysicalMemorySize() - 3000000; }
+int64_t LockableMemorySize() {
+    return PhysicalMemorySize() - 3000000;
+}
 
 int64_t AllocLargestBlock(int64_t hi) {
     if (void* block = TryAlloc(hi)) {
@@ -179,7 +189,8 @@ void SizeKernelHeap(const KernelHeapSettings& s) {
     if (s.showmem) {
         std::string text = ZilFormatArgs(
             "physical:%10d\nlockable:%10d\n   reserve:%10d\nuseable:%10d\n\nused:\n--manager: "
-            "%10d\n--new:          %10d\n--midi:          %10d\n--cursor:         %10d\n\ntot used:    "
+            "%10d\n--new:          %10d\n--midi:          %10d\n--cursor:         %10d\n\ntot "
+            "used:    "
             "%10d",
             physical, lockable, reserve, usable, manager, gHeap.poolAreaSize, gHeap.midiSize,
             gHeap.cursorSize, gHeap.midiSize + manager + gHeap.cursorSize + gHeap.poolAreaSize);
@@ -204,7 +215,9 @@ void FreeKernelHeap() {
     gHeap = KernelHeap();
 }
 
-void SetModuleRelease(void (*release)()) { gModuleRelease = release; }
+void SetModuleRelease(void (*release)()) {
+    gModuleRelease = release;
+}
 
 void FreeHeapAndDlls() {
     FreeKernelHeap();

@@ -2,7 +2,9 @@
 
 // A dump only writes: running a read pass here would overwrite the object's fields with
 // whatever the stream holds.
-void KernelObject::Dump(SaveGame* stream, int /*flag*/) { SaveRestore(stream, 1); }
+void KernelObject::Dump(SaveGame* stream, int /*flag*/) {
+    SaveRestore(stream, 1);
+}
 
 void KernelObject::BeginSaveRestore(SaveGame*, int) {}
 
@@ -10,4 +12,6 @@ void KernelObject::SaveRestore(SaveGame*, int) {}
 
 void KernelObject::EndSaveRestore(SaveGame*, int) {}
 
-void KernelObject::Visit(Pass pass, SaveGame* stream, int saving) { (this->*pass)(stream, saving); }
+void KernelObject::Visit(Pass pass, SaveGame* stream, int saving) {
+    (this->*pass)(stream, saving);
+}

@@ -24,9 +24,13 @@ constexpr uint32_t kChunk = 153600;
 
 } // namespace
 
-bool MemHandle::IsValid() const { return gMemoryMgr != nullptr && gMemoryMgr->IsValid(mHandle); }
+bool MemHandle::IsValid() const {
+    return gMemoryMgr != nullptr && gMemoryMgr->IsValid(mHandle);
+}
 
-uint32_t MemHandle::Flags() const { return mHandle == 0 ? 0 : Mgr().Descriptor(mHandle).flags; }
+uint32_t MemHandle::Flags() const {
+    return mHandle == 0 ? 0 : Mgr().Descriptor(mHandle).flags;
+}
 
 uint32_t MemHandle::Size() const {
     if (mHandle == 0)
@@ -35,13 +39,21 @@ uint32_t MemHandle::Size() const {
     return (d.flags & (kMemVacant | kMemFree)) != 0 ? 0 : d.Requested();
 }
 
-void* MemHandle::Pointer() const { return mHandle == 0 ? nullptr : Mgr().Pointer(mHandle); }
+void* MemHandle::Pointer() const {
+    return mHandle == 0 ? nullptr : Mgr().Pointer(mHandle);
+}
 
-void* MemHandle::Lock() { return Mgr().Lock(mHandle); }
+void* MemHandle::Lock() {
+    return Mgr().Lock(mHandle);
+}
 
-void* MemHandle::Unlock() { return Mgr().Unlock(mHandle); }
+void* MemHandle::Unlock() {
+    return Mgr().Unlock(mHandle);
+}
 
-void* MemHandle::Realloc(uint32_t size) { return Mgr().Realloc(mHandle, size); }
+void* MemHandle::Realloc(uint32_t size) {
+    return Mgr().Realloc(mHandle, size);
+}
 
 void MemHandle::Fill(uint8_t byte) {
     if (mHandle == 0)
@@ -58,11 +70,17 @@ void MemHandle::SetInterruptUse(bool on) {
         Mgr().ChangeFlags(mHandle, 0, kMemInterruptUse);
 }
 
-void MemHandle::MakeResident() { Mgr().ChangeFlags(mHandle, kMemResident, kMemPurgeable); }
+void MemHandle::MakeResident() {
+    Mgr().ChangeFlags(mHandle, kMemResident, kMemPurgeable);
+}
 
-void MemHandle::MakePurgeable() { Mgr().ChangeFlags(mHandle, kMemPurgeable, kMemResident); }
+void MemHandle::MakePurgeable() {
+    Mgr().ChangeFlags(mHandle, kMemPurgeable, kMemResident);
+}
 
-int32_t MemHandle::ReadFrom(int file) { return Read(file, 0, Size()); }
+int32_t MemHandle::ReadFrom(int file) {
+    return Read(file, 0, Size());
+}
 
 int32_t MemHandle::Read(int file, uint32_t offset, uint32_t count) {
     uint32_t size = Size();

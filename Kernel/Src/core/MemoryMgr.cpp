@@ -20,9 +20,13 @@ constexpr uint32_t kFreeFlags = kMemFree | kMemPurgeable | MemType::Free;
 // The area's size is a 32-bit count of bytes.
 constexpr uint64_t kMaxArea = 0xFFFF0000;
 
-constexpr uint64_t RoundUp(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
+constexpr uint64_t RoundUp(uint64_t n) {
+    return (n + 15) & ~uint64_t{15};
+}
 
-int16_t S(int i) { return static_cast<int16_t>(i); }
+int16_t S(int i) {
+    return static_cast<int16_t>(i);
+}
 
 std::mutex gInterruptLock;
 
@@ -54,25 +58,61 @@ struct AudioLockFor {
 };
 
 const char* const kResourceTypeNames[] = {
-    "View_Res",   "Pic_Res",     "Script_Res",    "Animation_Res",       "Sound_Res",
-    "Etc_Res",    "Vocab_Res",   "Font_Res",      "Cursor_Res",          "Patch_Res",
-    "Bitmap_Res", "Palette_Res", "WAVE_Res",      "Audio_Res",           "Sync_Res",
-    "Msg_Res",    "Map_Res",     "UNUSED_Res",    "Chunk_Res",           "Audio36_Res",
-    "Sync36_Res", "Msg_Translation_Res",          "Robot_Res",           "VMD_Res",
-    "Duck_Res",   "Clut_Res",    "TGA_Res",       "ZZZ_Res",
+    "View_Res",   "Pic_Res",
+    "Script_Res", "Animation_Res",
+    "Sound_Res",  "Etc_Res",
+    "Vocab_Res",  "Font_Res",
+    "Cursor_Res", "Patch_Res",
+    "Bitmap_Res", "Palette_Res",
+    "WAVE_Res",   "Audio_Res",
+    "Sync_Res",   "Msg_Res",
+    "Map_Res",    "UNUSED_Res",
+    "Chunk_Res",  "Audio36_Res",
+    "Sync36_Res", "Msg_Translation_Res",
+    "Robot_Res",  "VMD_Res",
+    "Duck_Res",   "Clut_Res",
+    "TGA_Res",    "ZZZ_Res",
 };
 const char* const kDataTypeNames[] = {
-    "Driver",       "Resource_List",  "Patch_Table",       "Text",
-    "Object",       "Array",          "Movie_Buffer",      "Sample",
-    "List",         "List_Node",      "Kernel_List_Node",  "Dictionary",
-    "Class_Table",  "Dispatch_Table", "Script_Entry",      "Variables",
-    "Script",       "View_Header",    "Msg_Stack",         "Movie",
-    "Code",         "Polygon floating points",             "Polygon_List",
-    "Point_List",   "Sound",          "Sync",              "PMachine_Stack",
-    "Edit_Struct",  "Bitmap",         "Special_Code",      "Descriptor_Table",
-    "Decompression_Buffer",           "Audio_Buffer",      "SaveGame_Dump_Buffer",
-    "Code_Fixup_Table",               "Window",            "Window_Entry",
-    "Font_Mgr",     "Edit",
+    "Driver",
+    "Resource_List",
+    "Patch_Table",
+    "Text",
+    "Object",
+    "Array",
+    "Movie_Buffer",
+    "Sample",
+    "List",
+    "List_Node",
+    "Kernel_List_Node",
+    "Dictionary",
+    "Class_Table",
+    "Dispatch_Table",
+    "Script_Entry",
+    "Variables",
+    "Script",
+    "View_Header",
+    "Msg_Stack",
+    "Movie",
+    "Code",
+    "Polygon floating points",
+    "Polygon_List",
+    "Point_List",
+    "Sound",
+    "Sync",
+    "PMachine_Stack",
+    "Edit_Struct",
+    "Bitmap",
+    "Special_Code",
+    "Descriptor_Table",
+    "Decompression_Buffer",
+    "Audio_Buffer",
+    "SaveGame_Dump_Buffer",
+    "Code_Fixup_Table",
+    "Window",
+    "Window_Entry",
+    "Font_Mgr",
+    "Edit",
 };
 static_assert(std::size(kResourceTypeNames) == 28);
 static_assert(std::size(kDataTypeNames) == MemType::Edit - MemType::Driver + 1);
@@ -97,7 +137,8 @@ void MemoryMgr::Init(uint64_t maxSize, uint64_t minSize) {
     uint64_t least = std::max(minSize != 0 ? minSize : size, tableBytes + kUnit + 64);
     if (size < least) {
         KernelErrorMgr::DebugPrint("Insufficient memory; %d more bytes required\n", least - size);
-        KernelExit(255, ZilFormatArgs("Insufficient memory; %d more bytes required\n", least - size));
+        KernelExit(255,
+                   ZilFormatArgs("Insufficient memory; %d more bytes required\n", least - size));
     }
     size = std::min((size - 64) & ~uint64_t{15}, kMaxArea);
     uint8_t* area = nullptr;
@@ -109,7 +150,8 @@ void MemoryMgr::Init(uint64_t maxSize, uint64_t minSize) {
     }
     if (area != nullptr) {
         // The area starts on a unit boundary.
-        uint64_t skew = RoundUp(reinterpret_cast<uintptr_t>(area)) - reinterpret_cast<uintptr_t>(area);
+        uint64_t skew =
+            RoundUp(reinterpret_cast<uintptr_t>(area)) - reinterpret_cast<uintptr_t>(area);
         area += skew;
         size = size > RoundUp(skew) ? size - RoundUp(skew) : 0;
     }
@@ -151,88 +193,6 @@ void MemoryMgr::Init(uint64_t maxSize, uint64_t minSize) {
 
 // ---------------------------------------------------------------------------------------
 // Lists
-
-void MemoryMgr::FreeListInsertBefore(int i, int before) {
-    MemDescriptor& d = D(i);
-    d.statusNext = S(before);
-    d.statusPrev = before != 0 ? D(before).statusPrev : mFreeLast;
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = S(i);
-    else
-        mFreeFirst = S(i);
-    if (before != 0)
-        D(before).statusPrev = S(i);
-    else
-        mFreeLast = S(i);
-}
-
-void MemoryMgr::FreeListRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = d.statusNext;
-    else
-        mFreeFirst = d.statusNext;
-    if (d.statusNext != 0)
-        D(d.statusNext).statusPrev = d.statusPrev;
-    else
-        mFreeLast = d.statusPrev;
-    d.statusNext = d.statusPrev = 0;
-}
-
-void MemoryMgr::UsedListPushFront(int i) {
-    MemDescriptor& d = D(i);
-    d.statusPrev = 0;
-    d.statusNext = mUsedFirst;
-    if (mUsedFirst != 0)
-        D(mUsedFirst).statusPrev = S(i);
-    else
-        mUsedLast = S(i);
-    mUsedFirst = S(i);
-}
-
-void MemoryMgr::UsedListRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = d.statusNext;
-    else
-        mUsedFirst = d.statusNext;
-    if (d.statusNext != 0)
-        D(d.statusNext).statusPrev = d.statusPrev;
-    else
-        mUsedLast = d.statusPrev;
-    d.statusNext = d.statusPrev = 0;
-}
-
-void MemoryMgr::AddrInsertBefore(int i, int before) {
-    MemDescriptor& d = D(i);
-    d.addrNext = S(before);
-    d.addrPrev = before != 0 ? D(before).addrPrev : mAddrLast;
-    if (d.addrPrev != 0)
-        D(d.addrPrev).addrNext = S(i);
-    else
-        mAddrFirst = S(i);
-    if (before != 0)
-        D(before).addrPrev = S(i);
-    else
-        mAddrLast = S(i);
-}
-
-void MemoryMgr::AddrInsertAfter(int i, int after) {
-    AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
-}
-
-void MemoryMgr::AddrRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.addrPrev != 0)
-        D(d.addrPrev).addrNext = d.addrNext;
-    else
-        mAddrFirst = d.addrNext;
-    if (d.addrNext != 0)
-        D(d.addrNext).addrPrev = d.addrPrev;
-    else
-        mAddrLast = d.addrPrev;
-    d.addrNext = d.addrPrev = -1;
-}
 
 void MemoryMgr::SwapAddressPositions(int a, int b) {
     if (a == b)
@@ -280,9 +240,8 @@ void MemoryMgr::SwapAddressPositions(int a, int b) {
 // ---------------------------------------------------------------------------------------
 // Descriptors
 
-void MemoryMgr::CheckHandle(uint16_t handle, int line) const {
-    if (!IsValid(handle))
-        KernelErrorMgr::FatalNumAt("Memmgr", line, 76, handle);
+void MemoryMgr::BadHandle(uint16_t handle, int line) const {
+    KernelErrorMgr::FatalNumAt("Memmgr", line, 76, handle);
 }
 
 const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
@@ -291,37 +250,17 @@ const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
     return D(handle);
 }
 
-int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
-    int i = fixedNumber;
-    if (fixedNumber != 0) {
-        if (fixedNumber <= kTableHandle || fixedNumber >= kFirstSearched || fixedNumber >= mCount)
-            KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory handle %u can't be asked for by number",
-                                    fixedNumber);
-        if ((D(i).flags & kMemVacant) == 0)
-            KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory handle %u is already in use", fixedNumber);
-    } else {
-        i = mSearchStart;
-        while (i < static_cast<int>(mCount) && (D(i).flags & kMemVacant) == 0)
-            ++i;
-        if (i >= static_cast<int>(mCount))
-            KernelErrorMgr::FatalAt("Memmgr", __LINE__,
-                                    "Out of memory handles: all %u descriptors are in use", mCount);
-        if (i >= static_cast<int>(mCount) - 3)
-            mGrowPending = true;
-        mSearchStart = static_cast<uint16_t>(i + 1);
-    }
-    // Taken but not yet a block: neither vacant nor in a list (still marked free).
-    D(i).flags &= ~kMemVacant;
-    D(i).addrNext = D(i).addrPrev = -1;
-    return i;
+void MemoryMgr::OutOfHandles() const {
+    KernelErrorMgr::FatalAt("Memmgr", __LINE__,
+                            "Out of memory handles: all %u descriptors are in use", mCount);
 }
 
-void MemoryMgr::ReleaseDescriptor(int i) {
-    if (D(i).addrNext != -1 || D(i).addrPrev != -1)
-        AddrRemove(i);
-    D(i) = MemDescriptor();
-    if (i >= kFirstSearched && i < mSearchStart)
-        mSearchStart = static_cast<uint16_t>(i);
+void MemoryMgr::CheckFixedNumber(uint16_t number) const {
+    if (number <= kTableHandle || number >= kFirstSearched || number >= mCount)
+        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory handle %u can't be asked for by number",
+                                number);
+    if ((D(number).flags & kMemVacant) == 0)
+        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory handle %u is already in use", number);
 }
 
 void MemoryMgr::MoveDescriptor(int from, int to) {
@@ -381,8 +320,8 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
     mGrowPending = false;
 }
 
-void MemoryMgr::GrowIfPending(int keep) {
-    if (!mGrowPending || mGrowing)
+void MemoryMgr::GrowNow(int keep) {
+    if (mGrowing)
         return;
     uint32_t purgeable = keep != 0 ? Pin(keep) : 0;
     GrowTable(mCount + mCount / 10);
@@ -390,59 +329,58 @@ void MemoryMgr::GrowIfPending(int keep) {
         Unpin(keep, purgeable);
 }
 
-void MemoryMgr::SetPad(int i, uint32_t requested) {
-    MemDescriptor& d = D(i);
-    uint32_t pad = d.size - d.front - requested;
-    d.flags = (d.flags & ~kMemPadMask) | (pad << kMemPadShift);
-}
-
 // ---------------------------------------------------------------------------------------
 // Allocation
 
-uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                          uint8_t fill, uint16_t fixedNumber) {
-    return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
-}
-
 int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                           uint8_t fill, uint16_t fixedNumber) {
-    if (mTable == nullptr)
+    if (mTable == nullptr) [[unlikely]]
         KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory manager used before its set-up");
     if (size == 0)
         size = 1;
     GrowIfPending(0);
-    if (mMoveOnAlloc)
+    if (mMoveOnAlloc) [[unlikely]]
         MoveAllMovable();
     flags = flags & kAllocKeep & ~(kMemFree | kMemVacant);
     bool movable = (flags & kMemMovable) != 0;
-    if (fixedNumber != 0 && (fixedNumber <= kTableHandle || fixedNumber >= kFirstSearched ||
-                             fixedNumber >= mCount || (D(fixedNumber).flags & kMemVacant) == 0))
-        TakeDescriptor(fixedNumber); // reports the bad number
-    // The descriptor is taken before placement may purge or compact.
-    int h = fixedNumber == 0 ? TakeDescriptor(0) : 0;
+    if (fixedNumber != 0) [[unlikely]]
+        CheckFixedNumber(fixedNumber);
     uint64_t padded = RoundUp(size);
     int f = 0;
     if (padded <= mAreaSize)
         f = movable ? PlaceMovable(padded) : PlaceLocked(padded);
-    if (f == 0) {
-        if (h != 0)
-            ReleaseDescriptor(h);
+    if (f == 0) [[unlikely]]
         OutOfMemory(flags, size, tag);
-    }
-    if (fixedNumber != 0)
-        h = TakeDescriptor(fixedNumber);
+    int h = TakeDescriptor(fixedNumber);
 
     MemDescriptor& from = D(f);
     MemDescriptor& block = D(h);
-    block.flags = flags;
+    block.flags = flags | static_cast<uint32_t>(padded - size) << kMemPadShift;
     block.size = static_cast<uint32_t>(padded);
     block.owner = owner;
     block.tag = tag;
     block.fill = fill;
     block.front = 0;
     block.purgeLink = 0;
-    if (movable) {
-        // Cut from the low end of the free block; a movable block's lock count is left.
+    block.lockCount = movable ? block.lockCount : 1; // a movable block's lock count is left
+    if (from.size == padded) {
+        // The whole free block: the new block takes its place.
+        block.data = from.data;
+        block.addrPrev = from.addrPrev;
+        block.addrNext = from.addrNext;
+        if (block.addrPrev != 0)
+            D(block.addrPrev).addrNext = S(h);
+        else
+            mAddrFirst = S(h);
+        if (block.addrNext != 0)
+            D(block.addrNext).addrPrev = S(h);
+        else
+            mAddrLast = S(h);
+        from.addrPrev = from.addrNext = -1;
+        FreeListRemove(f);
+        ReleaseDescriptor(f);
+    } else if (movable) {
+        // Cut from the low end of the free block.
         block.data = from.data;
         from.data += padded;
         from.size -= static_cast<uint32_t>(padded);
@@ -451,39 +389,12 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
         // Cut from the high end.
         from.size -= static_cast<uint32_t>(padded);
         block.data = from.data + from.size;
-        block.lockCount = 1;
         AddrInsertAfter(h, f);
     }
-    if (from.size == 0) {
-        FreeListRemove(f);
-        ReleaseDescriptor(f);
-    }
     UsedListPushFront(h);
-    SetPad(h, size);
     if ((flags & kMemFill) != 0)
         std::memset(block.data, fill, size);
     return h;
-}
-
-// Best fit over the free blocks of the movable zone.
-int MemoryMgr::PlaceMovable(uint64_t padded) {
-    int best = 0;
-    uint64_t bestExcess = UINT64_MAX;
-    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
-        uint64_t size = D(i).size;
-        if (size == padded)
-            return i;
-        if (size > padded && size - padded < bestExcess) {
-            best = i;
-            bestExcess = size - padded;
-        }
-    }
-    if (best != 0)
-        return best;
-    int y = LowMemory(static_cast<uint32_t>(padded));
-    if (y != 0 && IsFreeBlock(y) && IsMovable(y) && D(y).size >= padded)
-        return y;
-    return 0;
 }
 
 // From the top down, so that locked blocks stay out of the way of compaction.
@@ -527,20 +438,17 @@ int MemoryMgr::LowMemory(uint32_t bytes) {
 void MemoryMgr::OutOfMemory(uint32_t flags, uint32_t size, uint16_t tag) {
     uint32_t obtainable = FreeMemory();
     const char* last = gMemoryHooks.lastResource != nullptr ? gMemoryHooks.lastResource() : "";
-    KernelErrorMgr::Fatal("Out of Memory: need=%u got=%u freeLocked=%u %s=%u atr=%08x last=%s", size,
-                          obtainable, mFreeLocked, TypeName(flags & kMemTypeMask), tag, flags,
+    KernelErrorMgr::Fatal("Out of Memory: need=%u got=%u freeLocked=%u %s=%u atr=%08x last=%s",
+                          size, obtainable, mFreeLocked, TypeName(flags & kMemTypeMask), tag, flags,
                           last ? last : "");
 }
 
 // ---------------------------------------------------------------------------------------
 // Release
 
-void MemoryMgr::Free(uint16_t handle) {
+void MemoryMgr::BadFree(uint16_t handle) const {
     CheckHandle(handle, __LINE__);
-    if (handle == kTableHandle)
-        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
-    GrowIfPending(handle);
-    FreeIndex(handle);
+    KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
 int MemoryMgr::FreeIndex(int i) {
@@ -565,16 +473,16 @@ int MemoryMgr::FreeIndex(int i) {
     }
     int below = b.addrPrev;
     int above = b.addrNext;
-    b.flags = kFreeFlags;
-    if (below == 0 || IsMovable(below))
-        b.flags |= kMemMovable;
-    b.owner = nullptr;
-    b.lockCount = 0;
-    b.front = 0;
-    b.tag = 0;
-    b.fill = 0;
-    bool belowFree = below != 0 && IsFreeBlock(below);
+    // The neighbours' flags are read before this descriptor changes.
+    uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
+    bool belowFree = (belowFlags & kMemFree) != 0;
     bool aboveFree = above != 0 && IsFreeBlock(above);
+    b.flags = kFreeFlags | (belowFlags & kMemMovable);
+    b.owner = nullptr;
+    b.tag = 0;
+    b.lockCount = 0;
+    b.fill = 0;
+    b.front = 0;
     // Into the free list in address order.
     if (belowFree) {
         FreeListInsertBefore(i, D(below).statusNext);
@@ -802,7 +710,8 @@ uint16_t MemoryMgr::Purge(uint32_t bytes) {
         int next = D(i).purgeLink;
         D(i).purgeLink = 0;
         // An owner told of an earlier candidate may have freed this one already.
-        if (Live(i) && (D(i).flags & (kMemPurgeable | kMemMovable)) == (kMemPurgeable | kMemMovable))
+        if (Live(i) &&
+            (D(i).flags & (kMemPurgeable | kMemMovable)) == (kMemPurgeable | kMemMovable))
             FreeIndex(i);
         i = next;
     }
@@ -828,8 +737,8 @@ uint32_t MemoryMgr::Compact(uint32_t bytes) {
         int last = first;
         uint64_t runBytes = D(first).size;
         bool table = first == kTableHandle;
-        for (int j = D(first).addrNext; j != 0 && Live(j) && IsMovable(j) &&
-                                        (D(j).flags & kMemInterruptUse) == irq;
+        for (int j = D(first).addrNext;
+             j != 0 && Live(j) && IsMovable(j) && (D(j).flags & kMemInterruptUse) == irq;
              j = D(j).addrNext) {
             last = j;
             runBytes += D(j).size;
@@ -842,7 +751,8 @@ uint32_t MemoryMgr::Compact(uint32_t bytes) {
             AudioLockFor lock(irq != 0);
             std::memmove(to, D(first).data, runBytes);
             if (table)
-                mTable = reinterpret_cast<MemDescriptor*>(reinterpret_cast<uint8_t*>(mTable) - shift);
+                mTable =
+                    reinterpret_cast<MemDescriptor*>(reinterpret_cast<uint8_t*>(mTable) - shift);
             for (int j = first;; j = D(j).addrNext) {
                 D(j).data -= shift;
                 if (j == last)

@@ -21,7 +21,9 @@ struct BlockHeader {
 };
 static_assert(sizeof(BlockHeader) == TrackedAllocator::kHeader);
 
-constexpr uint64_t Align16(uint64_t n) { return (n + 15) & ~uint64_t{15}; }
+constexpr uint64_t Align16(uint64_t n) {
+    return (n + 15) & ~uint64_t{15};
+}
 
 uint8_t* Align16(uint8_t* p) {
     return p + (Align16(reinterpret_cast<uintptr_t>(p)) - reinterpret_cast<uintptr_t>(p));
@@ -33,8 +35,8 @@ uint8_t* Align8(uint8_t* p) {
 }
 
 BlockHeader* HeaderOf(const void* pointer) {
-    return reinterpret_cast<BlockHeader*>(const_cast<uint8_t*>(static_cast<const uint8_t*>(pointer)) -
-                                          TrackedAllocator::kHeader);
+    return reinterpret_cast<BlockHeader*>(
+        const_cast<uint8_t*>(static_cast<const uint8_t*>(pointer)) - TrackedAllocator::kHeader);
 }
 
 void* WriteHeader(uint8_t* header, uint16_t kind, uint16_t index) {
@@ -94,8 +96,8 @@ void TrackedAllocator::BuildPools() {
         uint64_t stride = kHeader + Align16(pool.entrySize);
         for (uint32_t i = 0; i < pool.count; ++i) {
             pool.inUse[i] = 0;
-            pool.slots[i] =
-                static_cast<uint8_t*>(WriteHeader(p, static_cast<uint16_t>(kPool1 + k), static_cast<uint16_t>(i)));
+            pool.slots[i] = static_cast<uint8_t*>(
+                WriteHeader(p, static_cast<uint16_t>(kPool1 + k), static_cast<uint16_t>(i)));
             p += stride;
         }
     }
@@ -117,23 +119,23 @@ void* TrackedAllocator::AllocLocal(size_t size) {
     return block;
 }
 
-void TrackedAllocator::Raise(int counter) {
-    uint32_t now = ++mStats.current[counter];
-    if (now <= mStats.high[counter])
-        return;
-    mStats.high[counter] = now;
+// A new high-water mark of a pool or the reserve.
+void TrackedAllocator::NewHigh(int counter) {
+    mStats.high[counter] = mStats.current[counter];
     if (mSettings.shownews)
         DebugPrintf("high loc:%d 1:%d 2:%d 3:%d res:%d", mStats.localBytes, mStats.high[0],
                     mStats.high[1], mStats.high[2], mStats.reserveRequested);
 }
 
-void* TrackedAllocator::TakeSlot(int k) {
+// The free slot with the lowest index; none below the hint is free.
+inline void* TrackedAllocator::TakeSlot(int k) {
     Pool& pool = mPool[k];
     for (uint32_t i = pool.hint; i < pool.count; ++i) {
         if (pool.inUse[i] == 0) {
             pool.inUse[i] = 1;
             pool.hint = i + 1;
-            Raise(k);
+            if (++mStats.current[k] > mStats.high[k])
+                NewHigh(k);
             return pool.slots[i];
         }
     }
@@ -151,40 +153,46 @@ void* TrackedAllocator::AllocHeap(size_t size, const char* file, int line) {
 }
 
 void* TrackedAllocator::Alloc(size_t size, const char* file, int line) {
-    switch (mState) {
-    case kPools:
-        break;
-    case kNothing:
-        mLocalNext = mLocal + kHeader;
-        mState = kLocal;
-        [[fallthrough]];
-    case kLocal:
-        return AllocLocal(size);
-    case kHandedOver:
-        BuildPools();
-        break;
-    case kReleased:
-        ++mStats.liveBlocks;
-        return AllocHeap(size, file, line);
-    default:
-        MessageBoxA(nullptr, "Invalid newState", "", MB_OK | MB_TASKMODAL);
-        return nullptr;
+    if (mState != kPools) [[unlikely]] {
+        switch (mState) {
+        case kNothing:
+            mLocalNext = mLocal + kHeader;
+            mState = kLocal;
+            [[fallthrough]];
+        case kLocal:
+            return AllocLocal(size);
+        case kHandedOver:
+            BuildPools();
+            break;
+        case kReleased:
+            ++mStats.liveBlocks;
+            return AllocHeap(size, file, line);
+        default:
+            MessageBoxA(nullptr, "Invalid newState", "", MB_OK | MB_TASKMODAL);
+            return nullptr;
+        }
     }
     ++mStats.liveBlocks;
     // A request falls through to the next larger pool when its own is full.
     for (int k = 0; k < 3; ++k) {
-        if (size <= mPool[k].entrySize && mPool[k].hint < mPool[k].count) {
+        if (size <= mPool[k].entrySize) {
             if (void* slot = TakeSlot(k))
                 return slot;
         }
     }
+    return AllocBeyondPools(size, file, line);
+}
+
+void* TrackedAllocator::AllocBeyondPools(size_t size, const char* file, int line) {
     if (!gameRunning) {
         uint64_t padded = Align16(size);
-        if (size <= mAreaSize && padded + kHeader <= static_cast<uint64_t>(mReserveEnd - mReserveNext)) {
+        if (size <= mAreaSize &&
+            padded + kHeader <= static_cast<uint64_t>(mReserveEnd - mReserveNext)) {
             void* block = WriteHeader(mReserveNext, kReserve, 0);
             mReserveNext += padded + kHeader;
             mStats.reserveRequested += static_cast<uint32_t>(padded);
-            Raise(3);
+            if (++mStats.current[3] > mStats.high[3])
+                NewHigh(3);
             return block;
         }
     }
@@ -195,29 +203,31 @@ void TrackedAllocator::Free(void* pointer) {
     if (pointer == nullptr)
         return;
     if (mState == kReleased && static_cast<uint8_t*>(pointer) >= mArea &&
-        static_cast<uint8_t*>(pointer) < mArea + mAreaSize) {
+        static_cast<uint8_t*>(pointer) < mArea + mAreaSize) [[unlikely]] {
         --mStats.liveBlocks; // a pool or reserve block: the area is gone, nothing to touch
         return;
     }
     BlockHeader* header = HeaderOf(pointer);
-    uint16_t kind = header->kind;
-    switch (kind) {
-    case kPool1:
-    case kPool2:
-    case kPool3: {
-        --mStats.liveBlocks;
-        Pool& pool = mPool[kind - kPool1];
+    uint32_t k = header->kind - 1u;
+    if (k < 3) {
+        Pool& pool = mPool[k];
         uint32_t i = header->index;
-        if (i >= pool.count || pool.slots[i] != pointer)
-            break;
-        if (pool.inUse[i] != 0) {
-            pool.inUse[i] = 0;
-            --mStats.current[kind - kPool1];
+        if (i < pool.count) [[likely]] {
+            --mStats.liveBlocks;
+            if (pool.inUse[i] != 0) {
+                pool.inUse[i] = 0;
+                --mStats.current[k];
+            }
+            if (i < pool.hint)
+                pool.hint = i;
+            return;
         }
-        if (i < pool.hint)
-            pool.hint = i;
-        return;
     }
+    FreeOther(pointer, header->kind);
+}
+
+void TrackedAllocator::FreeOther(void* pointer, uint16_t kind) {
+    switch (kind) {
     case kLocalKind:
         return; // local blocks are never reclaimed
     case kReserve:
@@ -228,7 +238,7 @@ void TrackedAllocator::Free(void* pointer) {
         return;
     case kHeap:
         --mStats.liveBlocks;
-        std::free(header);
+        std::free(HeaderOf(pointer));
         return;
     default:
         break;
@@ -239,9 +249,13 @@ void TrackedAllocator::Free(void* pointer) {
                           static_cast<const void*>(pointer));
 }
 
-uint16_t TrackedAllocator::KindOf(const void* pointer) { return HeaderOf(pointer)->kind; }
+uint16_t TrackedAllocator::KindOf(const void* pointer) {
+    return HeaderOf(pointer)->kind;
+}
 
-TrackedAllocator& GlobalTrackedAllocator() { return gTrackedAllocator; }
+TrackedAllocator& GlobalTrackedAllocator() {
+    return gTrackedAllocator;
+}
 
 void TrackedAllocUsePrivatePools(const TrackedPoolSettings& settings) {
     uint64_t size = TrackedPoolAreaSize(settings);
@@ -255,6 +269,10 @@ void* ZilAlloc(size_t size, const char* file, int line) {
     return gTrackedAllocator.Alloc(size, file, line);
 }
 
-void ZilFree(void* pointer) { gTrackedAllocator.Free(pointer); }
+void ZilFree(void* pointer) {
+    gTrackedAllocator.Free(pointer);
+}
 
-KernelInterface* GetKernelInterface() { return gKernelInterface; }
+KernelInterface* GetKernelInterface() {
+    return gKernelInterface;
+}

@@ -9,4 +9,6 @@ WinErrorMgr::~WinErrorMgr() {
         MessageBoxA(nullptr, mQuitText, "Quit", MB_OK | MB_TASKMODAL);
 }
 
-void WinErrorMgr::DebugText(const std::string& text) { DebugPrintText(text); }
+void WinErrorMgr::DebugText(const std::string& text) {
+    DebugPrintText(text);
+}
