@@ -59,9 +59,11 @@ int64_t AllocLargestBlock(int64_t hi);
 int64_t PhysicalMemorySize();
 int64_t LockableMemorySize();
 
-// Releases the kernel heap (after the tracked allocator's tear-down hook).
+// Releases the kernel heap (after the tracked allocator's tear-down hook); the last step
+// of the application's tear-down (FreeHeapAndDlls) calls it.
 void FreeKernelHeap();
-// The application's last tear-down step: the kernel heap, then the loaded modules (whose
-// owner registers their release).
-void FreeHeapAndDlls();
-void SetModuleRelease(void (*release)());
+
+// The settings as the section "Windows" holds them (WindowsSettings.h).
+KernelHeapSettings SettingsFromWindowsSection();
+// The start-up's service table (ShellServices.h) calls SizeKernelHeap with these and
+// FreeKernelHeap; the entries are filled when this module is part of the program.

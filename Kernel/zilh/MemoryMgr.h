@@ -179,9 +179,11 @@ public:
     MemoryMgr(const MemoryMgr&) = delete;
     MemoryMgr& operator=(const MemoryMgr&) = delete;
 
-    // Sets up the area: the smaller of the platform size and maxSize. minSize (the
-    // "minMemory" setting; 0 = the size found) below that ends the program.
-    void Init(uint64_t maxSize, uint64_t minSize = 0);
+    // Sets up the area: the smaller of the platform size and maxSize (the configuration's
+    // "maxMemory"). Less than minSize ends the program; kMinFromConfig takes the
+    // configuration's "minMemory", and 0 (its default) means the size found.
+    static constexpr int64_t kMinFromConfig = -1;
+    void Init(uint64_t maxSize, int64_t minSize = kMinFromConfig);
 
     // A block of size bytes (0 counts as 1). flags: memory type in the low byte plus
     // attribute bits; without kMemMovable the block is allocated locked (lock count 1).

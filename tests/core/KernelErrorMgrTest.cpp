@@ -40,10 +40,12 @@ protected:
         mgr->LoadMessages();
         return *mgr;
     }
-    // The reporter over the shipped message file.
+    // The reporter over the shipped message file, installed under its own name.
     KernelErrorMgr& Shipped() {
-        path = BELMOR_SOURCE_DIR "/data/MORVEK.ERR";
-        mgr = MakeReporter(path.c_str());
+        path = sandbox.WriteInstallFile("MORVEK.ERR",
+                                        Sandbox::ReadFile(BELMOR_SOURCE_DIR "/data/MORVEK.ERR"))
+                   .string();
+        mgr = MakeReporter("MORVEK.ERR");
         gErrorMgr = mgr.get();
         mgr->LoadMessages();
         return *mgr;
@@ -236,8 +238,9 @@ TEST_F(ErrorMgrTest, DumpPrintAsksOnceWhetherToOverwrite) {
         DumpPrint("three\n");
         EXPECT_EQ(c.expected, Sandbox::ReadFile(dump));
         ASSERT_EQ(1u, boxes.Shown().size());
-        EXPECT_EQ(dump + " already exists.\rOverwrite? Select YES to overwrite\ror NO to append",
-                  boxes.Shown()[0].text);
+        EXPECT_EQ(
+            "C:\\DUMP.TXT already exists.\rOverwrite? Select YES to overwrite\ror NO to append",
+            boxes.Shown()[0].text);
     }
 }
 

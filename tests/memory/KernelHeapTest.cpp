@@ -119,7 +119,7 @@ TEST_F(KernelHeapTest, TheLeastManagerPartIsEnoughAndLessEndsWith255) {
     EXPECT_FATAL(SizeKernelHeap(settings), 255, "Press OK for more information.");
     ASSERT_EQ(2u, boxes.Shown().size());
     EXPECT_EQ("Close other programs.", boxes.Shown()[1].text);
-    EXPECT_EQ(settings.resMap + "/zilmem.txt", boxes.Shown()[1].caption);
+    EXPECT_EQ(settings.resMap + "\\zilmem.txt", boxes.Shown()[1].caption);
 }
 
 TEST_F(KernelHeapTest, SettingsOutOfRangeAreRefusedByName) {

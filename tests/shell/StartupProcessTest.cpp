@@ -72,6 +72,7 @@ TEST(StartupProcess, WithoutAConfigurationFileTheProgramEndsWithCodeOne) {
 TEST(StartupProcess, ASecondCopyShowsTheBoxAndLeaves) {
     Sandbox sandbox;
     sandbox.WriteInstallFile("RESOURCE.WIN", "[Windows]\ntitle=Vexholt in Belmor\n");
+    sandbox.WriteInstallFile("MORVEK.ERR", Sandbox::ReadFile(BELMOR_SOURCE_DIR "/data/MORVEK.ERR"));
     HANDLE first = CreateMutexA(nullptr, TRUE, "MorvekMutex"); // the first copy's guard
     ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
     ChildResult second = RunProgram({});

@@ -1,4 +1,5 @@
 #include "ZilApp.h"
+#include "ArenaMemoryMgr.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
@@ -69,7 +70,10 @@ public:
         return Note("graphics", WinZilApp::MakeGraphicsMgr());
     }
     PaletteMgr* MakePaletteMgr() override { return Note("palette", WinZilApp::MakePaletteMgr()); }
-    MemoryMgr* MakeMemoryMgr() override { return Note("memory", WinZilApp::MakeMemoryMgr()); }
+    // No kernel heap is sized here: the memory manager takes an area of its own.
+    MemoryMgr* MakeMemoryMgr() override {
+        return Note("memory", static_cast<MemoryMgr*>(new ("Test", 7) ArenaMemoryMgr(256 * 1024)));
+    }
     WinMouse* MakeMouse() override {
         gColorMouse = new ("Test", 3) NotedMouse("colormouse");
         gSystemMouse = new ("Test", 4) NotedMouse("systemmouse");

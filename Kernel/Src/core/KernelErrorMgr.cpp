@@ -1,20 +1,18 @@
 #include "KernelErrorMgr.h"
 
 #include "DebugOut.h"
+#include "FileLayer.h"
 #include "KernelExit.h"
+#include "PathTranslate.h"
 #include "SaveGame.h"
 #include "Singletons.h"
 
+#include "winapi/Keyboard.h"
 #include "winapi/MessageBox.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -26,45 +24,21 @@ void MarkTearingDown() {
     gTearingDown = true;
 }
 
-// The folder of the program file, with a trailing separator; empty when unknown.
-std::string ProgramFolder() {
-    char buffer[4096];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
-        return std::string();
-    std::string path(buffer, static_cast<size_t>(n));
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-bool ReadFileText(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    content = s.str();
-    return true;
-}
-
-// Opens the message file: the name as given, then in the program's folder (never along
-// the PATH). Gives the whole text and the path that opened.
+// Opens the message file through the file layer's search: the name as given, then in the
+// program's folder (never along the PATH). Gives the whole text and the path that opened.
 bool ReadMessageFile(const std::string& name, std::string& content, std::string& foundPath) {
     if (name.empty())
         return false;
-    if (ReadFileText(name, content)) {
-        foundPath = name;
-        return true;
-    }
-    if (name[0] == '/')
+    std::string found;
+    int fd = FileSearchOpen(name.c_str(), O_RDONLY, &found);
+    if (fd < 0)
         return false;
-    std::string inProgramFolder = ProgramFolder();
-    if (inProgramFolder.empty())
-        return false;
-    inProgramFolder += name;
-    if (!ReadFileText(inProgramFolder, content))
-        return false;
-    foundPath = inProgramFolder;
+    int32_t length = FileLength(fd);
+    content.assign(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    int32_t got = length > 0 ? FileRead(fd, content.data(), static_cast<uint32_t>(length)) : 0;
+    FileClose(fd);
+    content.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    foundPath = found;
     return true;
 }
 
@@ -120,8 +94,11 @@ bool FindMessage(std::string_view file, int number, std::string& text) {
     return false;
 }
 
+// A task-modal Yes/No box; the text is turned from the OEM to the ANSI character set.
 int ShowAlertBox(const std::string& text) {
-    return MessageBoxA(nullptr, text.c_str(), "Alert", MB_YESNO | MB_TASKMODAL) == IDYES ? 1 : 0;
+    std::string shown = text;
+    OemToCharBuffA(shown.c_str(), shown.data(), static_cast<DWORD>(shown.size()));
+    return MessageBoxA(nullptr, shown.c_str(), "Alert", MB_YESNO | MB_TASKMODAL) == IDYES ? 1 : 0;
 }
 
 } // namespace
@@ -276,17 +253,13 @@ int DebugPrintText(const std::string& text) {
 
 namespace {
 bool gDumpAsked = false;
-}
+// The program's name for the dump file; the path layer keeps it in the save folder.
+const char kDumpFile[] = "C:\\DUMP.TXT";
+} // namespace
 
 std::string DumpFilePath() {
-    std::string base;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/')
-        base = data;
-    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
-        base = std::string(home) + "/.local/share";
-    else
-        base = ".";
-    return base + "/Morvek/Vexholt in Belmor/DUMP.TXT";
+    std::string path = kDumpFile;
+    return RedirectToSaveFolder(path) ? path : std::string();
 }
 
 void DumpPrintRestart() {
@@ -294,21 +267,18 @@ void DumpPrintRestart() {
 }
 
 void DumpPrintText(const char* text) {
-    namespace fs = std::filesystem;
-    std::string path = DumpFilePath();
-    std::error_code ec;
     if (!gDumpAsked) {
         gDumpAsked = true;
-        if (fs::exists(path, ec) &&
-            KernelErrorMgr::Alert(
-                "%s already exists.\rOverwrite? Select YES to overwrite\ror NO to append", path))
-            fs::remove(path, ec);
+        if (FileExists(kDumpFile) &&
+            KernelErrorMgr::Alert("C:\\DUMP.TXT already exists.\rOverwrite? Select YES to "
+                                  "overwrite\ror NO to append"))
+            FileDelete(kDumpFile);
     }
     if (text == nullptr)
         return;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    if (std::FILE* f = std::fopen(path.c_str(), "a")) {
-        std::fputs(text, f);
-        std::fclose(f);
-    }
+    int fd = FileOpen(kDumpFile, O_WRONLY | O_CREAT | O_APPEND);
+    if (fd < 0)
+        return;
+    FileWrite(fd, text, static_cast<uint32_t>(std::strlen(text)));
+    FileClose(fd);
 }

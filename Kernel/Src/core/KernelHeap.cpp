@@ -1,21 +1,23 @@
 #include "KernelHeap.h"
 
+#include "DisplayEmulation.h"
+#include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "ShellServices.h"
+#include "WinStartup.h"
+#include "WindowsSettings.h"
 
 #include "winapi/MessageBox.h"
+#include "winapi/SystemInfo.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
 KernelHeap gHeap;
 KernelHeapHooks gHooks;
-void (*gModuleRelease)() = nullptr;
 
 constexpr int64_t K = 1024;
 
@@ -63,30 +65,24 @@ void CheckSettings(const KernelHeapSettings& s) {
     }
 }
 
-bool FileExists(const std::string& path) {
-    return !path.empty() && access(path.c_str(), F_OK) == 0;
-}
-
 // The memory hint file: in the current folder, else in the "resMap" folder.
-std::string FindHintFile(const std::string& resMap) {
+std::string FindHintFile(const std::string& folder) {
     if (FileExists("zilmem.txt"))
         return "zilmem.txt";
-    if (resMap.empty())
+    if (folder.empty())
         return std::string();
-    std::string path = resMap;
-    if (path.back() != '/' && path.back() != '\\' && path.back() != ':')
-        path += '/';
+    std::string path = folder;
+    FileAddSeparator(path);
     path += "zilmem.txt";
-    return FileExists(path) ? path : std::string();
+    return FileExists(path.c_str()) ? path : std::string();
 }
 
 std::string ReadHint(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    std::string text = s.str();
-    if (text.size() > 4000)
-        text.resize(4000);
+    std::string text(4000, '\0');
+    int fd = FileOpen(path.c_str(), O_RDONLY);
+    int32_t got = fd >= 0 ? FileRead(fd, text.data(), static_cast<uint32_t>(text.size())) : 0;
+    FileClose(fd);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return text;
 }
 
@@ -135,11 +131,9 @@ TrackedPoolSettings PoolSettingsOf(const KernelHeapSettings& s) {
 int64_t PhysicalMemorySize() {
     if (gHooks.physicalMemory != nullptr)
         return gHooks.physicalMemory();
-    long pages = sysconf(_SC_PHYS_PAGES);
-    long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return 0;
-    return std::min<int64_t>(int64_t{pages} * pageSize, 2147483647);
+    MEMORYSTATUS status{};
+    CompatGlobalMemoryStatus(&status); // at most 2,147,483,647
+    return status.dwTotalPhys;
 }
 
 int64_t LockableMemorySize() {
@@ -194,7 +188,7 @@ void SizeKernelHeap(const KernelHeapSettings& s) {
             "%10d",
             physical, lockable, reserve, usable, manager, gHeap.poolAreaSize, gHeap.midiSize,
             gHeap.cursorSize, gHeap.midiSize + manager + gHeap.cursorSize + gHeap.poolAreaSize);
-        MessageBoxA(nullptr, text.c_str(), "Memory", MB_OK | MB_TASKMODAL);
+        ShowMessageBox(text.data(), "Memory");
     }
     if (manager < least) {
         if (gHeap.heapStart != nullptr)
@@ -215,12 +209,31 @@ void FreeKernelHeap() {
     gHeap = KernelHeap();
 }
 
-void SetModuleRelease(void (*release)()) {
-    gModuleRelease = release;
+KernelHeapSettings SettingsFromWindowsSection() {
+    KernelHeapSettings s;
+    s.reservek = reservek;
+    s.zilmink = zilmink;
+    s.zilmaxk = zilmaxk;
+    s.maxCursorSize = maxCursorSize;
+    s.reserveSize = reserveSize;
+    s.cacheSize[0] = cacheSize1;
+    s.cacheSize[1] = cacheSize2;
+    s.cacheSize[2] = cacheSize3;
+    s.entrySize[0] = entrySize1;
+    s.entrySize[1] = entrySize2;
+    s.entrySize[2] = entrySize3;
+    s.maxMemLockable = maxMemLockable != 0;
+    s.showmem = showmem != 0;
+    s.shownews = shownews != 0;
+    s.resMap = resMap;
+    return s;
 }
 
-void FreeHeapAndDlls() {
-    FreeKernelHeap();
-    if (gModuleRelease != nullptr)
-        gModuleRelease();
-}
+namespace {
+// The start-up reaches the sizing and the release through its service table.
+const bool gInstalled = [] {
+    gShellServices.sizeKernelHeap = [] { SizeKernelHeap(SettingsFromWindowsSection()); };
+    gShellServices.freeKernelHeap = FreeKernelHeap;
+    return true;
+}();
+} // namespace

@@ -4,11 +4,9 @@
 #include "MemoryMgr.h"
 #include "Singletons.h"
 
-#include <cerrno>
+#include "FileLayer.h"
+
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -17,10 +15,6 @@ MemoryMgr& Mgr() {
         KernelErrorMgr::FatalAt("Memmgr", __LINE__, "No memory manager");
     return *gMemoryMgr;
 }
-
-// Reads arrive in chunks; the block's address is taken again for every chunk, since
-// whatever runs between chunks may move memory blocks.
-constexpr uint32_t kChunk = 153600;
 
 } // namespace
 
@@ -88,36 +82,22 @@ int32_t MemHandle::Read(int file, uint32_t offset, uint32_t count) {
         KernelErrorMgr::FatalAt("Memmgr", __LINE__,
                                 "Read of %u bytes at %u into handle %u of %u bytes", count, offset,
                                 mHandle, size);
-    uint32_t total = 0;
-    while (total < count) {
-        uint32_t want = count - total < kChunk ? count - total : kChunk;
-        auto* to = static_cast<uint8_t*>(Mgr().Pointer(mHandle)) + offset + total;
-        ssize_t got = ::read(file, to, want);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return total == 0 ? -1 : static_cast<int32_t>(total);
-        if (got == 0)
-            break;
-        total += static_cast<uint32_t>(got);
-    }
-    return static_cast<int32_t>(total);
+    return FileReadToHandle(file, mHandle, offset, count);
 }
 
 int32_t MemHandle::LoadFile(int type, const char* name, uint32_t attributes, uint16_t fixedNumber) {
-    int file = name != nullptr ? ::open(name, O_RDONLY | O_CLOEXEC) : -1;
+    int file = name != nullptr ? FileOpen(name, O_RDONLY) : -1;
     if (file < 0)
         return 0;
-    struct stat info {};
-    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > INT32_MAX) {
-        ::close(file);
+    int32_t length = FileLength(file);
+    if (length < 0) {
+        FileClose(file);
         return 0;
     }
-    uint32_t length = static_cast<uint32_t>(info.st_size);
-    mHandle = Mgr().Alloc(static_cast<uint32_t>(type & 0xFF) | attributes | kMemPersistent, length,
-                          0, nullptr, 0, fixedNumber);
+    mHandle = Mgr().Alloc(static_cast<uint32_t>(type & 0xFF) | attributes | kMemPersistent,
+                          static_cast<uint32_t>(length), 0, nullptr, 0, fixedNumber);
     int32_t got = ReadFrom(file);
-    ::close(file);
+    FileClose(file);
     if (got < 0 || static_cast<uint32_t>(got) != Size()) {
         Mgr().Free(mHandle);
         mHandle = 0;

@@ -1,12 +1,14 @@
 #include "MemoryMgr.h"
 
+#include "Config.h"
+#include "DisplayEmulation.h"
+#include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "Singletons.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 MemoryHooks gMemoryHooks;
@@ -28,20 +30,25 @@ int16_t S(int i) {
     return static_cast<int16_t>(i);
 }
 
-std::mutex gInterruptLock;
-
+// The DirectSound audio manager's lock while it registers one, else the platform's
+// interrupt lock.
 void EnterAudioLock() {
     if (gMemoryHooks.enterAudioLock != nullptr)
         gMemoryHooks.enterAudioLock();
     else
-        gInterruptLock.lock();
+        EnterInterruptLock();
 }
 
 void LeaveAudioLock() {
     if (gMemoryHooks.leaveAudioLock != nullptr)
         gMemoryHooks.leaveAudioLock();
     else
-        gInterruptLock.unlock();
+        LeaveInterruptLock();
+}
+
+// The file layer reads into blocks by handle.
+uint8_t* HandleAddress(uint16_t handle) {
+    return gMemoryMgr != nullptr ? static_cast<uint8_t*>(gMemoryMgr->Pointer(handle)) : nullptr;
 }
 
 // Holds the audio lock for its life when asked to.
@@ -129,12 +136,15 @@ MemoryMgr::~MemoryMgr() {
 // ---------------------------------------------------------------------------------------
 // Set-up
 
-void MemoryMgr::Init(uint64_t maxSize, uint64_t minSize) {
+void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     const uint64_t tableBytes = uint64_t{kInitialDescriptors} * sizeof(MemDescriptor);
     uint64_t size = std::min(TotalSize(), maxSize);
+    if (minSize == kMinFromConfig)
+        minSize = std::max(GetConfigInt("minMemory", 0, 0), 0);
     // The least area that works: the table and one unit of free space, plus the slack
     // given up below.
-    uint64_t least = std::max(minSize != 0 ? minSize : size, tableBytes + kUnit + 64);
+    uint64_t least =
+        std::max(minSize > 0 ? static_cast<uint64_t>(minSize) : size, tableBytes + kUnit + 64);
     if (size < least) {
         KernelErrorMgr::DebugPrint("Insufficient memory; %d more bytes required\n", least - size);
         KernelExit(255,
@@ -161,6 +171,7 @@ void MemoryMgr::Init(uint64_t maxSize, uint64_t minSize) {
         KernelExit(255, ZilFormatArgs("Insufficient memory; %d more bytes required\n", missing));
     }
 
+    FileSetHandleAddressSource(HandleAddress);
     mAreaStart = area;
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;

@@ -3,8 +3,7 @@
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "Singletons.h"
-
-#include "winapi/MessageBox.h"
+#include "WinStartup.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -110,7 +109,8 @@ void* TrackedAllocator::AllocLocal(size_t size) {
     uint8_t* end = mLocal + kLocalAreaSize;
     uint64_t padded = Align16(size);
     if (size > kLocalAreaSize || padded > static_cast<uint64_t>(end - mLocalNext)) {
-        MessageBoxA(nullptr, "local overflow", "", MB_OK | MB_TASKMODAL);
+        char text[] = "local overflow";
+        ShowMessageBox(text, "");
         KernelExit(255, "local overflow");
     }
     void* block = WriteHeader(mLocalNext - kHeader, kLocalKind, 0);
@@ -167,9 +167,11 @@ void* TrackedAllocator::Alloc(size_t size, const char* file, int line) {
         case kReleased:
             ++mStats.liveBlocks;
             return AllocHeap(size, file, line);
-        default:
-            MessageBoxA(nullptr, "Invalid newState", "", MB_OK | MB_TASKMODAL);
+        default: {
+            char text[] = "Invalid newState";
+            ShowMessageBox(text, "");
             return nullptr;
+        }
         }
     }
     ++mStats.liveBlocks;

@@ -1,12 +1,17 @@
 #include "WinErrorMgr.h"
 
-#include "winapi/MessageBox.h"
+#include "WinStartup.h"
+
+#include <string>
 
 WinErrorMgr::~WinErrorMgr() {
-    if (!mPanicText.empty())
-        MessageBoxA(nullptr, mPanicText.c_str(), "Panic", MB_OK | MB_TASKMODAL);
-    else if (mQuitText[0] != '\0')
-        MessageBoxA(nullptr, mQuitText, "Quit", MB_OK | MB_TASKMODAL);
+    if (!mPanicText.empty()) {
+        std::string text = mPanicText;
+        ShowMessageBox(text.data(), "Panic");
+    } else if (mQuitText[0] != '\0') {
+        std::string text = mQuitText;
+        ShowMessageBox(text.data(), "Quit");
+    }
 }
 
 void WinErrorMgr::DebugText(const std::string& text) {

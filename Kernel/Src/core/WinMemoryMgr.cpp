@@ -2,9 +2,8 @@
 
 #include "KernelExit.h"
 #include "KernelHeap.h"
+#include "WinStartup.h"
 #include "ZilFormat.h"
-
-#include "winapi/MessageBox.h"
 
 uint64_t WinMemoryMgr::TotalSize() {
     int64_t size = GetKernelHeap().managerSize;
@@ -15,7 +14,8 @@ void* WinMemoryMgr::GetHeap(uint64_t asking) {
     const KernelHeap& heap = GetKernelHeap();
     if (heap.heapStart == nullptr || asking > TotalSize()) {
         std::string text = ZilFormatArgs("asking:%d, have:%d", asking, heap.managerSize);
-        MessageBoxA(nullptr, text.c_str(), "", MB_OK | MB_TASKMODAL);
+        std::string shown = text;
+        ShowMessageBox(shown.data(), "");
         KernelExit(255, text);
     }
     return heap.heapStart;

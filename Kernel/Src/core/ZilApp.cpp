@@ -10,6 +10,8 @@
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
+#include "WinErrorMgr.h"
+#include "WinMemoryMgr.h"
 #include "WinMouse.h"
 #include "WinStartup.h"
 #include "WindowsSettings.h"
@@ -65,6 +67,8 @@ void ZilApp::Init(int count, char** table) {
     gConfig = MakeConfig(count, table);
     gTimeMgr = MakeTimeMgr();
     InitSystem();
+    if (gMemoryMgr != nullptr)
+        gMemoryMgr->Init(static_cast<uint32_t>(GetConfigInt("maxMemory", 0, 16777216)));
     gAudioMgr = MakeAudioMgr();
     gResourceMgr = MakeResourceMgr();
     gEventMgr = MakeEventMgr();
@@ -117,6 +121,7 @@ void ZilApp::TearDown() {
     if (gConfig != nullptr)
         gConfig->FreeConfigValues();
     Destroy(gConfig);
+    Destroy(gMemoryMgr);
     Destroy(gErrorMgr);
     Destroy(gDiskErrorMgr);
     FreeHeapAndDlls();
@@ -162,7 +167,7 @@ PaletteMgr* WinZilApp::MakePaletteMgr() {
     return nullptr;
 }
 MemoryMgr* WinZilApp::MakeMemoryMgr() {
-    return nullptr;
+    return new ("Zilw", 133) WinMemoryMgr();
 }
 
 WinMouse* WinZilApp::MakeMouse() {
@@ -172,7 +177,7 @@ WinMouse* WinZilApp::MakeMouse() {
 }
 
 KernelErrorMgr* WinZilApp::MakeErrorMgr() {
-    return new ("Zilw", 163) KernelErrorMgr();
+    return new ("Zilw", 163) WinErrorMgr();
 }
 TimeMgr* WinZilApp::MakeTimeMgr() {
     return new ("Zilw", 169) WinTimeMgr(enableMidi != 0);
