@@ -298,11 +298,17 @@ protected:
     // Frees a block; gives the descriptor of the free block it became part of (0 when it
     // had no bytes).
     int FreeIndex(int i);
+    void MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags);
     void MoveToOtherZone(int i);
     void MoveAllMovable();
     void SetPad(int i, uint32_t requested);
 
     // Lists.
+    using LinkField = int16_t MemDescriptor::*;
+    template <LinkField Next, LinkField Prev>
+    void ListInsertBefore(int i, int before, int16_t& first, int16_t& last);
+    template <LinkField Next, LinkField Prev> void ListUnlink(int i, int16_t& first, int16_t& last);
+    void StatusUnlink(int i, int16_t& first, int16_t& last);
     void FreeListInsertBefore(int i, int before);
     void FreeListRemove(int i);
     void UsedListPushFront(int i);
@@ -348,31 +354,57 @@ inline void MemoryMgr::Free(uint16_t handle) {
     FreeIndex(handle);
 }
 
-inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
+// A list of descriptors linked through one pair of link fields.
+template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
+inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
     MemDescriptor& d = D(i);
-    d.statusNext = Link(before);
-    d.statusPrev = before != 0 ? D(before).statusPrev : mFreeLast;
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = Link(i);
+    d.*Next = Link(before);
+    d.*Prev = before != 0 ? D(before).*Prev : last;
+    if (d.*Prev != 0)
+        D(d.*Prev).*Next = Link(i);
     else
-        mFreeFirst = Link(i);
+        first = Link(i);
     if (before != 0)
-        D(before).statusPrev = Link(i);
+        D(before).*Prev = Link(i);
     else
-        mFreeLast = Link(i);
+        last = Link(i);
+}
+
+template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
+inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
+    MemDescriptor& d = D(i);
+    if (d.*Prev != 0)
+        D(d.*Prev).*Next = d.*Next;
+    else
+        first = d.*Next;
+    if (d.*Next != 0)
+        D(d.*Next).*Prev = d.*Prev;
+    else
+        last = d.*Prev;
+}
+
+inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
+    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
+                                                                             mFreeLast);
+}
+
+inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
+    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, first, last);
+    D(i).statusNext = D(i).statusPrev = 0;
+}
+
+inline void MemoryMgr::AddrInsertBefore(int i, int before) {
+    ListInsertBefore<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, before, mAddrFirst,
+                                                                         mAddrLast);
+}
+
+inline void MemoryMgr::AddrRemove(int i) {
+    ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
+    D(i).addrNext = D(i).addrPrev = -1;
 }
 
 inline void MemoryMgr::FreeListRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = d.statusNext;
-    else
-        mFreeFirst = d.statusNext;
-    if (d.statusNext != 0)
-        D(d.statusNext).statusPrev = d.statusPrev;
-    else
-        mFreeLast = d.statusPrev;
-    d.statusNext = d.statusPrev = 0;
+    StatusUnlink(i, mFreeFirst, mFreeLast);
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
@@ -387,47 +419,11 @@ inline void MemoryMgr::UsedListPushFront(int i) {
 }
 
 inline void MemoryMgr::UsedListRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.statusPrev != 0)
-        D(d.statusPrev).statusNext = d.statusNext;
-    else
-        mUsedFirst = d.statusNext;
-    if (d.statusNext != 0)
-        D(d.statusNext).statusPrev = d.statusPrev;
-    else
-        mUsedLast = d.statusPrev;
-    d.statusNext = d.statusPrev = 0;
-}
-
-inline void MemoryMgr::AddrInsertBefore(int i, int before) {
-    MemDescriptor& d = D(i);
-    d.addrNext = Link(before);
-    d.addrPrev = before != 0 ? D(before).addrPrev : mAddrLast;
-    if (d.addrPrev != 0)
-        D(d.addrPrev).addrNext = Link(i);
-    else
-        mAddrFirst = Link(i);
-    if (before != 0)
-        D(before).addrPrev = Link(i);
-    else
-        mAddrLast = Link(i);
+    StatusUnlink(i, mUsedFirst, mUsedLast);
 }
 
 inline void MemoryMgr::AddrInsertAfter(int i, int after) {
     AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
-}
-
-inline void MemoryMgr::AddrRemove(int i) {
-    MemDescriptor& d = D(i);
-    if (d.addrPrev != 0)
-        D(d.addrPrev).addrNext = d.addrNext;
-    else
-        mAddrFirst = d.addrNext;
-    if (d.addrNext != 0)
-        D(d.addrNext).addrPrev = d.addrPrev;
-    else
-        mAddrLast = d.addrPrev;
-    d.addrNext = d.addrPrev = -1;
 }
 
 inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {

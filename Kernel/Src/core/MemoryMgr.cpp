@@ -541,29 +541,39 @@ void* MemoryMgr::Unlock(uint16_t handle) {
     return D(handle).Address();
 }
 
-// The block is copied into a twin in the other zone and the two descriptors exchange
-// what they describe, so the handle keeps its number and its place in the used list.
-// While the twin is made the block can't be purged, and it may be moved: its address is
-// read only afterwards.
-void MemoryMgr::MoveToOtherZone(int i) {
+// The block moves into a new block of the flags and size: the bytes are copied, the two
+// descriptors exchange their blocks (and, when the twin's flags are taken, its flags and
+// lock count) and their address positions, and the old block is freed. The handle keeps
+// its number and its place in the used list. While the twin is made the block can't be
+// purged, and it may be moved: its address is read only afterwards.
+void MemoryMgr::MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags) {
     uint32_t purgeable = Pin(i);
     MemDescriptor was = D(i);
-    int n = AllocIndex(was.flags ^ kMemMovable, was.Requested(), was.tag, was.owner, was.fill, 0);
+    int n = AllocIndex(takeFlags ? flags : was.flags & ~kMemPurgeable, size, was.tag, was.owner,
+                       fill, 0);
     uint8_t* to = D(n).Address();
-    std::memcpy(to, D(i).Address(), D(i).Requested());
+    std::memcpy(to, D(i).Address(), std::min(D(i).Requested(), size));
     if (i == kTableHandle)
         mTable = reinterpret_cast<MemDescriptor*>(to);
     MemDescriptor& a = D(i);
     MemDescriptor& b = D(n);
-    std::swap(a.flags, b.flags);
     std::swap(a.size, b.size);
     std::swap(a.data, b.data);
-    std::swap(a.lockCount, b.lockCount);
     std::swap(a.front, b.front);
+    if (takeFlags) {
+        std::swap(a.flags, b.flags);
+        std::swap(a.lockCount, b.lockCount);
+    }
     SwapAddressPositions(i, n);
     D(n).owner = nullptr;
     FreeIndex(n);
     Unpin(i, purgeable);
+}
+
+// Into the other zone: a block entering the locked zone starts with lock count 1.
+void MemoryMgr::MoveToOtherZone(int i) {
+    const MemDescriptor& d = D(i);
+    MoveToTwin(i, (d.flags & ~kMemPurgeable) ^ kMemMovable, d.Requested(), d.fill, true);
 }
 
 void* MemoryMgr::Realloc(uint16_t handle, uint32_t newSize) {
@@ -590,22 +600,7 @@ void* MemoryMgr::Realloc(uint16_t handle, uint32_t newSize) {
             }
             D(handle).size += grow;
         } else {
-            uint32_t purgeable = Pin(handle);
-            MemDescriptor was = D(handle);
-            int n = AllocIndex(was.flags, newSize, was.tag, was.owner, 0, 0);
-            uint8_t* to = D(n).Address();
-            std::memcpy(to, D(handle).Address(), oldRequested);
-            if (handle == kTableHandle)
-                mTable = reinterpret_cast<MemDescriptor*>(to);
-            MemDescriptor& a = D(handle);
-            MemDescriptor& b = D(n);
-            std::swap(a.data, b.data);
-            std::swap(a.size, b.size);
-            std::swap(a.front, b.front);
-            SwapAddressPositions(handle, n);
-            D(n).owner = nullptr;
-            FreeIndex(n);
-            Unpin(handle, purgeable);
+            MoveToTwin(handle, 0, newSize, 0, false);
         }
         SetPad(handle, newSize);
     } else if (need < old) {
