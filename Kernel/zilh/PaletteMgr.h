@@ -36,8 +36,7 @@ public:
     virtual void VaryMergeTarget(const Palette& palette) = 0;
     virtual void VarySetStart(const Palette& palette) = 0;
     virtual void VaryMergeStart(const Palette& palette) = 0;
-    virtual void VaryStart(const Palette& target, int percent, int ticks, int first,
-                           int last) = 0;
+    virtual void VaryStart(const Palette& target, int percent, int ticks, int first, int last) = 0;
     virtual void VarySetPercent(int percent, int ticks, int first, int last) = 0;
     virtual void VarySetTime(int ticks) = 0;
     virtual int VaryGetPercent() = 0;

@@ -31,8 +31,12 @@ struct RemapState {
 extern RemapState gRemapState;
 
 // The table of a remap colour (236..244).
-inline uint8_t* RemapTable(int color) { return gRemapState.tables[kRemapLastColor - color]; }
-inline bool IsRemapColorActive(uint8_t color) { return gRemapState.active[color] != 0; }
+inline uint8_t* RemapTable(int color) {
+    return gRemapState.tables[kRemapLastColor - color];
+}
+inline bool IsRemapColorActive(uint8_t color) {
+    return gRemapState.active[color] != 0;
+}
 
 // One active remap colour.
 class Remap : public Tracked {

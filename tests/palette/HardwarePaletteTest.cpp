@@ -13,7 +13,9 @@
 
 namespace {
 
-HDC FakeDC(uintptr_t n) { return reinterpret_cast<HDC>(0x1000 + n * 16); }
+HDC FakeDC(uintptr_t n) {
+    return reinterpret_cast<HDC>(0x1000 + n * 16);
+}
 
 class HardwarePaletteTest : public ::testing::Test {
 protected:
@@ -31,8 +33,8 @@ TEST_F(HardwarePaletteTest, BrightnessTables) {
     struct Row {
         int level;
         int v1, v2, v3, v128, v254, v255;
-    } rows[] = {{0, 2, 3, 5, 137, 254, 255},  {1, 3, 5, 6, 144, 254, 255},
-                {2, 4, 6, 8, 150, 254, 255},  {3, 5, 9, 11, 158, 255, 255},
+    } rows[] = {{0, 2, 3, 5, 137, 254, 255},   {1, 3, 5, 6, 144, 254, 255},
+                {2, 4, 6, 8, 150, 254, 255},   {3, 5, 9, 11, 158, 255, 255},
                 {4, 9, 14, 18, 169, 254, 255}, {5, 16, 23, 28, 181, 254, 255}};
     const double exponents[6] = {0.9, 0.83, 0.77, 0.7, 0.6, 0.5};
     for (const Row& r : rows) {

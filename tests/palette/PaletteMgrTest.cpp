@@ -199,9 +199,9 @@ TEST_F(PaletteMgrTest, CycleStartAndDoCycleRules) {
         bool made;
         int expectFirst, expectCount;
     } cases[] = {
-        {50, 40, false, 0, 0},   // last below first is refused
+        {50, 40, false, 0, 0},    // last below first is refused
         {250, 300, true, 250, 6}, // bounded to 255
-        {-5, 2, true, 0, 3},     // bounded to 0
+        {-5, 2, true, 0, 3},      // bounded to 0
         {60, 60, true, 60, 1},
     };
     for (const Case& c : cases) {

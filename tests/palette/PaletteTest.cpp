@@ -1,6 +1,6 @@
 // Palettes, stored palette images, the nearest-colour rule and the palette writer.
-#include "FatalHook.h"
 #include "Palette.h"
+#include "FatalHook.h"
 #include "PaletteWriter.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ TEST(Palette, ReadFillsOnlyTheStoredColours) {
         Palette p(view);
         for (int i = 0; i < 256; ++i) {
             if (i >= 10 && i <= 14)
-                EXPECT_EQ(p[i], (PalColor{uint8_t(i - 9), uint8_t(i - 8), uint8_t(i - 7),
-                                          c.expectUsed}));
+                EXPECT_EQ(p[i],
+                          (PalColor{uint8_t(i - 9), uint8_t(i - 8), uint8_t(i - 7), c.expectUsed}));
             else
                 EXPECT_EQ(p[i], (PalColor{0, 0, 0, 0})) << i;
         }
@@ -73,8 +73,7 @@ TEST(Palette, MatchRules) {
         {100, 100, 100, -50, 999, 3} // a range beyond the palette is bounded
     };
     for (const Case& c : cases)
-        EXPECT_EQ(p.Match(c.r, c.g, c.b, c.first, c.last), c.expect)
-            << c.first << ".." << c.last;
+        EXPECT_EQ(p.Match(c.r, c.g, c.b, c.first, c.last), c.expect) << c.first << ".." << c.last;
 
     uint8_t excluded[256] = {};
     int distance = 0;

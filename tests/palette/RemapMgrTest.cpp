@@ -1,9 +1,9 @@
 // Remap tables against independent matches, the remap rules and the remap save stream.
+#include "RemapMgr.h"
 #include "ByteWriter.h"
 #include "FakePaletteHost.h"
 #include "FatalHook.h"
 #include "PaletteWriter.h"
-#include "RemapMgr.h"
 #include "SaveGame.h"
 #include "Singletons.h"
 #include "WinPalMgr.h"
@@ -27,7 +27,9 @@ Palette Scattered() {
     return p;
 }
 
-uint8_t Byte(int v) { return static_cast<uint8_t>(v); }
+uint8_t Byte(int v) {
+    return static_cast<uint8_t>(v);
+}
 
 class RemapTest : public ::testing::Test {
 protected:
@@ -169,7 +171,8 @@ TEST_F(RemapTest, PercentAfterRangeMatchesEveryEntryAgain) {
     remap->RemapByPercent(236, 100);
     Frame();
     for (int j = 1; j < 236; ++j)
-        EXPECT_EQ(RemapTable(236)[j], palette.Match(palette[j].r, palette[j].g, palette[j].b, 0, 236))
+        EXPECT_EQ(RemapTable(236)[j],
+                  palette.Match(palette[j].r, palette[j].g, palette[j].b, 0, 236))
             << j;
 }
 

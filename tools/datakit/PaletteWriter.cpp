@@ -47,4 +47,6 @@ std::string WritePalettePatchFile(const std::string& resource, int extraHeaderBy
     return w.Take();
 }
 
-std::string PalettePatchFileName(int number) { return std::to_string(number) + ".pal"; }
+std::string PalettePatchFileName(int number) {
+    return std::to_string(number) + ".pal";
+}

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct PaletteImage {
-    int first = 0;               // first colour index
+    int first = 0;                // first colour index
     std::vector<PalColor> colors; // colours first .. first + size - 1
     // 3-byte form: r, g, b entries that all take sharedUsed; else 4-byte used, r, g, b.
     bool threeByteForm = false;

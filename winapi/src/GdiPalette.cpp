@@ -41,8 +41,8 @@ HPALETTE SelectedIn(GdiPaletteState& s, HDC dc) {
     return it == s.selected.end() ? &s.defaultPalette : it->second;
 }
 
-void Record(GdiPaletteState& s, HostGdiCall call, HPALETTE palette, HDC dc, UINT first,
-            UINT count, BOOL flag) {
+void Record(GdiPaletteState& s, HostGdiCall call, HPALETTE palette, HDC dc, UINT first, UINT count,
+            BOOL flag) {
     s.calls.push_back(HostGdiRecord{call, palette, dc, first, count, flag});
 }
 
@@ -70,8 +70,8 @@ HPALETTE CreatePalette(const LOGPALETTE* palette) {
         return nullptr;
     GdiPaletteState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
-    auto* p = new HPALETTE__{std::vector<PALETTEENTRY>(palette->palPalEntry,
-                                                       palette->palPalEntry + palette->palNumEntries)};
+    auto* p = new HPALETTE__{std::vector<PALETTEENTRY>(
+        palette->palPalEntry, palette->palPalEntry + palette->palNumEntries)};
     s.live.insert(p);
     Record(s, HostGdiCall::Create, p, nullptr, 0, palette->palNumEntries, FALSE);
     return p;
@@ -97,25 +97,25 @@ UINT RealizePalette(HDC dc) {
     return result;
 }
 
-BOOL AnimatePalette(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries) {
+// Replaces entries of a live palette (not the default one); -1 for no such palette.
+static int ReplaceEntries(HostGdiCall call, HPALETTE palette, UINT first, UINT count,
+                          const PALETTEENTRY* entries) {
     GdiPaletteState& s = State();
     std::lock_guard<std::mutex> guard(s.lock);
-    Record(s, HostGdiCall::Animate, palette, nullptr, first, count, FALSE);
+    Record(s, call, palette, nullptr, first, count, FALSE);
     HPALETTE__* p = Find(s, palette);
     if (p == nullptr || p == &s.defaultPalette)
-        return FALSE;
-    CopyEntries(p, first, count, entries, true);
-    return TRUE;
+        return -1;
+    return static_cast<int>(CopyEntries(p, first, count, entries, call == HostGdiCall::Animate));
+}
+
+BOOL AnimatePalette(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries) {
+    return ReplaceEntries(HostGdiCall::Animate, palette, first, count, entries) >= 0 ? TRUE : FALSE;
 }
 
 UINT SetPaletteEntries(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    Record(s, HostGdiCall::SetEntries, palette, nullptr, first, count, FALSE);
-    HPALETTE__* p = Find(s, palette);
-    if (p == nullptr || p == &s.defaultPalette)
-        return 0;
-    return CopyEntries(p, first, count, entries, false);
+    int done = ReplaceEntries(HostGdiCall::SetEntries, palette, first, count, entries);
+    return done > 0 ? static_cast<UINT>(done) : 0;
 }
 
 UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* entries) {
@@ -134,7 +134,9 @@ UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* e
     return static_cast<UINT>(n);
 }
 
-UINT GetSystemPaletteEntries(HDC, UINT, UINT, PALETTEENTRY*) { return 0; }
+UINT GetSystemPaletteEntries(HDC, UINT, UINT, PALETTEENTRY*) {
+    return 0;
+}
 
 BOOL UnrealizeObject(HGDIOBJ object) {
     GdiPaletteState& s = State();
@@ -165,7 +167,9 @@ __attribute__((weak)) BOOL DeleteObject(HGDIOBJ object) {
     return HostGdiDeletePalette(object) ? TRUE : FALSE;
 }
 
-HPALETTE HostGdiDefaultPalette() { return &State().defaultPalette; }
+HPALETTE HostGdiDefaultPalette() {
+    return &State().defaultPalette;
+}
 
 std::vector<HostGdiRecord> HostGdiPaletteCalls() {
     GdiPaletteState& s = State();

@@ -12,7 +12,9 @@ void SetBrightnessLevel(int level) {
     gBrightnessLevel = level < -1 ? -1 : level > 5 ? 5 : level;
 }
 
-int GetBrightnessLevel() { return gBrightnessLevel; }
+int GetBrightnessLevel() {
+    return gBrightnessLevel;
+}
 
 void BuildDibHeader(DibHeader& header, int width, int height, bool trueColorDisplay) {
     BITMAPINFOHEADER& h = header.info.bmiHeader;
@@ -47,6 +49,7 @@ void BuildDibHeader(DibHeader& header, int width, int height) {
 
 // Rows 4 and 5 are 255 x (v / 255)^0.6 and ^0.5 rounded; rows 0-3 follow the exponents
 // 0.9, 0.83, 0.77 and 0.7 within 1, rising from 0 to 255.
+// clang-format off
 const uint8_t kBrightnessTables[6][256] = {
     {
           0,   2,   3,   5,   6,   7,   9,  10,  11,  13,  14,  15,  16,  18,  19,  20,
@@ -157,3 +160,4 @@ const uint8_t kBrightnessTables[6][256] = {
         247, 248, 248, 249, 249, 250, 250, 251, 251, 252, 252, 253, 253, 254, 254, 255,
     },
 };
+// clang-format on

@@ -11,7 +11,9 @@
 
 namespace {
 
-uint32_t Now() { return GetPaletteHost().Ticks(); }
+uint32_t Now() {
+    return GetPaletteHost().Ticks();
+}
 
 // Mathematical modulo (0 .. count-1) for any value.
 int32_t Wrap(int64_t value, int32_t count) {
@@ -325,12 +327,7 @@ void PalWork::ApplyVaryTiming(int percent, int ticks) {
 
 void PalWork::VaryStart(const Palette& target, int percent, int ticks, int first, int last) {
     VarySetTarget(target);
-    mVaryLastTick = static_cast<int32_t>(Now());
-    ApplyVaryTiming(percent, ticks);
-    if (first >= 0)
-        mVaryFirst = first;
-    if (last >= 0)
-        mVaryLast = last;
+    VarySetPercent(percent, ticks, first, last);
 }
 
 void PalWork::VarySetPercent(int percent, int ticks, int first, int last) {
@@ -356,7 +353,9 @@ void PalWork::VarySetTime(int ticks) {
     }
 }
 
-int PalWork::VaryGetPercent() const { return mVaryDirection < 0 ? -mVaryPercent : mVaryPercent; }
+int PalWork::VaryGetPercent() const {
+    return mVaryDirection < 0 ? -mVaryPercent : mVaryPercent;
+}
 
 void PalWork::VaryPause() {
     mVaryDirection = 0;
@@ -406,8 +405,8 @@ void PalWork::ApplyVary() {
             const PalColor& s = mVaryStart != nullptr ? (*mVaryStart)[i] : mSource[i];
             const PalColor& t = (*mVaryTarget)[i];
             auto blend = [this](int from, int to) {
-                return static_cast<uint8_t>(from + static_cast<int64_t>(to - from) *
-                                                       mVaryPercent / 100);
+                return static_cast<uint8_t>(from +
+                                            static_cast<int64_t>(to - from) * mVaryPercent / 100);
             };
             mNext[i] = PalColor{blend(s.r, t.r), blend(s.g, t.g), blend(s.b, t.b), s.used};
         }
@@ -415,7 +414,7 @@ void PalWork::ApplyVary() {
     }
     for (int i = 0; i < 256; ++i)
         mNext[i] = mVaryStart != nullptr && i >= mVaryFirst && i <= mVaryLast ? (*mVaryStart)[i]
-                                                                               : mSource[i];
+                                                                              : mSource[i];
 }
 
 // Fades.
@@ -437,7 +436,9 @@ void PalWork::ApplyFades() {
         if (mFade[i] == 100)
             continue;
         uint32_t f = static_cast<uint32_t>(mFade[i]);
-        auto fade = [f](uint8_t v) { return static_cast<uint8_t>(std::min<uint32_t>(255, v * f / 100)); };
+        auto fade = [f](uint8_t v) {
+            return static_cast<uint8_t>(std::min<uint32_t>(255, v * f / 100));
+        };
         PalColor& c = mNext[i];
         c.r = fade(c.r);
         c.g = fade(c.g);
@@ -481,9 +482,8 @@ void PalWork::SaveRestore(SaveGame* stream, int saving) {
         PalCycle* c = mCycles[place];
         if (c == nullptr)
             continue;
-        for (int32_t* field :
-             {&c->first, &c->count, &c->position, &c->forward, &c->lastTick, &c->delay,
-              &c->pauseCount})
+        for (int32_t* field : {&c->first, &c->count, &c->position, &c->forward, &c->lastTick,
+                               &c->delay, &c->pauseCount})
             stream->SaveRestoreInt(field, saving);
         if (!saving && (c->first < 0 || c->count < 1 || c->first + c->count > 256 ||
                         c->position < 0 || c->position >= c->count))

@@ -35,9 +35,13 @@ constexpr int kNoDistance = 0xFFFFF;
 
 } // namespace
 
-Palette::Palette() { std::memset(mColors, 0, sizeof(mColors)); }
+Palette::Palette() {
+    std::memset(mColors, 0, sizeof(mColors));
+}
 
-Palette::Palette(const PaletteData& data) : Palette() { Read(data); }
+Palette::Palette(const PaletteData& data) : Palette() {
+    Read(data);
+}
 
 void Palette::Read(const PaletteData& data) {
     std::memset(mColors, 0, sizeof(mColors));

@@ -10,17 +10,29 @@ PaletteHost* gHost = &gDefaultHost;
 } // namespace
 
 // The host clock at 60 ticks a second, until the time manager is wired in.
-uint32_t PaletteHost::Ticks() { return static_cast<uint32_t>(uint64_t{timeGetTime()} * 3 / 50); }
+uint32_t PaletteHost::Ticks() {
+    return static_cast<uint32_t>(uint64_t{timeGetTime()} * 3 / 50);
+}
 
-int PaletteHost::ConfigInt(const char*, int, int defaultValue) { return defaultValue; }
+int PaletteHost::ConfigInt(const char*, int, int defaultValue) {
+    return defaultValue;
+}
 
-bool PaletteHost::GetPaletteResource(int, uint8_t**, size_t*) { return false; }
+bool PaletteHost::GetPaletteResource(int, uint8_t**, size_t*) {
+    return false;
+}
 
 // The display emulation reports a display without a hardware palette.
-bool PaletteHost::TrueColorDisplay() { return true; }
+bool PaletteHost::TrueColorDisplay() {
+    return true;
+}
 
 void PaletteHost::ShowScreen(int) {}
 
-PaletteHost& GetPaletteHost() { return *gHost; }
+PaletteHost& GetPaletteHost() {
+    return *gHost;
+}
 
-void SetPaletteHost(PaletteHost* host) { gHost = host != nullptr ? host : &gDefaultHost; }
+void SetPaletteHost(PaletteHost* host) {
+    gHost = host != nullptr ? host : &gDefaultHost;
+}

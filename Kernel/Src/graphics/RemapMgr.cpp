@@ -14,7 +14,9 @@ RemapMgr* gRemapMgr = nullptr;
 
 namespace {
 
-bool IsRemapColor(int color) { return color >= kRemapFirstColor && color <= kRemapLastColor; }
+bool IsRemapColor(int color) {
+    return color >= kRemapFirstColor && color <= kRemapLastColor;
+}
 
 const Palette& CurrentPalette() {
     static const Palette kBlack;
@@ -36,7 +38,9 @@ uint8_t Limit255(int64_t value, bool limit) {
 }
 
 // The gray level of a colour (its luminance, 0..255).
-int64_t GrayLevel(int r, int g, int b) { return (r * 30 + g * 59 + b * 11) / 100; }
+int64_t GrayLevel(int r, int g, int b) {
+    return (r * 30 + g * 59 + b * 11) / 100;
+}
 
 } // namespace
 
@@ -74,8 +78,8 @@ int Remap::Update(int changed) {
 int Remap::RebuildByRange() {
     int result = 0;
     for (int i = 0; i < kRemapMatchColors; ++i) {
-        uint8_t entry = i >= mFrom && i <= mTo ? static_cast<uint8_t>(i + mDelta)
-                                               : static_cast<uint8_t>(i);
+        uint8_t entry =
+            i >= mFrom && i <= mTo ? static_cast<uint8_t>(i + mDelta) : static_cast<uint8_t>(i);
         if (mTable[i] != entry) {
             mTable[i] = entry;
             result = 1;
@@ -124,9 +128,8 @@ int Remap::RebuildByColor() {
     // colour.
     uint8_t excluded[256] = {};
     int64_t start = std::max<int64_t>(gRemapState.noMatchStart, 0);
-    int64_t end = std::min<int64_t>(static_cast<int64_t>(gRemapState.noMatchStart) +
-                                        gRemapState.noMatchCount,
-                                    256);
+    int64_t end = std::min<int64_t>(
+        static_cast<int64_t>(gRemapState.noMatchStart) + gRemapState.noMatchCount, 256);
     for (int64_t i = start; i < end; ++i)
         excluded[i] = 1;
     if (gPaletteMgr != nullptr) {

@@ -36,4 +36,6 @@ void WinTrueColorTable::SetHardwareColors(const Palette& palette) {
     }
 }
 
-void WinTrueColorTable::Realize(int screen) { GetPaletteHost().ShowScreen(screen); }
+void WinTrueColorTable::Realize(int screen) {
+    GetPaletteHost().ShowScreen(screen);
+}

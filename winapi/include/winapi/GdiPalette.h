@@ -36,7 +36,8 @@ HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 // Maps the context's palette onto the display; answers the entries mapped (the palette's
 // entry count), GDI_ERROR for a null context.
 UINT RealizePalette(HDC dc);
-// Replaces entries of a palette that carry PC_RESERVED; answers the count replaced.
+// Replaces the entries of a palette that carry PC_RESERVED; SetPaletteEntries replaces
+// any entries and answers the count replaced.
 BOOL AnimatePalette(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries);
 UINT SetPaletteEntries(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries);
 UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* entries);
