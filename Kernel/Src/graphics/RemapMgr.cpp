@@ -9,7 +9,20 @@
 #include <algorithm>
 #include <cstring>
 
-RemapState gRemapState;
+namespace {
+
+// Every table starts as the identity, so a table never maps a colour to 0 by accident.
+constexpr RemapState InitialRemapState() {
+    RemapState state{};
+    for (auto& table : state.tables)
+        for (int i = 0; i < 256; ++i)
+            table[i] = static_cast<uint8_t>(i);
+    return state;
+}
+
+} // namespace
+
+RemapState gRemapState = InitialRemapState();
 RemapMgr* gRemapMgr = nullptr;
 
 namespace {
