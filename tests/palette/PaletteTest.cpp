@@ -137,6 +137,15 @@ TEST(Palette, DamagedImagesAreReadWithinTheirBytes) {
         EXPECT_EQ(p[250].used, c.colors > 0 ? 1 : 0) << c.what;
     }
 
+    // Every cut of the image reads and stamps within what is left.
+    for (size_t n = 0; n <= good.size(); ++n) {
+        std::vector<uint8_t> bytes = Exact(good.substr(0, n));
+        PaletteData view(bytes.data(), bytes.size());
+        Palette p(view);
+        view.SetStamp(3);
+        EXPECT_EQ(view.Damage() == nullptr, n == 0 || n == good.size()) << n;
+    }
+
     // A colour count reaching beyond entry 255 is clamped.
     std::vector<uint8_t> beyond = Exact(good);
     size_t e = PaletteData::EntryHeaderOffset(1);
