@@ -15,7 +15,7 @@ public:
     FakePaletteHost() { SetPaletteHost(this); }
     ~FakePaletteHost() override { SetPaletteHost(nullptr); }
 
-    uint32_t Ticks() override { return ticks; }
+    uint32_t Ticks() override { return useTimeMgr ? PaletteHost::Ticks() : ticks; }
     int ConfigInt(const char* key, int, int defaultValue) override {
         auto it = config.find(key);
         return it == config.end() ? defaultValue : it->second;
@@ -27,6 +27,7 @@ public:
     void ShowScreen(int screen) override { shown.push_back(screen); }
 
     uint32_t ticks = 0;
+    bool useTimeMgr = false; // ticks from the time manager instead
     bool trueColor = true;
     std::map<std::string, int> config;
     std::map<int, std::string> resources; // loaded resources stay here (stamps live on)

@@ -6,7 +6,9 @@
 #include "Sandbox.h"
 #include "SaveGame.h"
 #include "Singletons.h"
+#include "TimeMgr.h"
 #include "WinPalMgr.h"
+#include "winapi/HostClock.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -173,6 +175,28 @@ TEST_F(PaletteMgrTest, CycleStepsAfterItsDelay) {
     mgr->CycleResume(200);
     FrameAt(99007);
     EXPECT_EQ(Work().Cycle(0)->position, (position + 1) % 10);
+}
+
+TEST_F(PaletteMgrTest, EffectsFollowTheTimeManagerOnTheVirtualClock) {
+    WinTimeMgr time(false);
+    gTimeMgr = &time;
+    host.useTimeMgr = true;
+    Make();
+    const Palette src = mgr->GetSource();
+    mgr->CycleStart(200, 209, 1, 6);
+    mgr->VaryStart(Flat(0, 0, 0), 50, 600, 0, 99);
+    HostClockAdvance(100); // 6 ticks
+    mgr->UpdateForFrame();
+    EXPECT_EQ(mgr->GetNext()[200], src[200]);
+    HostClockAdvance(17); // 7 ticks
+    mgr->UpdateForFrame();
+    EXPECT_EQ(mgr->GetNext()[200], src[201]);
+    HostClockAdvance(10217 - 117); // 613 ticks
+    mgr->UpdateForFrame();
+    EXPECT_EQ(mgr->VaryGetPercent(), 50);
+    EXPECT_EQ(Work().VaryDirection(), 0);
+    EXPECT_EQ(mgr->GetNext()[50].r, src[50].r / 2);
+    gTimeMgr = nullptr;
 }
 
 TEST_F(PaletteMgrTest, CycleStartAndDoCycleRules) {

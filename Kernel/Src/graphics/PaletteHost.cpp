@@ -1,6 +1,7 @@
 #include "PaletteHost.h"
 
-#include "winapi/HostClock.h"
+#include "Singletons.h"
+#include "TimeMgr.h"
 
 namespace {
 
@@ -9,9 +10,8 @@ PaletteHost* gHost = &gDefaultHost;
 
 } // namespace
 
-// The host clock at 60 ticks a second, until the time manager is wired in.
 uint32_t PaletteHost::Ticks() {
-    return static_cast<uint32_t>(uint64_t{timeGetTime()} * 3 / 50);
+    return gTimeMgr != nullptr ? gTimeMgr->GetTicks() : 0;
 }
 
 int PaletteHost::ConfigInt(const char*, int, int defaultValue) {
