@@ -1,5 +1,6 @@
-// A palette host for tests: a tick count set by hand, configuration numbers, palette
+// A palette host for tests: a tick count set by hand (or the time manager's), palette
 // resources from bytes or from patch files in a folder, and a record of redrawn screens.
+// Configuration numbers come from the configuration.
 #pragma once
 
 #include "PaletteHost.h"
@@ -16,10 +17,6 @@ public:
     ~FakePaletteHost() override { SetPaletteHost(nullptr); }
 
     uint32_t Ticks() override { return useTimeMgr ? PaletteHost::Ticks() : ticks; }
-    int ConfigInt(const char* key, int, int defaultValue) override {
-        auto it = config.find(key);
-        return it == config.end() ? defaultValue : it->second;
-    }
     // A resource given as bytes, else the patch file "N.pal" of the patch folder: its type
     // byte must name a palette and its data follow the header (4 + the fourth byte).
     bool GetPaletteResource(int number, uint8_t** data, size_t* size) override;
@@ -29,7 +26,6 @@ public:
     uint32_t ticks = 0;
     bool useTimeMgr = false; // ticks from the time manager instead
     bool trueColor = true;
-    std::map<std::string, int> config;
     std::map<int, std::string> resources; // loaded resources stay here (stamps live on)
     std::filesystem::path patchDir;
     std::vector<int> shown;

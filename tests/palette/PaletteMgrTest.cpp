@@ -1,5 +1,6 @@
 // The palette manager: start palette, frame protocol, cycles, vary, fades, brightness and
 // its save stream, on a tick count set by hand.
+#include "Config.h"
 #include "FakePaletteHost.h"
 #include "FatalHook.h"
 #include "PaletteWriter.h"
@@ -75,9 +76,12 @@ TEST_F(PaletteMgrTest, StartPaletteFromPatchFileReachesTheFrameBitmap) {
         int level;
     } cases[] = {{0, -1}, {1, 0}, {6, 5}, {9, 5}, {-3, -1}};
     for (const Case& c : cases) {
-        host.config["brightness"] = c.configured;
+        Config config;
+        gConfig = &config;
+        config.AddConfigValue("brightness", std::to_string(c.configured).c_str());
         host.resources.clear();
         Make();
+        gConfig = nullptr;
         EXPECT_EQ(GetBrightnessLevel(), c.level) << c.configured;
         EXPECT_TRUE(mgr->GetSource() == start);
 

@@ -1,5 +1,6 @@
 #include "PaletteHost.h"
 
+#include "Config.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 
@@ -14,8 +15,8 @@ uint32_t PaletteHost::Ticks() {
     return gTimeMgr != nullptr ? gTimeMgr->GetTicks() : 0;
 }
 
-int PaletteHost::ConfigInt(const char*, int, int defaultValue) {
-    return defaultValue;
+int PaletteHost::ConfigInt(const char* key, int index, int defaultValue) {
+    return GetConfigInt(key, index, defaultValue);
 }
 
 bool PaletteHost::GetPaletteResource(int, uint8_t**, size_t*) {
