@@ -18,7 +18,7 @@ public:
     // The bytes of palette resource number (type 11), or false when there is none. The
     // bytes stay in place while the resource is loaded: the palette manager stamps them.
     virtual bool GetPaletteResource(int number, uint8_t** data, size_t* size);
-    // True when the display has no hardware palette.
+    // True when the display has no hardware palette (the start-up display check).
     virtual bool TrueColorDisplay();
     // Shows the whole client area of the screen's window again (new colours on a
     // true-colour display).

@@ -10,12 +10,26 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
-HDC FakeDC(uintptr_t n) {
-    return reinterpret_cast<HDC>(0x1000 + n * 16);
-}
+// Memory device contexts of the GDI layer, deleted with the test.
+class Contexts {
+public:
+    ~Contexts() {
+        for (HDC dc : mContexts)
+            DeleteDC(dc);
+    }
+    HDC operator[](size_t n) {
+        while (mContexts.size() <= n)
+            mContexts.push_back(CreateCompatibleDC(nullptr));
+        return mContexts[n];
+    }
+
+private:
+    std::vector<HDC> mContexts;
+};
 
 class HardwarePaletteTest : public ::testing::Test {
 protected:
@@ -133,6 +147,7 @@ TEST_F(HardwarePaletteTest, TrueColorTableRegistration) {
 
 TEST_F(HardwarePaletteTest, GdiPaletteSelectedPerContext) {
     size_t livePalettes = HostGdiLivePalettes();
+    Contexts dcs;
     {
         WinPalette palette;
         HPALETTE handle = palette.Handle();
@@ -143,7 +158,7 @@ TEST_F(HardwarePaletteTest, GdiPaletteSelectedPerContext) {
         EXPECT_EQ(entries[255].peRed + entries[255].peGreen + entries[255].peBlue, 3 * 255);
         EXPECT_EQ(entries[255].peFlags, PC_NOCOLLAPSE);
 
-        HDC dc = FakeDC(1);
+        HDC dc = dcs[1];
         palette.AddBitmap(nullptr, dc);
         palette.AddBitmap(nullptr, dc);
         EXPECT_EQ(HostGdiSelectedPalette(dc), handle);
@@ -151,11 +166,12 @@ TEST_F(HardwarePaletteTest, GdiPaletteSelectedPerContext) {
         EXPECT_EQ(HostGdiSelectedPalette(dc), handle);
         palette.DeleteBitmap(nullptr, dc);
         EXPECT_EQ(HostGdiSelectedPalette(dc), HostGdiDefaultPalette());
-        palette.DeleteBitmap(nullptr, FakeDC(99)); // unregistered: ignored
+        palette.DeleteBitmap(nullptr,
+                             reinterpret_cast<HDC>(uintptr_t{0x99})); // unregistered: ignored
 
         // The first registration selects as a foreground palette and realises.
         HostGdiClearPaletteCalls();
-        palette.AddBitmap(nullptr, FakeDC(2));
+        palette.AddBitmap(nullptr, dcs[2]);
         std::vector<HostGdiRecord> calls = HostGdiPaletteCalls();
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0].call, HostGdiCall::Select);
@@ -165,10 +181,10 @@ TEST_F(HardwarePaletteTest, GdiPaletteSelectedPerContext) {
 
         // With ten contexts registered an eleventh keeps its own palette.
         for (uintptr_t n = 3; n <= 11; ++n)
-            palette.AddBitmap(nullptr, FakeDC(n));
-        EXPECT_EQ(HostGdiSelectedPalette(FakeDC(11)), handle);
-        palette.AddBitmap(nullptr, FakeDC(12));
-        EXPECT_EQ(HostGdiSelectedPalette(FakeDC(12)), HostGdiDefaultPalette());
+            palette.AddBitmap(nullptr, dcs[n]);
+        EXPECT_EQ(HostGdiSelectedPalette(dcs[11]), handle);
+        palette.AddBitmap(nullptr, dcs[12]);
+        EXPECT_EQ(HostGdiSelectedPalette(dcs[12]), HostGdiDefaultPalette());
 
         // Realize at a place: unrealise, select, realise in that context.
         HostGdiClearPaletteCalls();
@@ -177,7 +193,7 @@ TEST_F(HardwarePaletteTest, GdiPaletteSelectedPerContext) {
         ASSERT_EQ(calls.size(), 3u);
         EXPECT_EQ(calls[0].call, HostGdiCall::Unrealize);
         EXPECT_EQ(calls[1].call, HostGdiCall::Select);
-        EXPECT_EQ(calls[1].dc, FakeDC(2));
+        EXPECT_EQ(calls[1].dc, dcs[2]);
         EXPECT_EQ(calls[2].call, HostGdiCall::Realize);
         palette.Realize(10); // no such place
         EXPECT_EQ(HostGdiPaletteCalls().size(), 3u);
@@ -193,7 +209,8 @@ TEST_F(HardwarePaletteTest, GdiPaletteManagerAnimatesTheComposedPalette) {
     host.resources[999] = WritePaletteResource(PaletteImageOf(start));
     auto mgr = std::unique_ptr<WinPalMgr>(new ("Test", __LINE__) WinPalMgr);
     gPaletteMgr = mgr.get();
-    HDC dc = FakeDC(40);
+    Contexts dcs;
+    HDC dc = dcs[0];
     mgr->AddBitmap(nullptr, dc);
     SetBrightnessLevel(5);
     HostGdiClearPaletteCalls();

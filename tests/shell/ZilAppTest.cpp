@@ -11,6 +11,7 @@
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinMouse.h"
+#include "WinPalMgr.h"
 #include "WindowsSettings.h"
 
 #include "winapi/HostWindows.h"
@@ -39,6 +40,9 @@ struct NotedErrors : KernelErrorMgr {
 };
 struct NotedDiskErrors : DiskErrorMgr {
     ~NotedDiskErrors() override { gSteps.push_back("~diskerrors"); }
+};
+struct NotedPalette : WinPalMgrTrue {
+    ~NotedPalette() override { gSteps.push_back("~palette"); }
 };
 struct NotedMouse : WinMouse {
     explicit NotedMouse(const char* n) : name(n) {}
@@ -69,7 +73,9 @@ public:
     MulGraphMgr* MakeGraphicsMgr() override {
         return Note("graphics", WinZilApp::MakeGraphicsMgr());
     }
-    PaletteMgr* MakePaletteMgr() override { return Note("palette", WinZilApp::MakePaletteMgr()); }
+    PaletteMgr* MakePaletteMgr() override {
+        return Note("palette", static_cast<PaletteMgr*>(new ("Test", 9) NotedPalette));
+    }
     // No kernel heap is sized here: the memory manager takes an area of its own.
     MemoryMgr* MakeMemoryMgr() override {
         return Note("memory", static_cast<MemoryMgr*>(new ("Test", 7) ArenaMemoryMgr(256 * 1024)));
@@ -117,8 +123,9 @@ const std::vector<std::string> kInitOrder = {
     "InitSystem", "audio",       "resources", "events",    "room 0",     "palette",     "graphics",
     "text",       "InitPalette", "mouse",     "InitExtra", "StartSound", "InitComplete"};
 
-const std::vector<std::string> kTearDownOrder = {
-    "vmdclose", "~time", "~colormouse", "~systemmouse", "~events", "~errors", "~diskerrors"};
+const std::vector<std::string> kTearDownOrder = {"vmdclose",     "~time",      "~colormouse",
+                                                 "~systemmouse", "~palette",   "~events",
+                                                 "~errors",      "~diskerrors"};
 
 } // namespace
 
@@ -147,6 +154,23 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_EQ(gSaveGame, nullptr);
     EXPECT_EQ(gConfig, nullptr);
     EXPECT_EQ(gMouse, nullptr);
+    EXPECT_EQ(gPaletteMgr, nullptr);
+}
+
+TEST_F(ZilAppTest, InitPaletteShowsBlackWithWhiteAt255) {
+    auto* palette = new ("Test", 8) WinPalMgrTrue;
+    gPaletteMgr = palette;
+    DibHeader frame;
+    BuildDibHeader(frame, 640, 480, true);
+    palette->AddBitmap(&frame, nullptr);
+    WinZilApp app;
+    app.InitPalette();
+    EXPECT_EQ(palette->GetCurrent()[255], (PalColor{255, 255, 255, 1}));
+    EXPECT_EQ(palette->GetCurrent()[0], (PalColor{0, 0, 0, 0}));
+    EXPECT_EQ(frame.info.bmiColors[255].rgbRed, 255);
+    EXPECT_EQ(frame.info.bmiColors[0].rgbRed, 0);
+    palette->DeleteBitmap(&frame, nullptr);
+    // The application's tear-down destroys the palette manager.
 }
 
 TEST_F(ZilAppTest, AFatalEndInsideTheGameStillTearsDownInOrder) {

@@ -1,61 +1,74 @@
 #include "winapi/GdiPalette.h"
 
-#include <algorithm>
-#include <map>
-#include <mutex>
-#include <set>
+#include "GdiInternal.h"
 
-struct HPALETTE__ {
-    std::vector<PALETTEENTRY> entries;
-};
+#include <algorithm>
+#include <memory>
 
 namespace {
 
-struct GdiPaletteState {
-    std::mutex lock;
-    std::set<HPALETTE> live;
-    std::map<HDC, HPALETTE> selected;
-    std::vector<HostGdiRecord> calls;
-    HPALETTE__ defaultPalette{std::vector<PALETTEENTRY>(20, PALETTEENTRY{0, 0, 0, 0})};
+using host::GdiObject;
 
-    ~GdiPaletteState() {
-        for (HPALETTE p : live)
-            delete p;
-    }
+struct PaletteObject : GdiObject {
+    PaletteObject() : GdiObject(Kind::Palette) {}
+    std::vector<PALETTEENTRY> entries;
 };
 
-GdiPaletteState& State() {
-    static GdiPaletteState state;
-    return state;
+struct PaletteLog {
+    std::vector<HostGdiRecord> calls;
+    std::vector<HPALETTE> created; // palettes made here; deleted ones drop out lazily
+    HPALETTE defaultPalette = nullptr;
+};
+
+// Guarded by the GDI lock.
+PaletteLog& Log() {
+    static PaletteLog& log = *new PaletteLog(); // lives until the process ends
+    return log;
 }
 
-// A palette handle the caller may use: a live palette or the default one.
-HPALETTE__* Find(GdiPaletteState& s, HPALETTE palette) {
-    if (palette == &s.defaultPalette)
-        return palette;
-    return s.live.count(palette) != 0 ? palette : nullptr;
+PaletteObject* FindPalette(HPALETTE palette) {
+    GdiObject* o = host::FindObject(palette);
+    return o != nullptr && o->kind == GdiObject::Kind::Palette ? static_cast<PaletteObject*>(o)
+                                                               : nullptr;
 }
 
-HPALETTE SelectedIn(GdiPaletteState& s, HDC dc) {
-    auto it = s.selected.find(dc);
-    return it == s.selected.end() ? &s.defaultPalette : it->second;
+HPALETTE DefaultPalette() {
+    PaletteLog& log = Log();
+    if (log.defaultPalette == nullptr) {
+        auto p = std::make_unique<PaletteObject>();
+        p->stock = true;
+        p->entries.assign(20, PALETTEENTRY{0, 0, 0, 0});
+        log.defaultPalette = static_cast<HPALETTE>(host::AddObject(std::move(p)));
+    }
+    return log.defaultPalette;
 }
 
-void Record(GdiPaletteState& s, HostGdiCall call, HPALETTE palette, HDC dc, UINT first, UINT count,
-            BOOL flag) {
-    s.calls.push_back(HostGdiRecord{call, palette, dc, first, count, flag});
+// The palette selected in a context: the default one until a live palette is selected.
+HPALETTE SelectedIn(host::DeviceContext& dc) {
+    return dc.palette != nullptr && FindPalette(dc.palette) != nullptr ? dc.palette
+                                                                       : DefaultPalette();
 }
 
-// Copies count entries from first on, cut to the palette's size; returns the count copied.
-UINT CopyEntries(HPALETTE__* p, UINT first, UINT count, const PALETTEENTRY* entries,
-                 bool reservedOnly) {
+void Record(HostGdiCall call, HPALETTE palette, HDC dc, UINT first, UINT count, BOOL flag) {
+    Log().calls.push_back(HostGdiRecord{call, palette, dc, first, count, flag});
+}
+
+// Replaces entries of a live palette (not the default one), cut to its size; the animation
+// replaces only the entries that carry PC_RESERVED. -1 for no such palette.
+int ReplaceEntries(HostGdiCall call, HPALETTE palette, UINT first, UINT count,
+                   const PALETTEENTRY* entries) {
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    Record(call, palette, nullptr, first, count, FALSE);
+    PaletteObject* p = FindPalette(palette);
+    if (p == nullptr || p->stock)
+        return -1;
     if (entries == nullptr || first >= p->entries.size())
         return 0;
     size_t n = std::min<size_t>(count, p->entries.size() - first);
-    UINT done = 0;
+    int done = 0;
     for (size_t i = 0; i < n; ++i) {
         PALETTEENTRY& e = p->entries[first + i];
-        if (reservedOnly && (e.peFlags & PC_RESERVED) == 0)
+        if (call == HostGdiCall::Animate && (e.peFlags & PC_RESERVED) == 0)
             continue;
         e = entries[i];
         ++done;
@@ -68,45 +81,34 @@ UINT CopyEntries(HPALETTE__* p, UINT first, UINT count, const PALETTEENTRY* entr
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
     if (palette == nullptr || palette->palNumEntries == 0 || palette->palNumEntries > 256)
         return nullptr;
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    auto* p = new HPALETTE__{std::vector<PALETTEENTRY>(
-        palette->palPalEntry, palette->palPalEntry + palette->palNumEntries)};
-    s.live.insert(p);
-    Record(s, HostGdiCall::Create, p, nullptr, 0, palette->palNumEntries, FALSE);
-    return p;
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    auto p = std::make_unique<PaletteObject>();
+    p->entries.assign(palette->palPalEntry, palette->palPalEntry + palette->palNumEntries);
+    auto handle = static_cast<HPALETTE>(host::AddObject(std::move(p)));
+    Log().created.push_back(handle);
+    Record(HostGdiCall::Create, handle, nullptr, 0, palette->palNumEntries, FALSE);
+    return handle;
 }
 
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    Record(s, HostGdiCall::Select, palette, dc, 0, 0, forceBackground);
-    if (dc == nullptr || Find(s, palette) == nullptr)
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    Record(HostGdiCall::Select, palette, dc, 0, 0, forceBackground);
+    host::DeviceContext* context = host::FindContext(dc);
+    if (context == nullptr || FindPalette(palette) == nullptr)
         return nullptr;
-    HPALETTE old = SelectedIn(s, dc);
-    s.selected[dc] = palette;
+    HPALETTE old = SelectedIn(*context);
+    context->palette = palette;
     return old;
 }
 
 UINT RealizePalette(HDC dc) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    HPALETTE palette = dc != nullptr ? SelectedIn(s, dc) : nullptr;
-    UINT result = palette != nullptr ? static_cast<UINT>(palette->entries.size()) : GDI_ERROR;
-    Record(s, HostGdiCall::Realize, palette, dc, 0, result, FALSE);
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    host::DeviceContext* context = host::FindContext(dc);
+    HPALETTE palette = context != nullptr ? SelectedIn(*context) : nullptr;
+    UINT result =
+        palette != nullptr ? static_cast<UINT>(FindPalette(palette)->entries.size()) : GDI_ERROR;
+    Record(HostGdiCall::Realize, palette, dc, 0, result, FALSE);
     return result;
-}
-
-// Replaces entries of a live palette (not the default one); -1 for no such palette.
-static int ReplaceEntries(HostGdiCall call, HPALETTE palette, UINT first, UINT count,
-                          const PALETTEENTRY* entries) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    Record(s, call, palette, nullptr, first, count, FALSE);
-    HPALETTE__* p = Find(s, palette);
-    if (p == nullptr || p == &s.defaultPalette)
-        return -1;
-    return static_cast<int>(CopyEntries(p, first, count, entries, call == HostGdiCall::Animate));
 }
 
 BOOL AnimatePalette(HPALETTE palette, UINT first, UINT count, const PALETTEENTRY* entries) {
@@ -119,9 +121,8 @@ UINT SetPaletteEntries(HPALETTE palette, UINT first, UINT count, const PALETTEEN
 }
 
 UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* entries) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    HPALETTE__* p = Find(s, palette);
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    PaletteObject* p = FindPalette(palette);
     if (p == nullptr)
         return 0;
     if (entries == nullptr)
@@ -129,8 +130,7 @@ UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* e
     if (first >= p->entries.size())
         return 0;
     size_t n = std::min<size_t>(count, p->entries.size() - first);
-    for (size_t i = 0; i < n; ++i)
-        entries[i] = p->entries[first + i];
+    std::copy_n(p->entries.begin() + static_cast<std::ptrdiff_t>(first), n, entries);
     return static_cast<UINT>(n);
 }
 
@@ -139,65 +139,44 @@ UINT GetSystemPaletteEntries(HDC, UINT, UINT, PALETTEENTRY*) {
 }
 
 BOOL UnrealizeObject(HGDIOBJ object) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    auto* palette = static_cast<HPALETTE>(object);
-    Record(s, HostGdiCall::Unrealize, palette, nullptr, 0, 0, FALSE);
-    return Find(s, palette) != nullptr ? TRUE : FALSE;
-}
-
-bool HostGdiDeletePalette(HGDIOBJ object) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    auto* palette = static_cast<HPALETTE>(object);
-    if (s.live.erase(palette) == 0)
-        return false;
-    Record(s, HostGdiCall::Delete, palette, nullptr, 0, 0, FALSE);
-    for (auto it = s.selected.begin(); it != s.selected.end();) {
-        if (it->second == palette)
-            it = s.selected.erase(it);
-        else
-            ++it;
-    }
-    delete palette;
-    return true;
-}
-
-__attribute__((weak)) BOOL DeleteObject(HGDIOBJ object) {
-    return HostGdiDeletePalette(object) ? TRUE : FALSE;
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    auto palette = static_cast<HPALETTE>(object);
+    Record(HostGdiCall::Unrealize, palette, nullptr, 0, 0, FALSE);
+    return host::FindObject(object) != nullptr ? TRUE : FALSE;
 }
 
 HPALETTE HostGdiDefaultPalette() {
-    return &State().defaultPalette;
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    return DefaultPalette();
 }
 
 std::vector<HostGdiRecord> HostGdiPaletteCalls() {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    return s.calls;
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    return Log().calls;
 }
 
 void HostGdiClearPaletteCalls() {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    s.calls.clear();
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    Log().calls.clear();
 }
 
 HPALETTE HostGdiSelectedPalette(HDC dc) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    return SelectedIn(s, dc);
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    host::DeviceContext* context = host::FindContext(dc);
+    return context != nullptr ? SelectedIn(*context) : nullptr;
 }
 
 std::vector<PALETTEENTRY> HostGdiPaletteEntries(HPALETTE palette) {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    HPALETTE__* p = Find(s, palette);
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    PaletteObject* p = FindPalette(palette);
     return p != nullptr ? p->entries : std::vector<PALETTEENTRY>();
 }
 
 size_t HostGdiLivePalettes() {
-    GdiPaletteState& s = State();
-    std::lock_guard<std::mutex> guard(s.lock);
-    return s.live.size();
+    std::lock_guard<std::recursive_mutex> guard(host::GdiLock());
+    std::vector<HPALETTE>& created = Log().created;
+    created.erase(std::remove_if(created.begin(), created.end(),
+                                 [](HPALETTE p) { return FindPalette(p) == nullptr; }),
+                  created.end());
+    return created.size();
 }

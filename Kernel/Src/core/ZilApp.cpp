@@ -5,6 +5,7 @@
 #include "EventMgr.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "Palette.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
@@ -13,6 +14,7 @@
 #include "WinErrorMgr.h"
 #include "WinMemoryMgr.h"
 #include "WinMouse.h"
+#include "WinPalMgr.h"
 #include "WinStartup.h"
 #include "WindowsSettings.h"
 
@@ -115,6 +117,7 @@ void ZilApp::TearDown() {
     gMouse = nullptr;
     if (useDirectDraw)
         CloseDirectDraw();
+    Destroy(gPaletteMgr);
     if (gShellServices.deleteCelCache)
         gShellServices.deleteCelCache();
     Destroy(gEventMgr);
@@ -129,7 +132,16 @@ void ZilApp::TearDown() {
         gCurrent = nullptr;
 }
 
-void WinZilApp::InitPalette() {}
+// The start-up palette: black with colour 255 white, put on screen at once.
+void WinZilApp::InitPalette() {
+    if (gPaletteMgr == nullptr)
+        return;
+    Palette palette;
+    palette[255] = PalColor{255, 255, 255, 1};
+    gPaletteMgr->MergeSource(palette);
+    gPaletteMgr->UpdateForFrame();
+    gPaletteMgr->UpdateHardware();
+}
 
 void WinZilApp::StartSound() {
     if (gShellServices.initSound)
@@ -164,7 +176,9 @@ MulGraphMgr* WinZilApp::MakeGraphicsMgr() {
     return nullptr;
 }
 PaletteMgr* WinZilApp::MakePaletteMgr() {
-    return nullptr;
+    if (trueColorDisplay)
+        return new ("Zilw", 124) WinPalMgrTrue();
+    return new ("Zilw", 126) WinPalMgr();
 }
 MemoryMgr* WinZilApp::MakeMemoryMgr() {
     return new ("Zilw", 133) WinMemoryMgr();

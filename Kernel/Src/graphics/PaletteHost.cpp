@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
+#include "WinStartup.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ bool PaletteHost::GetPaletteResource(int, uint8_t**, size_t*) {
     return false;
 }
 
-// The display emulation reports a display without a hardware palette.
+// What the start-up display check found (the palette manager is chosen by it too).
 bool PaletteHost::TrueColorDisplay() {
-    return true;
+    return trueColorDisplay != 0;
 }
 
 void PaletteHost::ShowScreen(int) {}

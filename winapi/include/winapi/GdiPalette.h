@@ -1,9 +1,10 @@
 // GDI logical palettes. There is no hardware palette on Linux: the calls keep each
-// palette's entries and each device context's selected palette in memory and record what
-// they are asked, so the kernel's 256-colour palette path runs and can be inspected.
+// palette's entries (palettes are GDI objects, deleted with DeleteObject) and each device
+// context's selected palette in the GDI tables, and record what they are asked, so the
+// kernel's 256-colour palette path runs and can be inspected.
 #pragma once
 
-#include "winapi/WinTypes.h"
+#include "winapi/Gdi.h"
 
 #include <vector>
 
@@ -44,18 +45,12 @@ UINT GetPaletteEntries(HPALETTE palette, UINT first, UINT count, PALETTEENTRY* e
 // The display has no hardware palette: no system palette entries exist (answers 0).
 UINT GetSystemPaletteEntries(HDC dc, UINT first, UINT count, PALETTEENTRY* entries);
 BOOL UnrealizeObject(HGDIOBJ object);
-// Deletes a GDI object. Palettes are deleted here; the selected default palette cannot
-// be deleted. (This is a weak default: a fuller GDI layer defines DeleteObject and
-// hands palettes to HostGdiDeletePalette.)
-BOOL DeleteObject(HGDIOBJ object);
 
-// Deletes the object when it is a palette of this layer; false when it is not one.
-bool HostGdiDeletePalette(HGDIOBJ object);
-// The default palette a fresh device context holds.
+// The default palette a fresh device context holds (a stock object).
 HPALETTE HostGdiDefaultPalette();
 
 // Test hooks.
-enum class HostGdiCall { Create, Select, Realize, Animate, SetEntries, Unrealize, Delete };
+enum class HostGdiCall { Create, Select, Realize, Animate, SetEntries, Unrealize };
 struct HostGdiRecord {
     HostGdiCall call;
     HPALETTE palette; // the palette the call named (Realize: the context's palette)
@@ -70,5 +65,5 @@ void HostGdiClearPaletteCalls();
 HPALETTE HostGdiSelectedPalette(HDC dc);
 // A palette's entries, empty when the handle is not a live palette.
 std::vector<PALETTEENTRY> HostGdiPaletteEntries(HPALETTE palette);
-// Number of live palettes (created and not yet deleted).
+// Number of live palettes (created and not yet deleted, the default one not counted).
 size_t HostGdiLivePalettes();
