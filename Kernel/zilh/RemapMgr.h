@@ -5,20 +5,19 @@
 // cel blitters.
 #pragma once
 
+#include "CelRemap.h"
 #include "KernelObject.h"
 
 #include <cstdint>
 
-constexpr int kRemapFirstColor = 236;
-constexpr int kRemapLastColor = 244;
-constexpr int kRemapColors = kRemapLastColor - kRemapFirstColor + 1;
 // Matching chooses among the colours below the remap range.
 constexpr int kRemapMatchColors = 236;
 
-// The process-wide remap state read by the blitters.
+// The process-wide remap state; the remap manager binds it for the cel blitters
+// (SetCelRemapState).
 struct RemapState {
     // Table k belongs to colour 244 - k. Entries 246..255 map every colour to itself.
-    uint8_t tables[kRemapColors][256];
+    uint8_t tables[kRemapTableCount][256];
     // 1 for each remap colour that has a record.
     uint8_t active[256];
     int32_t activeCount;
@@ -32,7 +31,7 @@ extern RemapState gRemapState;
 
 // The table of a remap colour (236..244).
 inline uint8_t* RemapTable(int color) {
-    return gRemapState.tables[kRemapLastColor - color];
+    return gRemapState.tables[kRemapLastColour - color];
 }
 inline bool IsRemapColorActive(uint8_t color) {
     return gRemapState.active[color] != 0;
@@ -94,11 +93,11 @@ public:
     Remap* Record(int color) const;
 
 private:
-    Remap*& Place(int color) { return mRemaps[kRemapLastColor - color]; }
+    Remap*& Place(int color) { return mRemaps[kRemapLastColour - color]; }
     Remap* Ensure(int color);
     void FreeAll();
 
-    Remap* mRemaps[kRemapColors] = {};
+    Remap* mRemaps[kRemapTableCount] = {};
 };
 
 // The remap manager the palette manager's frame check reaches (the one embedded in the

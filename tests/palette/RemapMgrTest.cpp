@@ -70,6 +70,11 @@ TEST_F(RemapTest, RangeShiftsTheRangeOnly) {
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(table[i], i >= 10 && i <= 20 ? i + 5 : i) << i;
     EXPECT_EQ(Frame(), 0); // nothing changed since
+    // The cel blitters read the same state.
+    const CelRemapState& bound = GetCelRemapState();
+    EXPECT_EQ(bound.active[240], 1);
+    EXPECT_EQ(*bound.activeCount, 1);
+    EXPECT_EQ(bound.tables + 256 * (kRemapLastColour - 240), RemapTable(240));
 
     struct Refused {
         int color, from, to, result;

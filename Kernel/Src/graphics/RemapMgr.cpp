@@ -28,7 +28,7 @@ RemapMgr* gRemapMgr = nullptr;
 namespace {
 
 bool IsRemapColor(int color) {
-    return color >= kRemapFirstColor && color <= kRemapLastColor;
+    return color >= kRemapFirstColour && color <= kRemapLastColour;
 }
 
 const Palette& CurrentPalette() {
@@ -196,12 +196,16 @@ RemapMgr::RemapMgr() {
     gRemapState.noMatchCount = 0;
     gRemapState.dirty = 0;
     gRemapMgr = this;
+    SetCelRemapState(CelRemapState{gRemapState.active, &gRemapState.tables[0][0],
+                                   &gRemapState.activeCount});
 }
 
 RemapMgr::~RemapMgr() {
     FreeAll();
-    if (gRemapMgr == this)
+    if (gRemapMgr == this) {
         gRemapMgr = nullptr;
+        SetCelRemapState(CelRemapState{});
+    }
 }
 
 void RemapMgr::FreeAll() {
@@ -214,7 +218,7 @@ void RemapMgr::FreeAll() {
 }
 
 Remap* RemapMgr::Record(int color) const {
-    return IsRemapColor(color) ? mRemaps[kRemapLastColor - color] : nullptr;
+    return IsRemapColor(color) ? mRemaps[kRemapLastColour - color] : nullptr;
 }
 
 Remap* RemapMgr::Ensure(int color) {
@@ -315,8 +319,8 @@ void RemapMgr::SaveRestore(SaveGame* stream, int saving) {
     stream->SaveRestoreInt(&activeCount, saving);
     stream->SaveRestoreInt(&gRemapState.noMatchCount, saving);
     stream->SaveRestoreInt(&gRemapState.noMatchStart, saving);
-    for (int k = 0; k < kRemapColors; ++k) {
-        int color = kRemapLastColor - k;
+    for (int k = 0; k < kRemapTableCount; ++k) {
+        int color = kRemapLastColour - k;
         int32_t present = mRemaps[k] != nullptr ? 1 : 0;
         stream->SaveRestoreInt(&present, saving);
         if (present == 0)
