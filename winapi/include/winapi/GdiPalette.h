@@ -32,10 +32,10 @@ struct LOGPALETTE {
 
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 // Selects the palette into the context and returns the palette it replaced (a fresh
-// context holds the default palette); null for an unknown palette or a null context.
+// context holds the default palette); null for an unknown palette or context.
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 // Maps the context's palette onto the display; answers the entries mapped (the palette's
-// entry count), GDI_ERROR for a null context.
+// entry count), GDI_ERROR for an unknown context.
 UINT RealizePalette(HDC dc);
 // Replaces the entries of a palette that carry PC_RESERVED; SetPaletteEntries replaces
 // any entries and answers the count replaced.
@@ -61,7 +61,8 @@ struct HostGdiRecord {
 };
 std::vector<HostGdiRecord> HostGdiPaletteCalls();
 void HostGdiClearPaletteCalls();
-// The palette selected in a context now (the default palette when none was selected).
+// The palette selected in a context now (the default palette when none was selected;
+// null for an unknown context).
 HPALETTE HostGdiSelectedPalette(HDC dc);
 // A palette's entries, empty when the handle is not a live palette.
 std::vector<PALETTEENTRY> HostGdiPaletteEntries(HPALETTE palette);
