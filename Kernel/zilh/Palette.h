@@ -18,6 +18,7 @@ struct PalColor {
     bool operator==(const PalColor&) const = default;
 };
 
+class MemHandle;
 class PaletteData;
 
 // Exactly 256 entries of 4 bytes, held and copied by value. A new palette is all zero.
@@ -111,3 +112,9 @@ size_t BitmapWithPaletteSize(int width, int height);
 // written) when the block is too small for the size.
 bool WriteBitmapPalette(uint8_t* block, size_t blockSize, int width, int height,
                         const Palette& palette);
+// A movable Bitmap block (memory type code 0x24C) for a width x height Bitmap with a
+// palette block; the caller writes the header (palette flag set) and the pixels.
+void AllocBitmapWithPalette(MemHandle& out, int width, int height);
+// Writes the palette block behind the pixels of the Bitmap (entries used, r, g, b); false
+// when the handle is not valid or its block is too small for the size.
+bool StoreBitmapPalette(MemHandle bitmap, int width, int height, const Palette& palette);

@@ -1,7 +1,10 @@
 // Palettes, stored palette images, the nearest-colour rule and the palette writer.
 #include "Palette.h"
 #include "FatalHook.h"
+#include "MemHandle.h"
+#include "MemoryMgr.h"
 #include "PaletteWriter.h"
+#include "TestArena.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -200,6 +203,20 @@ TEST(Palette, BitmapPaletteBlock) {
 
     EXPECT_FALSE(WriteBitmapPalette(block.data(), block.size() - 1, 10, 10, p));
     EXPECT_FALSE(WriteBitmapPalette(block.data(), block.size(), -1, 10, p));
+
+    // The same through a memory-manager block.
+    TestArena arena;
+    MemHandle bitmap;
+    AllocBitmapWithPalette(bitmap, 10, 10);
+    ASSERT_TRUE(bitmap.IsValid());
+    EXPECT_EQ(bitmap.Flags() & 0xFFF, 0x24Cu);
+    EXPECT_EQ(bitmap.Size(), 1207u);
+    ASSERT_TRUE(StoreBitmapPalette(bitmap, 10, 10, p));
+    auto* data = static_cast<uint8_t*>(bitmap.Pointer());
+    EXPECT_TRUE(Palette(PaletteData(data + 146, bitmap.Size() - 146)) == p);
+    EXPECT_FALSE(StoreBitmapPalette(bitmap, 11, 10, p));
+    EXPECT_FALSE(StoreBitmapPalette(MemHandle(), 10, 10, p));
+    arena->Free(bitmap.Number());
 }
 
 TEST(PaletteWriter, ResourceAndPatchFileRoundTrip) {

@@ -1,6 +1,9 @@
 #include "Palette.h"
 
 #include "KernelErrorMgr.h"
+#include "MemHandle.h"
+#include "MemoryMgr.h"
+#include "Singletons.h"
 
 #include <algorithm>
 #include <cstring>
@@ -200,4 +203,21 @@ bool WriteBitmapPalette(uint8_t* block, size_t blockSize, int width, int height,
         c[3] = palette[i].b;
     }
     return true;
+}
+
+void AllocBitmapWithPalette(MemHandle& out, int width, int height) {
+    size_t size = BitmapWithPaletteSize(std::max(width, 0), std::max(height, 0));
+    // A size beyond 32 bits is more than any arena: the manager's out-of-memory end.
+    uint32_t request = size > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(size);
+    if (gMemoryMgr == nullptr)
+        KernelErrorMgr::Fatal("A Bitmap of %d x %d asked for before the memory manager exists",
+                              width, height);
+    out = MemHandle(gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, request));
+}
+
+bool StoreBitmapPalette(MemHandle bitmap, int width, int height, const Palette& palette) {
+    if (!bitmap.IsValid())
+        return false;
+    return WriteBitmapPalette(static_cast<uint8_t*>(bitmap.Pointer()), bitmap.Size(), width, height,
+                              palette);
 }
