@@ -1,0 +1,103 @@
+#include "VolumeMap.h"
+
+#include "KernelErrorMgr.h"
+#include "ResFile.h"
+
+namespace {
+
+uint32_t U16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
+
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+    return U16(b, at) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
+}
+
+[[noreturn]] void Damaged(const std::string& path, const char* what) {
+    KernelErrorMgr::FatalAt("Resource", __LINE__, "Damaged resource map %s: %s", path, what);
+}
+
+} // namespace
+
+bool VolumeMap::Load(const std::string& path) {
+    Free();
+    const int fd = ResFileOpen(path);
+    if (fd < 0)
+        return false;
+    const int64_t length = ResFileLength(fd);
+    if (length < 0) {
+        ResFileClose(fd);
+        return false;
+    }
+    if (static_cast<uint64_t>(length) > kMaxSize) {
+        ResFileClose(fd);
+        Damaged(path, "longer than 64 KB");
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    const int64_t got = ResFileReadAt(fd, bytes.data(), bytes.size(), 0);
+    ResFileClose(fd);
+    if (got != length)
+        return false;
+    Parse(std::move(bytes), path);
+    return true;
+}
+
+void VolumeMap::Parse(std::vector<uint8_t> bytes, const std::string& path) {
+    Free();
+    if (bytes.size() > kMaxSize)
+        Damaged(path, "longer than 64 KB");
+    // The directory: entries up to the 0xFF terminator, all inside the file.
+    size_t entries = 0;
+    for (;; ++entries) {
+        const size_t at = entries * 3;
+        if (at + 3 > bytes.size())
+            Damaged(path, "the type directory has no end");
+        if (bytes[at] == 0xFF)
+            break;
+    }
+    // Each section runs from its offset to the next entry's, after the directory and
+    // inside the file, in whole records.
+    const size_t dirEnd = (entries + 1) * 3;
+    for (size_t k = 0; k < entries; ++k) {
+        const size_t start = U16(bytes, k * 3 + 1), end = U16(bytes, k * 3 + 4);
+        if (start < dirEnd || end < start || end > bytes.size())
+            Damaged(path, "a section offset is out of range");
+        if ((end - start) % 6 != 0)
+            Damaged(path, "a section is not made of whole records");
+    }
+    mBytes = std::move(bytes);
+    mPath = path;
+    mLoaded = true;
+}
+
+void VolumeMap::Free() {
+    mBytes.clear();
+    mPath.clear();
+    mLoaded = false;
+}
+
+int64_t VolumeMap::Find(int type, uint16_t number) const {
+    if (!mLoaded)
+        return -1;
+    int want = type & 0x7F;
+    if (want == 12)
+        want = 13;
+    size_t at = 0;
+    while (mBytes[at] != 0xFF && (mBytes[at] & 0x7F) != want)
+        at += 3;
+    if (mBytes[at] == 0xFF)
+        return -1;
+    int32_t lo = static_cast<int32_t>(U16(mBytes, at + 1));
+    int32_t hi = static_cast<int32_t>(U16(mBytes, at + 4)) - 6;
+    while (hi >= lo) {
+        const int32_t mid = lo + 6 * (((hi - lo) / 2) / 6);
+        const uint32_t n = U16(mBytes, static_cast<size_t>(mid));
+        if (n == number)
+            return U32(mBytes, static_cast<size_t>(mid) + 2);
+        if (number > n)
+            lo = mid + 6;
+        else
+            hi = mid - 6;
+    }
+    return -1;
+}

@@ -1,0 +1,92 @@
+#include "FatalHook.h"
+#include "ResTestFiles.h"
+
+TEST(ResType, TableHoldsEveryType) {
+    struct Case {
+        int type;
+        const char* ext;
+        const char* className;
+        bool header;
+        int mapType, capacity;
+        uint32_t handle;
+        const char* key;
+    } cases[] = {
+        {0, ".v56", "ResView", true, 0, 10, 2, "view"},
+        {2, ".csc", "ResScript", true, 2, 10, 4, "script"},
+        {3, "", "ResType", true, kNoResourceType, 1, 0, nullptr},
+        {8, "", "ResType", true, kNoResourceType, 1, 0, "cursor"},
+        {12, ".wav", "ResWave", false, 12, 1, 11, "audio"},
+        {13, ".aud", "ResAudio", false, 13, 1, 12, "audio"},
+        {18, ".chk", "ResChunk", true, 18, 1, 17, nullptr},
+        {19, "", "ResAudio36", false, 19, 1, 18, "audio36"},
+        {21, ".trn", "ResMsgTranslation", true, 15, 1, 20, "translation"},
+        {23, ".vmd", "ResVMD", false, 23, 1, 22, "movieDir"},
+        {27, ".zzz", "ResZZZ", false, 27, 1, 26, nullptr},
+    };
+    for (const Case& c : cases) {
+        const ResType* rt = ResTypeOf(c.type);
+        ASSERT_NE(rt, nullptr);
+        EXPECT_STREQ(rt->Ext(), c.ext) << c.type;
+        EXPECT_EQ(rt->IsReal(), *c.ext != 0) << c.type;
+        EXPECT_STREQ(rt->ClassName(), c.className) << c.type;
+        EXPECT_EQ(rt->HasPatchHeader(), c.header) << c.type;
+        EXPECT_EQ(rt->Type(), c.mapType == kNoResourceType ? kNoResourceType : c.type);
+        EXPECT_EQ(rt->MapType(), c.mapType) << c.type;
+        EXPECT_EQ(rt->Attributes(), 0x8600u);
+        EXPECT_EQ(TypeTable[c.type].capacity, c.capacity) << c.type;
+        EXPECT_EQ(TypeTable[c.type].growth, c.capacity) << c.type;
+        EXPECT_EQ(TypeTable[c.type].fixedHandle, c.handle) << c.type;
+        EXPECT_STREQ(ResFolderKey(c.type) ? ResFolderKey(c.type) : "", c.key ? c.key : "");
+    }
+    EXPECT_EQ(ResTypeOf(0x80 | 11), ResTypeOf(11)); // bit 7 is ignored
+    EXPECT_EQ(ResTypeOf(28), nullptr);
+    EXPECT_EQ(GetVersionStamp(), 0);
+}
+
+TEST(ResType, MakePathJoinsFolderNameAndExtension) {
+    const ResType* view = ResTypeOf(0);
+    const ResType* pal = ResTypeOf(11);
+    struct Case {
+        std::string got, expected;
+    } cases[] = {
+        {view->MakeNumberPath("patch", 100), "patch\\100.v56"},
+        {view->MakeNumberPath("patch\\", 100), "patch\\100.v56"},
+        {view->MakeNumberPath("C:", 100), "C:100.v56"},
+        {view->MakeNumberPath("", 7), "7.v56"},
+        {view->MakeNumberPath("d:\\res\\views", 65535), "d:\\res\\views\\65535.v56"},
+        {view->MakeNumberPath("cd:\\res", 1), "cd:\\res\\1.v56"},
+        // A folder with a wildcard pattern gives directory and extension.
+        {view->MakeNumberPath("art\\*.pal", 3), "art\\3.pal"},
+        {pal->MakeWildPath("patch"), "patch\\*.pal"},
+        {ResTypeOf(19)->MakePath("speech", "A0000001.AUD"), "speech\\A0000001.AUD"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
+}
+
+class ResTypeCheck : public ResFilesTest {};
+
+TEST_F(ResTypeCheck, TypeBytesAreCheckedOnlyWithAPatchHeader) {
+    ResConfigSet("translation", {Dir("TRN")});
+    ResConfigSet("audio", {Dir("AUD")});
+    Write(Path("TRN") / "5.trn", std::string("\x0F\x00", 2) + "text");
+    Write(Path("TRN") / "6.trn", std::string("\x15\x00", 2) + "text");
+    Write(Path("TRN") / "7.trn", std::string("\x8F\x00", 2) + "text"); // bit 7 ignored
+    Write(Path("AUD") / "8.aud", "\x33 any first byte");
+    ResType* trn = ResTypeOf(21);
+    EXPECT_TRUE(Load(21, 5).bytes == "text");
+    EXPECT_TRUE(Load(21, 7).bytes == "text");
+    EXPECT_FATAL(trn->Locate(6, nullptr), 255, "Error 105");
+    EXPECT_TRUE(Load(13, 8).bytes == "\x33 any first byte");
+
+    // CheckType and FileLength need a located file.
+    ResVolumes::Get().Located() = LocatedEntry();
+    EXPECT_FATAL(trn->CheckType(15), 255, "Error 104");
+    EXPECT_FATAL(trn->FileLength(), 255, "Error 104");
+    ASSERT_GE(trn->Locate(5, nullptr), 0);
+    trn->CheckType(15);
+    EXPECT_FATAL(trn->CheckType(21), 255, "Error 105");
+    ResTypeOf(13)->CheckType(99); // no patch header: nothing checked
+    EXPECT_EQ(trn->FileLength(), 6);
+    trn->Close(ResVolumes::Get().Located().fd);
+}

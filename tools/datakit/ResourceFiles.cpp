@@ -1,0 +1,250 @@
+#include "ResourceFiles.h"
+
+#include "ByteWriter.h"
+#include "LzsStream.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SetName(const char* stem, int set) {
+    char name[16];
+    std::snprintf(name, sizeof(name), "%s.%03d", stem, set);
+    return name;
+}
+
+} // namespace
+
+uint8_t ResChecksum(std::string_view data) {
+    uint32_t sum = 0;
+    for (char c : data)
+        sum += static_cast<uint8_t>(c);
+    return static_cast<uint8_t>(sum);
+}
+
+std::string ResEntryHeader(int type, uint16_t number, uint32_t packed, uint32_t unpacked,
+                           uint8_t checksum) {
+    ByteWriter w;
+    w.U8(static_cast<uint32_t>(type));
+    w.U16(number);
+    w.U32(packed);
+    w.U32(unpacked);
+    w.U8(0);
+    w.U8(checksum);
+    return w.Take();
+}
+
+std::string ResEntry(int type, uint16_t number, std::string_view data, EntryPacking packing) {
+    const uint32_t size = static_cast<uint32_t>(data.size());
+    if (packing != EntryPacking::kStored) {
+        std::string packed = LzsPack(data);
+        // A packed entry is told apart by its sizes, so it must differ from the data's.
+        if (packing == EntryPacking::kPacked ? packed.size() != data.size()
+                                             : packed.size() < data.size())
+            return ResEntryHeader(type, number, static_cast<uint32_t>(packed.size()), size, 0) +
+                   packed;
+    }
+    return ResEntryHeader(type, number, size, size, ResChecksum(data)) + std::string(data);
+}
+
+std::string ResMapBytes(std::vector<MapRecord> records) {
+    std::sort(records.begin(), records.end(), [](const MapRecord& a, const MapRecord& b) {
+        return a.type != b.type ? a.type < b.type : a.number < b.number;
+    });
+    std::vector<int> types;
+    for (const MapRecord& r : records)
+        if (types.empty() || types.back() != r.type)
+            types.push_back(r.type);
+    ByteWriter dir, sections;
+    const uint32_t dirSize = static_cast<uint32_t>(types.size() + 1) * 3;
+    for (int type : types) {
+        dir.U8(static_cast<uint32_t>(type));
+        dir.U16(dirSize + static_cast<uint32_t>(sections.Size()));
+        for (const MapRecord& r : records) {
+            if (r.type != type)
+                continue;
+            sections.U16(r.number);
+            sections.U32(r.offset);
+        }
+    }
+    dir.U8(0xFF);
+    dir.U16(dirSize + static_cast<uint32_t>(sections.Size()));
+    return dir.Take() + sections.Take();
+}
+
+uint32_t ResVolumeWriter::Add(int type, uint16_t number, std::string_view data,
+                              EntryPacking packing) {
+    const uint32_t offset = static_cast<uint32_t>(mVolume.size());
+    mVolume += ResEntry(type, number, data, packing);
+    // Wave resources are listed as audio.
+    mRecords.push_back({(type & 0x7F) == 12 ? 13 : type & 0x7F, number, offset});
+    return offset;
+}
+
+std::string ResChunkData(const std::vector<ChunkMember>& members) {
+    std::string data;
+    for (const ChunkMember& m : members)
+        data += ResEntry(m.type, m.number, m.data, m.packing);
+    return data;
+}
+
+bool WriteDataFile(const fs::path& path, std::string_view bytes, std::string* error) {
+    std::error_code ec;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        if (error)
+            *error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool WriteVolumeSet(const fs::path& folder, int set, const ResVolumeWriter& volume,
+                    std::string* error) {
+    return WriteDataFile(folder / SetName("RESMAP", set), volume.Map(), error) &&
+           WriteDataFile(folder / SetName("RESZIL", set), volume.Volume(), error);
+}
+
+bool WritePrefixCopy(const fs::path& folder, int set, const ResVolumeWriter& volume,
+                     size_t prefixBytes, std::string* error) {
+    return WriteDataFile(folder / SetName("RESZIL", set),
+                         std::string_view(volume.Volume()).substr(0, prefixBytes), error);
+}
+
+bool WritePatchVolume(const fs::path& folder, const ResVolumeWriter& volume, std::string* error) {
+    return WriteDataFile(folder / "RESMAP.PAT", volume.Map(), error) &&
+           WriteDataFile(folder / "RESZIL.PAT", volume.Volume(), error);
+}
+
+std::string PatchFileBytes(int type, std::string_view data, int extraHeader) {
+    ByteWriter w;
+    switch (type) {
+    case 0: // view: 26 + n, n at offset 3
+        w.U8(0);
+        w.Fill(2);
+        w.U8(static_cast<uint32_t>(extraHeader));
+        w.Fill(22 + static_cast<size_t>(extraHeader));
+        break;
+    case 1: // picture: 4
+        w.U8(1);
+        w.Fill(3);
+        break;
+    case 11: // palette: 4 + n, n at offset 3
+        w.U8(11);
+        w.Fill(2);
+        w.U8(static_cast<uint32_t>(extraHeader));
+        w.Fill(static_cast<size_t>(extraHeader));
+        break;
+    case 5:
+    case 12:
+    case 13:
+    case 19:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27: // no patch header: the data alone
+        break;
+    default: // 2 + n, n at offset 1; translations carry the message type
+        w.U8(static_cast<uint32_t>(type == 21 ? 15 : type));
+        w.U8(static_cast<uint32_t>(extraHeader));
+        w.Fill(static_cast<size_t>(extraHeader));
+        break;
+    }
+    w.Bytes(data);
+    return w.Take();
+}
+
+bool WriteLoosePatch(const fs::path& folder, int type, uint16_t number, std::string_view data,
+                     std::string* error) {
+    static const char* const extensions[] = {
+        ".v56", ".p56", ".csc", "",     ".snd", ".etc", ".voc", ".fon", "",     ".pat",
+        "",     ".pal", ".wav", ".aud", ".syn", ".msg", ".map", "",     ".chk", "",
+        "",     ".trn", ".rbt", ".vmd", ".duk", ".clu", ".tga", ".zzz"};
+    if (type < 0 || type > 27 || *extensions[type] == 0) {
+        if (error)
+            *error = "no loose patch file for type " + std::to_string(type);
+        return false;
+    }
+    return WriteDataFile(folder / (std::to_string(number) + extensions[type]),
+                         PatchFileBytes(type, data), error);
+}
+
+bool WriteNamedPatch(const fs::path& folder, const std::string& name, int type,
+                     std::string_view data, std::string* error) {
+    // Name-addressed audio keeps its type byte in front of the data.
+    const std::string bytes = type == 19 ? std::string(1, static_cast<char>(19)) + std::string(data)
+                                         : PatchFileBytes(type, data);
+    return WriteDataFile(folder / name, bytes, error);
+}
+
+uint32_t EffectsVolumeWriter::AddAudio(uint16_t number, uint16_t rate, uint8_t flags,
+                                       std::string_view samples, int extraHeader) {
+    const uint32_t offset = static_cast<uint32_t>(mVolume.size());
+    ByteWriter w;
+    w.U8(13);
+    w.U8(static_cast<uint32_t>(11 + extraHeader)); // header size: data at offset size + 2
+    w.Bytes("Qel", 4);
+    w.U16(rate);
+    w.U8(flags);
+    w.U32(static_cast<uint32_t>(samples.size()));
+    w.Fill(static_cast<size_t>(extraHeader));
+    w.Bytes(samples);
+    mSamples.push_back({number, offset, static_cast<uint32_t>(w.Size())});
+    mVolume += w.Take();
+    return offset;
+}
+
+uint32_t EffectsVolumeWriter::AddWave(uint16_t number, uint32_t rate, std::string_view samples) {
+    const uint32_t offset = static_cast<uint32_t>(mVolume.size());
+    ByteWriter w;
+    w.Bytes("RIFF", 4);
+    w.U32(static_cast<uint32_t>(36 + samples.size()));
+    w.Bytes("WAVE", 4);
+    w.Bytes("fmt ", 4);
+    w.U32(16);
+    w.U16(1); // PCM
+    w.U16(1); // mono
+    w.U32(rate);
+    w.U32(rate); // bytes per second
+    w.U16(1);    // block align
+    w.U16(8);    // bits
+    w.Bytes("data", 4);
+    w.U32(static_cast<uint32_t>(samples.size()));
+    w.Bytes(samples);
+    mSamples.push_back({number, offset, static_cast<uint32_t>(w.Size())});
+    mVolume += w.Take();
+    return offset;
+}
+
+std::string EffectsVolumeWriter::Index() const {
+    std::vector<Sample> sorted = mSamples;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Sample& a, const Sample& b) { return a.offset < b.offset; });
+    ByteWriter w;
+    uint32_t last = 0;
+    for (const Sample& s : sorted) {
+        w.U16(s.number);
+        w.U32(s.offset - last);
+        last = s.offset;
+    }
+    w.U16(0xFFFF);
+    w.U32(0);
+    return w.Take();
+}
+
+std::string EffectsVolumeWriter::EntryBytes(uint16_t number) const {
+    for (const Sample& s : mSamples)
+        if (s.number == number)
+            return mVolume.substr(s.offset, s.size);
+    return std::string();
+}
