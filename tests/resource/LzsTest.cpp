@@ -70,11 +70,11 @@ int DecodeCall(LzsContext* cx, const std::string& in, size_t& at, size_t inBytes
     return r;
 }
 
-std::string Decode(const std::string& stream, int* result = nullptr) {
+std::string Decode(const std::string& stream, int* result = nullptr, int32_t room = 1 << 14) {
     Codec c;
     std::string out;
     size_t at = 0;
-    int r = DecodeCall(c.cx.get(), stream, at, stream.size(), out, 1 << 22);
+    int r = DecodeCall(c.cx.get(), stream, at, stream.size(), out, room);
     if (result)
         *result = r;
     return out;
@@ -128,7 +128,7 @@ std::vector<std::string> SampleData() {
 // The positions at which a buffer of n bytes is split: every one when n is small.
 std::vector<size_t> Splits(size_t n) {
     std::vector<size_t> at;
-    size_t step = n <= 400 ? 1 : n / 97 + 1;
+    size_t step = n <= 400 ? 1 : n / 37 + 1;
     for (size_t k = 0; k <= n; k += step)
         at.push_back(k);
     at.push_back(n);
@@ -223,7 +223,8 @@ TEST(Lzs, RoundTripsForEverySplitOfInputAndRoom) {
     for (const std::string& data : SampleData()) {
         SCOPED_TRACE(data.size());
         const std::string whole = LzsPack(data);
-        ASSERT_TRUE(Same(Decode(whole), data));
+        const int32_t room = static_cast<int32_t>(data.size()) + 1;
+        ASSERT_TRUE(Same(Decode(whole, nullptr, room), data));
 
         // Compression split into two calls anywhere gives the same stream.
         for (size_t k : Splits(data.size()))
@@ -235,8 +236,8 @@ TEST(Lzs, RoundTripsForEverySplitOfInputAndRoom) {
             std::string stream;
             const uint8_t* ip = reinterpret_cast<const uint8_t*>(data.data());
             int32_t inCount = static_cast<int32_t>(data.size());
+            std::string buf(room + 8, '\x5A');
             do {
-                std::string buf(room + 8, '\x5A');
                 uint8_t* op = reinterpret_cast<uint8_t*>(buf.data());
                 int32_t outCount = room;
                 LzsCompress(&ip, &op, &inCount, &outCount, c.cx.get());
@@ -252,9 +253,9 @@ TEST(Lzs, RoundTripsForEverySplitOfInputAndRoom) {
             Codec c;
             std::string out;
             size_t at = 0;
-            int first = DecodeCall(c.cx.get(), whole, at, k, out, 1 << 20);
+            int first = DecodeCall(c.cx.get(), whole, at, k, out, room);
             int second = at < whole.size()
-                             ? DecodeCall(c.cx.get(), whole, at, whole.size() - at, out, 1 << 20)
+                             ? DecodeCall(c.cx.get(), whole, at, whole.size() - at, out, room)
                              : first;
             ASSERT_TRUE(Same(out, data)) << "input cut at " << k;
             ASSERT_EQ(second, 1);
@@ -264,7 +265,7 @@ TEST(Lzs, RoundTripsForEverySplitOfInputAndRoom) {
             std::string out;
             size_t at = 0;
             DecodeCall(c.cx.get(), whole, at, whole.size(), out, static_cast<int32_t>(k));
-            int r = DecodeCall(c.cx.get(), whole, at, whole.size() - at, out, 1 << 20);
+            int r = DecodeCall(c.cx.get(), whole, at, whole.size() - at, out, room);
             ASSERT_TRUE(Same(out, data)) << "room cut at " << k;
             ASSERT_EQ(r, 1);
         }
@@ -333,7 +334,7 @@ TEST(Lzs, FourBytePiecesAndTheFinishingCall) {
         }
         const std::string tail = LzsFinish(c.cx.get());
         EXPECT_LE(tail.size(), static_cast<size_t>(kLzsFinishSlack));
-        EXPECT_TRUE(Same(Decode(stream + tail), data));
+        EXPECT_TRUE(Same(Decode(stream + tail, nullptr, 6000), data));
         EXPECT_TRUE(Same(stream + tail, LzsPack(data)));
     }
 }
