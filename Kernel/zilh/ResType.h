@@ -80,8 +80,6 @@ public:
 
     const char* ClassName() const { return mClassName; }
     bool HasPatchHeader() const { return mPatchHeader != 0; }
-    // The configuration key whose values are folders of loose files of this type.
-    const char* FolderKey() const;
 
 protected:
     // Opens a file of a patch-like source into the entry (no header read).
@@ -113,10 +111,6 @@ void DestroyTypeTable();
 // The type object of a type number (bit 7 ignored), null above 27. Builds the table on
 // first use.
 ResType* ResTypeOf(int type);
-
-// The configuration key whose values are folders of loose files of a type number
-// (null when the type has none).
-const char* ResFolderKey(int type);
 
 // The build's version stamp.
 int32_t GetVersionStamp();

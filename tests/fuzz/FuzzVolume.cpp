@@ -1,13 +1,16 @@
 // The volume and patch file readers on arbitrary files: a map, a volume and a patch file
 // cut from the input are written to a scratch folder, and every listed resource is
 // located and read. Damaged files end in a fatal report, never in a read out of bounds.
+#include "Config.h"
 #include "FuzzSupport.h"
 #include "Lzs.h"
 #include "LzsStream.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "ResourceFiles.h"
+#include "Singletons.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -61,8 +64,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::error_code ec;
         fs::remove_all(gDir, ec);
     });
-    ResConfigSet("resMap", {gDir.string()});
-    ResConfigSet("patchDir", {(gDir / "patch").string()});
+    // The scratch folder is the installation: volume set 0 at its top, one patch folder.
+    setenv("BELMOR_INSTALL_DIR", gDir.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (gDir / "runtime").c_str(), 1);
+    setenv("XDG_DATA_HOME", (gDir / "data").c_str(), 1);
+    WriteDataFile(gDir / "RESOURCE.WIN", "resMap = .\npatchDir = patch\n", nullptr);
+    static Config* config = new ("Fuzz", __LINE__) Config();
+    config->ReadFile("RESOURCE.WIN");
+    gConfig = config;
     fs::create_directories(gDir / "patch");
 
     ResVolumeWriter vol;

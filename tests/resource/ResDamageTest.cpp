@@ -7,8 +7,8 @@ class ResDamage : public ResFilesTest {
 protected:
     void SetUp() override {
         ResFilesTest::SetUp();
-        ResConfigSet("resMap", {Dir("RES")});
-        ResConfigSet("patchDir", {Dir("PATCH")});
+        SetKey("resMap", {Dir("RES")});
+        SetKey("patchDir", {Dir("PATCH")});
     }
     void WriteSet(const std::string& map, const std::string& volume) {
         Write(Path("RES") / "RESMAP.000", map);

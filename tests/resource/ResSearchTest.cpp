@@ -74,11 +74,11 @@ protected:
         data["sfx81"] = sfx.EntryBytes(81);
         Write(Path("SFX") / "RESOURCE.SFX", sfx.Volume());
 
-        ResConfigSet("resMap", {Dir("RES"), Dir("PRE")});
-        ResConfigSet("patchDir", {Dir("PATCH1"), Dir("PATCH2")});
-        ResConfigSet("view", {Dir("NOWHERE"), Dir("VIEWS")});
-        ResConfigSet("etc", {Dir("ETC")});
-        ResConfigSet("audio36", {Dir("AUD36")});
+        SetKey("resMap", {Dir("RES"), Dir("PRE")});
+        SetKey("patchDir", {Dir("PATCH1"), Dir("PATCH2")});
+        SetKey("view", {Dir("NOWHERE"), Dir("VIEWS")});
+        SetKey("etc", {Dir("ETC")});
+        SetKey("audio36", {Dir("AUD36")});
         ResVolumes& v = ResVolumes::Get();
         v.ScanPatchDirs();
         ASSERT_TRUE(v.OpenVolume(0));
@@ -196,7 +196,7 @@ TEST_F(ResSearch, PrefixCopyHoldsWhatFitsByThePackedSize) {
     EXPECT_EQ(v.Located().source, ResSource::kResVolPre);
 
     // Without a prefix folder every entry comes from the main volume.
-    ResConfigSet("resMap", {Dir("RES")});
+    SetKey("resMap", {Dir("RES")});
     ASSERT_TRUE(v.OpenVolume(0));
     EXPECT_EQ(v.PrefixSize(), 0);
     const Found f = Load(0, 10);

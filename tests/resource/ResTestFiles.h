@@ -1,34 +1,56 @@
-// Fixture of the resource file tests: a sandbox installation whose folders are named in
-// the resource side's settings, and reading a located resource back.
+// Fixture of the resource file tests: a sandbox installation with a configuration file
+// that names its folders, and reading a located resource back.
 #pragma once
 
+#include "Config.h"
 #include "LzsStream.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "ResourceFiles.h"
 #include "Sandbox.h"
+#include "Singletons.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 class ResFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResVolumes::Get().CloseAll();
-        ResConfigClear();
+        savedConfig = gConfig;
     }
     void TearDown() override {
         ResVolumes& v = ResVolumes::Get();
         ResFileClose(v.EffectsVolume());
         v.SetEffectsVolume(-1, nullptr);
         v.CloseAll();
-        ResConfigClear();
+        gConfig = savedConfig;
     }
 
-    // A folder of the installation as the settings name it.
-    std::string Dir(const std::string& sub) const { return (box.InstallDir() / sub).string(); }
+    // Gives a configuration key its values: the configuration file is written again and
+    // read into a new configuration.
+    void SetKey(const std::string& name, std::vector<std::string> values) {
+        keys[name] = std::move(values);
+        std::string text;
+        for (const auto& [key, list] : keys) {
+            text += key + " =";
+            for (const std::string& v : list)
+                text += " " + v;
+            text += "\n";
+        }
+        box.WriteInstallFile("RESOURCE.WIN", text);
+        config.reset(new ("ResTest", __LINE__) Config());
+        config->ReadFile("RESOURCE.WIN");
+        gConfig = config.get();
+    }
+
+    // A folder of the installation as the configuration names it.
+    static std::string Dir(const std::string& sub) { return sub; }
     std::filesystem::path Path(const std::string& sub) const { return box.InstallDir() / sub; }
 
     static void Write(const std::filesystem::path& path, const std::string& bytes) {
@@ -77,4 +99,7 @@ protected:
     }
 
     Sandbox box;
+    std::map<std::string, std::vector<std::string>> keys;
+    std::unique_ptr<Config> config;
+    Config* savedConfig = nullptr;
 };

@@ -9,19 +9,18 @@ TEST(ResType, TableHoldsEveryType) {
         bool header;
         int mapType, capacity;
         uint32_t handle;
-        const char* key;
     } cases[] = {
-        {0, ".v56", "ResView", true, 0, 10, 2, "view"},
-        {2, ".csc", "ResScript", true, 2, 10, 4, "script"},
-        {3, "", "ResType", true, kNoResourceType, 1, 0, nullptr},
-        {8, "", "ResType", true, kNoResourceType, 1, 0, "cursor"},
-        {12, ".wav", "ResWave", false, 12, 1, 11, "audio"},
-        {13, ".aud", "ResAudio", false, 13, 1, 12, "audio"},
-        {18, ".chk", "ResChunk", true, 18, 1, 17, nullptr},
-        {19, "", "ResAudio36", false, 19, 1, 18, "audio36"},
-        {21, ".trn", "ResMsgTranslation", true, 15, 1, 20, "translation"},
-        {23, ".vmd", "ResVMD", false, 23, 1, 22, "movieDir"},
-        {27, ".zzz", "ResZZZ", false, 27, 1, 26, nullptr},
+        {0, ".v56", "ResView", true, 0, 10, 2},
+        {2, ".csc", "ResScript", true, 2, 10, 4},
+        {3, "", "ResType", true, kNoResourceType, 1, 0},
+        {8, "", "ResType", true, kNoResourceType, 1, 0},
+        {12, ".wav", "ResWave", false, 12, 1, 11},
+        {13, ".aud", "ResAudio", false, 13, 1, 12},
+        {18, ".chk", "ResChunk", true, 18, 1, 17},
+        {19, "", "ResAudio36", false, 19, 1, 18},
+        {21, ".trn", "ResMsgTranslation", true, 15, 1, 20},
+        {23, ".vmd", "ResVMD", false, 23, 1, 22},
+        {27, ".zzz", "ResZZZ", false, 27, 1, 26},
     };
     for (const Case& c : cases) {
         const ResType* rt = ResTypeOf(c.type);
@@ -36,7 +35,6 @@ TEST(ResType, TableHoldsEveryType) {
         EXPECT_EQ(TypeTable[c.type].capacity, c.capacity) << c.type;
         EXPECT_EQ(TypeTable[c.type].growth, c.capacity) << c.type;
         EXPECT_EQ(TypeTable[c.type].fixedHandle, c.handle) << c.type;
-        EXPECT_STREQ(ResFolderKey(c.type) ? ResFolderKey(c.type) : "", c.key ? c.key : "");
     }
     EXPECT_EQ(ResTypeOf(0x80 | 11), ResTypeOf(11)); // bit 7 is ignored
     EXPECT_EQ(ResTypeOf(28), nullptr);
@@ -54,7 +52,7 @@ TEST(ResType, MakePathJoinsFolderNameAndExtension) {
         {view->MakeNumberPath("C:", 100), "C:100.v56"},
         {view->MakeNumberPath("", 7), "7.v56"},
         {view->MakeNumberPath("d:\\res\\views", 65535), "d:\\res\\views\\65535.v56"},
-        {view->MakeNumberPath("cd:\\res", 1), "cd:\\res\\1.v56"},
+        {view->MakeNumberPath("cd:\\res", 1), "\\res\\1.v56"}, // no disc drive listed
         // A folder with a wildcard pattern gives directory and extension.
         {view->MakeNumberPath("art\\*.pal", 3), "art\\3.pal"},
         {pal->MakeWildPath("patch"), "patch\\*.pal"},
@@ -67,8 +65,8 @@ TEST(ResType, MakePathJoinsFolderNameAndExtension) {
 class ResTypeCheck : public ResFilesTest {};
 
 TEST_F(ResTypeCheck, TypeBytesAreCheckedOnlyWithAPatchHeader) {
-    ResConfigSet("translation", {Dir("TRN")});
-    ResConfigSet("audio", {Dir("AUD")});
+    SetKey("translation", {Dir("TRN")});
+    SetKey("audio", {Dir("AUD")});
     Write(Path("TRN") / "5.trn", std::string("\x0F\x00", 2) + "text");
     Write(Path("TRN") / "6.trn", std::string("\x15\x00", 2) + "text");
     Write(Path("TRN") / "7.trn", std::string("\x8F\x00", 2) + "text"); // bit 7 ignored

@@ -99,7 +99,7 @@ TEST_F(ResourceChunks, ChunkMembersReadBackFromTheirEntries) {
     vol.Add(18, 70, ResChunkData(members));
     Write(Path("RES") / "RESMAP.000", vol.Map());
     Write(Path("RES") / "RESZIL.000", vol.Volume());
-    ResConfigSet("resMap", {Dir("RES")});
+    SetKey("resMap", {Dir("RES")});
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
     const Found chunk = Load(18, 70);
     ASSERT_EQ(chunk.source, ResSource::kResVol);

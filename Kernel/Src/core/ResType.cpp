@@ -1,5 +1,7 @@
 #include "ResType.h"
 
+#include "Config.h"
+#include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "Lzs.h"
 #include "ResFile.h"
@@ -27,41 +29,40 @@ struct TypeInfo {
     bool patchHeader;
     int32_t capacity, growth;
     uint32_t listHandle;
-    const char* folderKey;
     int mapType;
     HeaderRule rule;
 };
 
 // The 28 types in number order; the placeholders (3, 8, 10, 17) have no extension.
 constexpr TypeInfo kTypes[kResTypeCount] = {
-    {".v56", "ResView", true, 10, 10, 2, "view", 0, HeaderRule::kView},
-    {".p56", "ResPic", true, 1, 1, 3, "pic", 1, HeaderRule::kPic},
-    {".csc", "ResScript", true, 10, 10, 4, "script", 2, HeaderRule::kShort},
-    {"", "ResType", true, 1, 1, 0, nullptr, kNoResourceType, HeaderRule::kShort},
-    {".snd", "ResSound", true, 1, 1, 5, "sound", 4, HeaderRule::kShort},
-    {".etc", "ResEtc", false, 1, 1, 6, "etc", 5, HeaderRule::kWhole},
-    {".voc", "ResVocab", true, 1, 1, 7, "vocab", 6, HeaderRule::kShort},
-    {".fon", "ResFont", true, 1, 1, 8, "font", 7, HeaderRule::kShort},
-    {"", "ResType", true, 1, 1, 0, "cursor", kNoResourceType, HeaderRule::kShort},
-    {".pat", "ResPatch", true, 1, 1, 9, "patch", 9, HeaderRule::kShort},
-    {"", "ResType", true, 1, 1, 0, "bitmap", kNoResourceType, HeaderRule::kShort},
-    {".pal", "ResPal", true, 1, 1, 10, "palette", 11, HeaderRule::kPal},
-    {".wav", "ResWave", false, 1, 1, 11, "audio", 12, HeaderRule::kWhole},
-    {".aud", "ResAudio", false, 1, 1, 12, "audio", 13, HeaderRule::kWhole},
-    {".syn", "ResSync", true, 1, 1, 13, "sync", 14, HeaderRule::kShort},
-    {".msg", "ResMsg", true, 1, 1, 14, "message", 15, HeaderRule::kShort},
-    {".map", "ResMap", true, 1, 1, 15, "map", 16, HeaderRule::kShort},
-    {"", "ResType", true, 1, 1, 0, nullptr, kNoResourceType, HeaderRule::kShort},
-    {".chk", "ResChunk", true, 1, 1, 17, nullptr, 18, HeaderRule::kShort},
-    {"", "ResAudio36", false, 1, 1, 18, "audio36", 19, HeaderRule::kWhole},
-    {"", "ResSync36", true, 1, 1, 19, "sync36", 20, HeaderRule::kShort},
-    {".trn", "ResMsgTranslation", true, 1, 1, 20, "translation", 15, HeaderRule::kShort},
-    {".rbt", "ResRobot", true, 1, 1, 21, "robot", 22, HeaderRule::kShort},
-    {".vmd", "ResVMD", false, 1, 1, 22, "movieDir", 23, HeaderRule::kRewind},
-    {".duk", "ResDuck", false, 1, 1, 23, nullptr, 24, HeaderRule::kRewind},
-    {".clu", "ResClut", false, 1, 1, 24, nullptr, 25, HeaderRule::kRewind},
-    {".tga", "ResTGA", false, 1, 1, 25, nullptr, 26, HeaderRule::kRewind},
-    {".zzz", "ResZZZ", false, 1, 1, 26, nullptr, 27, HeaderRule::kRewind},
+    {".v56", "ResView", true, 10, 10, 2, 0, HeaderRule::kView},
+    {".p56", "ResPic", true, 1, 1, 3, 1, HeaderRule::kPic},
+    {".csc", "ResScript", true, 10, 10, 4, 2, HeaderRule::kShort},
+    {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
+    {".snd", "ResSound", true, 1, 1, 5, 4, HeaderRule::kShort},
+    {".etc", "ResEtc", false, 1, 1, 6, 5, HeaderRule::kWhole},
+    {".voc", "ResVocab", true, 1, 1, 7, 6, HeaderRule::kShort},
+    {".fon", "ResFont", true, 1, 1, 8, 7, HeaderRule::kShort},
+    {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
+    {".pat", "ResPatch", true, 1, 1, 9, 9, HeaderRule::kShort},
+    {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
+    {".pal", "ResPal", true, 1, 1, 10, 11, HeaderRule::kPal},
+    {".wav", "ResWave", false, 1, 1, 11, 12, HeaderRule::kWhole},
+    {".aud", "ResAudio", false, 1, 1, 12, 13, HeaderRule::kWhole},
+    {".syn", "ResSync", true, 1, 1, 13, 14, HeaderRule::kShort},
+    {".msg", "ResMsg", true, 1, 1, 14, 15, HeaderRule::kShort},
+    {".map", "ResMap", true, 1, 1, 15, 16, HeaderRule::kShort},
+    {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
+    {".chk", "ResChunk", true, 1, 1, 17, 18, HeaderRule::kShort},
+    {"", "ResAudio36", false, 1, 1, 18, 19, HeaderRule::kWhole},
+    {"", "ResSync36", true, 1, 1, 19, 20, HeaderRule::kShort},
+    {".trn", "ResMsgTranslation", true, 1, 1, 20, 15, HeaderRule::kShort},
+    {".rbt", "ResRobot", true, 1, 1, 21, 22, HeaderRule::kShort},
+    {".vmd", "ResVMD", false, 1, 1, 22, 23, HeaderRule::kRewind},
+    {".duk", "ResDuck", false, 1, 1, 23, 24, HeaderRule::kRewind},
+    {".clu", "ResClut", false, 1, 1, 24, 25, HeaderRule::kRewind},
+    {".tga", "ResTGA", false, 1, 1, 25, 26, HeaderRule::kRewind},
+    {".zzz", "ResZZZ", false, 1, 1, 26, 27, HeaderRule::kRewind},
 };
 
 bool IsPlaceholder(int type) {
@@ -208,14 +209,6 @@ ResType::ResType(const char* extension, const char* className, bool patchHeader)
     mExtension[sizeof(mExtension) - 1] = 0;
 }
 
-const char* ResFolderKey(int type) {
-    return type >= 0 && type < kResTypeCount ? kTypes[type].folderKey : nullptr;
-}
-
-const char* ResType::FolderKey() const {
-    return ResFolderKey(Type());
-}
-
 int64_t ResType::SkipHeader(LocatedEntry& entry) const {
     const int64_t offset = HeaderDataOffset(HeaderRule::kShort, entry);
     if (offset < 0)
@@ -241,8 +234,8 @@ std::string ResType::MakePath(std::string_view folder, std::string_view name) co
     std::string f(folder);
     if (f.find('*') == std::string::npos && !f.empty() && f.back() != ':' && f.back() != '\\')
         f += '\\';
-    std::string drive, dir, stem, ext;
-    ResSplitPath(f, drive, dir, stem, ext);
+    std::string drive, dir, ext;
+    FileSplitPath(f, &drive, &dir, nullptr, &ext);
     return drive + dir + std::string(name) + (ext.empty() ? std::string(mExtension) : ext);
 }
 
@@ -284,13 +277,11 @@ bool ResType::OpenPatchFile(const std::string& path, ResSource source, std::stri
 }
 
 int ResType::ThreadFindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& entry) {
-    const char* key = FolderKey();
-    if (key == nullptr)
-        return 0;
     const bool named = name != nullptr && !name->empty();
-    const int folders = ResConfigCount(key);
+    const int type = Type();
+    const int folders = type < kResTypeCount ? GetConfigCountById(type) : 0;
     for (int i = 0; i < folders; ++i) {
-        const std::string folder = ResConfigString(key, i);
+        const std::string folder = GetConfigStringById(type, i);
         const std::string path = named ? MakePath(folder, *name) : MakeNumberPath(folder, number);
         if (OpenPatchFile(path, ResSource::kConfig, name, entry))
             return 1;
@@ -315,12 +306,12 @@ int ResType::ThreadLocate(uint16_t number, std::string* name, LocatedEntry& entr
     const int k = FindPatchDir(number);
     const int64_t p = FindInMap(number, vols.PatchMap());
     if (k >= 0 && (p < 0 || vols.PatchVolumeDir() >= k)) {
-        const std::string path = MakeNumberPath(ResConfigString("patchDir", k), number);
+        const std::string path = MakeNumberPath(GetConfigString("patchDir", k), number);
         if (OpenPatchFile(path, ResSource::kPatch, name, entry))
             return entry.fd;
         if (type == 12 || type == 13) {
-            std::string drive, dir, stem, ext;
-            ResSplitPath(path, drive, dir, stem, ext);
+            std::string drive, dir, stem;
+            FileSplitPath(path, &drive, &dir, &stem, nullptr);
             if (OpenPatchFile(drive + dir + stem + ".WAV", ResSource::kWavePatch, name, entry))
                 return entry.fd;
         }
@@ -330,7 +321,7 @@ int ResType::ThreadLocate(uint16_t number, std::string* name, LocatedEntry& entr
     if (name != nullptr && name->size() == 12) {
         const int k36 = FindPatchName(*name);
         if (k36 >= 0) {
-            const std::string path = ResConfigString("patchDir", k36) + "\\" + *name;
+            const std::string path = std::string(GetConfigString("patchDir", k36)) + "\\" + *name;
             if (OpenPatchFile(path, ResSource::kPatch36, name, entry))
                 return entry.fd;
         }

@@ -1,5 +1,6 @@
 #include "ResVolume.h"
 
+#include "Config.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "ZilFormat.h"
@@ -62,7 +63,7 @@ void ResVolumes::CloseMain() {
 bool ResVolumes::OpenVolume(int set) {
     if (set < 0 || set > 99)
         return false;
-    const std::string folder = ResFolderPrefix(ResConfigString("resMap", 0));
+    const std::string folder = ResFolderPrefix(GetConfigString("resMap", 0));
     const std::string mapPath = folder + ZilFormatArgs("RESMAP.%03d", set);
     // A set that does not open leaves none open, so no later lookup reads a map or a
     // descriptor of another set.
@@ -77,7 +78,7 @@ bool ResVolumes::OpenVolume(int set) {
     }
     mMainPath = volumePath;
 
-    const std::string prefixFolder = ResConfigString("resMap", 1);
+    const std::string prefixFolder = GetConfigString("resMap", 1);
     if (!prefixFolder.empty()) {
         const std::string prefixPath =
             ResFolderPrefix(prefixFolder) + ZilFormatArgs("RESZIL.%03d", set);
@@ -97,9 +98,9 @@ bool ResVolumes::OpenVolume(int set) {
     mPatchFd = -1;
     mPatchVolumeDir = -1;
     mPatchPath.clear();
-    const int folders = ResConfigCount("patchDir");
+    const int folders = GetConfigCount("patchDir");
     auto inFolder = [](int i, int count, const char* name) {
-        return i < count ? ZilFormatArgs("%s\\%s", ResConfigString("patchDir", i), name)
+        return i < count ? ZilFormatArgs("%s\\%s", GetConfigString("patchDir", i), name)
                          : std::string(name);
     };
     for (int i = 0; i <= folders; ++i) {
@@ -122,9 +123,9 @@ void ResVolumes::ScanPatchDirs() {
     mPatchNumbers.clear();
     mPatchNames.clear();
     mPatchTables = true;
-    const int folders = ResConfigCount("patchDir");
+    const int folders = GetConfigCount("patchDir");
     for (int k = 0; k < folders && k <= 0xFF; ++k) {
-        const std::string folder = ResConfigString("patchDir", k);
+        const std::string folder = GetConfigString("patchDir", k);
         for (int type = 0; type < kResTypeCount; ++type) {
             const ResType* rt = ResTypeOf(type);
             if (rt == nullptr || !rt->IsReal())
