@@ -1,6 +1,8 @@
 // mkdata OUTDIR: writes the demo installation into OUTDIR: the configuration file, the
-// error message file (when there is one), the read-only data folder and the two starter
-// files that the per-user folders are seeded with.
+// error message file (when there is one), the read-only data folder, the two starter
+// files that the per-user folders are seeded with, and the resources (DemoResources.h).
+#include "DemoResources.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
         return 1;
     if (!CopyData(out, "RESOURCE.WIN", true) || !CopyData(out, "MORVEK.ERR", false))
         return 1;
+    std::string error;
+    if (!WriteDemoResources(out, nullptr, &error)) {
+        Fail(out, error);
+        return 1;
+    }
     std::printf("mkdata: demo installation written to %s\n", out.c_str());
     return 0;
 }

@@ -1,0 +1,68 @@
+#include "DemoResources.h"
+
+#include "ResourceFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Repeat(const std::string& unit, size_t size) {
+    std::string s;
+    while (s.size() < size)
+        s += unit;
+    s.resize(size);
+    return s;
+}
+
+// Bytes that do not pack (a fixed pseudo-random sequence).
+std::string Noise(size_t size, uint32_t seed) {
+    std::string s(size, '\0');
+    for (char& c : s) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 16);
+    }
+    return s;
+}
+
+std::string GreyRamp() {
+    std::string s;
+    for (int i = 0; i < 256; ++i)
+        s += std::string{static_cast<char>(1), static_cast<char>(i), static_cast<char>(i),
+                         static_cast<char>(i)};
+    return s;
+}
+
+} // namespace
+
+bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* written,
+                        std::string* error) {
+    const std::vector<DemoResource> volume = {
+        {11, 999, "", false, GreyRamp()},                                      // packed
+        {0, 0, "", false, Repeat(std::string(40, '\x07') + "\x0F\x0F", 4000)}, // packed
+        {1, 100, "", false, Noise(3000, 100)},                                 // stored
+        {15, 0, "", false, Repeat("Welcome to Vexholt in Belmor. ", 600)},     // packed
+        {6, 993, "", false, Noise(200, 993)},                                  // stored
+    };
+    const std::vector<DemoResource> patches = {
+        {0, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},
+        {15, 1, "", true, "A patched message."},
+        {20, 0, "S0000001.SYN", true, Noise(24, 7)},
+    };
+    ResVolumeWriter set0;
+    for (const DemoResource& r : volume)
+        set0.Add(r.type, r.number, r.data);
+    if (!WriteVolumeSet(installDir, 0, set0, error))
+        return false;
+    const fs::path patchDir = installDir / "PATCH";
+    for (const DemoResource& r : patches) {
+        const bool ok = r.name.empty() ? WriteLoosePatch(patchDir, r.type, r.number, r.data, error)
+                                       : WriteNamedPatch(patchDir, r.name, r.type, r.data, error);
+        if (!ok)
+            return false;
+    }
+    if (written) {
+        *written = volume;
+        written->insert(written->end(), patches.begin(), patches.end());
+    }
+    return true;
+}
