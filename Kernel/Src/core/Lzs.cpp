@@ -159,6 +159,19 @@ struct FastRun {
     bool more = false;
 };
 
+// Tops the bit buffer up to at least 56 bits from 8 bytes of input (the bits loaded
+// past the count are the true next bits, so loading them twice is harmless).
+[[gnu::always_inline]] inline void RefillWord(const uint8_t*& in, uint32_t& inLeft, uint64_t& bits,
+                                              uint32_t& count) {
+    uint64_t word;
+    std::memcpy(&word, in, 8);
+    bits |= __builtin_bswap64(word) >> count;
+    const uint32_t taken = (63 - count) >> 3;
+    in += taken;
+    inLeft -= taken;
+    count += taken * 8;
+}
+
 int DecodeFast(FastRun& run, uint8_t* const outStart, uint8_t* const outEnd) {
     const uint8_t* in = run.in;
     uint32_t inLeft = run.inLeft;
@@ -166,15 +179,7 @@ int DecodeFast(FastRun& run, uint8_t* const outStart, uint8_t* const outEnd) {
     uint64_t bits = run.bits;
     uint32_t count = run.count;
     int stop = 0;
-    auto refill = [&] {
-        uint64_t word;
-        std::memcpy(&word, in, 8);
-        bits |= __builtin_bswap64(word) >> count;
-        const uint32_t taken = (63 - count) >> 3;
-        in += taken;
-        inLeft -= taken;
-        count += taken * 8;
-    };
+    auto refill = [&] { RefillWord(in, inLeft, bits, count); };
     while (inLeft >= 8 && outEnd - out >= kFastRoom) {
         refill();
         if ((bits >> 63) == 0) {
@@ -440,17 +445,10 @@ int LzsDecompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int
     uint32_t dist = cx->copyDist;
     int result = 0;
 
-    // Tops the bit buffer up to at least 56 bits from 8 bytes of input (the bits loaded
-    // past the count are the true next bits, so loading them twice is harmless).
+    // Tops the bit buffer up, a byte at a time near the end of the input.
     auto refill = [&] {
         if (inLeft >= 8) {
-            uint64_t word;
-            std::memcpy(&word, in, 8);
-            bits |= __builtin_bswap64(word) >> count;
-            const uint32_t taken = (63 - count) >> 3;
-            in += taken;
-            inLeft -= taken;
-            count += taken * 8;
+            RefillWord(in, inLeft, bits, count);
             return;
         }
         while (count <= 56 && inLeft > 0) {

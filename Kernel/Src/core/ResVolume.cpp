@@ -5,20 +5,9 @@
 #include "ResType.h"
 #include "ZilFormat.h"
 
+#include "winapi/HostPath.h"
+
 namespace {
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (Upper(a[k]) != Upper(b[k]))
-            return false;
-    return true;
-}
 
 // The resource number a patch file name stands for: the decimal value of its leading
 // digits; a value of 0 counts only for a name that begins with "0", and a value that
@@ -144,7 +133,7 @@ void ResVolumes::ScanPatchDirs() {
                 continue;
             std::string name = file;
             for (char& c : name)
-                c = Upper(c);
+                c = HostUpperAscii(c);
             if (name[0] != 'A' && name[0] != 'S' && name[0] != 'B' && name[0] != 'T')
                 continue;
             if (FindPatchName(name) < 0)
@@ -203,7 +192,7 @@ int ResVolumes::FindPatchName(std::string_view name) const {
     if (!mPatchTables || name.size() != 12)
         return -1;
     for (const PatchName& e : mPatchNames)
-        if (SameNoCase(e.name, name))
+        if (HostEqualNoCase(e.name, name))
             return e.folder;
     return -1;
 }
