@@ -72,6 +72,11 @@ int FileCreate(const char* name, int permission);
 int FileOpen(const char* name, int flags);
 int32_t FileRead(int fd, void* buffer, uint32_t count); // -1 on error
 int32_t FileReadToHandle(int fd, uint16_t handle, uint32_t offset, uint32_t count);
+// Positional forms: read at a file offset without using or moving the file position, so
+// that several threads may read one descriptor; chunked as the reads above.
+int32_t FileReadAt(int fd, void* buffer, uint32_t count, int64_t offset);
+int32_t FileReadToHandleAt(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count,
+                           int64_t offset);
 int32_t FileWrite(int fd, const void* data, uint32_t count);
 int FileClose(int fd); // commits the data first; -1 for a negative descriptor
 // Reads one line: at most size - 1 bytes, carriage returns dropped, the line feed not

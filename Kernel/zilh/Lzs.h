@@ -68,9 +68,10 @@ void LzsInit(LzsContext* context);
 void LzsCompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int32_t* outCount,
                  LzsContext* context);
 
-// Expands from *input into *output (*outCount bytes of room); counts and pointers as for
-// LzsCompress. Returns 1 once the end marker has been decoded (in this call or an earlier
-// one of the same stream: such a call consumes all its input and writes nothing), else 0.
-// A call with *inCount 0 only resets the decompressor for the next stream and returns 0.
+// Expands from *input into *output (*outCount bytes of room; a negative room is none);
+// counts and pointers as for LzsCompress. Input is consumed as far as its bits were used. Returns 1
+// once the end marker has been decoded (in this call or an earlier one of the same stream: such a
+// call consumes all its input and writes nothing), else 0. A call with *inCount 0 only resets the
+// decompressor for the next stream and returns 0.
 int LzsDecompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int32_t* outCount,
                   LzsContext* context);

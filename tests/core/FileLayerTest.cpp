@@ -112,6 +112,46 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
     FileClose(audio.fd);
 }
 
+TEST(FileLayer, PositionalReadsLeaveTheFilePositionAndGoInChunksToo) {
+    Sandbox box;
+    const std::string data = Pattern(2 * kFileChunkSize + 1000);
+    box.WriteInstallFile("BIG.VOL", data);
+    FakeAudio audio;
+    AudioScope scope(&audio);
+    audio.fd = FileOpen("big.vol", O_RDONLY);
+    ASSERT_GE(audio.fd, 0);
+    lseek(audio.fd, 123, SEEK_SET);
+    audio.waveOut = false;
+    char small[5] = {};
+    EXPECT_EQ(5, FileReadAt(audio.fd, small, 5, 1000));
+    EXPECT_EQ(data.substr(1000, 5), std::string(small, 5));
+    EXPECT_EQ(3, FileReadAt(audio.fd, small, 5, static_cast<int64_t>(data.size()) - 3));
+    EXPECT_EQ(0, FileReadAt(audio.fd, small, 5, static_cast<int64_t>(data.size()) + 9));
+    EXPECT_EQ(-1, FileReadAt(audio.fd, small, 5, -1));
+    EXPECT_EQ(123, lseek(audio.fd, 0, SEEK_CUR));
+
+    // While waveOut plays: chunks with the audio serviced first, whatever the service
+    // does to the file position.
+    audio.waveOut = true;
+    std::vector<char> buffer(data.size() - 7);
+    EXPECT_EQ(static_cast<int32_t>(buffer.size()),
+              FileReadAt(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size()), 7));
+    EXPECT_EQ(data.substr(7), std::string(buffer.begin(), buffer.end()));
+    EXPECT_EQ(3u, audio.positions.size());
+
+    std::vector<uint8_t> block(data.size());
+    movingBlock = block.data();
+    addressQueries = 0;
+    FileSetHandleAddressSource(BlockOfHandle);
+    EXPECT_EQ(static_cast<int32_t>(data.size() - 7),
+              FileReadToHandleAt(audio.fd, 7, 4, static_cast<uint32_t>(data.size() - 7), 3));
+    EXPECT_EQ(0, std::memcmp(block.data() + 4, data.data() + 3, data.size() - 7));
+    EXPECT_EQ(3, addressQueries);
+    EXPECT_EQ(-1, FileReadToHandleAt(audio.fd, 7, 0, 10, -5));
+    FileSetHandleAddressSource(nullptr);
+    FileClose(audio.fd);
+}
+
 TEST(FileLayer, DiscNamesTakeTheCurrentDiscDrive) {
     Sandbox box;
     box.WriteInstallFile("Resource/1000.vmd", "movie");

@@ -28,6 +28,13 @@ ssize_t HostReadAll(int fd, void* buffer, size_t count) {
     return TransferAll(fd, static_cast<char*>(buffer), count, ::read);
 }
 
+ssize_t HostReadAllAt(int fd, void* buffer, size_t count, off_t offset) {
+    char* start = static_cast<char*>(buffer);
+    return TransferAll(fd, start, count, [start, offset](int f, char* at, size_t n) {
+        return ::pread(f, at, n, offset + (at - start));
+    });
+}
+
 ssize_t HostWriteAll(int fd, const void* data, size_t count) {
     return TransferAll(fd, static_cast<const char*>(data), count, ::write);
 }

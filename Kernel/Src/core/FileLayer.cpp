@@ -65,34 +65,41 @@ int OpenTranslated(const char* name, int flags, int permission) {
     return fd;
 }
 
-// One read of count bytes (fewer only at the end of the file); -1 on error.
-int32_t ReadOnce(int fd, uint8_t* out, uint32_t count) {
+// One read of count bytes (fewer only at the end of the file) at the file position, or
+// at a file offset when at is not negative; -1 on error.
+int32_t ReadOnce(int fd, uint8_t* out, uint32_t count, off_t at) {
     if (out == nullptr)
         return -1;
-    return static_cast<int32_t>(HostReadAll(fd, out, count));
+    return static_cast<int32_t>(at < 0 ? HostReadAll(fd, out, count)
+                                       : HostReadAllAt(fd, out, count, at));
 }
 
 // Reads count bytes to destination(offset into the read), in chunks while audio needs
-// feeding.
-template <class Destination> int32_t ReadChunked(int fd, uint32_t count, Destination destination) {
+// feeding; from the file position, or positionally from offset at when it is not
+// negative.
+template <class Destination>
+int32_t ReadChunked(int fd, uint32_t count, Destination destination, off_t at = -1) {
     StartFileCall();
     count = std::min<uint32_t>(count, INT32_MAX);
     FileAudioService* audio = audioService.load();
     bool chunked = audio != nullptr && audio->WaveOutInUse() && !audio->DeviceServicing() &&
                    audio->ActiveSampleCount() >= 1;
-    off_t start = chunked ? lseek(fd, 0, SEEK_CUR) : -1;
+    const bool positional = at >= 0;
+    off_t start = !chunked ? -1 : positional ? at : lseek(fd, 0, SEEK_CUR);
     bool expected = false;
     if (!chunked || start < 0 || !chunkedReadRunning.compare_exchange_strong(expected, true))
-        return ReadOnce(fd, destination(0), count);
+        return ReadOnce(fd, destination(0), count, at);
     int32_t total = 0;
     uint32_t remaining = count;
     for (;;) {
         audio->ServiceDevice();
         StartFileCall();
         // The audio service may read the same file in between: go back to our place.
-        lseek(fd, start + total, SEEK_SET);
+        if (!positional)
+            lseek(fd, start + total, SEEK_SET);
         uint32_t ask = std::min(remaining, kFileChunkSize);
-        int32_t got = ReadOnce(fd, destination(static_cast<uint32_t>(total)), ask);
+        int32_t got = ReadOnce(fd, destination(static_cast<uint32_t>(total)), ask,
+                               positional ? start + total : -1);
         if (got < 0 && total == 0)
             total = -1;
         if (got > 0)
@@ -105,6 +112,20 @@ template <class Destination> int32_t ReadChunked(int fd, uint32_t count, Destina
     }
     chunkedReadRunning.store(false);
     return total;
+}
+
+// Reads into a memory handle's block; its address is asked again for every chunk.
+int32_t ReadToHandle(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count, off_t at) {
+    FileHandleAddressFn source = handleAddressSource.load();
+    if (source == nullptr)
+        return -1;
+    return ReadChunked(
+        fd, count,
+        [=](uint32_t done) {
+            uint8_t* block = source(handle);
+            return block ? block + blockOffset + done : nullptr;
+        },
+        at);
 }
 
 int32_t ToInt32(off_t v) {
@@ -216,13 +237,22 @@ int32_t FileRead(int fd, void* buffer, uint32_t count) {
 }
 
 int32_t FileReadToHandle(int fd, uint16_t handle, uint32_t offset, uint32_t count) {
-    FileHandleAddressFn source = handleAddressSource.load();
-    if (source == nullptr)
+    return ReadToHandle(fd, handle, offset, count, -1);
+}
+
+int32_t FileReadAt(int fd, void* buffer, uint32_t count, int64_t offset) {
+    if (offset < 0)
         return -1;
-    return ReadChunked(fd, count, [=](uint32_t at) {
-        uint8_t* block = source(handle);
-        return block ? block + offset + at : nullptr;
-    });
+    auto* out = static_cast<uint8_t*>(buffer);
+    return ReadChunked(
+        fd, count, [out](uint32_t at) { return out ? out + at : nullptr; },
+        static_cast<off_t>(offset));
+}
+
+int32_t FileReadToHandleAt(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count,
+                           int64_t offset) {
+    return offset < 0 ? -1
+                      : ReadToHandle(fd, handle, blockOffset, count, static_cast<off_t>(offset));
 }
 
 int32_t FileWrite(int fd, const void* data, uint32_t count) {

@@ -3,31 +3,19 @@
 #include "FileLayer.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <climits>
 #include <sys/stat.h>
-#include <unistd.h>
 
 int ResFileOpen(const std::string& name) {
     return name.empty() ? -1 : FileOpen(name.c_str(), O_RDONLY);
 }
 
 int64_t ResFileReadAt(int fd, void* buffer, uint64_t count, int64_t offset) {
-    if (fd < 0 || offset < 0)
+    if (fd < 0 || offset < 0 || count > INT32_MAX)
         return -1;
-    uint64_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(fd, static_cast<char*>(buffer) + done, count - done,
-                                  static_cast<off_t>(offset + static_cast<int64_t>(done)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<uint64_t>(n);
-    }
-    return static_cast<int64_t>(done);
+    if (count == 0)
+        return 0;
+    return FileReadAt(fd, buffer, static_cast<uint32_t>(count), offset);
 }
 
 int64_t ResFileLength(int fd) {

@@ -7,6 +7,7 @@
 #include "ResFile.h"
 #include "ZilFormat.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -158,7 +159,7 @@ std::mutex& TableLock() {
     return lock;
 }
 
-bool gTableBuilt = false;
+std::atomic<bool> gTableBuilt{false};
 
 } // namespace
 
