@@ -69,7 +69,8 @@ void LzsCompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int3
                  LzsContext* context);
 
 // Expands from *input into *output (*outCount bytes of room; a negative room is none);
-// counts and pointers as for LzsCompress. Input is consumed as far as its bits were used. Returns 1
+// counts and pointers as for LzsCompress. Input is consumed as far as its bits were used;
+// bytes of the room past the returned output pointer may have been written. Returns 1
 // once the end marker has been decoded (in this call or an earlier one of the same stream: such a
 // call consumes all its input and writes nothing), else 0. A call with *inCount 0 only resets the
 // decompressor for the next stream and returns 0.
