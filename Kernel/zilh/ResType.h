@@ -87,7 +87,7 @@ protected:
                        LocatedEntry& entry) const;
     void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const;
 
-    char mExtension[260];
+    const char* mExtension; // constant per type: nothing changes it after construction
     const char* mClassName;
     int32_t mPatchHeader;
 };

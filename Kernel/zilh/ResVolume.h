@@ -115,32 +115,25 @@ public:
     // The entry the last Locate filled.
     LocatedEntry& Located() { return mLocated; }
 
-    // Patch table entries, for reports and tests.
-    struct PatchNumber {
-        uint8_t folder;
-        uint8_t type;
-        uint16_t number;
-    };
-    struct PatchName {
-        uint8_t folder;
-        std::string name;
-    };
-    const std::vector<PatchNumber>& PatchNumbers() const { return mPatchNumbers; }
-    const std::vector<PatchName>& PatchNames() const { return mPatchNames; }
+    // The patch tables' blocks (0 while not built): 4-byte entries {folder, type,
+    // number} ended by type 0xFF, and 14-byte entries {folder, upper-case name with its
+    // terminator} ended by an empty name.
+    static constexpr uint16_t kPatchNumberHandle = 29;
+    static constexpr uint16_t kPatchNameHandle = 43;
+    uint16_t PatchNumberTable() const { return mPatchNumbers.Handle(); }
+    uint16_t PatchNameTable() const { return mPatchNames.Handle(); }
 
 private:
     void CloseMain();
 
-    VolumeMap mMainMap, mPatchMap;
+    VolumeMap mMainMap{VolumeMap::kMainMapHandle}, mPatchMap{VolumeMap::kPatchMapHandle};
     int mMainFd = -1, mPrefixFd = -1, mPatchFd = -1, mSpeechFd = -1, mEffectsFd = -1;
     int64_t mPrefixSize = 0;
     int mPatchVolumeDir = -1;
     std::string mMainPath, mPrefixPath, mPatchPath, mEffectsPath;
     ResEffectLookup mEffectLookup = nullptr;
     std::string mLanguageFolder;
-    std::vector<PatchNumber> mPatchNumbers;
-    std::vector<PatchName> mPatchNames;
-    bool mPatchTables = false;
+    ResBlock mPatchNumbers, mPatchNames;
     std::string mLastName;
     LocatedEntry mLocated;
 };

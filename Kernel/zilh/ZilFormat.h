@@ -19,8 +19,7 @@ struct FormatArg {
     const void* p = nullptr;
 
     template <class T>
-        requires std::is_integral_v<T>
-    FormatArg(T v) {
+    requires std::is_integral_v<T> FormatArg(T v) {
         if constexpr (std::is_signed_v<T>) {
             kind = Kind::Int;
             i = v;
@@ -30,8 +29,8 @@ struct FormatArg {
         }
     }
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v)
+        : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
     FormatArg(double v) : kind(Kind::Double), d(v) {}
     FormatArg(const char* v) : kind(Kind::Str), s(v ? std::string_view(v) : "(null)") {}
     FormatArg(char* v) : FormatArg(static_cast<const char*>(v)) {}

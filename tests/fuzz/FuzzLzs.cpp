@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "Lzs.h"
 #include "LzsStream.h"
+#include "TrackedAlloc.h"
 
 #include <cstring>
 #include <memory>

@@ -1,6 +1,7 @@
 // The volume and patch file readers on arbitrary files: a map, a volume and a patch file
 // cut from the input are written to a scratch folder, and every listed resource is
 // located and read. Damaged files end in a fatal report, never in a read out of bounds.
+#include "ArenaMemoryMgr.h"
 #include "Config.h"
 #include "FuzzSupport.h"
 #include "Lzs.h"
@@ -9,6 +10,7 @@
 #include "ResType.h"
 #include "ResourceFiles.h"
 #include "Singletons.h"
+#include "TrackedAlloc.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +57,10 @@ void ReadLocated(ResType* rt, uint16_t number) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SetKernelExitHook(FuzzThrowingExit);
     MarkKernelMainThread();
+    TrackedAllocUsePrivatePools();
+    static ArenaMemoryMgr memory(4 << 20);
+    memory.Init(4 << 20);
+    gMemoryMgr = &memory;
     std::string pattern =
         (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/belmor-fuzz-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr)
@@ -121,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FatalExit&) {
         return 0;
     }
-    const std::vector<uint8_t>& b = v.MainMap().Bytes();
+    const uint8_t* b = v.MainMap().Data();
     for (size_t at = 0; b[at] != 0xFF; at += 3) {
         const size_t start = b[at + 1] | b[at + 2] << 8, end = b[at + 4] | b[at + 5] << 8;
         ResType* rt = ResTypeOf(b[at]);

@@ -180,6 +180,23 @@ TEST_F(ResSearch, PatchTablesFollowTheNamingRules) {
     EXPECT_EQ(ResTypeOf(0)->HasPatch(102), 1);
     EXPECT_EQ(ResTypeOf(0)->HasPatch(100), 1);
     EXPECT_EQ(ResTypeOf(0)->HasPatch(11), 0);
+
+    // Maps and tables are persistent blocks under their fixed numbers.
+    struct Block {
+        uint16_t handle, expected;
+        uint8_t type;
+    } blocks[] = {
+        {v.MainMap().Handle(), 27, MemType::Map_Res},
+        {v.PatchMap().Handle(), 28, MemType::Map_Res},
+        {v.PatchNumberTable(), 29, MemType::Patch_Table},
+        {v.PatchNameTable(), 43, MemType::Patch_Table},
+    };
+    for (const Block& b : blocks) {
+        EXPECT_EQ(b.handle, b.expected);
+        const uint32_t flags = arena->Descriptor(b.handle).flags;
+        EXPECT_EQ(flags & 0xFF, b.type);
+        EXPECT_NE(flags & kMemPersistent, 0u);
+    }
 }
 
 TEST_F(ResSearch, PrefixCopyHoldsWhatFitsByThePackedSize) {

@@ -9,6 +9,7 @@
 #include "ResourceFiles.h"
 #include "Sandbox.h"
 #include "Singletons.h"
+#include "TestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,7 @@ protected:
     }
 
     Sandbox box;
+    TestArena arena{512 * 1024};
     std::map<std::string, std::vector<std::string>> keys;
     std::unique_ptr<Config> config;
     Config* savedConfig = nullptr;

@@ -1,5 +1,6 @@
 // The writers of volumes, maps, chunks and the effects volume against the readers.
 #include "ResTestFiles.h"
+#include "TestArena.h"
 
 #include <cstring>
 #include <map>
@@ -67,13 +68,12 @@ TEST(ResourceWriters, MapsListEveryRecordForTheBinarySearch) {
             want[{type, n}] = offset;
         }
     }
-    VolumeMap map;
-    map.Parse(
-        [&] {
-            const std::string b = ResMapBytes(records);
-            return std::vector<uint8_t>(b.begin(), b.end());
-        }(),
-        "test map");
+    TestArena arena;
+    VolumeMap map(VolumeMap::kMainMapHandle);
+    const std::string bytes = ResMapBytes(records);
+    map.Parse(std::vector<uint8_t>(bytes.begin(), bytes.end()), "test map");
+    EXPECT_EQ(map.Handle(), VolumeMap::kMainMapHandle);
+    EXPECT_EQ(arena->Descriptor(map.Handle()).flags & 0xFF, MemType::Map_Res);
     for (const auto& [key, offset] : want) {
         ASSERT_EQ(map.Find(key.first, key.second), offset) << key.first << "-" << key.second;
         if (want.count({key.first, static_cast<uint16_t>(key.second + 1)}) == 0) {
@@ -84,6 +84,8 @@ TEST(ResourceWriters, MapsListEveryRecordForTheBinarySearch) {
               map.Find(13, want.begin()->first.second));
     EXPECT_EQ(map.Find(12, records[0].number), -1); // only audio numbers answer for wave
     EXPECT_EQ(map.Find(2, 0), -1);                  // a type the directory lacks
+    map.Free();
+    EXPECT_FALSE(arena->IsValid(VolumeMap::kMainMapHandle));
 }
 
 class ResourceChunks : public ResFilesTest {};

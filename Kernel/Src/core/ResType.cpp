@@ -8,7 +8,6 @@
 #include "ZilFormat.h"
 
 #include <atomic>
-#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -205,10 +204,8 @@ int32_t GetVersionStamp() {
 }
 
 ResType::ResType(const char* extension, const char* className, bool patchHeader)
-    : mClassName(className), mPatchHeader(patchHeader ? 1 : 0) {
-    std::strncpy(mExtension, extension, sizeof(mExtension) - 1);
-    mExtension[sizeof(mExtension) - 1] = 0;
-}
+    : mExtension(extension ? extension : ""), mClassName(className),
+      mPatchHeader(patchHeader ? 1 : 0) {}
 
 int64_t ResType::SkipHeader(LocatedEntry& entry) const {
     const int64_t offset = HeaderDataOffset(HeaderRule::kShort, entry);

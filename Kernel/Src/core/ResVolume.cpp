@@ -1,6 +1,7 @@
 #include "ResVolume.h"
 
 #include "Config.h"
+#include "MemoryMgr.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "ZilFormat.h"
@@ -108,10 +109,37 @@ bool ResVolumes::OpenVolume(int set) {
     return true;
 }
 
+namespace {
+
+constexpr size_t kNumberEntry = 4;
+constexpr size_t kNameEntry = 14;
+
+// The folder of a (type, number) in a number table being built or kept, -1 when absent.
+int FindNumber(const uint8_t* table, size_t size, int type, uint16_t number) {
+    for (size_t at = 0; at + kNumberEntry <= size && table[at + 1] != 0xFF; at += kNumberEntry)
+        if (table[at + 1] == type && (table[at + 2] | table[at + 3] << 8) == number)
+            return table[at];
+    return -1;
+}
+
+// The folder of a 12-character name in a name table, -1 when absent.
+int FindName(const uint8_t* table, size_t size, std::string_view name) {
+    for (size_t at = 0; at + kNameEntry <= size && table[at + 1] != 0; at += kNameEntry)
+        if (HostEqualNoCase(reinterpret_cast<const char*>(table + at + 1), name))
+            return table[at];
+    return -1;
+}
+
+const uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
+
+} // namespace
+
 void ResVolumes::ScanPatchDirs() {
-    mPatchNumbers.clear();
-    mPatchNames.clear();
-    mPatchTables = true;
+    mPatchNumbers.Free();
+    mPatchNames.Free();
+    std::string numbers, names;
     const int folders = GetConfigCount("patchDir");
     for (int k = 0; k < folders && k <= 0xFF; ++k) {
         const std::string folder = GetConfigString("patchDir", k);
@@ -122,10 +150,11 @@ void ResVolumes::ScanPatchDirs() {
             const uint8_t listed = static_cast<uint8_t>(type == 12 ? 13 : type);
             for (const std::string& file : ResFileList(rt->MakeWildPath(folder))) {
                 const int32_t number = PatchFileNumber(file);
-                if (number < 0 || FindPatchDir(listed, static_cast<uint16_t>(number)) >= 0)
+                if (number < 0 || FindNumber(Bytes(numbers), numbers.size(), listed,
+                                             static_cast<uint16_t>(number)) >= 0)
                     continue;
-                mPatchNumbers.push_back(
-                    {static_cast<uint8_t>(k), listed, static_cast<uint16_t>(number)});
+                numbers += {static_cast<char>(k), static_cast<char>(listed),
+                            static_cast<char>(number & 0xFF), static_cast<char>(number >> 8)};
             }
         }
         for (const std::string& file : ResFileList(folder + "\\????????.???")) {
@@ -136,10 +165,14 @@ void ResVolumes::ScanPatchDirs() {
                 c = HostUpperAscii(c);
             if (name[0] != 'A' && name[0] != 'S' && name[0] != 'B' && name[0] != 'T')
                 continue;
-            if (FindPatchName(name) < 0)
-                mPatchNames.push_back({static_cast<uint8_t>(k), name});
+            if (FindName(Bytes(names), names.size(), name) < 0)
+                names += static_cast<char>(k) + name + std::string(1, '\0');
         }
     }
+    numbers += std::string("\0\xFF\0\0", 4);
+    names += std::string(kNameEntry, '\0');
+    mPatchNumbers.Set(MemType::Patch_Table, numbers.data(), numbers.size(), kPatchNumberHandle);
+    mPatchNames.Set(MemType::Patch_Table, names.data(), names.size(), kPatchNameHandle);
 }
 
 void ResVolumes::CloseAll() {
@@ -149,9 +182,8 @@ void ResVolumes::CloseAll() {
     mPatchFd = -1;
     mPatchVolumeDir = -1;
     mPatchPath.clear();
-    mPatchNumbers.clear();
-    mPatchNames.clear();
-    mPatchTables = false;
+    mPatchNumbers.Free();
+    mPatchNames.Free();
     mLanguageFolder.clear();
     mLocated = LocatedEntry();
 }
@@ -180,19 +212,13 @@ int ResVolumes::CloseFile(int fd) {
 }
 
 int ResVolumes::FindPatchDir(int type, uint16_t number) const {
-    if (!mPatchTables)
-        return -1;
-    for (const PatchNumber& e : mPatchNumbers)
-        if (e.type == type && e.number == number)
-            return e.folder;
-    return -1;
+    const uint8_t* table = mPatchNumbers.Data();
+    return table ? FindNumber(table, mPatchNumbers.Size(), type, number) : -1;
 }
 
 int ResVolumes::FindPatchName(std::string_view name) const {
-    if (!mPatchTables || name.size() != 12)
+    const uint8_t* table = mPatchNames.Data();
+    if (table == nullptr || name.size() != 12)
         return -1;
-    for (const PatchName& e : mPatchNames)
-        if (HostEqualNoCase(e.name, name))
-            return e.folder;
-    return -1;
+    return FindName(table, mPatchNames.Size(), name);
 }

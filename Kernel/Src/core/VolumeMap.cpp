@@ -1,15 +1,19 @@
 #include "VolumeMap.h"
 
 #include "KernelErrorMgr.h"
+#include "MemoryMgr.h"
 #include "ResFile.h"
+#include "Singletons.h"
+
+#include <cstring>
 
 namespace {
 
-uint32_t U16(const std::vector<uint8_t>& b, size_t at) {
+uint32_t U16(const uint8_t* b, size_t at) {
     return b[at] | b[at + 1] << 8;
 }
 
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+uint32_t U32(const uint8_t* b, size_t at) {
     return U16(b, at) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
 }
 
@@ -18,6 +22,12 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 } // namespace
+
+MemoryMgr& ResMemory() {
+    if (gMemoryMgr == nullptr)
+        KernelErrorMgr::FatalAt("Resource", __LINE__, "Resource files need the memory manager");
+    return *gMemoryMgr;
+}
 
 bool VolumeMap::Load(const std::string& path) {
     Free();
@@ -38,11 +48,11 @@ bool VolumeMap::Load(const std::string& path) {
     ResFileClose(fd);
     if (got != length)
         return false;
-    Parse(std::move(bytes), path);
+    Parse(bytes, path);
     return true;
 }
 
-void VolumeMap::Parse(std::vector<uint8_t> bytes, const std::string& path) {
+void VolumeMap::Parse(const std::vector<uint8_t>& bytes, const std::string& path) {
     Free();
     if (bytes.size() > kMaxSize)
         Damaged(path, "longer than 64 KB");
@@ -59,41 +69,62 @@ void VolumeMap::Parse(std::vector<uint8_t> bytes, const std::string& path) {
     // inside the file, in whole records.
     const size_t dirEnd = (entries + 1) * 3;
     for (size_t k = 0; k < entries; ++k) {
-        const size_t start = U16(bytes, k * 3 + 1), end = U16(bytes, k * 3 + 4);
+        const size_t start = U16(bytes.data(), k * 3 + 1), end = U16(bytes.data(), k * 3 + 4);
         if (start < dirEnd || end < start || end > bytes.size())
             Damaged(path, "a section offset is out of range");
         if ((end - start) % 6 != 0)
             Damaged(path, "a section is not made of whole records");
     }
-    mBytes = std::move(bytes);
+    mBlock.Set(MemType::Map_Res, bytes.data(), bytes.size(), mFixedHandle);
     mPath = path;
-    mLoaded = true;
 }
 
 void VolumeMap::Free() {
-    mBytes.clear();
+    mBlock.Free();
     mPath.clear();
-    mLoaded = false;
+}
+
+void ResBlock::Set(uint8_t memType, const void* bytes, size_t size, uint16_t fixedHandle) {
+    Free();
+    mMgr = &ResMemory();
+    mHandle = mMgr->Alloc(memType | kMemMovable | kMemPersistent, static_cast<uint32_t>(size), 0,
+                          nullptr, 0, fixedHandle);
+    std::memcpy(mMgr->Pointer(mHandle), bytes, size);
+    mSize = size;
+}
+
+void ResBlock::Free() {
+    // A block of a manager that is no longer the kernel's went with that manager.
+    if (mHandle != 0 && mMgr == gMemoryMgr && mMgr->IsValid(mHandle))
+        mMgr->Free(mHandle);
+    mHandle = 0;
+    mMgr = nullptr;
+    mSize = 0;
+}
+
+const uint8_t* ResBlock::Data() const {
+    return mHandle != 0 ? static_cast<const uint8_t*>(mMgr->Pointer(mHandle)) : nullptr;
 }
 
 int64_t VolumeMap::Find(int type, uint16_t number) const {
-    if (!mLoaded)
+    if (!Loaded())
         return -1;
+    const uint8_t* const b = Data();
     int want = type & 0x7F;
     if (want == 12)
         want = 13;
     size_t at = 0;
-    while (mBytes[at] != 0xFF && (mBytes[at] & 0x7F) != want)
+    while (b[at] != 0xFF && (b[at] & 0x7F) != want)
         at += 3;
-    if (mBytes[at] == 0xFF)
+    if (b[at] == 0xFF)
         return -1;
-    int32_t lo = static_cast<int32_t>(U16(mBytes, at + 1));
-    int32_t hi = static_cast<int32_t>(U16(mBytes, at + 4)) - 6;
+    int32_t lo = static_cast<int32_t>(U16(b, at + 1));
+    int32_t hi = static_cast<int32_t>(U16(b, at + 4)) - 6;
     while (hi >= lo) {
         const int32_t mid = lo + 6 * (((hi - lo) / 2) / 6);
-        const uint32_t n = U16(mBytes, static_cast<size_t>(mid));
+        const uint32_t n = U16(b, static_cast<size_t>(mid));
         if (n == number)
-            return U32(mBytes, static_cast<size_t>(mid) + 2);
+            return U32(b, static_cast<size_t>(mid) + 2);
         if (number > n)
             lo = mid + 6;
         else
