@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 #include "Lzs.h"
 #include "LzsStream.h"
-#include "TrackedAlloc.h"
 
 #include <cstring>
 #include <memory>

@@ -1,9 +1,12 @@
-// Shared pieces of the fuzz targets: fatal ends become exceptions, and each target can
+// Shared pieces of the fuzz targets: the kernel they run in, and each target can
 // write its seed inputs (made by our own writers) into the folder named by
 // BELMOR_FUZZ_SEEDS before fuzzing starts.
 #pragma once
 
+#include "ArenaMemoryMgr.h"
 #include "KernelExit.h"
+#include "Singletons.h"
+#include "TrackedAlloc.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,17 @@
 
 inline void FuzzThrowingExit(int code, const std::string& text) {
     throw FatalExit(code, text);
+}
+
+// The kernel a target runs in: fatal ends throw, this is the main thread, the tracked
+// allocator has its pools and a memory manager with an area of its own is installed.
+inline void FuzzKernelSetUp() {
+    SetKernelExitHook(FuzzThrowingExit);
+    MarkKernelMainThread();
+    TrackedAllocUsePrivatePools();
+    static ArenaMemoryMgr memory(4 << 20);
+    memory.Init(4 << 20);
+    gMemoryMgr = &memory;
 }
 
 inline void FuzzWriteSeeds(const std::vector<std::string>& seeds) {

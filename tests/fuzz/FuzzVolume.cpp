@@ -1,7 +1,6 @@
 // The volume and patch file readers on arbitrary files: a map, a volume and a patch file
 // cut from the input are written to a scratch folder, and every listed resource is
 // located and read. Damaged files end in a fatal report, never in a read out of bounds.
-#include "ArenaMemoryMgr.h"
 #include "Config.h"
 #include "FuzzSupport.h"
 #include "Lzs.h"
@@ -10,7 +9,6 @@
 #include "ResType.h"
 #include "ResourceFiles.h"
 #include "Singletons.h"
-#include "TrackedAlloc.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,12 +53,7 @@ void ReadLocated(ResType* rt, uint16_t number) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetKernelExitHook(FuzzThrowingExit);
-    MarkKernelMainThread();
-    TrackedAllocUsePrivatePools();
-    static ArenaMemoryMgr memory(4 << 20);
-    memory.Init(4 << 20);
-    gMemoryMgr = &memory;
+    FuzzKernelSetUp();
     std::string pattern =
         (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/belmor-fuzz-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr)

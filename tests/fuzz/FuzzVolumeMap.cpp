@@ -1,19 +1,12 @@
 // The map reader on arbitrary bytes: a map is either refused as damaged or every lookup
 // stays inside it.
-#include "ArenaMemoryMgr.h"
 #include "FuzzSupport.h"
 #include "ResourceFiles.h"
 #include "Singletons.h"
-#include "TrackedAlloc.h"
 #include "VolumeMap.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetKernelExitHook(FuzzThrowingExit);
-    MarkKernelMainThread();
-    TrackedAllocUsePrivatePools();
-    static ArenaMemoryMgr memory(4 << 20);
-    memory.Init(4 << 20);
-    gMemoryMgr = &memory;
+    FuzzKernelSetUp();
     FuzzWriteSeeds({ResMapBytes({{0, 1, 0}, {0, 7, 100}, {11, 999, 5000}, {13, 3, 9}}),
                     ResMapBytes({{16, 65535, 1}}), ResMapBytes({})});
     return 0;
