@@ -6,6 +6,7 @@
 #include "winapi/LastError.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -442,4 +443,9 @@ BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSec
     if (totalClusters != nullptr)
         *totalClusters = clamp(static_cast<uint64_t>(vfs.f_blocks) * unit / cluster);
     return TRUE;
+}
+
+UINT SetErrorMode(UINT mode) {
+    static std::atomic<UINT> errorMode{0};
+    return errorMode.exchange(mode);
 }

@@ -3,9 +3,11 @@
 #include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
+#include "KernelCelSource.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "Palette.h"
+#include "ResourceMgr.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
@@ -38,7 +40,7 @@ TextMgr* ZilApp::MakeTextMgr() {
     return nullptr;
 }
 ResourceMgr* ZilApp::MakeResourceMgr() {
-    return nullptr;
+    return new ("Zil", 177) ResourceMgr();
 }
 
 void ZilApp::Init(int count, char** table) {
@@ -73,6 +75,8 @@ void ZilApp::Init(int count, char** table) {
         gMemoryMgr->Init(static_cast<uint32_t>(GetConfigInt("maxMemory", 0, 16777216)));
     gAudioMgr = MakeAudioMgr();
     gResourceMgr = MakeResourceMgr();
+    if (gResourceMgr != nullptr)
+        SetCelSource(&TheKernelCelSource());
     gEventMgr = MakeEventMgr();
     if (gShellServices.loadRoomChunk)
         gShellServices.loadRoomChunk(0);
@@ -87,6 +91,14 @@ void ZilApp::Init(int count, char** table) {
     StartSound();
     InitComplete();
     gSaveGame = new ("Zil", 134) SaveGame();
+    // "-c": the view shown as the cursor while resources load, held locked.
+    constexpr int kCursorOption = 1;
+    const Config::Option* cursor = gConfig != nullptr ? gConfig->GetOption(kCursorOption) : nullptr;
+    if (gResourceMgr != nullptr && cursor != nullptr && cursor->present && cursor->numeric) {
+        const int view = ConfigOptionValue(kCursorOption);
+        gResourceMgr->Get(0, static_cast<uint16_t>(view), 1);
+        gResourceMgr->SetLoadingCursor(true, view);
+    }
 }
 
 int ZilApp::Run(int count, char** table) {
@@ -121,6 +133,9 @@ void ZilApp::TearDown() {
     if (gShellServices.deleteCelCache)
         gShellServices.deleteCelCache();
     Destroy(gEventMgr);
+    if (gResourceMgr != nullptr)
+        SetCelSource(nullptr);
+    Destroy(gResourceMgr);
     if (gConfig != nullptr)
         gConfig->FreeConfigValues();
     Destroy(gConfig);

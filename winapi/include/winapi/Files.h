@@ -35,6 +35,8 @@
 #define DRIVE_FIXED 3
 #define DRIVE_CDROM 5
 
+#define SEM_FAILCRITICALERRORS 0x0001
+
 struct SECURITY_ATTRIBUTES {
     DWORD nLength;
     LPVOID lpSecurityDescriptor;
@@ -91,3 +93,7 @@ BOOL FindClose(HANDLE search);
 UINT GetDriveTypeA(LPCSTR root);
 BOOL GetDiskFreeSpaceA(LPCSTR root, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
                        DWORD* freeClusters, DWORD* totalClusters);
+
+// The process's error mode: which system error boxes are suppressed. No call here shows
+// such a box, so the mode is only kept; answers the previous one.
+UINT SetErrorMode(UINT mode);
