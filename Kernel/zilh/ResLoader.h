@@ -34,6 +34,7 @@ enum LoaderError : int32_t {
     kLoaderChunk = 10,
     kLoaderDamaged = 11,  // a header outside its file (the entry says why)
     kLoaderNoMemory = 12, // the buffer could not be had
+    kLoaderChecksum = 13, // "-v": a stored entry's bytes do not sum to its checksum byte
 };
 
 struct LoadRequest : Tracked {

@@ -225,19 +225,17 @@ void LoaderPump() {
     }
     ResourceMgr& mgr = *L->manager;
     if (done != nullptr) {
+        // The request leaves the queue whatever its end; a failed one takes its record.
+        Unlink(done);
+        const std::unique_ptr<LoadRequest> owned(done);
+        const uint16_t h = done->error == kLoaderOk ? mgr.EndRequest(*done) : 0;
         if (done->error != kLoaderOk) {
-            const LoadRequest failed = *done;
-            Drop(done);
-            if (mgr.FindIndex(failed.type, failed.number) < mgr.Count(failed.type) &&
-                mgr.RecordAt(failed.type, mgr.FindIndex(failed.type, failed.number)).handle == 0)
-                mgr.Remove(failed.type, failed.number);
-            LoadingCursorSave cursor = failed.cursor;
-            mgr.RestoreCursor(cursor);
-            ReportLoaderError(failed);
+            if (mgr.Find(done->type, done->number) == 0)
+                mgr.Remove(done->type, done->number);
+            mgr.RestoreCursor(done->cursor);
+            ReportLoaderError(*done);
         }
-        const uint16_t h = mgr.EndRequest(*done);
         PostLoadedEvent(h, done->type, done->number);
-        Drop(done);
     }
     for (;;) {
         if (L->queue.empty() || L->paused) {
@@ -262,7 +260,12 @@ void LoaderPump() {
             delete r;
             continue;
         }
-        mgr.BeginRequest(*r);
+        try {
+            mgr.BeginRequest(*r);
+        } catch (...) {
+            Drop(r); // a fatal end leaves no request behind
+            throw;
+        }
         std::lock_guard<std::mutex> hold(L->lock);
         L->current = r;
         L->currentType = r->type;
@@ -383,6 +386,9 @@ void ReportLoaderError(const LoadRequest& r) {
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "Thread1 loading of chunks not yet supported");
     case kLoaderDamaged:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "%s", r.entry.damage);
+    case kLoaderChecksum:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Checksum error reading %u%s %d bytes @%d",
+                                r.number, ext, r.entry.unpackedSize, r.entry.dataOffset);
     case kLoaderNoMemory:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "No memory to read %u%s (%u bytes)", r.number,
                                 ext, r.entry.unpackedSize);
@@ -424,6 +430,8 @@ void ResourceMgr::BeginRequest(LoadRequest& r) {
 
 uint16_t ResourceMgr::EndRequest(LoadRequest& r) {
     ThreadFinish(r);
+    if (r.error != kLoaderOk)
+        return 0; // the pump reports it
     if (r.record.handle != 0)
         WriteRecord(r.type, r.record);
     else if (Remove(r.type, r.number) == 0)
@@ -469,9 +477,11 @@ void ThreadFinish(LoadRequest& r) {
     std::memcpy(memory.Pointer(h), r.data.data(), uint64_t{unpacked} + 1);
     std::vector<uint8_t>().swap(r.data);
     if (r.volume && r.entry.Stored() && ConfigOptionPresent(kVerifyOption) &&
-        mgr.Checksum(h, unpacked) != r.entry.HeaderChecksum())
-        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Checksum error reading %u%s %d bytes @%d",
-                                r.number, r.typeObject->Ext(), unpacked, r.entry.dataOffset);
+        mgr.Checksum(h, unpacked) != r.entry.HeaderChecksum()) {
+        memory.Free(h);
+        r.error = kLoaderChecksum;
+        return;
+    }
     memory.Realloc(h, unpacked);
     r.record.handle = h;
 }
