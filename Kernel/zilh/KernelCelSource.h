@@ -9,11 +9,8 @@ public:
     // A resource that does not exist is none; one that does is loaded (Get).
     CelBytes GetResource(int32_t type, int32_t number) override;
     CelBytes GetBitmap(uint16_t handle) override;
-    // Palette images go to the palette manager's hook (none while there is none).
+    // Palette images go to the palette manager (nowhere while there is none).
     void SubmitPaletteData(CelBytes palette) override;
-
-    using PaletteSink = void (*)(CelBytes palette);
-    static void SetPaletteSink(PaletteSink sink);
 };
 
 KernelCelSource& TheKernelCelSource();

@@ -13,6 +13,7 @@
 
 #include "KernelObject.h"
 #include "MemoryMgr.h"
+#include "VolumeMap.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,8 @@ struct ResRecord {
 };
 
 // An entry of the swap table: the packed copy of member (type, number) of a chunk sits in
-// the swap file of that number.
+// the swap file of that number. In the table's block an entry takes 11 bytes {swap
+// number: 4; chunk: 4; type: 1; number: 2}; an entry of type 0xFF ends the table.
 struct SwapEntry {
     int32_t swapNumber = 0;
     int32_t chunk = 0;
@@ -52,6 +54,7 @@ public:
     static constexpr uint32_t kDecompBufferSize = 10240;
     static constexpr uint16_t kDecompBufferHandle = 37;
     static constexpr uint16_t kLzsContextHandle = 40;
+    static constexpr uint16_t kSwapTableHandle = 48;
     static constexpr int kMaxDrives = 26;
     static constexpr int kChunkType = 18;
     static constexpr int kMapType = 16;
@@ -151,9 +154,11 @@ public:
     uint16_t LoadNow(int type, uint16_t number, int lock);
 
     bool UseChunks() const { return mUseChunks != 0; }
-    const std::vector<SwapEntry>& SwapTable() const { return mSwapTable; }
-    bool HasSwapTable() const { return mHaveSwapTable; }
-    const SwapEntry* FindSwapEntry(int type, uint16_t number) const;
+    // The swap table's entries (read from its block).
+    std::vector<SwapEntry> SwapTable() const;
+    bool HasSwapTable() const { return mSwapTable.Handle() != 0; }
+    uint16_t SwapTableHandle() const { return mSwapTable.Handle(); }
+    bool FindSwapEntry(int type, uint16_t number, SwapEntry* found = nullptr) const;
     // The folder of the swap files ("patchDir" value 0 with a separator), "" for none.
     static std::string SwapFolder();
 
@@ -194,6 +199,7 @@ private:
     void SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header,
                        uint16_t chunk, int type, uint16_t number, uint32_t packed);
     void DeleteChunkSwaps(uint16_t chunk);
+    void StoreSwapTable(const std::vector<SwapEntry>& entries);
     void ReopenVolumes(int set);
     std::string SwapPath(int n, const char* extension) const;
 
@@ -204,8 +210,7 @@ private:
     int32_t mLoadingCursorView = 0;
 
     int32_t mUseChunks = 1;
-    std::vector<SwapEntry> mSwapTable;
-    bool mHaveSwapTable = false;
+    ResBlock mSwapTable;
     std::string mDrives;
     int32_t mDiscNumbers[kMaxDrives];
     int32_t mCurrentDrive = 0;

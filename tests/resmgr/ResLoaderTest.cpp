@@ -232,7 +232,7 @@ TEST_F(LoaderTest, AParkedChunkMemberIsReadBackOnTheMainThread) {
     const uint16_t filler = gMemoryMgr->Alloc(MemType::Text, gMemoryMgr->FreeMemory() - 8192);
     mgr.Get(18, 7, 0);
     gMemoryMgr->Free(filler);
-    ASSERT_NE(mgr.FindSwapEntry(0, 50), nullptr);
+    ASSERT_TRUE(mgr.FindSwapEntry(0, 50));
     mgr.QueueLoad(5, 0, 50, 0);
     mgr.QueueLoad(5, 0, 3, 0);
     RunLoader();

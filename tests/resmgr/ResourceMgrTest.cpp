@@ -267,6 +267,8 @@ TEST(ResourceMgr, ChunkMembersSwapOutUnderMemoryPressure) {
     EXPECT_EQ(mgr.Find(0, 50), 0);
     EXPECT_EQ(mgr.Find(0, 51), 0);
     ASSERT_EQ(mgr.SwapTable().size(), 2u);
+    EXPECT_EQ(mgr.SwapTableHandle(), ResourceMgr::kSwapTableHandle);
+    EXPECT_EQ(FlagsOf(mgr.SwapTableHandle()) & 0xFF, MemType::Patch_Table);
     EXPECT_EQ(mgr.SwapTable()[0].chunk, 7);
     EXPECT_EQ(mgr.SwapTable()[1].chunk, 8);
     const fs::path swap7 = install.Box().SaveDir() / (std::to_string(mgr.SwapTable()[0].swapNumber) + ".swp");
@@ -290,7 +292,7 @@ TEST(ResourceMgr, ChunkMembersSwapOutUnderMemoryPressure) {
     mgr.Get(18, 9, 0);
     gMemoryMgr->Free(filler);
     EXPECT_EQ(mgr.Find(0, 52), 0);
-    EXPECT_EQ(mgr.FindSwapEntry(0, 52), nullptr);
+    EXPECT_FALSE(mgr.FindSwapEntry(0, 52));
     EXPECT_EQ(install.Bytes(mgr.Get(0, 52, 0)), "52 from the volume");
 
     install.Stop();

@@ -5,6 +5,8 @@
 #include "EventMgr.h"
 #include "FatalHook.h"
 #include "KernelErrorMgr.h"
+#include "ResourceFiles.h"
+#include "ResourceMgr.h"
 #include "Sandbox.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
@@ -199,6 +201,25 @@ TEST_F(ZilAppTest, RunMarksTheGameRunningAroundTheEntry) {
     EXPECT_EQ(app.Run(2, table), 7);
     EXPECT_EQ(gSteps.back(), "game 1 2");
     EXPECT_EQ(gameRunning, 0);
+}
+
+TEST_F(ZilAppTest, TheCursorOptionHoldsTheLoadingCursorViewLocked) {
+    ResVolumeWriter set0;
+    set0.Add(0, 958, "cursor view");
+    std::string error;
+    ASSERT_TRUE(WriteVolumeSet(mSandbox.InstallDir(), 0, set0, &error)) << error;
+    mSandbox.WriteInstallFile("RESOURCE.WIN", "patchDir = .\nresMap = .\n");
+    auto* app = new NotedApp;
+    char* table[3] = {nullptr, const_cast<char*>("-c958"), nullptr};
+    app->Init(2, table);
+    ASSERT_NE(gResourceMgr, nullptr);
+    EXPECT_TRUE(gResourceMgr->LoadingCursorOn());
+    EXPECT_EQ(gResourceMgr->LoadingCursorView(), 958);
+    const uint16_t view = gResourceMgr->Find(0, 958);
+    ASSERT_NE(view, 0);
+    EXPECT_EQ(gMemoryMgr->Descriptor(view).flags & kMemMovable, 0u);
+    delete app;
+    EXPECT_EQ(gResourceMgr, nullptr);
 }
 
 TEST_F(ZilAppTest, AnEndOnAnotherThreadLeavesTheManagersAlone) {

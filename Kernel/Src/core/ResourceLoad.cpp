@@ -63,7 +63,7 @@ uint16_t ResourceMgr::AllocResource(int type, uint16_t number, uint32_t size, in
 uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
     const int t = type->Type();
     const uint16_t n = record.number;
-    if (mHaveSwapTable && FindSwapEntry(t, n) != nullptr) {
+    if (HasSwapTable() && FindSwapEntry(t, n)) {
         if (const uint16_t h = LoadFromSwap(type, n, lock))
             return h;
     }
@@ -196,16 +196,9 @@ uint16_t ResourceMgr::GetDecompBuffer(uint32_t size) {
 // ---------------------------------------------------------------------------------------
 // Swap files of chunk members
 
-const SwapEntry* ResourceMgr::FindSwapEntry(int type, uint16_t number) const {
-    for (const SwapEntry& e : mSwapTable)
-        if (e.type == (type & 0x7F) && e.number == number)
-            return &e;
-    return nullptr;
-}
-
 uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
-    const SwapEntry* e = FindSwapEntry(type->Type(), number);
-    const uint16_t temp = e != nullptr ? ReadSwap(e->swapNumber, "swp") : 0;
+    SwapEntry e;
+    const uint16_t temp = FindSwapEntry(type->Type(), number, &e) ? ReadSwap(e.swapNumber, "swp") : 0;
     if (temp == 0)
         return 0;
     MemoryMgr& memory = Memory();
@@ -239,15 +232,19 @@ bool ResourceMgr::MemberFits(uint32_t packed, uint32_t unpacked) const {
 
 void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header,
                                 uint16_t chunk, int type, uint16_t number, uint32_t packed) {
-    mHaveSwapTable = true;
+    if (!HasSwapTable())
+        StoreSwapTable({});
     MemoryMgr& memory = Memory();
     const uint16_t temp = memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed + 13);
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
-    if (const int n = WriteSwap(temp, "swp", packed + 13))
-        mSwapTable.push_back(SwapEntry{n, chunk, static_cast<uint8_t>(type), number});
+    if (const int n = WriteSwap(temp, "swp", packed + 13)) {
+        std::vector<SwapEntry> entries = SwapTable();
+        entries.push_back(SwapEntry{n, chunk, static_cast<uint8_t>(type), number});
+        StoreSwapTable(entries);
+    }
     memory.Free(temp);
 }
 
@@ -287,7 +284,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
         if (packed != unpacked) {
             if (!MemberFits(packed, unpacked)) {
                 if (memory.FreeMemory() < RoundUnit(uint64_t{packed} + 13) ||
-                    FindSwapEntry(type, number) != nullptr)
+                    FindSwapEntry(type, number))
                     continue;
                 SwapOutMember(entry, data, header, chunk, type, number, packed);
                 continue;

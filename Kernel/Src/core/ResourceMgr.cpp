@@ -103,9 +103,8 @@ ResourceMgr::~ResourceMgr() {
             *h = 0;
         }
     }
+    mSwapTable.Free();
     DestroyTypeTable();
-    mSwapTable.clear();
-    mHaveSwapTable = false;
     DeleteSwapFiles(0, "swp");
     ResVolumes& vols = ResVolumes::Get();
     if (mDefaultSpeechSaved) {
@@ -255,7 +254,7 @@ uint16_t ResourceMgr::FirstNumber(int type) const {
 }
 
 void ResourceMgr::OnFree(int memType, uint16_t tag) {
-    if (Remove(memType, tag) != 0 && memType == kChunkType && mHaveSwapTable)
+    if (Remove(memType, tag) != 0 && memType == kChunkType && HasSwapTable())
         DeleteChunkSwaps(tag);
 }
 

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr uint32_t kSwapHeaderSize = 9;
+constexpr size_t kSwapEntrySize = 11;
 // The attributes a swap file may give the block it is read into.
 constexpr uint32_t kSwapKeptFlags =
     kMemMovable | kMemPurgeable | kMemPersistent | kMemResident | kMemUnsaved | 0x8000;
@@ -26,6 +27,19 @@ constexpr uint32_t kSwapKeptFlags =
 uint32_t Le32(const uint8_t* b) {
     return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
            static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
+
+void Put32(uint8_t* b, uint32_t v) {
+    for (int k = 0; k < 4; ++k)
+        b[k] = static_cast<uint8_t>(v >> (8 * k));
+}
+
+void PutSwapEntry(uint8_t* b, const SwapEntry& e) {
+    Put32(b, static_cast<uint32_t>(e.swapNumber));
+    Put32(b + 4, static_cast<uint32_t>(e.chunk));
+    b[8] = e.type;
+    b[9] = static_cast<uint8_t>(e.number);
+    b[10] = static_cast<uint8_t>(e.number >> 8);
 }
 
 // A swap file's name as this program makes them: digits, a dot and the extension.
@@ -166,13 +180,55 @@ uint32_t ResourceMgr::ReadSwapInto(int n, const char* extension, uint16_t* handl
     return header.size;
 }
 
-void ResourceMgr::DeleteChunkSwaps(uint16_t chunk) {
-    for (size_t k = 0; k < mSwapTable.size();) {
-        if (mSwapTable[k].chunk == chunk) {
-            DeleteSwapFiles(mSwapTable[k].swapNumber, "swp");
-            mSwapTable.erase(mSwapTable.begin() + static_cast<std::ptrdiff_t>(k));
-        } else {
-            ++k;
+// ---------------------------------------------------------------------------------------
+// The swap table
+
+std::vector<SwapEntry> ResourceMgr::SwapTable() const {
+    std::vector<SwapEntry> entries;
+    const uint8_t* b = mSwapTable.Data();
+    for (size_t at = 0; b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != 0xFF;
+         at += kSwapEntrySize)
+        entries.push_back(SwapEntry{static_cast<int32_t>(Le32(b + at)),
+                                    static_cast<int32_t>(Le32(b + at + 4)), b[at + 8],
+                                    static_cast<uint16_t>(b[at + 9] | b[at + 10] << 8)});
+    return entries;
+}
+
+void ResourceMgr::StoreSwapTable(const std::vector<SwapEntry>& entries) {
+    std::vector<uint8_t> bytes((entries.size() + 1) * kSwapEntrySize, 0);
+    uint8_t* b = bytes.data();
+    for (const SwapEntry& e : entries) {
+        PutSwapEntry(b, e);
+        b += kSwapEntrySize;
+    }
+    b[8] = 0xFF; // the end entry
+    mSwapTable.Set(MemType::Patch_Table, bytes.data(), bytes.size(), kSwapTableHandle);
+}
+
+bool ResourceMgr::FindSwapEntry(int type, uint16_t number, SwapEntry* found) const {
+    for (const SwapEntry& e : SwapTable()) {
+        if (e.type == (type & 0x7F) && e.number == number) {
+            if (found != nullptr)
+                *found = e;
+            return true;
         }
     }
+    return false;
+}
+
+void ResourceMgr::DeleteChunkSwaps(uint16_t chunk) {
+    // Runs inside the memory manager's free or purge: the table is rewritten in place,
+    // without an allocation.
+    const std::vector<SwapEntry> entries = SwapTable();
+    auto* b = static_cast<uint8_t*>(gMemoryMgr->Pointer(mSwapTable.Handle()));
+    size_t at = 0;
+    for (const SwapEntry& e : entries) {
+        if (e.chunk == chunk) {
+            DeleteSwapFiles(e.swapNumber, "swp");
+            continue;
+        }
+        PutSwapEntry(b + at, e);
+        at += kSwapEntrySize;
+    }
+    b[at + 8] = 0xFF;
 }

@@ -252,7 +252,7 @@ void LoaderPump() {
             Drop(r);
             continue;
         }
-        if (mgr.FindSwapEntry(r->type, r->number) != nullptr) {
+        if (mgr.FindSwapEntry(r->type, r->number)) {
             // A parked chunk member: read back here through its swap file.
             Unlink(r);
             const uint16_t h = mgr.LoadNow(r->type, r->number, r->lock);

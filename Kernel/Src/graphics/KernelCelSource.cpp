@@ -1,12 +1,12 @@
 #include "KernelCelSource.h"
 
 #include "MemoryMgr.h"
+#include "Palette.h"
+#include "PaletteMgr.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
 
 namespace {
-
-KernelCelSource::PaletteSink gPaletteSink = nullptr;
 
 CelBytes BytesOf(uint16_t handle) {
     if (gMemoryMgr == nullptr || !gMemoryMgr->IsValid(handle))
@@ -31,12 +31,11 @@ CelBytes KernelCelSource::GetBitmap(uint16_t handle) {
 }
 
 void KernelCelSource::SubmitPaletteData(CelBytes palette) {
-    if (gPaletteSink != nullptr)
-        gPaletteSink(palette);
-}
-
-void KernelCelSource::SetPaletteSink(PaletteSink sink) {
-    gPaletteSink = sink;
+    if (gPaletteMgr == nullptr || palette.data == nullptr)
+        return;
+    // The image is resource memory: the palette manager stamps it in place.
+    PaletteData data(const_cast<uint8_t*>(palette.data), palette.size);
+    gPaletteMgr->SubmitPaletteData(data);
 }
 
 KernelCelSource& TheKernelCelSource() {

@@ -1,6 +1,8 @@
 #include "PaletteHost.h"
 
 #include "Config.h"
+#include "MemoryMgr.h"
+#include "ResourceMgr.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinStartup.h"
@@ -20,8 +22,18 @@ int PaletteHost::ConfigInt(const char* key, int index, int defaultValue) {
     return GetConfigInt(key, index, defaultValue);
 }
 
-bool PaletteHost::GetPaletteResource(int, uint8_t**, size_t*) {
-    return false;
+bool PaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* size) {
+    if (gResourceMgr == nullptr || gMemoryMgr == nullptr || number < 0 || number > 0xFFFF)
+        return false;
+    const auto n = static_cast<uint16_t>(number);
+    if (gResourceMgr->Find(11, n) == 0 && gResourceMgr->Exists(11, n) == 0)
+        return false;
+    const uint16_t h = gResourceMgr->Get(11, n, 0);
+    if (h == 0)
+        return false;
+    *data = static_cast<uint8_t*>(gMemoryMgr->Pointer(h));
+    *size = gMemoryMgr->Descriptor(h).Requested();
+    return true;
 }
 
 // What the start-up display check found (the palette manager is chosen by it too).
