@@ -1,5 +1,6 @@
 // Message resources through the resource manager: conversations with references, cleaned
 // texts, the cursor, the message stack and the saver, and damaged resources.
+#include "DemoResources.h"
 #include "FatalHook.h"
 #include "Message.h"
 #include "MessageWriter.h"
@@ -138,6 +139,13 @@ TEST_F(MessageTest, LookAheadsAndSizesLeaveTheCursorAlone) {
     EXPECT_EQ(Text(), "Hello there.");
     EXPECT_EQ(GetMessageText(0), 7); // through the reference, cursor kept
     EXPECT_EQ(CurrentMessageCursor().Top(), Key(1, 2, 0, 2));
+
+    // A fetch of the referring entry gives the referred run, then the entry after it.
+    EXPECT_EQ(MessageFetch(kModule, Key(1, 2, 0, 2), text), 7);
+    EXPECT_EQ(Text(), "Referred one.");
+    GetMessageText(text);
+    EXPECT_EQ(GetMessageText(text), 3);
+    EXPECT_EQ(Text(), "Goodbye!");
 
     MessageKey ref;
     ASSERT_TRUE(MessageRefKeys(kModule, Key(1, 2, 0, 2), &ref));
@@ -286,4 +294,22 @@ TEST(MessageResourceDamage, RandomMutationsStayInsideTheBytes) {
                 << e.text;
         }
     }
+}
+
+TEST(DemoMessages, TheDemoInstallationsMessagesAreFetched) {
+    ResetMessageState();
+    ResourceInstall install; // resMap "." and patchDir "PATCH", as the demo configuration
+    std::string error;
+    ASSERT_TRUE(WriteDemoResources(install.Box().InstallDir(), nullptr, &error)) << error;
+    install.Start();
+    const uint16_t text = install.Memory().Alloc(MemType::Text | kMemMovable, 1);
+    auto fetched = [&] { return std::string(static_cast<const char*>(gMemoryMgr->Pointer(text))); };
+    EXPECT_EQ(MessageFetch(0, Key(1, 1, 0, 1), text), 1);
+    EXPECT_EQ(fetched(), "Welcome to Vexholt in Belmor!");
+    EXPECT_EQ(GetMessageText(text), 2);
+    EXPECT_EQ(fetched(), "The road to Belmor is long, and the nights are cold.");
+    EXPECT_EQ(MessageFetch(1, Key(1, 1, 0, 1), text), 0);
+    EXPECT_EQ(fetched(), "A patched message.");
+    install.Stop();
+    ResetMessageState();
 }

@@ -223,6 +223,28 @@ TEST_F(LoaderTest, VerifyingChecksStoredVolumeEntries) {
     EXPECT_EQ(mgr.Find(0, 20), 0);
 }
 
+// The prefix copy holds the whole packed entry though its unpacked size reaches past the
+// copy's end: the thread reads it there (the main volume's copy is spoilt).
+TEST_F(LoaderTest, APackedEntryInsideThePrefixCopyIsReadFromIt) {
+    const std::string text = Repeat("in the prefix ", 5000);
+    ResVolumeWriter volume;
+    volume.Add(0, 60, text, EntryPacking::kPacked);
+    const size_t entrySize = volume.Volume().size();
+    ASSERT_LT(entrySize + 100, text.size());
+    std::string error;
+    ASSERT_TRUE(WritePrefixCopy(install.Path("PREFIX"), 0, volume, entrySize + 4, &error)) << error;
+    std::string spoilt = volume.Volume();
+    for (size_t k = 13; k < spoilt.size(); ++k)
+        spoilt[k] = 0;
+    install.Write("RESMAP.000", volume.Map());
+    install.Write("RESZIL.000", spoilt);
+    install.SetKey("resMap", {".", "PREFIX"});
+    ResourceMgr& mgr = install.Start();
+    mgr.QueueLoad(5, 0, 60, 0);
+    RunLoader();
+    EXPECT_EQ(install.Bytes(mgr.Find(0, 60)), text);
+}
+
 TEST_F(LoaderTest, AParkedChunkMemberIsReadBackOnTheMainThread) {
     const std::string big = Repeat("parked member ", 40000);
     set0.Add(18, 7, ResChunkData({{0, 50, big, EntryPacking::kPacked}}), EntryPacking::kStored);

@@ -299,6 +299,39 @@ TEST(ResourceMgr, ChunkMembersSwapOutUnderMemoryPressure) {
     EXPECT_FALSE(fs::exists(swap8));
 }
 
+// Room for the expanded member but not beside its packed copy: it is swapped out, not
+// loaded into a memory that cannot hold both.
+TEST(ResourceMgr, AMemberFitsOnlyWhenItsPackedAndUnpackedBlocksFitTogether) {
+    ResourceInstall install(192 * 1024);
+    const std::string member = Noise(12000, 5) + Repeat("z", 20000);
+    const uint32_t packed =
+        static_cast<uint32_t>(ResEntry(0, 50, member, EntryPacking::kPacked).size() - 13);
+    ASSERT_GT(packed, 8000u);
+    ResVolumeWriter set0;
+    set0.Add(18, 7, ResChunkData({{0, 50, member, EntryPacking::kPacked}}), EntryPacking::kStored);
+    install.WriteVolumeSet(0, set0);
+    ResourceMgr& mgr = install.Start();
+    mgr.GetDecompBuffer(1);
+    mgr.GetDecompBuffer(0);
+    const uint16_t filler = gMemoryMgr->Alloc(
+        MemType::Text, gMemoryMgr->FreeMemory() - static_cast<uint32_t>(member.size() + packed / 2));
+    mgr.Get(18, 7, 0);
+    EXPECT_EQ(mgr.Find(0, 50), 0);
+    EXPECT_TRUE(mgr.FindSwapEntry(0, 50));
+    gMemoryMgr->Free(filler);
+    EXPECT_EQ(install.Bytes(mgr.Get(0, 50, 0)), member);
+}
+
+// A chunk from a patch file has no volume header to compare its number with.
+TEST(ResourceMgr, AChunkFromAPatchFileLoads) {
+    ResourceInstall install;
+    install.WriteVolumeSet(0, ResVolumeWriter());
+    install.WritePatch(18, 9, ResChunkData({{0, 90, "from a patched chunk", EntryPacking::kStored}}));
+    ResourceMgr& mgr = install.Start();
+    EXPECT_NE(mgr.Get(18, 9, 0), 0);
+    EXPECT_EQ(install.Bytes(mgr.Find(0, 90)), "from a patched chunk");
+}
+
 TEST(ResourceMgr, SwapFilesRoundTripAndOnlyNumberedOnesAreCleanedUp) {
     ResourceInstall install;
     install.WriteVolumeSet(0, ResVolumeWriter());

@@ -1,5 +1,6 @@
 #include "DemoResources.h"
 
+#include "MessageWriter.h"
 #include "ResourceFiles.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,18 @@ std::string GreyRamp() {
     return s;
 }
 
+// The greeting conversation: a stage direction, an escape and a reference to a run of
+// lines that packs well.
+std::string Greetings() {
+    MessageWriter w;
+    w.Text(1, 1, 0, 1, "(WARMLY)  Welcome to Vexholt in Belmor\\21", 1)
+        .Reference(1, 1, 0, 2, 2, 1, 0, 1)
+        .Text(1, 1, 0, 3, "Safe travels.", 1);
+    for (uint8_t n = 1; n <= 20; ++n)
+        w.Text(2, 1, 0, n, "The road to Belmor is long, and the nights are cold.", 2);
+    return w.Bytes();
+}
+
 } // namespace
 
 bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* written,
@@ -40,12 +53,12 @@ bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* w
         {11, 999, "", false, GreyRamp()},                                      // packed
         {0, 0, "", false, Repeat(std::string(40, '\x07') + "\x0F\x0F", 4000)}, // packed
         {1, 100, "", false, Noise(3000, 100)},                                 // stored
-        {15, 0, "", false, Repeat("Welcome to Vexholt in Belmor. ", 600)},     // packed
+        {15, 0, "", false, Greetings()},                                       // packed
         {6, 993, "", false, Noise(200, 993)},                                  // stored
     };
     const std::vector<DemoResource> patches = {
         {0, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},
-        {15, 1, "", true, "A patched message."},
+        {15, 1, "", true, MessageWriter().Text(1, 1, 0, 1, "A patched message.").Bytes()},
         {20, 0, "S0000001.SYN", true, Noise(24, 7)},
     };
     ResVolumeWriter set0;

@@ -1,7 +1,7 @@
 // The demo installation's resources: volume set 0 with stored and LZS-packed entries of
 // several types in the install folder, and loose and name-addressed files in the patch
-// folder "PATCH". Placeholder contents until the formats of views, pictures, palettes
-// and messages have their own writers.
+// folder "PATCH". The messages are message resources; the other contents are placeholders
+// until the formats of views, pictures and palettes have their own writers.
 #pragma once
 
 #include <cstdint>
