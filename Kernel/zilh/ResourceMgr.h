@@ -152,6 +152,9 @@ public:
     // A load on the main thread without asking the background loader: the swap table,
     // then the search order.
     uint16_t LoadNow(int type, uint16_t number, int lock);
+    // After the search order missed a resource: palette 999 ends the program with its own
+    // text; any other asks to retry and ends with error 99 on No. Returns to retry.
+    void AskForMissing(ResType* type, uint16_t number, const char* module);
 
     bool UseChunks() const { return mUseChunks != 0; }
     // The swap table's entries (read from its block).
@@ -196,8 +199,8 @@ private:
     void ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output, uint32_t unpacked);
     // Chunk members.
     bool MemberFits(uint32_t packed, uint32_t unpacked) const;
-    void SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header,
-                       uint16_t chunk, int type, uint16_t number, uint32_t packed);
+    void SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header, uint16_t chunk,
+                       int type, uint16_t number, uint32_t packed);
     void DeleteChunkSwaps(uint16_t chunk);
     void StoreSwapTable(const std::vector<SwapEntry>& entries);
     void ReopenVolumes(int set);

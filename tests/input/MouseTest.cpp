@@ -1,5 +1,5 @@
 #include "InputFixture.h"
-#include "KernelCursor.h"
+#include "RecordingCursor.h"
 
 #include <thread>
 
@@ -158,28 +158,6 @@ TEST_F(MouseTest, AMoveFromAnotherThreadIsOnlyRecorded) {
 
 namespace {
 
-struct FakeCursor : KernelCursor {
-    std::vector<std::string> calls;
-    std::vector<Qel_Point> moves;
-    void Hide() override { calls.push_back("Hide"); }
-    void Unhide() override { calls.push_back("Unhide"); }
-    void Show() override {}
-    void SetView(int, int, int) override {}
-    CursorInfo* GetCursorInfo() override { return nullptr; }
-    void Move(Qel_Point point, int) override {
-        calls.push_back("Move");
-        moves.push_back(point);
-    }
-    void SetPos(Qel_Point, int) override {}
-    void BeginUpdate(Qel_Rect) override {}
-    void DrawIntoFrame() override {}
-    void EndUpdate() override {}
-    void Restrict(Qel_Rect) override {}
-    void Unrestrict() override {}
-    void SetMouse(WinMouse*) override {}
-    int GetHideCount() override { return 0; }
-};
-
 class ColorMouseTest : public MouseTest {
 protected:
     ColorMouseTest() { mSoftwareCursor = true; }
@@ -193,7 +171,7 @@ protected:
         gEmptyCursor = nullptr;
         MouseTest::TearDown();
     }
-    FakeCursor mCursor;
+    RecordingCursor mCursor;
 };
 
 } // namespace

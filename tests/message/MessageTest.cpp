@@ -1,8 +1,8 @@
 // Message resources through the resource manager: conversations with references, cleaned
 // texts, the cursor, the message stack and the saver, and damaged resources.
+#include "Message.h"
 #include "DemoResources.h"
 #include "FatalHook.h"
-#include "Message.h"
 #include "MessageWriter.h"
 #include "ResourceInstall.h"
 #include "SaveGame.h"

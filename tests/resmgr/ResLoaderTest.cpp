@@ -1,10 +1,10 @@
 // The background loader with a read seam that holds the thread's reads: priorities and
 // order, the hand-over with synchronous Get and Release, pause, verification, the swap
 // path, its errors, and the loading cursor.
-#include "FatalHook.h"
-#include "KernelCursor.h"
-#include "ResFile.h"
 #include "ResLoader.h"
+#include "FatalHook.h"
+#include "RecordingCursor.h"
+#include "ResFile.h"
 #include "ResTestData.h"
 #include "ResourceInstall.h"
 #include "Singletons.h"
@@ -291,36 +291,11 @@ TEST_F(LoaderTest, TheThreadsFailuresEndTheProgramOnTheMainThread) {
 
 namespace {
 
-struct FakeCursor : KernelCursor {
-    CursorInfo info{0, 7, 1, 2, 0};
-    int hides = 2;
-    std::vector<std::string> calls;
-    void Hide() override {
-        ++hides;
-        calls.push_back("hide");
+struct FakeCursor : RecordingCursor {
+    FakeCursor() {
+        info = CursorInfo{0, 7, 1, 2, 0};
+        hideCount = 2;
     }
-    void Unhide() override {
-        --hides;
-        calls.push_back("unhide");
-    }
-    void Show() override {}
-    void SetView(int view, int loop, int cel) override {
-        info.view = view;
-        info.loop = loop;
-        info.cel = cel;
-        calls.push_back("view " + std::to_string(view) + " " + std::to_string(loop) + " " +
-                        std::to_string(cel));
-    }
-    CursorInfo* GetCursorInfo() override { return &info; }
-    void Move(Qel_Point, int) override {}
-    void SetPos(Qel_Point, int) override {}
-    void BeginUpdate(Qel_Rect) override {}
-    void DrawIntoFrame() override {}
-    void EndUpdate() override {}
-    void Restrict(Qel_Rect) override {}
-    void Unrestrict() override {}
-    void SetMouse(WinMouse*) override {}
-    int GetHideCount() override { return hides; }
 };
 FakeCursor* gFakeCursor = nullptr;
 
@@ -331,8 +306,8 @@ TEST_F(LoaderTest, TheLoadingCursorShowsWhileAResourceLoads) {
     FakeCursor cursor;
     gFakeCursor = &cursor;
     ResourceMgr::SetCursorSource([]() -> KernelCursor* { return gFakeCursor; });
-    const std::vector<std::string> shownAndBack = {"view 958 0 0", "unhide", "unhide",
-                                                   "view 7 1 2",   "hide",   "hide"};
+    const std::vector<std::string> shownAndBack = {"SetView 958 0 0", "Unhide", "Unhide",
+                                                   "SetView 7 1 2",   "Hide",   "Hide"};
     mgr.Get(0, 1, 0);
     EXPECT_TRUE(cursor.calls.empty()); // off until switched on
     mgr.SetLoadingCursor(true, 958);

@@ -57,7 +57,7 @@ TEST(ResourceDiscs, AChangeOfDiscReopensTheVolumesOfTheNewOne) {
     mgr.ChangeDisc(1);
     EXPECT_GE(timeGetTime() - before, 8000u);
     EXPECT_EQ(mgr.DiscOfDrive(0), -1);
-    mgr.ChangeDisc(0);   // outside 1..99: nothing
+    mgr.ChangeDisc(0); // outside 1..99: nothing
     mgr.ChangeDisc(100);
     EXPECT_EQ(mgr.DiscOfDrive(0), -1);
 }

@@ -184,8 +184,8 @@ TEST(ResourceMgr, BadRequestsAndDamagedEntriesAreFatal) {
         uint16_t number;
         const char* text;
     } cases[] = {
-        {3, 1, "Error 98"},   {0x88, 1, "Error 98"}, {30, 1, "Error 98"}, {0, 6, "Error 142"},
-        {0, 9, "Error 141"},  {0, 10, "Error 140"},
+        {3, 1, "Error 98"},  {0x88, 1, "Error 98"}, {30, 1, "Error 98"},
+        {0, 6, "Error 142"}, {0, 9, "Error 141"},   {0, 10, "Error 140"},
     };
     for (const auto& c : cases)
         EXPECT_FATAL(mgr.Get(c.type, c.number, 0), 255, c.text);
@@ -245,7 +245,8 @@ TEST(ResourceMgr, ADamagedChunkIsNamed) {
 TEST(ResourceMgr, ChunkMembersSwapOutUnderMemoryPressure) {
     ResourceInstall install(192 * 1024);
     const std::string big = Repeat("a member that packs well; ", 40000);
-    const uint32_t packed = static_cast<uint32_t>(ResEntry(0, 50, big, EntryPacking::kPacked).size() - 13);
+    const uint32_t packed =
+        static_cast<uint32_t>(ResEntry(0, 50, big, EntryPacking::kPacked).size() - 13);
     ResVolumeWriter set0;
     set0.Add(18, 7, ResChunkData({{0, 50, big, EntryPacking::kPacked}}), EntryPacking::kStored);
     set0.Add(18, 8, ResChunkData({{0, 51, big, EntryPacking::kPacked}}), EntryPacking::kStored);
@@ -271,8 +272,10 @@ TEST(ResourceMgr, ChunkMembersSwapOutUnderMemoryPressure) {
     EXPECT_EQ(FlagsOf(mgr.SwapTableHandle()) & 0xFF, MemType::Patch_Table);
     EXPECT_EQ(mgr.SwapTable()[0].chunk, 7);
     EXPECT_EQ(mgr.SwapTable()[1].chunk, 8);
-    const fs::path swap7 = install.Box().SaveDir() / (std::to_string(mgr.SwapTable()[0].swapNumber) + ".swp");
-    const fs::path swap8 = install.Box().SaveDir() / (std::to_string(mgr.SwapTable()[1].swapNumber) + ".swp");
+    const fs::path swap7 =
+        install.Box().SaveDir() / (std::to_string(mgr.SwapTable()[0].swapNumber) + ".swp");
+    const fs::path swap8 =
+        install.Box().SaveDir() / (std::to_string(mgr.SwapTable()[1].swapNumber) + ".swp");
     EXPECT_TRUE(fs::exists(swap7));
     EXPECT_TRUE(fs::exists(swap8));
     gMemoryMgr->Free(filler);
@@ -313,8 +316,9 @@ TEST(ResourceMgr, AMemberFitsOnlyWhenItsPackedAndUnpackedBlocksFitTogether) {
     ResourceMgr& mgr = install.Start();
     mgr.GetDecompBuffer(1);
     mgr.GetDecompBuffer(0);
-    const uint16_t filler = gMemoryMgr->Alloc(
-        MemType::Text, gMemoryMgr->FreeMemory() - static_cast<uint32_t>(member.size() + packed / 2));
+    const uint16_t filler =
+        gMemoryMgr->Alloc(MemType::Text, gMemoryMgr->FreeMemory() -
+                                             static_cast<uint32_t>(member.size() + packed / 2));
     mgr.Get(18, 7, 0);
     EXPECT_EQ(mgr.Find(0, 50), 0);
     EXPECT_TRUE(mgr.FindSwapEntry(0, 50));
@@ -326,7 +330,8 @@ TEST(ResourceMgr, AMemberFitsOnlyWhenItsPackedAndUnpackedBlocksFitTogether) {
 TEST(ResourceMgr, AChunkFromAPatchFileLoads) {
     ResourceInstall install;
     install.WriteVolumeSet(0, ResVolumeWriter());
-    install.WritePatch(18, 9, ResChunkData({{0, 90, "from a patched chunk", EntryPacking::kStored}}));
+    install.WritePatch(18, 9,
+                       ResChunkData({{0, 90, "from a patched chunk", EntryPacking::kStored}}));
     ResourceMgr& mgr = install.Start();
     EXPECT_NE(mgr.Get(18, 9, 0), 0);
     EXPECT_EQ(install.Bytes(mgr.Find(0, 90)), "from a patched chunk");
@@ -357,7 +362,8 @@ TEST(ResourceMgr, SwapFilesRoundTripAndOnlyNumberedOnesAreCleanedUp) {
     EXPECT_EQ(install.Bytes(into), install.Bytes(block));
     EXPECT_EQ(mgr.ReadSwapInto(2, "swp", &into), 40u);
     EXPECT_EQ(mgr.ReadSwap(3, "swp"), 0);
-    Sandbox::WriteFile(install.Box().SaveDir() / "2.swp", install.Box().ReadFile(install.Box().SaveDir() / "2.swp").substr(0, 30));
+    Sandbox::WriteFile(install.Box().SaveDir() / "2.swp",
+                       install.Box().ReadFile(install.Box().SaveDir() / "2.swp").substr(0, 30));
     EXPECT_EQ(mgr.ReadSwap(2, "swp"), 0); // shorter than it says
     mgr.DeleteSwapFiles(1, "swp");
     EXPECT_FALSE(fs::exists(install.Box().SaveDir() / "1.swp"));

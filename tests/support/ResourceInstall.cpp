@@ -58,8 +58,8 @@ void ResourceInstall::Write(const std::string& relative, const std::string& byte
 void ResourceInstall::WriteVolumeSet(int set, const ResVolumeWriter& volume,
                                      const std::string& folder) {
     std::string error;
-    ASSERT_TRUE(::WriteVolumeSet(folder.empty() ? mBox.InstallDir() : Path(folder), set, volume,
-                                 &error))
+    ASSERT_TRUE(
+        ::WriteVolumeSet(folder.empty() ? mBox.InstallDir() : Path(folder), set, volume, &error))
         << error;
 }
 

@@ -4,14 +4,24 @@
 
 #include <stdexcept>
 
-MessageWriter& MessageWriter::Text(uint8_t noun, uint8_t verb, uint8_t condition,
-                                   uint8_t sequence, std::string text, uint8_t talker) {
+namespace {
+
+MessageRecord Keyed(uint8_t noun, uint8_t verb, uint8_t condition, uint8_t sequence,
+                    uint8_t talker) {
     MessageRecord r;
     r.noun = noun;
     r.verb = verb;
     r.condition = condition;
     r.sequence = sequence;
     r.talker = talker;
+    return r;
+}
+
+} // namespace
+
+MessageWriter& MessageWriter::Text(uint8_t noun, uint8_t verb, uint8_t condition, uint8_t sequence,
+                                   std::string text, uint8_t talker) {
+    MessageRecord r = Keyed(noun, verb, condition, sequence, talker);
     r.text = std::move(text);
     return Add(std::move(r));
 }
@@ -19,12 +29,7 @@ MessageWriter& MessageWriter::Text(uint8_t noun, uint8_t verb, uint8_t condition
 MessageWriter& MessageWriter::Reference(uint8_t noun, uint8_t verb, uint8_t condition,
                                         uint8_t sequence, uint8_t refNoun, uint8_t refVerb,
                                         uint8_t refCondition, uint8_t talker) {
-    MessageRecord r;
-    r.noun = noun;
-    r.verb = verb;
-    r.condition = condition;
-    r.sequence = sequence;
-    r.talker = talker;
+    MessageRecord r = Keyed(noun, verb, condition, sequence, talker);
     r.refNoun = refNoun;
     r.refVerb = refVerb;
     r.refCondition = refCondition;

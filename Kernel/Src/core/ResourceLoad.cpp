@@ -94,16 +94,20 @@ int ResourceMgr::LocateOrAsk(ResType* type, uint16_t number) {
         const int fd = type->Locate(number, &name);
         if (fd >= 0)
             return fd;
-        if (type->Type() == 11 && number == 999)
-            KernelErrorMgr::FatalAt(
-                "Resource", __LINE__, "%s",
-                "\nCan not find 999.pal resource.\nIf this is a CD-ROM game please\nmake sure "
-                "that a CD-ROM is loaded.\nIf you continue to experience this dialog make\nsure "
-                "your CD-ROM drivers are loaded properly.");
-        if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
-                                   number, type->Ext()))
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
+        AskForMissing(type, number, "Resource");
     }
+}
+
+void ResourceMgr::AskForMissing(ResType* type, uint16_t number, const char* module) {
+    if (type->Type() == 11 && number == 999)
+        KernelErrorMgr::FatalAt(
+            module, __LINE__, "%s",
+            "\nCan not find 999.pal resource.\nIf this is a CD-ROM game please\nmake sure "
+            "that a CD-ROM is loaded.\nIf you continue to experience this dialog make\nsure "
+            "your CD-ROM drivers are loaded properly.");
+    if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
+                               number, type->Ext()))
+        KernelErrorMgr::FatalNumAt(module, __LINE__, 99, number, type->Ext());
 }
 
 void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -164,7 +168,8 @@ void ResourceMgr::ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* out
 void ResourceMgr::ExpandBlock(uint16_t source, uint32_t sourceOffset, uint16_t destination,
                               uint32_t packed, uint32_t unpacked) {
     GetDecompBuffer(1); // makes sure the context exists
-    if (uint64_t{sourceOffset} + packed > SizeOf(source) || uint64_t{unpacked} + 1 > SizeOf(destination))
+    if (uint64_t{sourceOffset} + packed > SizeOf(source) ||
+        uint64_t{unpacked} + 1 > SizeOf(destination))
         KernelErrorMgr::FatalAt("Resource", __LINE__,
                                 "Expansion of %u bytes into %u does not fit its blocks", packed,
                                 unpacked);
@@ -198,7 +203,8 @@ uint16_t ResourceMgr::GetDecompBuffer(uint32_t size) {
 
 uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
     SwapEntry e;
-    const uint16_t temp = FindSwapEntry(type->Type(), number, &e) ? ReadSwap(e.swapNumber, "swp") : 0;
+    const uint16_t temp =
+        FindSwapEntry(type->Type(), number, &e) ? ReadSwap(e.swapNumber, "swp") : 0;
     if (temp == 0)
         return 0;
     MemoryMgr& memory = Memory();
@@ -235,7 +241,8 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
     if (!HasSwapTable())
         StoreSwapTable({});
     MemoryMgr& memory = Memory();
-    const uint16_t temp = memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed + 13);
+    const uint16_t temp =
+        memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed + 13);
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)

@@ -21,11 +21,13 @@ namespace {
 ResourceMgr* gCurrentMgr = nullptr;
 ResourceMgr::CursorSource gCursorSource = nullptr;
 
-constexpr uint32_t kListAttributes = MemType::Resource_List | kMemPersistent | kMemMovable | kMemFill;
+constexpr uint32_t kListAttributes =
+    MemType::Resource_List | kMemPersistent | kMemMovable | kMemFill;
 
 MemoryMgr& Memory() {
     if (gMemoryMgr == nullptr)
-        KernelErrorMgr::FatalAt("Resource", __LINE__, "The resource manager needs the memory manager");
+        KernelErrorMgr::FatalAt("Resource", __LINE__,
+                                "The resource manager needs the memory manager");
     return *gMemoryMgr;
 }
 
@@ -65,8 +67,8 @@ ResourceMgr::ResourceMgr() {
         e.count = 0;
         e.list = 0;
         if (e.fixedHandle != 0)
-            e.list = memory.Alloc(kListAttributes, static_cast<uint32_t>(e.capacity) * 4, 0, nullptr,
-                                  0, static_cast<uint16_t>(e.fixedHandle));
+            e.list = memory.Alloc(kListAttributes, static_cast<uint32_t>(e.capacity) * 4, 0,
+                                  nullptr, 0, static_cast<uint16_t>(e.fixedHandle));
     }
     gCurrentMgr = this;
     FileSetDiscDriveSource(DiscDriveLetter);
@@ -90,7 +92,8 @@ ResourceMgr::~ResourceMgr() {
                 if (r.handle != 0 && gMemoryMgr->IsValid(r.handle) &&
                     gMemoryMgr->Descriptor(r.handle).owner == this)
                     gMemoryMgr->Free(r.handle);
-                if (TypeTable[t].count > 0 && RecordAt(t, TypeTable[t].count - 1).number == r.number)
+                if (TypeTable[t].count > 0 &&
+                    RecordAt(t, TypeTable[t].count - 1).number == r.number)
                     Remove(t, r.number);
             }
             if (TypeTable[t].list != 0 && gMemoryMgr->IsValid(TypeTable[t].list))
@@ -463,7 +466,8 @@ uint16_t ResourceMgr::Report() {
         }
         text += "\r\n";
     }
-    const uint16_t h = memory.Alloc(MemType::Text | kMemMovable, static_cast<uint32_t>(text.size() + 1));
+    const uint16_t h =
+        memory.Alloc(MemType::Text | kMemMovable, static_cast<uint32_t>(text.size() + 1));
     std::memcpy(memory.Pointer(h), text.c_str(), text.size() + 1);
     return h;
 }

@@ -143,8 +143,9 @@ int ResourceMgr::WriteSwap(uint16_t handle, const char* extension, uint32_t size
         static_cast<uint8_t>(d.flags),       static_cast<uint8_t>(size),
         static_cast<uint8_t>(size >> 8),     static_cast<uint8_t>(size >> 16),
         static_cast<uint8_t>(size >> 24)};
-    const bool ok = FileWrite(fd, header, kSwapHeaderSize) == static_cast<int32_t>(kSwapHeaderSize) &&
-                    FileWrite(fd, memory.Pointer(handle), size) == static_cast<int32_t>(size);
+    const bool ok =
+        FileWrite(fd, header, kSwapHeaderSize) == static_cast<int32_t>(kSwapHeaderSize) &&
+        FileWrite(fd, memory.Pointer(handle), size) == static_cast<int32_t>(size);
     if (FileClose(fd) != 0 || !ok) {
         FileDelete(path.c_str());
         return 0;
@@ -186,7 +187,8 @@ uint32_t ResourceMgr::ReadSwapInto(int n, const char* extension, uint16_t* handl
 std::vector<SwapEntry> ResourceMgr::SwapTable() const {
     std::vector<SwapEntry> entries;
     const uint8_t* b = mSwapTable.Data();
-    for (size_t at = 0; b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != 0xFF;
+    for (size_t at = 0;
+         b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != 0xFF;
          at += kSwapEntrySize)
         entries.push_back(SwapEntry{static_cast<int32_t>(Le32(b + at)),
                                     static_cast<int32_t>(Le32(b + at + 4)), b[at + 8],

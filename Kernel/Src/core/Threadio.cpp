@@ -383,7 +383,8 @@ void ReportLoaderError(const LoadRequest& r) {
     case kLoaderExpandShort:
         KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 141);
     case kLoaderChunk:
-        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Thread1 loading of chunks not yet supported");
+        KernelErrorMgr::FatalAt("Threadio", __LINE__,
+                                "Thread1 loading of chunks not yet supported");
     case kLoaderDamaged:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "%s", r.entry.damage);
     case kLoaderChecksum:
@@ -450,15 +451,7 @@ void ThreadBegin(LoadRequest& r) {
             r.entry = entry;
             break;
         }
-        if (type.Type() == 11 && r.number == 999)
-            KernelErrorMgr::FatalAt(
-                "Threadio", __LINE__, "%s",
-                "\nCan not find 999.pal resource.\nIf this is a CD-ROM game please\nmake sure "
-                "that a CD-ROM is loaded.\nIf you continue to experience this dialog make\nsure "
-                "your CD-ROM drivers are loaded properly.");
-        if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
-                                   r.number, type.Ext()))
-            KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 99, r.number, type.Ext());
+        gLoader->manager->AskForMissing(&type, r.number, "Threadio");
     }
     r.sharedFd = vols.IsShared(r.entry.fd);
     r.volume = IsVolumeSource(r.entry.source);
