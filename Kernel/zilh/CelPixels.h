@@ -7,19 +7,13 @@
 // leaves c & 0x3F pixels of the skip colour.
 #pragma once
 
+#include "ByteOrder.h"
+
 #include <cstddef>
 #include <cstdint>
 
 constexpr int32_t kCompressionNone = 0;
 constexpr int32_t kCompressionRle = 138;
-
-inline uint16_t LoadU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-inline uint32_t LoadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 struct RleRun {
     enum Kind : uint8_t { kLiteral, kFill, kSkip };

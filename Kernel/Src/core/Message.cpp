@@ -1,5 +1,6 @@
 #include "Message.h"
 
+#include "ByteOrder.h"
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
 #include "ResourceMgr.h"
@@ -25,25 +26,6 @@ MessageState& State() {
 }
 
 constexpr uint32_t kStackRecordSize = 16;
-
-uint16_t Le16(const uint8_t* b) {
-    return static_cast<uint16_t>(b[0] | b[1] << 8);
-}
-
-uint32_t Le32(const uint8_t* b) {
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
-}
-
-void Put16(uint8_t* b, uint32_t v) {
-    b[0] = static_cast<uint8_t>(v);
-    b[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void Put32(uint8_t* b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b + 2, v >> 16);
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -134,7 +116,7 @@ void MessageCursor::NextSeq() {
 
 void MessageCursor::Store(uint8_t* out) const {
     std::memset(out, 0, kStoredSize);
-    Put16(out, mModule);
+    StoreU16(out, mModule);
     for (int k = 0; k < kDepth; ++k) {
         uint8_t* key = out + 2 + 4 * k;
         key[0] = mKeys[k].noun;
@@ -142,14 +124,14 @@ void MessageCursor::Store(uint8_t* out) const {
         key[2] = mKeys[k].condition;
         key[3] = mKeys[k].sequence;
     }
-    Put32(out + 44, static_cast<uint32_t>(mTop));
+    StoreU32(out + 44, static_cast<uint32_t>(mTop));
 }
 
 bool MessageCursor::Load(const uint8_t* in) {
-    const int32_t top = static_cast<int32_t>(Le32(in + 44));
+    const int32_t top = static_cast<int32_t>(LoadU32(in + 44));
     if (top < -1 || top >= kDepth)
         return false;
-    mModule = Le16(in);
+    mModule = LoadU16(in);
     for (int k = 0; k < kDepth; ++k) {
         const uint8_t* key = in + 2 + 4 * k;
         mKeys[k] = MessageKey{key[0], key[1], key[2], key[3]};
@@ -169,9 +151,9 @@ MessageResource::MessageResource(std::span<const uint8_t> bytes, uint16_t module
     };
     if (bytes.size() < kMessageHeaderSize)
         damaged("it is shorter than its header");
-    if (Le32(bytes.data()) < kMessageMinVersion)
+    if (LoadU32(bytes.data()) < kMessageMinVersion)
         KernelErrorMgr::FatalNumAt("Message", __LINE__, 37);
-    mCount = Le16(bytes.data() + 8);
+    mCount = LoadU16(bytes.data() + 8);
     if (kMessageHeaderSize + uint64_t{mCount} * kMessageEntrySize > bytes.size())
         damaged("its entry count goes past its end");
     // Every text must end inside the resource: no offset beyond its last NUL.
@@ -183,7 +165,7 @@ MessageResource::MessageResource(std::span<const uint8_t> bytes, uint16_t module
         }
     }
     for (int i = 0; i < mCount; ++i) {
-        const size_t at = Le16(bytes.data() + kMessageHeaderSize + i * kMessageEntrySize + 5);
+        const size_t at = LoadU16(bytes.data() + kMessageHeaderSize + i * kMessageEntrySize + 5);
         if (lastNul == bytes.size() || at > lastNul)
             damaged("a text offset points past its end");
     }
@@ -195,7 +177,7 @@ MessageEntry MessageResource::Entry(int index) const {
     MessageEntry entry;
     entry.key = MessageKey{e[0], e[1], e[2], e[3]};
     entry.talker = e[4];
-    entry.textOffset = Le16(e + 5);
+    entry.textOffset = LoadU16(e + 5);
     entry.reference = MessageKey{e[7], e[8], e[9], 1};
     entry.offset = at;
     return entry;
@@ -442,18 +424,18 @@ void MessageSaver::SaveRestore(SaveGame* stream, int saving) {
     if (saving) {
         s.cursor.Store(cursor);
         for (int k = 0; k < MessageStack::kDepth; ++k)
-            Put16(stack + 2 * k, s.stack[k]);
-        Put32(stack + 12, static_cast<uint32_t>(s.top));
+            StoreU16(stack + 2 * k, s.stack[k]);
+        StoreU32(stack + 12, static_cast<uint32_t>(s.top));
     }
     stream->SaveRestore(cursor, sizeof(cursor), saving);
     stream->SaveRestore(stack, sizeof(stack), saving);
     if (saving)
         return;
-    const int32_t top = static_cast<int32_t>(Le32(stack + 12));
+    const int32_t top = static_cast<int32_t>(LoadU32(stack + 12));
     if (top < -1 || top >= MessageStack::kDepth || !s.cursor.Load(cursor))
         KernelErrorMgr::FatalAt("Message", __LINE__, "The saved message state is damaged");
     for (int k = 0; k < MessageStack::kDepth; ++k)
-        s.stack[k] = Le16(stack + 2 * k);
+        s.stack[k] = LoadU16(stack + 2 * k);
     s.top = top;
 }
 

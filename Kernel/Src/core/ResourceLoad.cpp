@@ -3,6 +3,7 @@
 // unpacking of chunk resources.
 #include "ResourceMgr.h"
 
+#include "ByteOrder.h"
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "Lzs.h"
@@ -19,11 +20,6 @@ constexpr uint32_t kDecompAttributes = MemType::Decompression_Buffer | kMemPersi
 
 MemoryMgr& Memory() {
     return *gMemoryMgr;
-}
-
-uint32_t Le32(const uint8_t* b) {
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
 }
 
 uint64_t RoundUnit(uint64_t n) {
@@ -212,8 +208,8 @@ uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
     memory.ChangeFlags(temp, 0, kMemPurgeable);
     const uint8_t* head = Address(temp);
     const uint32_t size = SizeOf(temp);
-    const uint32_t packed = size >= 13 ? Le32(head + 3) : 0;
-    const uint32_t unpacked = size >= 13 ? Le32(head + 7) : 0;
+    const uint32_t packed = size >= 13 ? LoadU32(head + 3) : 0;
+    const uint32_t unpacked = size >= 13 ? LoadU32(head + 7) : 0;
     if (size < 13 || uint64_t{packed} + 13 > size || unpacked > kResMaxSize) {
         // Not a member as this program writes them: the search order finds it instead.
         memory.Free(temp);
@@ -273,9 +269,9 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
         if (ResFileReadAt(entry.fd, header, sizeof(header), at) != 13)
             KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
         const int type = header[0] & 0x7F;
-        const uint16_t number = static_cast<uint16_t>(header[1] | header[2] << 8);
-        const uint32_t packed = Le32(header + 3);
-        const uint32_t unpacked = Le32(header + 7);
+        const uint16_t number = LoadU16(header + 1);
+        const uint32_t packed = LoadU32(header + 3);
+        const uint32_t unpacked = LoadU32(header + 7);
         consumed += uint64_t{packed} + 13;
         if (consumed > chunkSize)
             damaged("a member runs past its end");

@@ -4,6 +4,7 @@
 // latest until the next resource manager starts.
 #include "ResourceMgr.h"
 
+#include "ByteOrder.h"
 #include "Config.h"
 #include "FileLayer.h"
 #include "PathTranslate.h"
@@ -24,22 +25,11 @@ constexpr size_t kSwapEntrySize = 11;
 constexpr uint32_t kSwapKeptFlags =
     kMemMovable | kMemPurgeable | kMemPersistent | kMemResident | kMemUnsaved | 0x8000;
 
-uint32_t Le32(const uint8_t* b) {
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
-}
-
-void Put32(uint8_t* b, uint32_t v) {
-    for (int k = 0; k < 4; ++k)
-        b[k] = static_cast<uint8_t>(v >> (8 * k));
-}
-
 void PutSwapEntry(uint8_t* b, const SwapEntry& e) {
-    Put32(b, static_cast<uint32_t>(e.swapNumber));
-    Put32(b + 4, static_cast<uint32_t>(e.chunk));
+    StoreU32(b, static_cast<uint32_t>(e.swapNumber));
+    StoreU32(b + 4, static_cast<uint32_t>(e.chunk));
     b[8] = e.type;
-    b[9] = static_cast<uint8_t>(e.number);
-    b[10] = static_cast<uint8_t>(e.number >> 8);
+    StoreU16(b + 9, e.number);
 }
 
 // A swap file's name as this program makes them: digits, a dot and the extension.
@@ -70,9 +60,9 @@ int OpenAndReadHeader(ResourceMgr& mgr, int n, const char* extension, SwapHeader
         FileClose(fd);
         return -1;
     }
-    header.flags = Le32(b);
+    header.flags = LoadU32(b);
     header.type = b[4];
-    header.size = Le32(b + 5);
+    header.size = LoadU32(b + 5);
     if (header.size > static_cast<uint32_t>(length) - kSwapHeaderSize) {
         FileClose(fd);
         return -1;
@@ -190,9 +180,9 @@ std::vector<SwapEntry> ResourceMgr::SwapTable() const {
     for (size_t at = 0;
          b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != 0xFF;
          at += kSwapEntrySize)
-        entries.push_back(SwapEntry{static_cast<int32_t>(Le32(b + at)),
-                                    static_cast<int32_t>(Le32(b + at + 4)), b[at + 8],
-                                    static_cast<uint16_t>(b[at + 9] | b[at + 10] << 8)});
+        entries.push_back(SwapEntry{static_cast<int32_t>(LoadU32(b + at)),
+                                    static_cast<int32_t>(LoadU32(b + at + 4)), b[at + 8],
+                                    LoadU16(b + at + 9)});
     return entries;
 }
 
