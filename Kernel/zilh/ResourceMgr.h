@@ -167,7 +167,10 @@ public:
 
     // Discs.
     const std::string& DiscDrives() const { return mDrives; }
-    int DiscOfDrive(int index) const { return mDiscNumbers[index]; }
+    // The disc recorded for a drive of the list (-1: none, or no such drive).
+    int DiscOfDrive(int index) const {
+        return index >= 0 && index < static_cast<int>(mDrives.size()) ? mDiscNumbers[index] : -1;
+    }
     int CurrentDrive() const { return mCurrentDrive; }
     char CurrentDriveLetter() const;
     const std::string& DiscPath() const { return mDiscPath; }
@@ -175,14 +178,13 @@ public:
 
     // Seams to the managers this one calls but does not own: the current screen's cursor
     // (set by the graphics root; null while none), and the audio manager's reopening of
-    // its volumes after a disc or language change.
+    // its volumes after the volume set changed.
     using CursorSource = KernelCursor* (*)();
     static void SetCursorSource(CursorSource source);
     using AudioVolumesReopen = void (*)();
     static void SetAudioVolumesReopen(AudioVolumesReopen reopen);
 
 private:
-    struct DataRead;
     ResType* TypeFor(int type, int line, const char* module) const;
     // A locker more on a block (the count stops at 255: one more is fatal).
     void LockBlock(uint16_t handle);
