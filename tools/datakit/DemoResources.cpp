@@ -1,6 +1,7 @@
 #include "DemoResources.h"
 
 #include "MessageWriter.h"
+#include "PaletteWriter.h"
 #include "ResourceFiles.h"
 
 namespace fs = std::filesystem;
@@ -25,12 +26,16 @@ std::string Noise(size_t size, uint32_t seed) {
     return s;
 }
 
+// The start palette: a grey ramp over all 256 colours, as a real palette resource.
 std::string GreyRamp() {
-    std::string s;
-    for (int i = 0; i < 256; ++i)
-        s += std::string{static_cast<char>(1), static_cast<char>(i), static_cast<char>(i),
-                         static_cast<char>(i)};
-    return s;
+    PaletteImage image;
+    for (int i = 0; i < 256; ++i) {
+        PalColor c;
+        c.used = 1;
+        c.r = c.g = c.b = static_cast<uint8_t>(i);
+        image.colors.push_back(c);
+    }
+    return WritePaletteResource(image);
 }
 
 // The greeting conversation: a stage direction, an escape and a reference to a run of
