@@ -161,6 +161,10 @@ struct MemoryHooks {
     void (*leaveAudioLock)() = nullptr;
     // The last resource read ("%u%s": number and type extension), for the out-of-memory text.
     const char* (*lastResource)() = nullptr;
+    // The audio manager's sample query: non-zero when the active sample played by number
+    // has its 0x400 state bit (a save then lists the WAVE or audio block as not to be made
+    // resident again).
+    int (*querySample)(uint16_t number) = nullptr;
 };
 extern MemoryHooks gMemoryHooks;
 
@@ -172,6 +176,9 @@ public:
     static constexpr uint16_t kTableHandle = 1;
     static constexpr uint16_t kFirstSearched = 50; // numbers below are given only on request
     static constexpr uint16_t kReserveHandle = 47; // freed first when memory runs out
+    // After a restore, the list of resources to bring back (see SaveRestore).
+    static constexpr uint16_t kResidentListHandle = 46;
+    static constexpr uint32_t kMaxResidentEntries = 50;
     static constexpr uint32_t kPurgeAll = 0xFFFFFFFF;
 
     MemoryMgr();
@@ -220,6 +227,17 @@ public:
     // The handle whose requested bytes hold the address, or 0.
     uint16_t FindHandle(const void* address) const;
     static const char* TypeName(int type);
+
+    // The memory section of a kernel save. Saving writes the descriptor count, the bytes
+    // of the blocks that follow, the list of resident resources (view, picture, WAVE,
+    // audio and sync blocks held unlocked and not purgeable, at most 50) and every block
+    // of the game under its handle with its flags, size, fill byte and lock count; an end
+    // marker 0 follows. Blocks of the running program (persistent, resident, purgeable,
+    // unsaved, the table) are left out; a locked or owned block that can't be saved is
+    // asked about (No ends the program with exit code 2). Restoring frees the resident
+    // blocks and puts every saved block back under its number; the resident list is left
+    // in block 46 for the save engine. Every number read is checked.
+    void SaveRestore(SaveGame* stream, int saving) override;
 
     // Non-zero, below the descriptor count, neither vacant nor free.
     bool IsValid(uint16_t handle) const {
@@ -302,6 +320,15 @@ protected:
     void MoveToOtherZone(int i);
     void MoveAllMovable();
     void SetPad(int i, uint32_t requested);
+
+    // Save and restore.
+    void SaveBlocks(SaveGame* stream);
+    void RestoreBlocks(SaveGame* stream);
+    // Whether the block goes into a save; asks about the ones that can't (ask false
+    // counts them as written).
+    bool WritesBlock(int i, bool ask);
+    // Makes the descriptor of a saved number a taken one without a block.
+    void ClearForRestore(int h);
 
     // Lists.
     using LinkField = int16_t MemDescriptor::*;

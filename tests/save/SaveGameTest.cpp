@@ -1,0 +1,346 @@
+#include "SaveKernel.h"
+
+#include "EventMgr.h"
+#include "FatalHook.h"
+#include "MemoryMgr.h"
+#include "RandomSeed.h"
+#include "Singletons.h"
+#include "TimeMgr.h"
+
+#include "winapi/HostClock.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kMovableText = MemType::Text | kMemMovable;
+const char kVersionText[] = "1.0 Belmor";
+
+uint32_t LE32(const std::string& s, size_t at) {
+    auto* p = reinterpret_cast<const uint8_t*>(s.data() + at);
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
+}
+
+// The checksum of a slot file's content, made right again after a change.
+void Reseal(std::string& file) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 4 < file.size(); ++i)
+        sum += static_cast<uint32_t>(static_cast<int8_t>(file[i]));
+    for (int i = 0; i < 4; ++i)
+        file[file.size() - 4 + i] = static_cast<char>(sum >> (8 * i));
+}
+
+class SaveGameTest : public ::testing::Test {
+protected:
+    // Blocks of the game, resident resources, ticks, a random sequence, pending events,
+    // the reporter's text and the stand-ins' values.
+    void MakeGameState() {
+        MemoryMgr& mm = k.Memory();
+        small = mm.Alloc(kMovableText, 10);
+        std::memcpy(mm.Pointer(small), "ten bytes", 10);
+        large = mm.Alloc(MemType::Array | kMemMovable, 200000); // far beyond the stream buffer
+        auto* p = static_cast<uint8_t*>(mm.Pointer(large));
+        for (uint32_t i = 0; i < 200000; ++i)
+            p[i] = static_cast<uint8_t>(i * 31 + i / 7);
+        mm.Alloc(MemType::View_Res | kMemMovable | kMemResident, 16, 410);
+        mm.Alloc(MemType::WAVE_Res | kMemMovable | kMemResident, 16, 411);
+        mm.Alloc(MemType::Pic_Res | kMemMovable | kMemResident, 16, 412);
+        gMemoryHooks.querySample = [](uint16_t number) { return number == 411 ? 1 : 0; };
+        HostClockAdvance(5000);
+        SetRandomSeed(12345);
+        k.errors->SetQuitStr("saved quit text");
+        for (auto& s : k.standIns)
+            s->value = static_cast<int32_t>(s->word);
+    }
+    // Everything the restore must bring back, changed.
+    void ChangeGameState() {
+        MemoryMgr& mm = k.Memory();
+        mm.Free(small);
+        mm.Free(large);
+        for (int i = 0; i < 5; ++i)
+            mm.Alloc(kMovableText, 300);
+        HostClockAdvance(20000);
+        for (int i = 0; i < 7; ++i)
+            NextRandom();
+        KernelEvent e;
+        e.type = kEventKeyDown;
+        e.message = 'a';
+        gEventMgr->Post(e);
+        k.errors->SetQuitStr("changed");
+        for (auto& s : k.standIns)
+            s->value = -1;
+    }
+    std::string Fingerprint() {
+        std::string why;
+        std::string print = k.Memory().Verify(&why) ? "" : why;
+        for (uint16_t h = 50; h < 70; ++h)
+            if (k.Memory().IsValid(h))
+                print +=
+                    std::to_string(h) + ":" + std::to_string(k.Memory().Descriptor(h).size) + ",";
+        print += std::to_string(gTimeMgr->GetTicks()) + "/" + std::to_string(GetRandomSeed()) +
+                 "/" + k.errors->QuitText() + "/" +
+                 std::to_string(gEventMgr->Peek(nullptr, kEventAll));
+        for (auto& s : k.standIns)
+            print += "/" + std::to_string(s->value) + "." + std::to_string(s->begins);
+        return print;
+    }
+    ~SaveGameTest() override { gMemoryHooks.querySample = nullptr; }
+
+    SaveKernel k;
+    uint16_t small = 0;
+    uint16_t large = 0;
+};
+
+TEST_F(SaveGameTest, ARestoreBringsBackTheSavedKernelAndRestartsTheInterpreter) {
+    MakeGameState();
+    uint32_t savedTicks = gTimeMgr->GetTicks();
+    std::vector<uint32_t> sequence;
+    ASSERT_EQ(1, k.engine->Save("GAME", 7, "Before the gate", kVersionText));
+    uint32_t seed = GetRandomSeed();
+    for (int i = 0; i < 3; ++i)
+        sequence.push_back(NextRandom());
+    SetRandomSeed(seed);
+    for (auto& s : k.standIns)
+        EXPECT_EQ(std::make_pair(1, 1), std::make_pair(s->begins, s->ends));
+
+    ChangeGameState();
+    ASSERT_EQ(1, k.RestoreAndCatch("GAME", 7, kVersionText));
+    EXPECT_TRUE(SaveKernel::pmachineStarted);
+
+    MemoryMgr& mm = k.Memory();
+    std::string why;
+    EXPECT_TRUE(mm.Verify(&why)) << why;
+    ASSERT_TRUE(mm.IsValid(small));
+    EXPECT_STREQ("ten bytes", static_cast<const char*>(mm.Pointer(small)));
+    ASSERT_TRUE(mm.IsValid(large));
+    auto* p = static_cast<uint8_t*>(mm.Pointer(large));
+    bool same = true;
+    for (uint32_t i = 0; i < 200000 && same; ++i)
+        same = p[i] == static_cast<uint8_t>(i * 31 + i / 7);
+    EXPECT_TRUE(same);
+    // The resident resources come back last first, the queried sample not made resident;
+    // their list is gone afterwards.
+    EXPECT_EQ((std::vector<Reload>{{MemType::Pic_Res, 412, true},
+                                   {MemType::WAVE_Res, 411, false},
+                                   {MemType::View_Res, 410, true}}),
+              SaveKernel::reloads);
+    EXPECT_FALSE(mm.IsValid(MemoryMgr::kResidentListHandle));
+    EXPECT_EQ(1, SaveKernel::soundsRestored);
+
+    EXPECT_EQ(savedTicks, gTimeMgr->GetTicks());
+    HostClockAdvance(1000);
+    EXPECT_EQ(savedTicks + 60, gTimeMgr->GetTicks());
+    for (uint32_t expected : sequence)
+        EXPECT_EQ(expected, NextRandom());
+    EXPECT_EQ(0, gEventMgr->Peek(nullptr, kEventAll));
+    EXPECT_STREQ("saved quit text", k.errors->QuitText());
+    for (auto& s : k.standIns) {
+        SCOPED_TRACE(s->word);
+        EXPECT_EQ(s->fields ? static_cast<int32_t>(s->word) : -1, s->value);
+        EXPECT_EQ(std::make_pair(2, 2), std::make_pair(s->begins, s->ends));
+    }
+}
+
+TEST_F(SaveGameTest, TheSlotFileHoldsTheHeaderTheWalkAndTheChecksum) {
+    SaveKernel::disc = 3;
+    ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
+    EXPECT_TRUE(fs::exists(k.SaveFile("GAMESG.007")));
+    EXPECT_FALSE(fs::exists(k.SaveFile("GAMESG.007.tmp")));
+    std::string file = Sandbox::ReadFile(k.SaveFile("GAMESG.007"));
+    EXPECT_EQ(21u, LE32(file, 0));
+    size_t text = 4 + sizeof kVersionText;
+    EXPECT_EQ(std::string(kVersionText), file.substr(4, sizeof kVersionText - 1));
+    EXPECT_EQ(3u, LE32(file, text));
+    EXPECT_EQ(SaveGame::kMemorySection, LE32(file, text + 4));
+    EXPECT_EQ(MemoryMgr::kInitialDescriptors, LE32(file, text + 8));
+    std::string resealed = file;
+    Reseal(resealed);
+    EXPECT_EQ(file, resealed);
+
+    // The estimate is what the walk streamed (no header, no checksum) and 1004.
+    EXPECT_EQ(file.size() - text - 4 - 4 + SaveGame::kEstimateExtra, k.engine->SizeEstimate());
+    EXPECT_EQ(1, k.engine->Check("GAME", 7, kVersionText));
+    EXPECT_EQ(3, k.engine->Disc());
+}
+
+TEST_F(SaveGameTest, TheEstimateGrowsByWhatASectionStreams) {
+    uint32_t before = k.engine->SizeEstimate();
+    k.At(SaveGame::kSoundSection).extra = 10;
+    EXPECT_EQ(before + 10, k.engine->SizeEstimate());
+    // With every section empty: 13 checkpoint words and 1004.
+    StandIn nothing(0, false);
+    for (uint32_t word : SaveGame::kWalk)
+        SaveGame::SetSection(word, &nothing);
+    EXPECT_EQ(13u * 4 + 1004, k.engine->SizeEstimate());
+    for (uint32_t word : SaveGame::kWalk)
+        SaveGame::SetSection(word, nullptr);
+    for (auto& s : k.standIns)
+        SaveGame::SetSection(s->word, s.get());
+}
+
+TEST_F(SaveGameTest, AFileThatIsNotWholeAndOursAnswers0AndChangesNothing) {
+    MakeGameState();
+    ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
+    const std::string good = Sandbox::ReadFile(k.SaveFile("GAMESG.007"));
+    ChangeGameState();
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string)> damage;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"flipped byte",
+         [](std::string f) {
+             f[f.size() / 2] ^= 0x10;
+             return f;
+         },
+         kVersionText},
+        {"flipped checksum",
+         [](std::string f) {
+             f.back() ^= 1;
+             return f;
+         },
+         kVersionText},
+        {"cut by one", [](std::string f) { return f.substr(0, f.size() - 1); }, kVersionText},
+        {"cut in half", [](std::string f) { return f.substr(0, f.size() / 2); }, kVersionText},
+        {"header only", [](std::string f) { return f.substr(0, 20); }, kVersionText},
+        {"empty", [](std::string) { return std::string(); }, kVersionText},
+        {"other version word",
+         [](std::string f) {
+             f[0] = 22;
+             Reseal(f);
+             return f;
+         },
+         kVersionText},
+        {"other version text", [](std::string f) { return f; }, "1.1 Belmor"},
+        {"text without its end",
+         [](std::string f) {
+             std::string g = f.substr(0, 4) + std::string(200, 'v') + f.substr(4);
+             Reseal(g);
+             return g;
+         },
+         kVersionText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sandbox::WriteFile(k.SaveFile("GAMESG.007"), c.damage(good));
+        std::string before = Fingerprint();
+        EXPECT_EQ(0, k.RestoreAndCatch("GAME", 7, c.version));
+        EXPECT_EQ(before, Fingerprint());
+        EXPECT_FALSE(SaveKernel::pmachineStarted);
+    }
+    EXPECT_EQ(0, k.RestoreAndCatch("GAME", 8, kVersionText)); // no such slot
+}
+
+TEST_F(SaveGameTest, AGameSavedOnADiscRestoresOnlyWhileThatDiscIsCurrent) {
+    struct Case {
+        int savedOn;
+        int current;
+        int restored;
+    };
+    const Case cases[] = {{2, 2, 1}, {2, 1, 0}, {2, 0, 0}, {0, 1, 1}, {0, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.savedOn << " on " << c.current);
+        SaveKernel::disc = c.savedOn;
+        ASSERT_EQ(1, k.engine->Save("GAME", 1, "d", kVersionText));
+        SaveKernel::disc = c.current;
+        EXPECT_EQ(c.restored, k.RestoreAndCatch("GAME", 1, kVersionText));
+        EXPECT_EQ(c.savedOn, k.engine->Disc());
+    }
+}
+
+TEST_F(SaveGameTest, ASectionOfAnotherBuildEndsTheRestoreWithTheCheckpointError) {
+    ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
+    k.At(SaveGame::kPaletteSection).extra = 4; // reads past its part into the next word
+    EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
+                 "Error restoring saved game: 1002");
+    k.At(SaveGame::kPaletteSection).extra = 0;
+
+    // A last section that wants more than the file holds, or leaves bytes unread.
+    StandIn longer(SaveGame::kTimeSection, true);
+    longer.extra = 1;
+    SaveGame::SetSection(SaveGame::kTimeSection, &longer);
+    EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
+                 "Error restoring saved game: 100B");
+    StandIn shorter(SaveGame::kTimeSection, false);
+    SaveGame::SetSection(SaveGame::kTimeSection, &shorter);
+    EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
+                 "Invalid save game:  checksum failed");
+    SaveGame::SetSection(SaveGame::kTimeSection, nullptr);
+}
+
+// A save whose file writes fail part way: the answer is 0, the after pass still runs,
+// and the slot saved before is untouched.
+TEST_F(SaveGameTest, AFailedSaveRunsTheAfterPassAndKeepsTheOldSlot) {
+    MakeGameState();
+    ASSERT_EQ(1, k.engine->Save("GAME", 7, "first", kVersionText));
+    std::string old = Sandbox::ReadFile(k.SaveFile("GAMESG.007"));
+    std::string catalog = Sandbox::ReadFile(k.SaveFile("GAMESG.CAT"));
+    ASSERT_GT(old.size(), 3 * SaveGame::kBufferSize);
+
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 2 * SaveGame::kBufferSize;
+    setrlimit(RLIMIT_FSIZE, &small);
+    int result = k.engine->Save("GAME", 7, "second", kVersionText);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(0, result);
+    for (auto& s : k.standIns)
+        EXPECT_EQ(std::make_pair(2, 2), std::make_pair(s->begins, s->ends));
+    EXPECT_EQ(old, Sandbox::ReadFile(k.SaveFile("GAMESG.007")));
+    EXPECT_EQ(catalog, Sandbox::ReadFile(k.SaveFile("GAMESG.CAT")));
+    EXPECT_FALSE(fs::exists(k.SaveFile("GAMESG.007.tmp")));
+    EXPECT_EQ(1, k.RestoreAndCatch("GAME", 7, kVersionText));
+}
+
+TEST_F(SaveGameTest, CheckComparesTheVersionOfTheSlotFile) {
+    ASSERT_EQ(1, k.engine->Save("GAME", 4, "d", kVersionText));
+    EXPECT_EQ(1, k.engine->Check("GAME", 4, kVersionText));
+    EXPECT_EQ(0, k.engine->Check("GAME", 4, "1.1 Belmor"));
+    EXPECT_EQ(0, k.engine->Check("GAME", 5, kVersionText));
+    EXPECT_EQ(0, k.engine->Check("OTHER", 4, kVersionText));
+
+    // A version text is kept to 99 characters, and compared so.
+    std::string longText(120, 'x');
+    ASSERT_EQ(1, k.engine->Save("GAME", 4, "d", longText.c_str()));
+    EXPECT_EQ(1, k.engine->Check("GAME", 4, longText.c_str()));
+    EXPECT_EQ(1, k.engine->Check("GAME", 4, longText.substr(0, 99).c_str()));
+    EXPECT_EQ(0, k.engine->Check("GAME", 4, longText.substr(0, 98).c_str()));
+}
+
+// Slot files are read from the save folder only: one of the same name in the install
+// folder (which the directory names) is not the saved game.
+TEST_F(SaveGameTest, SlotFilesAreReadBackFromTheSaveFolder) {
+    ASSERT_EQ(1, k.engine->Save("GAME", 4, "d", kVersionText));
+    std::string file = Sandbox::ReadFile(k.SaveFile("GAMESG.004"));
+    k.sandbox.WriteInstallFile("BELMOR/GAMESG.005", file);
+    k.sandbox.WriteInstallFile("GAMESG.005", file);
+    EXPECT_EQ(0, k.engine->Check("GAME", 5, kVersionText));
+    EXPECT_EQ(0, k.RestoreAndCatch("GAME", 5, kVersionText));
+    EXPECT_EQ(1, k.RestoreAndCatch("GAME", 4, kVersionText));
+}
+
+TEST_F(SaveGameTest, BaseNamesOfMoreThanSixCharactersAreFatal) {
+    char out[SaveGame::kNameSize];
+    EXPECT_FATAL(k.engine->Save("SEVENCH", 1, "d", kVersionText), 255,
+                 "Restore/Save file base name (SEVENCH) is longer than 6 characters");
+    EXPECT_FATAL(k.engine->Restore("SEVENCH", 1, kVersionText), 255, "Restore/Save file base");
+    EXPECT_FATAL(k.engine->Check("SEVENCH", 1, kVersionText), 255, "Restore/Save file base");
+    EXPECT_FATAL(k.engine->CatalogName(out, "SEVENCH"), 255,
+                 "Catalog base name (SEVENCH) is longer than 6 characters");
+    EXPECT_FATAL(k.engine->ReadCatalog("SEVENCH", nullptr, nullptr), 255, "Catalog base name");
+    EXPECT_EQ(1, k.engine->Save("SIXCHR", 1, "d", kVersionText));
+}
+
+} // namespace
