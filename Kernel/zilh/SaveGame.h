@@ -125,8 +125,9 @@ public:
     // one expected ends the program ("Error restoring saved game: %X").
     void Checkpoint(uint32_t word, KernelObject::Pass pass, int saving);
     // The object that stands in a section: the one set for the word, else the kernel
-    // singleton of that section (memory, events, errors, random seed, time), else none
-    // (the section then has its checkpoint word alone). Set null to clear.
+    // singleton of that section (memory, events, palette, the remap manager for the
+    // graphics, errors, random seed, time), else none (the section then has its
+    // checkpoint word alone). Set null to clear.
     static void SetSection(uint32_t word, KernelObject* object);
     static KernelObject* Section(uint32_t word);
 

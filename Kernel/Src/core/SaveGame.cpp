@@ -6,8 +6,10 @@
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
+#include "PaletteMgr.h"
 #include "PathTranslate.h"
 #include "RandomSeed.h"
+#include "RemapMgr.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 
@@ -231,8 +233,13 @@ void SaveGame::WriteStream(const uint8_t* data, uint32_t length) {
         mCodec.Compress(&in, &inCount, &out, &room);
         mPosition = static_cast<uint32_t>(out - mBuffer.data());
         uint32_t used = piece - inCount;
-        if (used == 0 && mPosition == 0)
-            throw SaveAbort{}; // a compressor that takes nothing into an empty buffer
+        if (used == 0) {
+            // Out of room for the compressor's pending output: make more, unless the
+            // buffer is empty already and the compressor still takes nothing.
+            if (mPosition == 0)
+                throw SaveAbort{};
+            WriteBuffer();
+        }
         data += used;
         length -= used;
     }
@@ -273,6 +280,12 @@ KernelObject* SaveGame::Section(uint32_t word) {
         return gMemoryMgr;
     case kEventSection:
         return gEventMgr;
+    case kPaletteSection:
+        return gPaletteMgr;
+    case kGraphicsSection:
+        // The remap manager belongs to the graphics root; it stands in the section while
+        // no graphics root is made.
+        return gRemapMgr;
     case kErrorSection:
         return gErrorMgr;
     case kRandomSection:
