@@ -1,10 +1,10 @@
-#include "ArenaMemoryMgr.h"
 #include "ByteWriter.h"
 #include "FatalHook.h"
 #include "MemoryMgr.h"
 #include "SaveGame.h"
 #include "ScriptedBoxes.h"
 #include "Singletons.h"
+#include "TestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,9 @@ struct RecordingOwner : MemoryOwner {
     std::vector<uint16_t> tags;
 };
 
-// An arena of its own, set up and installed as the memory manager while it lives.
+// A memory manager of its own with the save and restore of its section.
 struct Arena {
-    explicit Arena(uint32_t bytes = 256 * 1024) : mm(bytes), previous(gMemoryMgr) {
-        mm.Init(bytes);
-        gMemoryMgr = &mm;
-    }
-    ~Arena() { gMemoryMgr = previous; }
+    explicit Arena(uint32_t bytes = 256 * 1024) : arena(bytes) {}
     void Verify() {
         std::string why;
         EXPECT_TRUE(mm.Verify(&why)) << why;
@@ -63,8 +59,8 @@ struct Arena {
         EXPECT_FALSE(stream.Failed());
     }
 
-    ArenaMemoryMgr mm;
-    MemoryMgr* previous;
+    TestArena arena;
+    MemoryMgr& mm = arena.Mgr();
 };
 
 // A stream made by hand: count, restore bytes, resident list, one block, end.
