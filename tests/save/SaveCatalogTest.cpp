@@ -1,6 +1,7 @@
 #include "SaveKernel.h"
 
 #include "ByteWriter.h"
+#include "SaveGameFiles.h"
 
 #include <cstring>
 
@@ -42,11 +43,7 @@ TEST_F(SaveCatalogTest, TheLatestSaveComesFirstAndEachSlotOnce) {
     EXPECT_EQ(Entries{}, Read()); // no catalogue yet: the first save makes it
     ASSERT_EQ(1, k.engine->Save("GAME", 7, "At the gate", "v"));
     EXPECT_EQ((Entries{{7, "At the gate"}}), Read());
-    ByteWriter one;
-    one.U16(7);
-    one.FixedText("At the gate", 36);
-    one.U16(0xFFFF);
-    EXPECT_EQ(one.Data(), Sandbox::ReadFile(k.SaveFile("GAMESG.CAT")));
+    EXPECT_EQ(CatalogFile({{7, "At the gate"}}), Sandbox::ReadFile(k.SaveFile("GAMESG.CAT")));
 
     ASSERT_EQ(1, k.engine->Save("GAME", 3, "In the cellar", "v"));
     ASSERT_EQ(1, k.engine->Save("GAME", 7, "On the wall", "v"));
@@ -86,7 +83,7 @@ TEST_F(SaveCatalogTest, CataloguesAsFilesHoldThem) {
     const Case cases[] = {
         {"empty", end, {}},
         {"no bytes", "", {}},
-        {"two", entry(4, "four") + entry(9, "nine") + end, {{4, "four"}, {9, "nine"}}},
+        {"two", CatalogFile({{4, "four"}, {9, "nine"}}), {{4, "four"}, {9, "nine"}}},
         {"no end marker", entry(4, "four"), {{4, "four"}}},
         {"a cut entry", entry(4, "four") + entry(9, "nine").substr(0, 20), {{4, "four"}}},
         {"a cut number", entry(4, "four") + "\x09", {{4, "four"}}},

@@ -1,9 +1,11 @@
 #include "SaveKernel.h"
 
+#include "ByteWriter.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
 #include "MemoryMgr.h"
 #include "RandomSeed.h"
+#include "SaveGameFiles.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -28,13 +31,19 @@ uint32_t LE32(const std::string& s, size_t at) {
     return p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
 }
 
-// The checksum of a slot file's content, made right again after a change.
-void Reseal(std::string& file) {
-    uint32_t sum = 0;
-    for (size_t i = 0; i + 4 < file.size(); ++i)
-        sum += static_cast<uint32_t>(static_cast<int8_t>(file[i]));
-    for (int i = 0; i < 4; ++i)
-        file[file.size() - 4 + i] = static_cast<char>(sum >> (8 * i));
+// The content of a slot file in the save folder.
+std::string ContentOf(const fs::path& file) {
+    std::string content;
+    EXPECT_TRUE(UnpackSlotFile(Sandbox::ReadFile(file), content));
+    return content;
+}
+
+// Bytes that do not pack: a random sequence of its own.
+uint8_t Noise(uint32_t i) {
+    uint32_t x = i * 2654435761u + 0x9E3779B9u;
+    x ^= x >> 15;
+    x *= 0x85EBCA6Bu;
+    return static_cast<uint8_t>(x >> 13);
 }
 
 class SaveGameTest : public ::testing::Test {
@@ -45,10 +54,13 @@ protected:
         MemoryMgr& mm = k.Memory();
         small = mm.Alloc(kMovableText, 10);
         std::memcpy(mm.Pointer(small), "ten bytes", 10);
-        large = mm.Alloc(MemType::Array | kMemMovable, 200000); // far beyond the stream buffer
+        // Far beyond the stream buffer: bytes that do not pack, and bytes that pack into
+        // long matches.
+        large = mm.Alloc(MemType::Array | kMemMovable, 200000);
         auto* p = static_cast<uint8_t*>(mm.Pointer(large));
         for (uint32_t i = 0; i < 200000; ++i)
-            p[i] = static_cast<uint8_t>(i * 31 + i / 7);
+            p[i] = Noise(i);
+        zeros = mm.Alloc(MemType::Array | kMemMovable | kMemFill, 300000);
         mm.Alloc(MemType::View_Res | kMemMovable | kMemResident, 16, 410);
         mm.Alloc(MemType::WAVE_Res | kMemMovable | kMemResident, 16, 411);
         mm.Alloc(MemType::Pic_Res | kMemMovable | kMemResident, 16, 412);
@@ -64,6 +76,7 @@ protected:
         MemoryMgr& mm = k.Memory();
         mm.Free(small);
         mm.Free(large);
+        mm.Free(zeros);
         for (int i = 0; i < 5; ++i)
             mm.Alloc(kMovableText, 300);
         HostClockAdvance(20000);
@@ -96,6 +109,7 @@ protected:
     SaveKernel k;
     uint16_t small = 0;
     uint16_t large = 0;
+    uint16_t zeros = 0;
 };
 
 TEST_F(SaveGameTest, ARestoreBringsBackTheSavedKernelAndRestartsTheInterpreter) {
@@ -123,8 +137,11 @@ TEST_F(SaveGameTest, ARestoreBringsBackTheSavedKernelAndRestartsTheInterpreter) 
     auto* p = static_cast<uint8_t*>(mm.Pointer(large));
     bool same = true;
     for (uint32_t i = 0; i < 200000 && same; ++i)
-        same = p[i] == static_cast<uint8_t>(i * 31 + i / 7);
+        same = p[i] == Noise(i);
     EXPECT_TRUE(same);
+    ASSERT_TRUE(mm.IsValid(zeros));
+    const auto* z = static_cast<const uint8_t*>(mm.Pointer(zeros));
+    EXPECT_TRUE(std::all_of(z, z + 300000, [](uint8_t b) { return b == 0; }));
     // The resident resources come back last first, the queried sample not made resident;
     // their list is gone afterwards.
     EXPECT_EQ((std::vector<Reload>{{MemType::Pic_Res, 412, true},
@@ -153,7 +170,7 @@ TEST_F(SaveGameTest, TheSlotFileHoldsTheHeaderTheWalkAndTheChecksum) {
     ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
     EXPECT_TRUE(fs::exists(k.SaveFile("GAMESG.007")));
     EXPECT_FALSE(fs::exists(k.SaveFile("GAMESG.007.tmp")));
-    std::string file = Sandbox::ReadFile(k.SaveFile("GAMESG.007"));
+    std::string file = ContentOf(k.SaveFile("GAMESG.007"));
     EXPECT_EQ(21u, LE32(file, 0));
     size_t text = 4 + sizeof kVersionText;
     EXPECT_EQ(std::string(kVersionText), file.substr(4, sizeof kVersionText - 1));
@@ -161,7 +178,7 @@ TEST_F(SaveGameTest, TheSlotFileHoldsTheHeaderTheWalkAndTheChecksum) {
     EXPECT_EQ(SaveGame::kMemorySection, LE32(file, text + 4));
     EXPECT_EQ(MemoryMgr::kInitialDescriptors, LE32(file, text + 8));
     std::string resealed = file;
-    Reseal(resealed);
+    SealSlotFileContent(resealed);
     EXPECT_EQ(file, resealed);
 
     // The estimate is what the walk streamed (no header, no checksum) and 1004.
@@ -176,61 +193,76 @@ TEST_F(SaveGameTest, TheEstimateGrowsByWhatASectionStreams) {
     EXPECT_EQ(before + 10, k.engine->SizeEstimate());
     // With every section empty: 13 checkpoint words and 1004.
     StandIn nothing(0, false);
-    for (uint32_t word : SaveGame::kWalk)
-        SaveGame::SetSection(word, &nothing);
+    k.EveryCheckpoint(&nothing);
     EXPECT_EQ(13u * 4 + 1004, k.engine->SizeEstimate());
+}
+
+TEST_F(SaveGameTest, ASlotFileFromTheWriterIsRead) {
+    StandIn nothing(0, false);
+    k.EveryCheckpoint(&nothing);
+    ByteWriter sections;
     for (uint32_t word : SaveGame::kWalk)
-        SaveGame::SetSection(word, nullptr);
-    for (auto& s : k.standIns)
-        SaveGame::SetSection(s->word, s.get());
+        sections.U32(word);
+    std::string content = SlotFileContent(kVersionText, 0, sections.Data());
+    Sandbox::WriteFile(k.SaveFile("GAMESG.009"), PackSlotFile(content));
+    EXPECT_EQ(1, k.engine->Check("GAME", 9, kVersionText));
+    EXPECT_EQ(1, k.RestoreAndCatch("GAME", 9, kVersionText));
+    EXPECT_EQ(std::make_pair(13, 13), std::make_pair(nothing.begins, nothing.ends));
+
+    ASSERT_EQ(1, k.engine->Save("GAME", 9, "d", kVersionText));
+    EXPECT_EQ(content, ContentOf(k.SaveFile("GAMESG.009")));
 }
 
 TEST_F(SaveGameTest, AFileThatIsNotWholeAndOursAnswers0AndChangesNothing) {
     MakeGameState();
     ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
     const std::string good = Sandbox::ReadFile(k.SaveFile("GAMESG.007"));
+    std::string content;
+    ASSERT_TRUE(UnpackSlotFile(good, content));
     ChangeGameState();
+    // Changes of the file, or of its content packed again.
+    auto repacked = [&](std::function<void(std::string&)> change) {
+        std::string c = content;
+        change(c);
+        return PackSlotFile(c);
+    };
     struct Case {
         const char* name;
-        std::function<std::string(std::string)> damage;
+        std::string file;
         const char* version;
     };
     const Case cases[] = {
         {"flipped byte",
-         [](std::string f) {
+         [&] {
+             std::string f = good;
              f[f.size() / 2] ^= 0x10;
              return f;
-         },
+         }(),
          kVersionText},
-        {"flipped checksum",
-         [](std::string f) {
-             f.back() ^= 1;
-             return f;
-         },
+        {"flipped content byte", repacked([](std::string& c) { c[c.size() / 3] ^= 1; }),
          kVersionText},
-        {"cut by one", [](std::string f) { return f.substr(0, f.size() - 1); }, kVersionText},
-        {"cut in half", [](std::string f) { return f.substr(0, f.size() / 2); }, kVersionText},
-        {"header only", [](std::string f) { return f.substr(0, 20); }, kVersionText},
-        {"empty", [](std::string) { return std::string(); }, kVersionText},
-        {"other version word",
-         [](std::string f) {
-             f[0] = 22;
-             Reseal(f);
-             return f;
-         },
+        {"flipped checksum", repacked([](std::string& c) { c.back() ^= 1; }), kVersionText},
+        {"cut by one", good.substr(0, good.size() - 1), kVersionText},
+        {"cut in half", good.substr(0, good.size() / 2), kVersionText},
+        {"content cut by one", repacked([](std::string& c) { c.pop_back(); }), kVersionText},
+        {"header only", repacked([](std::string& c) { c.resize(20); }), kVersionText},
+        {"empty", std::string(), kVersionText},
+        {"not packed", content, kVersionText},
+        {"other version word", repacked([](std::string& c) {
+             c[0] = 22;
+             SealSlotFileContent(c);
+         }),
          kVersionText},
-        {"other version text", [](std::string f) { return f; }, "1.1 Belmor"},
-        {"text without its end",
-         [](std::string f) {
-             std::string g = f.substr(0, 4) + std::string(200, 'v') + f.substr(4);
-             Reseal(g);
-             return g;
-         },
+        {"other version text", good, "1.1 Belmor"},
+        {"text without its end", repacked([](std::string& c) {
+             c = c.substr(0, 4) + std::string(200, 'v') + c.substr(4);
+             SealSlotFileContent(c);
+         }),
          kVersionText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Sandbox::WriteFile(k.SaveFile("GAMESG.007"), c.damage(good));
+        Sandbox::WriteFile(k.SaveFile("GAMESG.007"), c.file);
         std::string before = Fingerprint();
         EXPECT_EQ(0, k.RestoreAndCatch("GAME", 7, c.version));
         EXPECT_EQ(before, Fingerprint());

@@ -46,8 +46,8 @@ SaveKernel::SaveKernel() : mConfigFile(gConfigFileName) {
 SaveKernel::~SaveKernel() {
     gSaveGame = nullptr;
     gErrorMgr = nullptr;
-    for (const auto& s : standIns)
-        SaveGame::SetSection(s->word, nullptr);
+    for (uint32_t word : SaveGame::kWalk)
+        SaveGame::SetSection(word, nullptr);
     gSaveGameHooks = SaveGameHooks();
     gConfigFileName = mConfigFile;
 }
@@ -62,6 +62,11 @@ int SaveKernel::RestoreAndCatch(const char* name, uint16_t slot, const char* ver
     } catch (const PMachineStarted&) {
         return 1;
     }
+}
+
+void SaveKernel::EveryCheckpoint(KernelObject* object) {
+    for (uint32_t word : SaveGame::kWalk)
+        SaveGame::SetSection(word, object);
 }
 
 StandIn& SaveKernel::At(uint32_t word) {

@@ -62,6 +62,8 @@ public:
     // Restore under the interpreter's restart: 1 when it was reached, else the answer.
     int RestoreAndCatch(const char* name, uint16_t slot, const char* version);
     StandIn& At(uint32_t word);
+    // One object in every section of the walk (until the kernel goes).
+    void EveryCheckpoint(KernelObject* object);
 
     Sandbox sandbox;
     TestArena arena{1024 * 1024};
