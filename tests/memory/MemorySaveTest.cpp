@@ -244,6 +244,12 @@ TEST(MemorySave, TheFirstFiftyResidentResourcesAreListedAndQueriedSamplesMarked)
     EXPECT_EQ((std::vector<int>{3, 4, 5, 100}),
               (std::vector<int>{tagAt(0), tagAt(1), tagAt(2), tagAt(3)}));
     EXPECT_EQ(146, tagAt(49));
+
+    // A save while the list is still there neither writes nor lists it.
+    Arena third(1024 * 1024);
+    third.Restore(target.Save());
+    third.Verify();
+    EXPECT_FALSE(third.mm.IsValid(MemoryMgr::kResidentListHandle));
 }
 
 struct AlertCase {

@@ -9,6 +9,8 @@
 //     end i16              0
 // A block's size is counted from the address its user sees, so a block whose front was
 // trimmed comes back starting there; its requested size after a restore is that size.
+// Number 46 holds the resident list between a restore and the save engine's reload; it is
+// never saved, listed or restored into.
 #include "MemoryMgr.h"
 
 #include "KernelErrorMgr.h"
@@ -49,7 +51,7 @@ void MemoryMgr::SaveRestore(SaveGame* stream, int saving) {
 
 bool MemoryMgr::WritesBlock(int i, bool ask) {
     const MemDescriptor& d = D(i);
-    if ((d.flags & kNotSaved) != 0)
+    if ((d.flags & kNotSaved) != 0 || i == kResidentListHandle)
         return false;
     int number = 0;
     if (IsMovable(i) || (d.flags & (kMemSaveLocked | kMemNeverSave)) == kMemSaveLocked) {
@@ -77,7 +79,8 @@ void MemoryMgr::SaveBlocks(SaveGame* stream) {
         const MemDescriptor& d = D(static_cast<int>(i));
         uint32_t type = d.flags & kMemTypeMask;
         if (!Live(static_cast<int>(i)) ||
-            (d.flags & (kMemMovable | kMemPurgeable)) != kMemMovable || !IsListedResource(type))
+            (d.flags & (kMemMovable | kMemPurgeable)) != kMemMovable || !IsListedResource(type) ||
+            i == kResidentListHandle)
             continue;
         uint32_t flags = d.flags;
         if ((type == MemType::WAVE_Res || type == MemType::Audio_Res) &&
