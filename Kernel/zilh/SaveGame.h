@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-// The parts of the kernel the engine calls but does not own; set by their owners. Unset
-// hooks do nothing (the current disc reads as 0).
+// The parts of the kernel the engine calls but does not own; set by their owners. Unset,
+// the first two go to the resource manager (gResourceMgr) and the others do nothing.
 struct SaveGameHooks {
-    // The resource manager's current disc number.
+    // The current disc number.
     int (*currentDisc)() = nullptr;
     // Brings one listed resource back after a restore: when the resource manager does not
     // hold it and it exists, loads it, and makes it resident when asked.
@@ -126,8 +126,8 @@ public:
     void Checkpoint(uint32_t word, KernelObject::Pass pass, int saving);
     // The object that stands in a section: the one set for the word, else the kernel
     // singleton of that section (memory, events, palette, the remap manager for the
-    // graphics, errors, random seed, time), else none (the section then has its
-    // checkpoint word alone). Set null to clear.
+    // graphics, errors, random seed, the message saver, time), else none (the section
+    // then has its checkpoint word alone). Set null to clear.
     static void SetSection(uint32_t word, KernelObject* object);
     static KernelObject* Section(uint32_t word);
 

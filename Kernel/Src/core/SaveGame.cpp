@@ -5,11 +5,14 @@
 #include "EventMgr.h"
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
+#include "MemHandle.h"
 #include "MemoryMgr.h"
+#include "Message.h"
 #include "PaletteMgr.h"
 #include "PathTranslate.h"
 #include "RandomSeed.h"
 #include "RemapMgr.h"
+#include "ResourceMgr.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 
@@ -56,8 +59,35 @@ uint32_t EstimateForFileLayer() {
     return gSaveGame != nullptr ? gSaveGame->SizeEstimate() : 0;
 }
 
+// The disc recorded for the resource manager's current drive; 0 (any disc) without drives
+// or while the drive's disc is not known.
 int CurrentDisc() {
-    return gSaveGameHooks.currentDisc != nullptr ? gSaveGameHooks.currentDisc() : 0;
+    if (gSaveGameHooks.currentDisc != nullptr)
+        return gSaveGameHooks.currentDisc();
+    if (gResourceMgr == nullptr)
+        return 0;
+    int drive = gResourceMgr->CurrentDrive();
+    if (drive < 0 || drive >= static_cast<int>(gResourceMgr->DiscDrives().size()))
+        return 0;
+    return std::max(gResourceMgr->DiscOfDrive(drive), 0);
+}
+
+// A listed resource the resource manager does not hold is loaded when it exists. Held or
+// loaded, it is made resident unless its record says otherwise: a copy still held at this
+// point is a purgeable one (the restore freed every resident block), and leaving it so
+// would lose the lock the saved game had on it.
+void ReloadResource(int type, uint16_t number, bool makeResident) {
+    if (gSaveGameHooks.reloadResource != nullptr) {
+        gSaveGameHooks.reloadResource(type, number, makeResident);
+        return;
+    }
+    if (gResourceMgr == nullptr)
+        return;
+    uint16_t handle = gResourceMgr->Find(type, number);
+    if (handle == 0 && gResourceMgr->Exists(type, number))
+        handle = gResourceMgr->Get(type, number, 0);
+    if (handle != 0 && makeResident)
+        MemHandle(handle).MakeResident();
 }
 
 uint32_t ReadLE32(const uint8_t* p) {
@@ -290,6 +320,8 @@ KernelObject* SaveGame::Section(uint32_t word) {
         return gErrorMgr;
     case kRandomSection:
         return &gRandomSeed;
+    case kMessageSection:
+        return &TheMessageSaver();
     case kTimeSection:
         return gTimeMgr;
     default:
@@ -493,8 +525,7 @@ void SaveGame::ReloadResidentResources() {
         int type = records[k * 4];
         bool makeResident = (records[k * 4 + 1] & kKeepPurgeable) == 0;
         uint16_t number = ReadLE16(records + n * 4 + k * 2);
-        if (gSaveGameHooks.reloadResource != nullptr)
-            gSaveGameHooks.reloadResource(type, number, makeResident);
+        ReloadResource(type, number, makeResident);
     }
 }
 
