@@ -66,10 +66,7 @@ int CurrentDisc() {
         return gSaveGameHooks.currentDisc();
     if (gResourceMgr == nullptr)
         return 0;
-    int drive = gResourceMgr->CurrentDrive();
-    if (drive < 0 || drive >= static_cast<int>(gResourceMgr->DiscDrives().size()))
-        return 0;
-    return std::max(gResourceMgr->DiscOfDrive(drive), 0);
+    return std::max(gResourceMgr->DiscOfDrive(gResourceMgr->CurrentDrive()), 0);
 }
 
 // A listed resource the resource manager does not hold is loaded when it exists. Held or
