@@ -245,21 +245,21 @@ void SaveGame::Invalid(const char* what, uint32_t value) const {
     KernelErrorMgr::Fatal("Invalid save game: %s %u in section %X", what, value, mSection);
 }
 
-// Pieces of at most half the buffer, each with room for twice its size before it is
+// Chunks of at most half the buffer, each with room for twice its size before it is
 // compressed: the compressor's output never outgrows the buffer, and a block of any size
-// goes through in pieces.
+// goes through in chunks.
 void SaveGame::WriteStream(const uint8_t* data, uint32_t length) {
     while (length > 0) {
-        uint32_t piece = std::min(length, mCapacity / 2);
-        if (mPosition != 0 && uint64_t{mPosition} + 2 * uint64_t{piece} > mCapacity)
+        uint32_t chunk = std::min(length, mCapacity / 2);
+        if (mPosition != 0 && uint64_t{mPosition} + 2 * uint64_t{chunk} > mCapacity)
             WriteBuffer();
         const uint8_t* in = data;
-        uint32_t inCount = piece;
+        uint32_t inCount = chunk;
         uint8_t* out = mBuffer.data() + mPosition;
         uint32_t room = mCapacity - mPosition;
         mCodec.Compress(&in, &inCount, &out, &room);
         mPosition = static_cast<uint32_t>(out - mBuffer.data());
-        uint32_t used = piece - inCount;
+        uint32_t used = chunk - inCount;
         if (used == 0) {
             // Out of room for the compressor's pending output: make more, unless the
             // buffer is empty already and the compressor still takes nothing.
