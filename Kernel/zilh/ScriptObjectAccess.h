@@ -40,6 +40,9 @@ public:
     // The 16-bit value of a property; only asked of handles that passed IsObject.
     virtual int16_t GetProperty(uint16_t object, int selector) = 0;
     virtual void SetProperty(uint16_t object, int selector, int16_t value) = 0;
+    // Clears the object's changed flag (bit 3 of its header word), so the interpreter can
+    // tell which objects changed since the kernel last read them.
+    virtual void ClearChanged(uint16_t object) = 0;
 
     // Walking a kernel list: the first node (0 = empty), the node after a node (0 = end)
     // and the object handle a node holds.

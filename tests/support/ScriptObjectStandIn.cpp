@@ -6,6 +6,7 @@
 uint16_t ScriptObjectStandIn::NewObject(std::map<int, int16_t> properties) {
     const uint16_t handle = mNext++;
     mObjects[handle] = std::move(properties);
+    mChanged[handle] = true;
     return handle;
 }
 
@@ -47,6 +48,7 @@ uint16_t ScriptObjectStandIn::NewPolygon(int type, const std::vector<PolyPoint>&
 
 void ScriptObjectStandIn::SetProp(uint16_t object, int selector, int16_t value) {
     mObjects.at(object)[selector] = value;
+    mChanged[object] = true;
 }
 
 int16_t ScriptObjectStandIn::Prop(uint16_t object, int selector) const {
@@ -72,6 +74,11 @@ void ScriptObjectStandIn::SetProperty(uint16_t object, int selector, int16_t val
     EXPECT_TRUE(IsObject(object)) << "property " << selector << " set on handle " << object;
     if (IsObject(object))
         SetProp(object, selector, value);
+}
+
+void ScriptObjectStandIn::ClearChanged(uint16_t object) {
+    EXPECT_TRUE(IsObject(object)) << "changed flag cleared on handle " << object;
+    mChanged.erase(object);
 }
 
 uint16_t ScriptObjectStandIn::FirstNode(uint16_t kernelList) {

@@ -25,10 +25,13 @@ public:
     void SetProp(uint16_t object, int selector, int16_t value);
     int16_t Prop(uint16_t object, int selector) const;
     const std::vector<int16_t>& Words(uint16_t array) const;
+    // Set by SetProp and SetProperty, cleared by ClearChanged.
+    bool Changed(uint16_t object) const { return mChanged.count(object) != 0; }
 
     bool IsObject(uint16_t handle) override;
     int16_t GetProperty(uint16_t object, int selector) override;
     void SetProperty(uint16_t object, int selector, int16_t value) override;
+    void ClearChanged(uint16_t object) override;
     uint16_t FirstNode(uint16_t kernelList) override;
     uint16_t NextNode(uint16_t node) override;
     uint16_t NodeValue(uint16_t node) override;
@@ -45,4 +48,5 @@ private:
     std::map<uint16_t, std::vector<int16_t>> mArrays;
     std::map<uint16_t, uint16_t> mListFirst; // kernel list -> first node
     std::map<uint16_t, Node> mNodes;
+    std::map<uint16_t, bool> mChanged;
 };

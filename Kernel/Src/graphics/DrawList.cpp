@@ -1,0 +1,63 @@
+#include "DrawList.h"
+
+#include "KernelErrorMgr.h"
+#include "ScreenItem.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kModule = "Drawlist";
+
+bool Before(const ScreenItem* p, const ScreenItem* q) {
+    if (p == nullptr)
+        return false;
+    if (q == nullptr)
+        return true;
+    return DrawsBefore(*p, *q);
+}
+
+} // namespace
+
+void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
+    if (mCount >= kCapacity)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "Draw items list exceeds %d", kCapacity);
+    mEntries[mCount] = DrawItem{item, rect};
+    mFilled[mCount] = true;
+    ++mCount;
+}
+
+void DrawList::RemoveAt(int i) {
+    if (i < 0 || i >= mCount || !mFilled[i])
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 95);
+    mFilled[i] = false;
+}
+
+void DrawList::Pack() {
+    int to = 0;
+    for (int from = 0; from < mCount; ++from) {
+        if (!mFilled[from])
+            continue;
+        mEntries[to] = mEntries[from];
+        mFilled[to] = true;
+        ++to;
+    }
+    for (int i = to; i < mCount; ++i)
+        mFilled[i] = false;
+    mCount = to;
+}
+
+void DrawList::Sort() {
+    Pack();
+    for (int end = mCount - 1; end > 0; --end) {
+        bool swapped = false;
+        for (int i = 0; i < end; ++i) {
+            if (Before(mEntries[i + 1].item, mEntries[i].item)) {
+                std::swap(mEntries[i], mEntries[i + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            break;
+    }
+}

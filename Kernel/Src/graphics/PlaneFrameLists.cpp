@@ -1,0 +1,404 @@
+// The per-frame lists of a plane: what its items' changes draw and erase, cut by the
+// planes above, with the items under erased and redrawn areas pulled in; the filters of
+// transparent planes; and the count-down of the items' frame counters.
+#include "CelObj.h"
+#include "CelRemap.h"
+#include "DrawList.h"
+#include "Plane.h"
+#include "PlaneList.h"
+#include "RectList.h"
+
+namespace {
+
+bool RemapActive() {
+    return *GetCelRemapState().activeCount != 0;
+}
+
+// The bounding box of two rectangles.
+Qel_Rect Bounds(const Qel_Rect& a, const Qel_Rect& b) {
+    return Qel_Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                    a.right > b.right ? a.right : b.right,
+                    a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
+// The planes above this one that hide what lies under them.
+template <class Visit> void ForOccludersAbove(const Plane& self, const PlaneList& list, Visit&& visit) {
+    int k;
+    if (!list.FindPlaneIndex(self.mId, &k))
+        return;
+    const int count = list.Count();
+    for (int j = k + 1; j < count; ++j) {
+        const Plane* above = list[j];
+        if (above == nullptr || above->mType == kPlaneTransparent ||
+            above->mType == kPlaneTransparentPicture)
+            continue;
+        if (!visit(*above))
+            return;
+    }
+}
+
+// Cuts one rectangle by the occluding planes above: false when it met one (its pieces
+// are then in `pieces`), true when it stays whole.
+int CutByPlanesAbove(const Plane& self, const PlaneList& list, const Qel_Rect& rect,
+                     Qel_Rect pieces[4]) {
+    int result = -1;
+    ForOccludersAbove(self, list, [&](const Plane& above) {
+        result = Qel_Rect::Split(rect, above.mScreenRect, pieces);
+        return result < 0;
+    });
+    return result;
+}
+
+} // namespace
+
+void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
+                      RectList& eraseList) {
+    const bool remap = RemapActive();
+    const int n = mItems.Count();
+    for (int i = 0; i < n && i < mItems.Count(); ++i) {
+        ScreenItem* item = mItems[i];
+        if (item == nullptr)
+            continue;
+        ScreenItem* seen = nullptr;
+        if (visible != nullptr && i < visible->mItems.Count())
+            seen = visible->mItems[i];
+        const Qel_Rect visRect =
+            seen != nullptr ? Qel_Rect::Clip(seen->mScreenRect, mScreenRect) : Qel_Rect{};
+        const bool hadPlace = seen != nullptr && !visRect.IsEmpty();
+        auto erase = [&](const Qel_Rect& r) {
+            if (remap)
+                MergeToRectList(r, eraseList);
+            else
+                eraseList.Add(r);
+        };
+
+        if (item->mDeleted) {
+            if (hadPlace)
+                erase(visRect);
+            continue;
+        }
+        if (!item->mUpdated && !item->mCreated)
+            continue;
+        item->GetCel();
+        item->CalcRects(*this);
+        const Qel_Rect r = item->mScreenRect;
+        if (item->mCreated) {
+            if (!r.IsEmpty()) {
+                drawList.Add(item, r);
+                if (remap)
+                    MergeToRectList(r, eraseList);
+            }
+        } else if (remap) {
+            if (!r.IsEmpty() && hadPlace && r.Meets(visRect)) {
+                drawList.Add(item, r);
+                MergeToRectList(Bounds(r, visRect), eraseList);
+            } else {
+                if (!r.IsEmpty()) {
+                    drawList.Add(item, r);
+                    MergeToRectList(r, eraseList);
+                }
+                if (hadPlace)
+                    MergeToRectList(visRect, eraseList);
+            }
+        } else if (item->mUseUpdateRects) {
+            if (!r.IsEmpty() && !(r == visRect)) {
+                if (hadPlace)
+                    eraseList.Add(visRect);
+                drawList.Add(item, r);
+            } else {
+                for (int u = 0; u < item->mUpdateRects.Count(); ++u)
+                    if (const Qel_Rect* part = item->mUpdateRects.At(u))
+                        if (!part->IsEmpty())
+                            drawList.Add(item, *part);
+            }
+        } else {
+            if (!r.IsEmpty())
+                drawList.Add(item, r);
+            if (hadPlace)
+                eraseList.Add(visRect);
+        }
+    }
+
+    BreakEraseListByPlanes(eraseList, planeList);
+    BreakDrawListByPlanes(drawList, planeList);
+    const int drawn = drawList.Count();
+    const int erased = eraseList.Count();
+
+    // Every item under an erased rectangle is drawn again there.
+    mItems.Sort();
+    for (int e = 0; e < erased; ++e) {
+        const Qel_Rect* rect = eraseList.At(e);
+        if (rect == nullptr)
+            continue;
+        for (int i = 0; i < mItems.Count(); ++i) {
+            ScreenItem* item = mItems[i];
+            Qel_Rect x;
+            if (item == nullptr || item->mDeleted || item->mUpdated || item->mCreated ||
+                !Qel_Rect::Intersect(item->mScreenRect, *rect, x))
+                continue;
+            MergeToDrawList(item, x, drawList);
+        }
+    }
+    mItems.Unsort();
+
+    // Without remapping, the unchanged items above a drawn part are drawn again there.
+    if (!remap) {
+        for (int d = 0; d < drawn; ++d) {
+            const DrawItem* entry = drawList.At(d);
+            if (entry == nullptr)
+                continue;
+            const ScreenItem* below = entry->item;
+            const Qel_Rect part = entry->rect;
+            for (int i = 0; i < mItems.Count(); ++i) {
+                ScreenItem* item = mItems[i];
+                Qel_Rect x;
+                if (item == nullptr || item->mUpdated || item->mDeleted || item->mCreated)
+                    continue;
+                const bool under = below->mPriority < item->mPriority ||
+                                   (below->mPriority == item->mPriority && below->mId < item->mId);
+                if (under && Qel_Rect::Intersect(item->mScreenRect, part, x))
+                    MergeToDrawList(item, x, drawList);
+            }
+        }
+    }
+    DecrementItemCounts(visible, 0);
+}
+
+void Plane::RedrawAll(Plane* visible, PlaneList& planeList, DrawList& drawList,
+                      RectList& eraseList) {
+    const int n = mItems.Count();
+    for (int i = 0; i < n && i < mItems.Count(); ++i) {
+        ScreenItem* item = mItems[i];
+        if (item == nullptr || item->mDeleted)
+            continue;
+        item->GetCel();
+        item->CalcRects(*this);
+        if (!item->mScreenRect.IsEmpty())
+            MergeToDrawList(item, item->mScreenRect, drawList);
+    }
+    eraseList.Clear();
+    if (!mScreenRect.IsEmpty() && mType != kPlanePicture && mType != kPlaneOpaque)
+        eraseList.Add(mScreenRect);
+    BreakEraseListByPlanes(eraseList, planeList);
+    BreakDrawListByPlanes(drawList, planeList);
+    --mRedrawAll;
+    DecrementItemCounts(visible, 1);
+}
+
+void Plane::BreakEraseListByPlanes(RectList& eraseList, const PlaneList& planeList) const {
+    for (int i = 0; i < eraseList.Count(); ++i) {
+        const Qel_Rect* rect = eraseList.At(i);
+        if (rect == nullptr)
+            continue;
+        Qel_Rect pieces[4];
+        const int n = CutByPlanesAbove(*this, planeList, *rect, pieces);
+        if (n < 0)
+            continue;
+        eraseList.RemoveAt(i);
+        for (int p = n - 1; p >= 0; --p)
+            eraseList.Add(pieces[p]);
+    }
+    eraseList.Pack();
+}
+
+void Plane::BreakDrawListByPlanes(DrawList& drawList, const PlaneList& planeList) const {
+    for (int i = 0; i < drawList.Count(); ++i) {
+        const DrawItem* entry = drawList.At(i);
+        if (entry == nullptr)
+            continue;
+        Qel_Rect pieces[4];
+        const int n = CutByPlanesAbove(*this, planeList, entry->rect, pieces);
+        if (n < 0)
+            continue;
+        ScreenItem* item = entry->item;
+        drawList.RemoveAt(i);
+        for (int p = n - 1; p >= 0; --p)
+            drawList.Add(item, pieces[p]);
+    }
+    drawList.Pack();
+}
+
+void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
+    RectList pending;
+    pending.Add(rect);
+    for (int r = 0; r < pending.Count(); ++r) {
+        Qel_Rect* slot = pending.At(r);
+        if (slot == nullptr)
+            continue;
+        Qel_Rect piece = Qel_Rect::Clip(*slot, item->mScreenRect);
+        if (piece.IsEmpty()) {
+            pending.RemoveAt(r);
+            continue;
+        }
+        bool merged = false;
+        for (int d = 0; d < drawList.Count() && !merged; ++d) {
+            const DrawItem* entry = drawList.At(d);
+            if (entry == nullptr || entry->item == nullptr || entry->item->mId != item->mId)
+                continue;
+            Qel_Rect left[2];
+            const int n = Qel_Rect::MergeBand(piece, entry->rect, left);
+            if (n < 0)
+                continue;
+            pending.RemoveAt(r);
+            pending.Add(piece);
+            for (int p = n - 1; p >= 0; --p)
+                pending.Add(left[p]);
+            drawList.RemoveAt(d);
+            merged = true;
+        }
+        if (!merged) {
+            drawList.Add(item, piece);
+            pending.RemoveAt(r);
+        }
+    }
+    drawList.Pack();
+}
+
+void Plane::MergeToRectList(const Qel_Rect& rect, RectList& eraseList) {
+    // Each pending rectangle remembers the first erase rectangle it still has to be
+    // compared with: the pieces of a split start after the rectangle that split it.
+    RectList pending;
+    int firstToCompare[RectList::kCapacity];
+    pending.Add(rect);
+    firstToCompare[0] = 0;
+    const int erased = eraseList.Count();
+    for (int r = 0; r < pending.Count(); ++r) {
+        const Qel_Rect* slot = pending.At(r);
+        if (slot == nullptr)
+            continue;
+        const Qel_Rect piece = *slot;
+        for (int e = firstToCompare[r]; e < erased; ++e) {
+            const Qel_Rect* other = eraseList.At(e);
+            if (other == nullptr)
+                continue;
+            if (other->Contains(piece.left, piece.top) &&
+                other->Contains(piece.right, piece.bottom)) {
+                pending.RemoveAt(r);
+                break;
+            }
+            Qel_Rect pieces[4];
+            const int n = Qel_Rect::Split(piece, *other, pieces);
+            if (n < 0)
+                continue;
+            pending.RemoveAt(r);
+            for (int p = n - 1; p >= 0; --p) {
+                firstToCompare[pending.Count()] = e + 1;
+                pending.Add(pieces[p]);
+            }
+            break;
+        }
+    }
+    pending.Pack();
+    for (int r = 0; r < pending.Count(); ++r)
+        eraseList.Add(*pending.At(r));
+}
+
+void Plane::DecrementItemCounts(Plane* visible, int force) {
+    for (int i = 0; i < mItems.Count(); ++i) {
+        ScreenItem* item = mItems[i];
+        if (item == nullptr)
+            continue;
+        ScreenItem* seen = nullptr;
+        if (visible != nullptr && i < visible->mItems.Count())
+            seen = visible->mItems[i];
+        if (seen != nullptr && seen->mId == item->mId && (item->mUpdated || force))
+            seen->Assign(*item);
+        if (item->mUpdated)
+            --item->mUpdated;
+        if (item->mCreated) {
+            --item->mCreated;
+            if (visible != nullptr)
+                visible->mItems.Add(new ("Plane", __LINE__) ScreenItem(*item));
+        }
+        if (item->mDeleted) {
+            --item->mDeleted;
+            if (item->mDeleted <= 0) {
+                int at = i;
+                if (visible != nullptr && (seen == nullptr || seen->mId != item->mId) &&
+                    !visible->mItems.FindById(item->mId, &at))
+                    at = -1;
+                if (visible != nullptr && at >= 0)
+                    visible->mItems.DeleteAt(at);
+                mItems.DeleteAt(i);
+            }
+        }
+    }
+    mItems.Pack();
+    if (visible != nullptr)
+        visible->mItems.Pack();
+}
+
+void Plane::FilterUpEraseRects(DrawList& drawList, const RectList& lowerEraseList) {
+    for (int e = 0; e < lowerEraseList.Count(); ++e) {
+        const Qel_Rect* rect = lowerEraseList.At(e);
+        if (rect == nullptr)
+            continue;
+        for (int i = 0; i < mItems.Count(); ++i) {
+            ScreenItem* item = mItems[i];
+            Qel_Rect x;
+            if (item != nullptr && !item->mDeleted &&
+                Qel_Rect::Intersect(item->mScreenRect, *rect, x))
+                MergeToDrawList(item, x, drawList);
+        }
+    }
+}
+
+void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
+                                 RectList& higherEraseList) {
+    const bool seeThrough = mType == kPlaneTransparent || mType == kPlaneTransparentPicture;
+    for (int h = 0; h < higherEraseList.Count(); ++h) {
+        const Qel_Rect* higher = higherEraseList.At(h);
+        if (higher == nullptr)
+            continue;
+        Qel_Rect c;
+        if (seeThrough) {
+            c = *higher;
+        } else {
+            if (!Qel_Rect::Intersect(*higher, mScreenRect, c))
+                continue;
+            MergeToRectList(c, eraseList);
+        }
+        for (int i = 0; i < mItems.Count(); ++i) {
+            ScreenItem* item = mItems[i];
+            Qel_Rect x;
+            if (item != nullptr && !item->mDeleted && Qel_Rect::Intersect(item->mScreenRect, c, x))
+                MergeToDrawList(item, x, drawList);
+        }
+        if (seeThrough)
+            continue;
+        // The part over this plane is absorbed here; the rest stays for the planes below.
+        Qel_Rect pieces[4];
+        const int n = Qel_Rect::Split(*higher, c, pieces);
+        higherEraseList.RemoveAt(h);
+        for (int p = 0; p < n; ++p)
+            higherEraseList.Add(pieces[p]);
+    }
+    higherEraseList.Pack();
+}
+
+void Plane::FilterUpDrawRects(DrawList& drawList, const DrawList& lowerDrawList) {
+    const int count = lowerDrawList.Count();
+    for (int d = 0; d < count; ++d) {
+        const DrawItem* entry = lowerDrawList.At(d);
+        if (entry == nullptr)
+            continue;
+        for (int i = 0; i < mItems.Count(); ++i) {
+            ScreenItem* item = mItems[i];
+            Qel_Rect x;
+            if (item != nullptr && !item->mDeleted &&
+                Qel_Rect::Intersect(item->mScreenRect, entry->rect, x))
+                MergeToDrawList(item, x, drawList);
+        }
+    }
+}
+
+void Plane::MarkRemappedItems() {
+    for (int i = 0; i < mItems.Count(); ++i) {
+        ScreenItem* item = mItems[i];
+        if (item == nullptr || item->mDeleted || item->mCreated)
+            continue;
+        CelObj* cel = item->GetCel();
+        if (cel != nullptr && cel->mRemap)
+            item->mUpdated = 1;
+    }
+}

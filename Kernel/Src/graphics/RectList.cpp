@@ -1,0 +1,30 @@
+#include "RectList.h"
+
+#include "KernelErrorMgr.h"
+
+void RectList::Add(const Qel_Rect& rect) {
+    if (mCount >= kCapacity)
+        KernelErrorMgr::FatalNumAt("Rectlist", __LINE__, 69);
+    mRects[mCount] = rect;
+    mFilled[mCount] = true;
+    ++mCount;
+}
+
+void RectList::RemoveAt(int i) {
+    if (i >= 0 && i < mCount)
+        mFilled[i] = false;
+}
+
+void RectList::Pack() {
+    int to = 0;
+    for (int from = 0; from < mCount; ++from) {
+        if (!mFilled[from])
+            continue;
+        mRects[to] = mRects[from];
+        mFilled[to] = true;
+        ++to;
+    }
+    for (int i = to; i < mCount; ++i)
+        mFilled[i] = false;
+    mCount = to;
+}

@@ -1,0 +1,126 @@
+#include "SIList.h"
+
+#include "KernelErrorMgr.h"
+#include "ScreenItem.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kModule = "Silist";
+
+// Null slots sort after any item.
+bool Before(const ScreenItem* p, const ScreenItem* q) {
+    if (p == nullptr)
+        return false;
+    if (q == nullptr)
+        return true;
+    return DrawsBefore(*p, *q);
+}
+
+} // namespace
+
+SIList::~SIList() {
+    DeleteAll();
+}
+
+SIList& SIList::operator=(const SIList& other) {
+    if (this == &other)
+        return *this;
+    DeleteAll();
+    for (int i = 0; i < other.mCount; ++i)
+        mItems[i] = other.mItems[i] ? new (kModule, __LINE__) ScreenItem(*other.mItems[i]) : nullptr;
+    mCount = other.mCount;
+    return *this;
+}
+
+void SIList::Add(ScreenItem* item) {
+    if (mCount >= kCapacity)
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 69);
+    mItems[mCount++] = item;
+}
+
+int SIList::FindById(int32_t id, int* index) const {
+    for (int i = 0; i < mCount; ++i) {
+        if (mItems[i] != nullptr && mItems[i]->mId == id) {
+            *index = i;
+            return 1;
+        }
+    }
+    *index = -1;
+    return 0;
+}
+
+int SIList::FindIndex(const ScreenItem* item, int* index) const {
+    return FindById(item->mId, index);
+}
+
+int SIList::Contains(const ScreenItem* item) const {
+    int index;
+    return FindIndex(item, &index);
+}
+
+void SIList::Delete(const ScreenItem* item) {
+    int index;
+    if (!FindIndex(item, &index))
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 54);
+    delete mItems[index];
+    mItems[index] = nullptr;
+}
+
+void SIList::DeleteAt(int i) {
+    if (i < 0 || i >= mCount || mItems[i] == nullptr)
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 95);
+    delete mItems[i];
+    mItems[i] = nullptr;
+}
+
+void SIList::TakeAt(int i) {
+    if (i >= 0 && i < mCount)
+        mItems[i] = nullptr;
+}
+
+void SIList::Pack() {
+    int to = 0;
+    for (int from = 0; from < mCount; ++from)
+        if (mItems[from] != nullptr)
+            mItems[to++] = mItems[from];
+    for (int i = to; i < mCount; ++i)
+        mItems[i] = nullptr;
+    mCount = to;
+}
+
+void SIList::DeleteAll() {
+    for (int i = 0; i < mCount; ++i) {
+        delete mItems[i];
+        mItems[i] = nullptr;
+    }
+    mCount = 0;
+}
+
+void SIList::Sort() {
+    for (int i = 0; i < mCount; ++i)
+        mPermutation[i] = i;
+    for (int end = mCount - 1; end > 0; --end) {
+        bool swapped = false;
+        for (int i = 0; i < end; ++i) {
+            if (Before(mItems[i + 1], mItems[i])) {
+                std::swap(mItems[i], mItems[i + 1]);
+                std::swap(mPermutation[i], mPermutation[i + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            break;
+    }
+}
+
+void SIList::Unsort() {
+    for (int i = 0; i < mCount; ++i) {
+        while (mPermutation[i] != i) {
+            const int home = mPermutation[i];
+            std::swap(mItems[i], mItems[home]);
+            std::swap(mPermutation[i], mPermutation[home]);
+        }
+    }
+}
