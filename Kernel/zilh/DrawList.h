@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QelTypes.h"
+#include "TrackedAlloc.h"
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ struct DrawItem {
     Qel_Rect rect;
 };
 
-class DrawList {
+class DrawList : public Tracked {
 public:
     static constexpr int kCapacity = 250;
 

@@ -2,6 +2,7 @@
 // nearest-colour rule used wherever a colour must be found.
 #pragma once
 
+#include "KernelBitmap.h"
 #include "TrackedAlloc.h"
 
 #include <cstddef>
@@ -103,8 +104,7 @@ private:
 };
 
 // The palette block behind a Bitmap's pixels: a stored image with one palette of 256
-// 4-byte entries, 1061 bytes, at 46 + width x height.
-constexpr size_t kBitmapHeaderSize = 46;
+// 4-byte entries, 1061 bytes, at 46 + width x height (kBitmapHeaderSize).
 constexpr size_t kBitmapPaletteSize = 1061;
 // Bytes of a Bitmap of the size with a palette block (0 for a negative size).
 size_t BitmapWithPaletteSize(int width, int height);

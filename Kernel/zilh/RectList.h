@@ -5,10 +5,11 @@
 #pragma once
 
 #include "QelTypes.h"
+#include "TrackedAlloc.h"
 
 #include <cstdint>
 
-class RectList {
+class RectList : public Tracked {
 public:
     static constexpr int kCapacity = 200;
 

@@ -12,10 +12,13 @@
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
+#include "MainWndProc.h"
 #include "WinMouse.h"
+#include "WinMultiGraphMgr.h"
 #include "WinPalMgr.h"
 #include "WindowsSettings.h"
 
+#include "DisplayEmulation.h"
 #include "winapi/HostWindows.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,10 @@ struct NotedDiskErrors : DiskErrorMgr {
 struct NotedPalette : WinPalMgrTrue {
     ~NotedPalette() override { gSteps.push_back("~palette"); }
 };
+struct NotedGraphics : WinMultiGraphMgr {
+    NotedGraphics() : WinMultiGraphMgr(640, 480, 5, 1, 0, 1, 0) {}
+    ~NotedGraphics() override { gSteps.push_back("~graphics"); }
+};
 struct NotedMouse : WinMouse {
     explicit NotedMouse(const char* n) : name(n) {}
     ~NotedMouse() override { gSteps.push_back(std::string("~") + name); }
@@ -73,14 +80,14 @@ public:
     TextMgr* MakeTextMgr() override { return Note("text", WinZilApp::MakeTextMgr()); }
     KernelObject* MakeExtraMgr() override { return Note("extra", WinZilApp::MakeExtraMgr()); }
     MulGraphMgr* MakeGraphicsMgr() override {
-        return Note("graphics", WinZilApp::MakeGraphicsMgr());
+        return Note("graphics", static_cast<MulGraphMgr*>(new ("Test", 10) NotedGraphics));
     }
     PaletteMgr* MakePaletteMgr() override {
         return Note("palette", static_cast<PaletteMgr*>(new ("Test", 9) NotedPalette));
     }
     // No kernel heap is sized here: the memory manager takes an area of its own.
     MemoryMgr* MakeMemoryMgr() override {
-        return Note("memory", static_cast<MemoryMgr*>(new ("Test", 7) ArenaMemoryMgr(256 * 1024)));
+        return Note("memory", static_cast<MemoryMgr*>(new ("Test", 7) ArenaMemoryMgr(1024 * 1024)));
     }
     WinMouse* MakeMouse() override {
         gColorMouse = new ("Test", 3) NotedMouse("colormouse");
@@ -116,8 +123,16 @@ protected:
             gSteps.push_back("room " + std::to_string(room));
         };
         gShellServices.vmdClose = [] { gSteps.push_back("vmdclose"); };
+        HostResetWindows();
+        WNDCLASSA c{};
+        c.lpfnWndProc = MainWndProc;
+        c.lpszClassName = "ZilWin";
+        CompatRegisterClassA(&c);
     }
-    void TearDown() override { gShellServices = ShellServices{}; }
+    void TearDown() override {
+        gShellServices = ShellServices{};
+        HostResetWindows();
+    }
 };
 
 const std::vector<std::string> kInitOrder = {
@@ -125,9 +140,9 @@ const std::vector<std::string> kInitOrder = {
     "InitSystem", "audio",       "resources", "events",    "room 0",     "palette",     "graphics",
     "text",       "InitPalette", "mouse",     "InitExtra", "StartSound", "InitComplete"};
 
-const std::vector<std::string> kTearDownOrder = {"vmdclose",     "~time",      "~colormouse",
-                                                 "~systemmouse", "~palette",   "~events",
-                                                 "~errors",      "~diskerrors"};
+const std::vector<std::string> kTearDownOrder = {
+    "vmdclose", "~time",   "~colormouse", "~systemmouse", "~graphics",
+    "~palette", "~events", "~errors",     "~diskerrors"};
 
 } // namespace
 
@@ -144,6 +159,7 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_NE(gEventMgr, nullptr);
     EXPECT_EQ(gMouse, gSystemMouse);
     EXPECT_NE(gSaveGame, nullptr);
+    EXPECT_NE(gGraphMgr, nullptr);
     ASSERT_NE(gConfig, nullptr);
     ASSERT_EQ(GetConfigCount("patchDir"), 2);
     EXPECT_STREQ(GetConfigString("patchDir", 0), "EXTRA"); // in front of the file's value
@@ -157,6 +173,7 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_EQ(gConfig, nullptr);
     EXPECT_EQ(gMouse, nullptr);
     EXPECT_EQ(gPaletteMgr, nullptr);
+    EXPECT_EQ(gGraphMgr, nullptr);
 }
 
 TEST_F(ZilAppTest, InitPaletteShowsBlackWithWhiteAt255) {

@@ -16,6 +16,7 @@
 #include "WinErrorMgr.h"
 #include "WinMemoryMgr.h"
 #include "WinMouse.h"
+#include "WinMultiGraphMgr.h"
 #include "WinPalMgr.h"
 #include "WinStartup.h"
 #include "WindowsSettings.h"
@@ -129,6 +130,7 @@ void ZilApp::TearDown() {
     gMouse = nullptr;
     if (useDirectDraw)
         CloseDirectDraw();
+    Destroy(gGraphMgr);
     Destroy(gPaletteMgr);
     if (gShellServices.deleteCelCache)
         gShellServices.deleteCelCache();
@@ -188,7 +190,11 @@ EventMgr* WinZilApp::MakeEventMgr() {
     return new ("Zilw", 106) WinEventMgr(colorcursor != 0);
 }
 MulGraphMgr* WinZilApp::MakeGraphicsMgr() {
-    return nullptr;
+    auto* root = new ("Zilw", 112) WinMultiGraphMgr(wwidth, wheight, borderpixels, titlebar,
+                                                    titlebarfixed, allowresize, maximized);
+    if (doppctest)
+        root->PixelSpeedTest();
+    return root;
 }
 PaletteMgr* WinZilApp::MakePaletteMgr() {
     if (trueColorDisplay)

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "MemoryMgr.h"
+#include "MulGraphMgr.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
@@ -41,7 +42,10 @@ bool PaletteHost::TrueColorDisplay() {
     return trueColorDisplay != 0;
 }
 
-void PaletteHost::ShowScreen(int) {}
+void PaletteHost::ShowScreen(int screen) {
+    if (gGraphMgr != nullptr)
+        gGraphMgr->ShowWholeWindow(screen);
+}
 
 PaletteHost& GetPaletteHost() {
     return *gHost;

@@ -297,7 +297,7 @@ void ScreenItem::CalcRects(const Plane& plane) {
         mScreenRect = Qel_Rect{};
         return;
     }
-    const int32_t w = cel->mWidth, h = cel->mHeight;
+    const int32_t w = cel->mWidth;
     const Qel_Rect bounds = CelBounds(*cel);
     if (mUseInsetRect)
         mInsetRect = Qel_Rect::Clip(mInsetRect, bounds);

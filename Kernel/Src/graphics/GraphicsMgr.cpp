@@ -1,0 +1,515 @@
+#include "GraphicsMgr.h"
+
+#include "CelObj.h"
+#include "CelRemap.h"
+#include "DrawList.h"
+#include "EventMgr.h"
+#include "KernelCursor.h"
+#include "KernelErrorMgr.h"
+#include "MulGraphMgr.h"
+#include "Palette.h"
+#include "PaletteMgr.h"
+#include "PixelBuffer.h"
+#include "Plane.h"
+#include "PollMessages.h"
+#include "RobotPlayer.h"
+#include "SaveGame.h"
+#include "Singletons.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kModule = "Graphmgr";
+
+ShowStyleReveal gReveal = nullptr;
+RobotFactory gRobotFactory = nullptr;
+
+int64_t Area(const Qel_Rect& r) {
+    return int64_t{r.right - r.left + 1} * (int64_t{r.bottom} - r.top + 1);
+}
+
+bool RemapActive() {
+    return *GetCelRemapState().activeCount != 0;
+}
+
+} // namespace
+
+void SetShowStyleReveal(ShowStyleReveal reveal) {
+    gReveal = reveal;
+}
+
+void SetRobotFactory(RobotFactory factory) {
+    gRobotFactory = factory;
+}
+
+RobotFactory GetRobotFactory() {
+    return gRobotFactory;
+}
+
+GraphicsMgr::GraphicsMgr(int width, int height)
+    : mScreenRect{0, 0, width - 1, height - 1}, mWidth(width), mHeight(height) {
+    mPlaneList.mScreenRect = mScreenRect;
+}
+
+GraphicsMgr::~GraphicsMgr() {
+    DeleteRobot();
+    ZilFree(mHotRects);
+    for (int i = 0; i < mFrameListCount; ++i) {
+        delete mDrawLists[i];
+        delete mEraseLists[i];
+    }
+}
+
+// ---- Frame-out -------------------------------------------------------------------------
+
+void GraphicsMgr::EnsureFrameLists(int count) {
+    // The lists are kept from frame to frame: only a screen with more planes than ever
+    // before makes new ones.
+    for (; mFrameListCount < count && mFrameListCount < PlaneList::kCapacity; ++mFrameListCount) {
+        mDrawLists[mFrameListCount] = new (kModule, __LINE__) DrawList();
+        mEraseLists[mFrameListCount] = new (kModule, __LINE__) RectList();
+    }
+}
+
+void GraphicsMgr::ClearFrameLists() {
+    for (int i = 0; i < mFrameListCount; ++i) {
+        mDrawLists[i]->Clear();
+        mEraseLists[i]->Clear();
+    }
+}
+
+void GraphicsMgr::CalcLists(DrawList** drawLists, RectList** eraseLists, const Qel_Rect& rect) {
+    mPlaneList.CalcLists(GetVisiblePlaneList(), drawLists, eraseLists, rect);
+}
+
+void GraphicsMgr::ShowWholeScreen() {
+    mShowList.Clear();
+    mShowList.Add(mScreenRect);
+}
+
+void GraphicsMgr::FillRect(const Qel_Rect& rect, uint8_t colour) {
+    const Qel_Rect r = Qel_Rect::Clip(rect, mScreenRect);
+    if (r.IsEmpty())
+        return;
+    PixelBuffer& frame = GetFrameBuffer();
+    if (frame.IsEmpty())
+        return;
+    const size_t width = static_cast<size_t>(r.Width());
+    for (int32_t y = r.top; y <= r.bottom; ++y)
+        std::memset(frame.Address(r.left, y), colour, width);
+}
+
+void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
+    // Colour planes fill what they erase with their colour; a transparent plane's erased
+    // parts that no plane below took over lie over bare screen and are filled with 0.
+    const bool fill = plane.mType == kPlaneColour || plane.mType == kPlaneTransparent;
+    if (!fill && plane.mType != kPlaneNoErase)
+        return;
+    const uint8_t colour = plane.mType == kPlaneTransparent ? 0 : plane.mBackColor;
+    const int threshold = GetMergeThreshold();
+    for (int i = 0; i < eraseList.Count(); ++i) {
+        const Qel_Rect* rect = eraseList.At(i);
+        if (rect == nullptr)
+            continue;
+        MergeShowRect(*rect, mShowList, threshold);
+        if (fill)
+            FillRect(*rect, colour);
+    }
+}
+
+void GraphicsMgr::DrawStep(const DrawList& drawList) {
+    const int threshold = GetMergeThreshold();
+    PixelBuffer& frame = GetFrameBuffer();
+    for (int i = 0; i < drawList.Count(); ++i) {
+        const DrawItem* entry = drawList.At(i);
+        if (entry == nullptr || entry->item == nullptr)
+            continue;
+        const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
+        if (rect.IsEmpty())
+            continue;
+        MergeShowRect(rect, mShowList, threshold);
+        ScreenItem& item = *entry->item;
+        CelObj* cel = item.GetCel();
+        if (cel == nullptr || frame.IsEmpty())
+            continue;
+        const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
+        cel->Draw(frame, how, rect, (cel->mMirrored != 0) != (item.mMirrored != 0));
+    }
+}
+
+void GraphicsMgr::DrawFrame(const Qel_Rect& rect, bool skipNoErase) {
+    const int count = mPlaneList.Count();
+    EnsureFrameLists(count);
+    ClearFrameLists();
+    if (RemapActive() && gGraphMgr != nullptr && gGraphMgr->PaletteChanged())
+        mPlaneList.MarkRemappedItems();
+    CalcLists(mDrawLists, mEraseLists, rect);
+    const int planes = mPlaneList.Count();
+    for (int i = 0; i < planes; ++i)
+        mDrawLists[i]->Sort();
+    for (int i = 0; i < planes; ++i) {
+        const DrawList& list = *mDrawLists[i];
+        for (int d = 0; d < list.Count(); ++d)
+            if (const DrawItem* entry = list.At(d))
+                if (CelObj* cel = entry->item->GetCel())
+                    cel->SubmitPalette();
+    }
+    const int changed = gPaletteMgr != nullptr ? gPaletteMgr->UpdateForFrame() : 0;
+    if (gGraphMgr != nullptr)
+        gGraphMgr->SetPaletteChanged(changed);
+    for (int i = 0; i < planes; ++i) {
+        const Plane& plane = *mPlaneList[i];
+        mFrameOutActive = 0;
+        EraseStep(*mEraseLists[i], plane);
+        if (!skipNoErase || plane.mType != kPlaneNoErase)
+            DrawStep(*mDrawLists[i]);
+    }
+}
+
+int GraphicsMgr::FrameOut(int show, const Qel_Rect& rect) {
+    PollMessages();
+    if (mRobot != nullptr)
+        mRobot->PrepareFrame();
+    DrawFrame(rect, true);
+    if (mRobot != nullptr)
+        mRobot->FeedAudio();
+    const int changed = gPaletteMgr != nullptr ? gPaletteMgr->UpdateHardware() : 0;
+    if (show) {
+        // New colours on a true-colour display: every pixel is converted again.
+        if (changed && IsTrueColor())
+            ShowWholeScreen();
+        ShowFrame();
+    }
+    mFrameOutActive = 1;
+    if (mRobot != nullptr)
+        mRobot->SyncToAudio();
+    ClearFrameLists();
+    return changed;
+}
+
+namespace {
+
+// Puts the palette on the screen as it is, without the palette effects.
+void SetPaletteNow(const Palette& palette) {
+    if (gPaletteMgr == nullptr)
+        return;
+    gPaletteMgr->MergeSource(palette);
+    gPaletteMgr->UpdateWithoutEffects();
+    gPaletteMgr->UpdateHardware();
+}
+
+} // namespace
+
+void GraphicsMgr::FrameOutMorph(const uint8_t* mask, PlaneShowStyle* style) {
+    Palette a, b;
+    if (gPaletteMgr != nullptr)
+        a = gPaletteMgr->GetCurrent();
+    RemapFrameBuffer(b, b, -1, mask);
+    ShowWholeScreen();
+    ShowFrame();
+
+    DrawFrame(Qel_Rect{}, true);
+    if (gPaletteMgr != nullptr)
+        a = gPaletteMgr->GetNext();
+    for (int i = 0; i < Palette::kColors; ++i) {
+        if (mask[i] == 0 || mask[i] == 255) {
+            b[i] = a[i];
+            b[i].used = 1;
+        }
+    }
+    SetPaletteNow(b);
+    RemapFrameBuffer(a, b, 1, mask);
+    if (style == nullptr || gReveal == nullptr || !gReveal(style))
+        ShowFrame();
+    mFrameOutActive = 1;
+
+    for (int i = 0; i < mPlaneList.Count(); ++i)
+        mPlaneList[i]->SetRedrawAll();
+    DrawFrame(Qel_Rect{}, true);
+    SetPaletteNow(a);
+    ShowFrame();
+    mFrameOutActive = 1;
+    ClearFrameLists();
+}
+
+void GraphicsMgr::FrameOutHidden() {
+    ShowWholeScreen();
+    ShowFrame();
+    DrawFrame(Qel_Rect{}, false);
+    mFrameOutActive = 1;
+    if (gPaletteMgr != nullptr) {
+        const Palette next = gPaletteMgr->GetNext();
+        SetPaletteNow(next);
+    }
+    ClearFrameLists();
+}
+
+void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int threshold) {
+    // Every merge takes one rectangle out of the show list and adds at most three to the
+    // work list, so the work list never holds more than this.
+    constexpr int kWork = 1 + 3 * RectList::kCapacity;
+    Qel_Rect work[kWork];
+    bool live[kWork];
+    int count = 0;
+    work[count] = rect;
+    live[count++] = true;
+    for (int w = 0; w < count; ++w) {
+        if (!live[w] || work[w].IsEmpty())
+            continue;
+        const Qel_Rect r = work[w];
+        bool changed = false;
+        for (int s = 0; s < showList.Count(); ++s) {
+            const Qel_Rect* shown = showList.At(s);
+            if (shown == nullptr || shown->IsEmpty())
+                continue;
+            const Qel_Rect other = *shown;
+            const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
+                                std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
+            int64_t waste = Area(both) - Area(r) - Area(other);
+            Qel_Rect common;
+            if (Qel_Rect::Intersect(r, other, common))
+                waste += Area(common);
+            if (waste <= threshold) {
+                live[w] = false;
+                showList.RemoveAt(s);
+                work[count] = both;
+                live[count++] = true;
+                changed = true;
+                break;
+            }
+            Qel_Rect band = r;
+            Qel_Rect pieces[2];
+            const int n = Qel_Rect::MergeBand(band, other, pieces);
+            if (n < 0)
+                continue;
+            live[w] = false;
+            showList.RemoveAt(s);
+            work[count] = band;
+            live[count++] = true;
+            for (int p = n - 1; p >= 0; --p) {
+                work[count] = pieces[p];
+                live[count++] = true;
+            }
+            changed = true;
+            break;
+        }
+        if (changed)
+            showList.Pack();
+    }
+    for (int w = 0; w < count; ++w) {
+        if (!live[w] || work[w].IsEmpty())
+            continue;
+        if (showList.IsFull()) {
+            // No room for one more: the list becomes the bounding box of everything.
+            Qel_Rect all = work[w];
+            for (int s = 0; s < showList.Count(); ++s) {
+                if (const Qel_Rect* shown = showList.At(s)) {
+                    all = Qel_Rect{std::min(all.left, shown->left), std::min(all.top, shown->top),
+                                   std::max(all.right, shown->right),
+                                   std::max(all.bottom, shown->bottom)};
+                }
+            }
+            for (int rest = w + 1; rest < count; ++rest) {
+                if (live[rest] && !work[rest].IsEmpty()) {
+                    const Qel_Rect& x = work[rest];
+                    all = Qel_Rect{std::min(all.left, x.left), std::min(all.top, x.top),
+                                   std::max(all.right, x.right), std::max(all.bottom, x.bottom)};
+                }
+            }
+            showList.Clear();
+            showList.Add(all);
+            return;
+        }
+        showList.Add(work[w]);
+    }
+}
+
+// ---- Planes and items ------------------------------------------------------------------
+
+void GraphicsMgr::UpdatePlane(Plane* plane) {
+    Plane* visible = nullptr;
+    GetVisiblePlaneList().FindPlane(plane->mId, &visible);
+    plane->Sync(visible);
+    plane->mScreenRect = Qel_Rect::Clip(plane->mScreenRect, mScreenRect);
+    // A changed priority changes the plane's place in the drawing order.
+    mPlaneList.Sort();
+}
+
+void GraphicsMgr::DeletePlane(int32_t planeId) {
+    int index;
+    if (!mPlaneList.FindPlaneIndex(planeId, &index))
+        return;
+    Plane* plane = mPlaneList[index];
+    if (plane->mCreated) {
+        mPlaneList.RemoveAt(index);
+        return;
+    }
+    plane->mDeleted = DeletedPlaneMark();
+    plane->mCreated = 0;
+    plane->mUpdated = 0;
+}
+
+void GraphicsMgr::DeleteScreenItem(ScreenItem* item) {
+    Plane* plane = nullptr;
+    if (!mPlaneList.FindPlane(item->mPlaneId, &plane) || !plane->mItems.Contains(item))
+        return;
+    if (item->mCreated) {
+        plane->DeleteScreenItem(item);
+        return;
+    }
+    item->mUpdated = 0;
+    item->mCreated = 0;
+    item->mDeleted = 1;
+}
+
+void GraphicsMgr::UpdateScreenItem(ScreenItem* item) {
+    Plane* plane = nullptr;
+    if (mPlaneList.FindPlane(item->mPlaneId, &plane))
+        plane->UpdateScreenItem(item);
+}
+
+void GraphicsMgr::MovePlaneItems(int32_t planeId, int32_t dx, int32_t dy, int32_t scrollPictures) {
+    mPlaneList.MovePlaneItems(planeId, dx, dy, scrollPictures);
+}
+
+int GraphicsMgr::IsOnMe(Qel_Point point, ScreenItem& item, const Plane& plane, int pixelTest) {
+    const int32_t x = point.x + plane.mPlaneRect.left;
+    const int32_t y = point.y + plane.mPlaneRect.top;
+    if (!item.mScreenRect.Contains(x, y))
+        return 0;
+    if (!pixelTest)
+        return 1;
+    CelObj* cel = item.GetCel();
+    if (cel == nullptr)
+        return 0;
+    int64_t celX = int64_t{x} - item.mScaledPos.x;
+    int64_t celY = int64_t{y} - item.mScaledPos.y;
+    if (item.mRatioX.mNumer > 0 && item.mRatioX.mNumer != item.mRatioX.mDenom)
+        celX = celX * item.mRatioX.mDenom / item.mRatioX.mNumer;
+    if (item.mRatioY.mNumer > 0 && item.mRatioY.mNumer != item.mRatioY.mDenom)
+        celY = celY * item.mRatioY.mDenom / item.mRatioY.mNumer;
+    if (celX < INT32_MIN || celX > INT32_MAX || celY < INT32_MIN || celY > INT32_MAX)
+        return 0;
+    const bool mirrored = (cel->mMirrored != 0) != (item.mMirrored != 0);
+    return cel->ReadPixel(static_cast<int32_t>(celX), static_cast<int32_t>(celY), mirrored) !=
+                   cel->mSkipColour
+               ? 1
+               : 0;
+}
+
+void GraphicsMgr::GetScreenItemRect(int32_t planeId, int32_t itemId, Qel_Rect& out) {
+    ScreenItem* item = nullptr;
+    if (!mPlaneList.FindScreenItem(planeId, itemId, &item))
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+    out = item->mScreenRect;
+}
+
+// ---- Robot -----------------------------------------------------------------------------
+
+void GraphicsMgr::InitRobot(const RobotParams& params) {
+    DeleteRobot();
+    if (gRobotFactory == nullptr)
+        return;
+    mRobot = gRobotFactory(params);
+    if (mRobot != nullptr)
+        mRobot->Open();
+}
+
+void GraphicsMgr::DeleteRobot() {
+    delete mRobot;
+    mRobot = nullptr;
+}
+
+int32_t GraphicsMgr::GetRobotStatus() {
+    return mRobot != nullptr ? mRobot->Status() : 0;
+}
+
+// ---- Hot rectangles --------------------------------------------------------------------
+
+void GraphicsMgr::SetHotRectangles(Qel_Rect* rects, int count) {
+    if (rects != mHotRects)
+        ZilFree(mHotRects);
+    mHotRects = rects;
+    mHotRectCount = rects != nullptr && count > 0 ? count : 0;
+    mCurrentHotRect = -1;
+}
+
+void GraphicsMgr::CheckHotRectangles(Qel_Point point) {
+    if (!mHotRectsOn)
+        return;
+    const int32_t before = mCurrentHotRect;
+    mCurrentHotRect = -1;
+    for (int i = 0; i < mHotRectCount; ++i) {
+        if (mHotRects[i].Contains(point.x, point.y)) {
+            mCurrentHotRect = i;
+            break;
+        }
+    }
+    // Entering a rectangle posts its index, leaving them all posts -1.
+    if (mCurrentHotRect == before || gEventMgr == nullptr)
+        return;
+    KernelEvent event;
+    event.type = kEventHotRect;
+    event.message = static_cast<uint32_t>(mCurrentHotRect);
+    gEventMgr->Post(event);
+}
+
+// ---- Save and restore ------------------------------------------------------------------
+
+void GraphicsMgr::BeginSaveRestore(SaveGame*, int saving) {
+    if (saving) {
+        mSavedRobotStatus = GetRobotStatus();
+        if (mRobot != nullptr)
+            mRobot->ReleaseMemory();
+    } else {
+        DeleteRobot();
+    }
+}
+
+void GraphicsMgr::SaveRestore(SaveGame* stream, int saving) {
+    int32_t hasRobot = mRobot != nullptr ? 1 : 0;
+    stream->SaveRestoreInt(&hasRobot, saving);
+    if (saving) {
+        if (mRobot != nullptr)
+            mRobot->SaveRestore(stream, saving);
+        return;
+    }
+    mRestoreFlag = hasRobot;
+    if (!hasRobot)
+        return;
+    for (int32_t& value : mSavedRobot)
+        stream->SaveRestoreInt(&value, saving);
+    stream->SaveRestoreInt(&mSavedRobotScale.x, saving);
+    stream->SaveRestoreInt(&mSavedRobotScale.y, saving);
+    stream->SaveRestoreInt(&mSavedRobotScale.max, saving);
+    stream->SaveRestoreInt(&mSavedRobotScale.signal, saving);
+}
+
+void GraphicsMgr::EndSaveRestore(SaveGame*, int saving) {
+    if (saving) {
+        if (mRobot != nullptr)
+            mRobot->Reload();
+        return;
+    }
+    if (!mRestoreFlag)
+        return;
+    mRestoreFlag = 0;
+    RobotParams params;
+    params.resource = mSavedRobot[0];
+    params.planeId = mSavedRobot[1];
+    params.x = mSavedRobot[2];
+    params.y = mSavedRobot[3];
+    params.priority = mSavedRobot[4];
+    params.scale = mSavedRobotScale;
+    InitRobot(params);
+    if (mRobot != nullptr)
+        mRobot->SetFrame(mSavedRobot[5], params.x, params.y, params.priority);
+}
+
+void GraphicsMgr::Visit(Pass pass, SaveGame* stream, int saving) {
+    if (KernelCursor* cursor = GetCursor())
+        cursor->Visit(pass, stream, saving);
+    (this->*pass)(stream, saving);
+}
