@@ -238,6 +238,7 @@ void WinGraphMgr::ShowRects(const RectList& rects, bool record) {
 
 void WinGraphMgr::ShowFrame() {
     FramePace();
+    mLastShown.Clear();
     if (mShowList.Count() == 0)
         return;
     mShowList.Pack();

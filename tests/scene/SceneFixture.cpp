@@ -1,0 +1,182 @@
+#include "SceneFixture.h"
+
+#include "CelObj.h"
+#include "DisplayEmulation.h"
+#include "MainWndProc.h"
+#include "Palette.h"
+#include "PaletteWriter.h"
+#include "PictureWriter.h"
+#include "Singletons.h"
+#include "ViewWriter.h"
+#include "WinPalMgr.h"
+#include "WinStartup.h"
+
+#include "winapi/HostWindows.h"
+
+void Coverage::Add(const Qel_Rect& r) {
+    for (int32_t y = std::max(r.top, 0); y <= std::min(r.bottom, 479); ++y)
+        for (int32_t x = std::max(r.left, 0); x <= std::min(r.right, 639); ++x)
+            mask[static_cast<size_t>(y) * 640 + x] = 1;
+}
+
+Coverage Coverage::Of(const RectList& rects) {
+    Coverage c;
+    for (int i = 0; i < rects.Count(); ++i)
+        if (const Qel_Rect* r = rects.At(i))
+            c.Add(*r);
+    return c;
+}
+
+Coverage Coverage::Of(std::initializer_list<Qel_Rect> rects) {
+    Coverage c;
+    for (const Qel_Rect& r : rects)
+        c.Add(r);
+    return c;
+}
+
+int Coverage::Count() const {
+    int n = 0;
+    for (uint8_t m : mask)
+        n += m;
+    return n;
+}
+
+::testing::AssertionResult SameCoverage(const Coverage& got, const Coverage& want) {
+    for (size_t i = 0; i < got.mask.size(); ++i)
+        if (got.mask[i] != want.mask[i])
+            return ::testing::AssertionFailure()
+                   << "pixel (" << i % 640 << ", " << i / 640 << ") is "
+                   << (got.mask[i] ? "" : "not ") << "shown; " << got.Count() << " pixels shown, "
+                   << want.Count() << " expected";
+    return ::testing::AssertionSuccess();
+}
+
+ScenePaletteHost::ScenePaletteHost() {
+    Palette grey;
+    for (int i = 0; i < Palette::kColors; ++i)
+        grey[i] = PalColor{uint8_t(i), uint8_t(i), uint8_t(i), 1};
+    mStart = WritePaletteResource(PaletteImageOf(grey));
+    SetPaletteHost(this);
+}
+
+ScenePaletteHost::~ScenePaletteHost() {
+    SetPaletteHost(nullptr);
+}
+
+bool ScenePaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* size) {
+    if (number != 999)
+        return false;
+    *data = reinterpret_cast<uint8_t*>(mStart.data());
+    *size = mStart.size();
+    return true;
+}
+
+uint8_t SceneTest::PicturePixel(int32_t picture, int32_t x, int32_t y) {
+    // Bands of colours 100 to 149 (picture 20) or 150 to 199 (picture 21).
+    return static_cast<uint8_t>((picture == kPicture ? 100 : 150) + (x / 10 + y / 10) % 50);
+}
+
+namespace {
+
+ViewCel OneColourCel(uint16_t width, uint16_t height, uint8_t colour, bool hole) {
+    std::vector<uint8_t> pixels(size_t(width) * height, colour);
+    if (hole)
+        pixels[0] = 255;
+    ViewCel cel;
+    cel.image = MakeCelImage(width, height, pixels);
+    cel.xDisplacement = static_cast<int16_t>(width / 2); // origin at the top-left
+    cel.yDisplacement = static_cast<int16_t>(height - 1);
+    return cel;
+}
+
+std::string Picture(int32_t picture) {
+    std::vector<uint8_t> pixels(400 * 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            pixels[size_t(y) * 400 + x] = SceneTest::PicturePixel(picture, x, y);
+    PictureWriter writer;
+    PictureCel cel;
+    cel.image = MakeCelImage(400, 300, pixels);
+    writer.AddCel(cel);
+    return writer.Build();
+}
+
+} // namespace
+
+void SceneTest::SetUp() {
+    mArena = std::make_unique<TestArena>(4 * 1024 * 1024);
+    mSource = std::make_unique<FakeCelSource>();
+    ViewWriter view;
+    view.AddLoop({OneColourCel(20, 10, 40, true)});
+    mSource->PutResource(kViewResType, kView, view.Build());
+    ViewWriter big;
+    big.AddLoop({OneColourCel(30, 30, 60, false)});
+    mSource->PutResource(kViewResType, kBigView, big.Build());
+    mSource->PutResource(kPicResType, kPicture, Picture(kPicture));
+    mSource->PutResource(kPicResType, kPicture2, Picture(kPicture2));
+
+    mInput = std::make_unique<InputManagers>(false);
+    mPaletteHost = std::make_unique<ScenePaletteHost>();
+    mSavedTrueColor = trueColorDisplay;
+    trueColorDisplay = 1;
+    mPalette = new ("Test", 1) WinPalMgrTrue();
+    gPaletteMgr = mPalette;
+
+    HostResetWindows();
+    WNDCLASSA c{};
+    c.lpfnWndProc = MainWndProc;
+    c.lpszClassName = "ZilWin";
+    CompatRegisterClassA(&c);
+    mRoot = new ("Test", 2) WinMultiGraphMgr(640, 480, 0, 1, 0, 1, 0);
+    ASSERT_EQ(gGraphMgr, mRoot);
+}
+
+void SceneTest::TearDown() {
+    delete mRoot;
+    mRoot = nullptr;
+    gPaletteMgr = nullptr;
+    delete mPalette;
+    trueColorDisplay = mSavedTrueColor;
+    mInput.reset();
+    mPaletteHost.reset();
+    HostResetWindows();
+    CelObj::DeleteCache();
+    mSource.reset();
+    mArena.reset();
+}
+
+Plane* SceneTest::ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority) {
+    auto* plane = new ("Test", 3)
+        Plane(kPictureColour, colour, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
+    mRoot->AddPlane(plane);
+    return plane;
+}
+
+Plane* SceneTest::PicturePlane(const Qel_Rect& rect, int32_t picture, int32_t priority) {
+    auto* plane =
+        new ("Test", 4) Plane(picture, 0, rect, 0, priority, Qel_Point{0, 0}, picture, 0);
+    mRoot->AddPlane(plane);
+    plane->AddPictureCels();
+    return plane;
+}
+
+Plane* SceneTest::TransparentPlane(const Qel_Rect& rect, int32_t priority) {
+    auto* plane = new ("Test", 5)
+        Plane(kPictureTransparent, 0, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
+    mRoot->AddPlane(plane);
+    return plane;
+}
+
+ScreenItem* SceneTest::ViewItem(Plane* plane, int32_t view, int32_t x, int32_t y,
+                                int32_t priority) {
+    auto* item = new ("Test", 6)
+        ScreenItem(plane->mId, MakeViewCelInfo(view, 0, 0), Qel_Point{x, y}, ScaleInfo());
+    item->mPriority = priority;
+    item->mFixedPriority = 1;
+    mRoot->AddScreenItem(item);
+    return item;
+}
+
+int SceneTest::Frame() {
+    return mRoot->FrameOutAll();
+}

@@ -1,0 +1,86 @@
+// A headless screen for scene tests: a memory manager, cels from fake resources, the
+// true-colour palette manager, the game window class, the input managers and the
+// graphics root with its main screen (640 x 480, no border). Helpers make planes and
+// items the way the game object library does, run frames and read the frame buffer and
+// the rectangles the last frame showed.
+#pragma once
+
+#include "FakeCelSource.h"
+#include "InputManagers.h"
+#include "PaletteHost.h"
+#include "Plane.h"
+#include "ScreenItem.h"
+#include "TestArena.h"
+#include "WinGraphMgr.h"
+#include "WinMultiGraphMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WinPalMgrTrue;
+
+// The palette host of the scene: the start palette 999 is a grey ramp.
+class ScenePaletteHost : public PaletteHost {
+public:
+    ScenePaletteHost();
+    ~ScenePaletteHost() override;
+    bool GetPaletteResource(int number, uint8_t** data, size_t* size) override;
+    bool TrueColorDisplay() override { return true; }
+
+private:
+    std::string mStart;
+};
+
+// Which of the 640 x 480 pixels a list of rectangles covers.
+struct Coverage {
+    std::vector<uint8_t> mask = std::vector<uint8_t>(640 * 480, 0);
+
+    void Add(const Qel_Rect& r);
+    static Coverage Of(const RectList& rects);
+    static Coverage Of(std::initializer_list<Qel_Rect> rects);
+    bool operator==(const Coverage& other) const { return mask == other.mask; }
+    int Count() const;
+};
+// Prints the first differing pixel.
+::testing::AssertionResult SameCoverage(const Coverage& got, const Coverage& want);
+
+class SceneTest : public ::testing::Test {
+public:
+    // The picture pixel at plane position (x, y) of picture 20 or 21.
+    static uint8_t PicturePixel(int32_t picture, int32_t x, int32_t y);
+
+protected:
+    static constexpr int32_t kView = 10;     // 20 x 10, colour 40, skip pixel at (0, 0)
+    static constexpr int32_t kBigView = 11;  // 30 x 30, colour 60
+    static constexpr int32_t kPicture = 20;  // one opaque 400 x 300 cel
+    static constexpr int32_t kPicture2 = 21; // another opaque 400 x 300 cel
+    static constexpr Qel_Rect kPictureRect{100, 50, 499, 349};
+
+    void SetUp() override;
+    void TearDown() override;
+
+    Plane* ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority);
+    Plane* PicturePlane(const Qel_Rect& rect, int32_t picture, int32_t priority);
+    Plane* TransparentPlane(const Qel_Rect& rect, int32_t priority);
+    // A view item with its origin (the cel's top-left) at (x, y) of the plane.
+    ScreenItem* ViewItem(Plane* plane, int32_t view, int32_t x, int32_t y, int32_t priority);
+    // Runs the frame-out of all screens.
+    int Frame();
+
+    uint8_t Pixel(int32_t x, int32_t y) { return *Screen().FrameBuffer().PixelAddress(x, y); }
+    Coverage Shown() { return Coverage::Of(Screen().LastShown()); }
+    WinGraphMgr& Screen() { return *mRoot->Screen(0); }
+
+    std::unique_ptr<TestArena> mArena;
+    std::unique_ptr<FakeCelSource> mSource;
+    std::unique_ptr<InputManagers> mInput;
+    std::unique_ptr<ScenePaletteHost> mPaletteHost;
+    WinPalMgrTrue* mPalette = nullptr;
+    WinMultiGraphMgr* mRoot = nullptr;
+    int mSavedTrueColor = 0;
+    int mSavedBorder = 0;
+};

@@ -1,0 +1,170 @@
+// Screen items: reading script objects, where an item lands on the screen and its scale.
+#include "CelObj.h"
+#include "FakeCelSource.h"
+#include "FatalHook.h"
+#include "Plane.h"
+#include "ScreenItem.h"
+#include "ScriptObjectStandIn.h"
+#include "ViewWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A cel of the size whose origin is its top-left.
+ViewCel Cel(uint16_t width, uint16_t height, uint8_t colour = 40) {
+    ViewCel cel;
+    cel.image = MakeCelImage(width, height, std::vector<uint8_t>(size_t(width) * height, colour));
+    cel.xDisplacement = static_cast<int16_t>(width / 2);
+    cel.yDisplacement = static_cast<int16_t>(height - 1);
+    return cel;
+}
+
+class ScreenItemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ViewWriter three; // loops of 2, 4 and (mirroring loop 1) 4 cels
+        three.AddLoop({Cel(10, 10), Cel(10, 10)});
+        three.AddLoop({Cel(10, 10), Cel(10, 10), Cel(10, 10), Cel(10, 10)});
+        three.AddMirroredLoop(1);
+        mSource.PutResource(kViewResType, 30, three.Build());
+        ViewWriter wide;
+        wide.AddLoop({Cel(31, 10)});
+        mSource.PutResource(kViewResType, 31, wide.Build());
+    }
+    void TearDown() override { CelObj::DeleteCache(); }
+
+    uint16_t Object(std::map<int, int16_t> props) {
+        std::map<int, int16_t> base{{kSelPlane, 7},    {kSelX, 0},       {kSelY, 0},
+                                    {kSelScaleX, 128}, {kSelScaleY, 128}, {kSelMaxScale, 100},
+                                    {kSelView, 30}};
+        for (auto& [k, v] : props)
+            base[k] = v;
+        return mObjects.NewObject(base);
+    }
+
+    FakeCelSource mSource;
+    ScriptObjectStandIn mObjects;
+    Plane mPlane{kPictureColour, 0, Qel_Rect{0, 0, 639, 479}, 0, 1, Qel_Point{0, 0}, 0, 0};
+};
+
+TEST_F(ScreenItemTest, ReadsAScriptObjectAndClampsLoopAndCel) {
+    const uint16_t object = Object({{kSelLoop, 7}, {kSelCel, 9}, {kSelY, 100}, {kSelZ, 20}});
+    ScreenItem item(mObjects, object);
+    EXPECT_EQ(item.mId, object);
+    EXPECT_EQ(item.mPlaneId, 7);
+    EXPECT_EQ(item.mCelInfo.loop, 2);
+    EXPECT_EQ(item.mCelInfo.cel, 3); // loop 2 mirrors loop 1 and has its 4 cels
+    EXPECT_EQ(mObjects.Prop(object, kSelLoop), 2);
+    EXPECT_EQ(mObjects.Prop(object, kSelCel), 3);
+    EXPECT_EQ(item.mPos.y, 80);
+    EXPECT_EQ(item.mFixedPriority, 0);
+    EXPECT_EQ(mObjects.Prop(object, kSelPriority), 100);
+    EXPECT_FALSE(mObjects.Changed(object));
+    item.CalcRects(mPlane);
+    EXPECT_EQ(item.mPriority, 100);
+
+    // Re-reading: a bitmap makes it a bitmap item; a fixed priority is taken.
+    mObjects.SetProp(object, kSelBitmap, 0x55);
+    mObjects.SetProp(object, kSelFixedPriority, 1);
+    mObjects.SetProp(object, kSelPriority, 9);
+    mObjects.SetProp(object, kSelUseInset, 1);
+    mObjects.SetProp(object, kSelRight, 4);
+    mObjects.SetProp(object, kSelBottom, 5);
+    item.UpdateFromObject(mObjects, object);
+    EXPECT_EQ(item.mCelInfo.type, kCelMemory);
+    EXPECT_EQ(item.mCelInfo.bitmap, 0x55);
+    EXPECT_EQ(item.mPriority, 9);
+    EXPECT_EQ(item.mFixedPriority, 1);
+    EXPECT_EQ(item.mUseInsetRect, 1);
+    EXPECT_EQ(item.mInsetRect, (Qel_Rect{0, 0, 4, 5}));
+    EXPECT_FALSE(mObjects.Changed(object));
+
+    EXPECT_FATAL(ScreenItem(mObjects, 9999), 255, "Error 47");
+}
+
+TEST_F(ScreenItemTest, ScaledRectangles) {
+    struct Case {
+        const char* name;
+        ScaleInfo scale;
+        int32_t y;
+        int32_t vanishY;
+        Qel_Rect screen; // of the 31 x 10 cel with its origin at (0, y)
+        int32_t planeTop = 0;
+    };
+    const Case cases[] = {
+        {"unscaled", {128, 128, 100, kScaleNone}, 0, 0, {0, 0, 30, 9}},
+        {"half width", {64, 128, 100, kScaleXY}, 0, 0, {0, 0, 15, 9}},
+        {"double width", {256, 128, 100, kScaleXY}, 0, 0, {0, 0, 61, 9}},
+        {"scaled to nothing", {0, 128, 100, kScaleXY}, 0, 0, {0, 0, -1, -1}},
+        {"halfway to the vanishing point", {128, 128, 128, kScaleVanishing}, 280, 80,
+         {0, 280, 15, 284}},
+        {"a steeper slope", {128, 128, 256, kScaleVanishing}, 280, 80, {0, 280, 30, 289}},
+        {"at the vanishing point", {128, 128, 128, kScaleVanishing}, 80, 80, {0, 0, -1, -1}},
+        {"above the vanishing point", {128, 128, 128, kScaleVanishing}, 50, 80, {0, 0, -1, -1}},
+        {"vanishing point at row 480", {128, 128, 128, kScaleVanishing}, 300, 480,
+         {0, 0, -1, -1}},
+        {"above a vanishing point under row 480", {128, 128, 128, kScaleVanishing}, 450, 500,
+         {0, 0, -1, -1}, -100},
+        {"below a vanishing point under row 480", {128, 128, 128, kScaleVanishing}, 520, 500,
+         {0, 420, 30, 429}, -100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plane plane(kPictureColour, 0, Qel_Rect{0, c.planeTop, 639, 479}, 0, 1,
+                    Qel_Point{0, c.vanishY}, 0, 0);
+        ScreenItem item(plane.mId, MakeViewCelInfo(31, 0, 0), Qel_Point{0, c.y}, c.scale);
+        item.CalcRects(plane);
+        EXPECT_EQ(item.mScreenRect, c.screen);
+    }
+}
+
+TEST_F(ScreenItemTest, PlacesMirroredInsetAndColourItems) {
+    // A colour item made from a rectangle is a cel of that size there.
+    CelInfo colour;
+    colour.type = kCelColour;
+    colour.colour = 9;
+    ScreenItem box(mPlane.mId, colour, Qel_Rect{10, 10, 19, 29});
+    box.CalcRects(mPlane);
+    EXPECT_EQ(box.GetCel()->mWidth, 10);
+    EXPECT_EQ(box.GetCel()->mHeight, 20);
+    EXPECT_EQ(box.mScreenRect, (Qel_Rect{10, 10, 19, 29}));
+
+    // Mirrored, the origin counts from the right; the plane's position moves everything.
+    Plane moved(kPictureColour, 0, Qel_Rect{100, 50, 399, 249}, 0, 1, Qel_Point{0, 0}, 0, 0);
+    ScreenItem item(moved.mId, MakeViewCelInfo(31, 0, 0), Qel_Point{40, 20}, ScaleInfo());
+    item.mMirrored = 1;
+    item.CalcRects(moved);
+    EXPECT_EQ(item.mScreenRect, (Qel_Rect{110, 70, 140, 79}));
+    EXPECT_EQ(item.mScaledPos, (Qel_Point{110, 70}));
+
+    // An inset shows part of the cel; the rectangle is clipped to the plane.
+    item.mMirrored = 0;
+    item.mUseInsetRect = 1;
+    item.mInsetRect = Qel_Rect{5, 2, 50, 50};
+    item.mPos = Qel_Point{290, 195};
+    item.CalcRects(moved);
+    EXPECT_EQ(item.mInsetRect, (Qel_Rect{5, 2, 30, 9}));
+    EXPECT_EQ(item.mScreenRect, (Qel_Rect{395, 247, 399, 249}));
+    Qel_Rect seen;
+    item.GetNowSeenRect(moved, seen);
+    EXPECT_EQ(seen, (Qel_Rect{295, 197, 320, 204}));
+}
+
+TEST_F(ScreenItemTest, AnUpdateKeepsAnUnchangedViewCelAndRebuildsAChangedOne) {
+    ScreenItem item(mPlane.mId, MakeViewCelInfo(30, 0, 0), Qel_Point{0, 0}, ScaleInfo());
+    CelObj* first = item.GetCel();
+    item.Update();
+    EXPECT_EQ(item.GetCel(), first);
+    item.mCelInfo.cel = 1;
+    item.Update();
+    CelObj* second = item.GetCel();
+    EXPECT_EQ(second->mCelInfo.cel, 1);
+
+    CelInfo picture;
+    picture.type = kCelPicture;
+    ScreenItem lost(mPlane.mId, picture);
+    EXPECT_FATAL(lost.GetCel(), 255, "pic screen item with no cel");
+}
+
+} // namespace
