@@ -63,6 +63,7 @@ uint64_t TrackedPoolAreaSize(const TrackedPoolSettings& settings);
 
 // Counters of an allocator. Index 0-2 of current/high are pools 1-3, index 3 the reserve.
 struct TrackedAllocStats {
+    uint64_t requests = 0;         // every block asked for since the start
     uint32_t liveBlocks = 0;       // blocks of every kind but the local area
     uint32_t localBytes = 0;       // bytes taken from the local area
     uint32_t reserveRequested = 0; // bytes handed out from the reserve

@@ -153,6 +153,7 @@ void* TrackedAllocator::AllocHeap(size_t size, const char* file, int line) {
 }
 
 void* TrackedAllocator::Alloc(size_t size, const char* file, int line) {
+    ++mStats.requests;
     if (mState != kPools) [[unlikely]] {
         switch (mState) {
         case kNothing:

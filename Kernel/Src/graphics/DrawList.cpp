@@ -48,16 +48,13 @@ void DrawList::Pack() {
 }
 
 void DrawList::Sort() {
+    // A stable sort: equal keys keep their order (the order a bubble sort leaves).
     Pack();
-    for (int end = mCount - 1; end > 0; --end) {
-        bool swapped = false;
-        for (int i = 0; i < end; ++i) {
-            if (Before(mEntries[i + 1].item, mEntries[i].item)) {
-                std::swap(mEntries[i], mEntries[i + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped)
-            break;
+    for (int i = 1; i < mCount; ++i) {
+        const DrawItem entry = mEntries[i];
+        int j = i;
+        for (; j > 0 && Before(entry.item, mEntries[j - 1].item); --j)
+            mEntries[j] = mEntries[j - 1];
+        mEntries[j] = entry;
     }
 }

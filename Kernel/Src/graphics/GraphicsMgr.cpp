@@ -250,27 +250,45 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
     // Every merge takes one rectangle out of the show list and adds at most three to the
     // work list, so the work list never holds more than this.
     constexpr int kWork = 1 + 3 * RectList::kCapacity;
-    Qel_Rect work[kWork];
+    union Work {
+        Work() {}
+        Qel_Rect rects[kWork]; // written before it is read
+    } store;
+    Qel_Rect* work = store.rects;
     bool live[kWork];
     int count = 0;
     work[count] = rect;
     live[count++] = true;
+    bool changed = false;
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())
             continue;
         const Qel_Rect r = work[w];
-        bool changed = false;
-        for (int s = 0; s < showList.Count(); ++s) {
-            const Qel_Rect* shown = showList.At(s);
-            if (shown == nullptr || shown->IsEmpty())
+        const int64_t areaR = Area(r);
+        const int shownCount = showList.Count();
+        for (int s = 0; s < shownCount; ++s) {
+            if (!showList.Filled(s))
                 continue;
-            const Qel_Rect other = *shown;
+            const Qel_Rect other = showList.Slot(s);
+            // Rectangles a gap apart waste at least the gap's width (or height) in pixels:
+            // those beyond the threshold neither merge nor meet.
+            const int64_t gapX =
+                std::max(int64_t{other.left} - r.right, int64_t{r.left} - other.right) - 1;
+            const int64_t gapY =
+                std::max(int64_t{other.top} - r.bottom, int64_t{r.top} - other.bottom) - 1;
+            if (gapX > threshold || gapY > threshold || other.IsEmpty())
+                continue;
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
-            int64_t waste = Area(both) - Area(r) - Area(other);
-            Qel_Rect common;
-            if (Qel_Rect::Intersect(r, other, common))
-                waste += Area(common);
+            // The waste: what the bounding box adds to the two (their overlap counted once).
+            int64_t waste = Area(both) - areaR - Area(other);
+            const bool meet = r.Meets(other);
+            if (meet) {
+                const int64_t w2 = int64_t{std::min(r.right, other.right) -
+                                           std::max(r.left, other.left) + 1} *
+                                   (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) + 1);
+                waste += w2;
+            }
             if (waste <= threshold) {
                 live[w] = false;
                 showList.RemoveAt(s);
@@ -279,11 +297,11 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 changed = true;
                 break;
             }
+            if (!meet)
+                continue;
             Qel_Rect band = r;
             Qel_Rect pieces[2];
             const int n = Qel_Rect::MergeBand(band, other, pieces);
-            if (n < 0)
-                continue;
             live[w] = false;
             showList.RemoveAt(s);
             work[count] = band;
@@ -295,29 +313,26 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             changed = true;
             break;
         }
-        if (changed)
-            showList.Pack();
     }
+    // The holes go once every work rectangle has had its turn (the order stays).
+    if (changed)
+        showList.Pack();
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())
             continue;
         if (showList.IsFull()) {
             // No room for one more: the list becomes the bounding box of everything.
             Qel_Rect all = work[w];
-            for (int s = 0; s < showList.Count(); ++s) {
-                if (const Qel_Rect* shown = showList.At(s)) {
-                    all = Qel_Rect{std::min(all.left, shown->left), std::min(all.top, shown->top),
-                                   std::max(all.right, shown->right),
-                                   std::max(all.bottom, shown->bottom)};
-                }
-            }
-            for (int rest = w + 1; rest < count; ++rest) {
-                if (live[rest] && !work[rest].IsEmpty()) {
-                    const Qel_Rect& x = work[rest];
-                    all = Qel_Rect{std::min(all.left, x.left), std::min(all.top, x.top),
-                                   std::max(all.right, x.right), std::max(all.bottom, x.bottom)};
-                }
-            }
+            auto grow = [&all](const Qel_Rect& x) {
+                all = Qel_Rect{std::min(all.left, x.left), std::min(all.top, x.top),
+                               std::max(all.right, x.right), std::max(all.bottom, x.bottom)};
+            };
+            for (int s = 0; s < showList.Count(); ++s)
+                if (const Qel_Rect* shown = showList.At(s))
+                    grow(*shown);
+            for (int rest = w + 1; rest < count; ++rest)
+                if (live[rest] && !work[rest].IsEmpty())
+                    grow(work[rest]);
             showList.Clear();
             showList.Add(all);
             return;

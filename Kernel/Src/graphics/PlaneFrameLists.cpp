@@ -221,6 +221,7 @@ void Plane::BreakDrawListByPlanes(DrawList& drawList, const PlaneList& planeList
 void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
     RectList pending;
     pending.Add(rect);
+    bool removed = false;
     for (int r = 0; r < pending.Count(); ++r) {
         Qel_Rect* slot = pending.At(r);
         if (slot == nullptr)
@@ -233,7 +234,8 @@ void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& dr
         bool merged = false;
         for (int d = 0; d < drawList.Count() && !merged; ++d) {
             const DrawItem* entry = drawList.At(d);
-            if (entry == nullptr || entry->item == nullptr || entry->item->mId != item->mId)
+            if (entry == nullptr || entry->item == nullptr || entry->item->mId != item->mId ||
+                !piece.Meets(entry->rect))
                 continue;
             Qel_Rect left[2];
             const int n = Qel_Rect::MergeBand(piece, entry->rect, left);
@@ -244,14 +246,15 @@ void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& dr
             for (int p = n - 1; p >= 0; --p)
                 pending.Add(left[p]);
             drawList.RemoveAt(d);
-            merged = true;
+            removed = merged = true;
         }
         if (!merged) {
             drawList.Add(item, piece);
             pending.RemoveAt(r);
         }
     }
-    drawList.Pack();
+    if (removed)
+        drawList.Pack();
 }
 
 void Plane::MergeToRectList(const Qel_Rect& rect, RectList& eraseList) {

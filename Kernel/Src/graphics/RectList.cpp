@@ -6,13 +6,13 @@ void RectList::Add(const Qel_Rect& rect) {
     if (mCount >= kCapacity)
         KernelErrorMgr::FatalNumAt("Rectlist", __LINE__, 69);
     mRects[mCount] = rect;
-    mFilled[mCount] = true;
+    mFilled[mCount] = 1;
     ++mCount;
 }
 
 void RectList::RemoveAt(int i) {
     if (i >= 0 && i < mCount)
-        mFilled[i] = false;
+        mFilled[i] = 0;
 }
 
 void RectList::Pack() {
@@ -21,10 +21,8 @@ void RectList::Pack() {
         if (!mFilled[from])
             continue;
         mRects[to] = mRects[from];
-        mFilled[to] = true;
+        mFilled[to] = 1;
         ++to;
     }
-    for (int i = to; i < mCount; ++i)
-        mFilled[i] = false;
     mCount = to;
 }

@@ -99,19 +99,17 @@ void SIList::DeleteAll() {
 }
 
 void SIList::Sort() {
-    for (int i = 0; i < mCount; ++i)
-        mPermutation[i] = i;
-    for (int end = mCount - 1; end > 0; --end) {
-        bool swapped = false;
-        for (int i = 0; i < end; ++i) {
-            if (Before(mItems[i + 1], mItems[i])) {
-                std::swap(mItems[i], mItems[i + 1]);
-                std::swap(mPermutation[i], mPermutation[i + 1]);
-                swapped = true;
-            }
+    // A stable sort (equal keys and holes keep their order, as a bubble sort leaves them);
+    // each item's index before sorting moves with it.
+    for (int i = 0; i < mCount; ++i) {
+        ScreenItem* item = mItems[i];
+        int j = i;
+        for (; j > 0 && Before(item, mItems[j - 1]); --j) {
+            mItems[j] = mItems[j - 1];
+            mPermutation[j] = mPermutation[j - 1];
         }
-        if (!swapped)
-            break;
+        mItems[j] = item;
+        mPermutation[j] = i;
     }
 }
 

@@ -1,0 +1,278 @@
+// The frame-out of a scene: a full-screen picture plane with 50 view items, every item
+// moving each frame, against a full redraw of the screen and a memcpy of the 8-bit frame
+// measured in the same run. Each benchmark reports `ratio`, its time per frame over the
+// memcpy's, and `allocations`, the heap and tracked allocations made per frame once the
+// scene stands (the frame-out makes none).
+#include "ArenaMemoryMgr.h"
+#include "CelObj.h"
+#include "CelSource.h"
+#include "DisplayEmulation.h"
+#include "KernelExit.h"
+#include "MulGraphMgr.h"
+#include "Palette.h"
+#include "PaletteHost.h"
+#include "PaletteWriter.h"
+#include "PictureWriter.h"
+#include "Plane.h"
+#include "ScreenItem.h"
+#include "Singletons.h"
+#include "TrackedAlloc.h"
+#include "ViewWriter.h"
+#include "WinGraphMgr.h"
+#include "WinMultiGraphMgr.h"
+#include "WinPalMgr.h"
+#include "WinStartup.h"
+
+#include "winapi/HostClock.h"
+#include "winapi/MessageQueue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kItems = 50;
+
+class BenchSource : public CelSource {
+public:
+    CelBytes GetResource(int32_t type, int32_t number) override {
+        const auto found = mResources.find({type, number});
+        if (found == mResources.end())
+            return {};
+        return {reinterpret_cast<const uint8_t*>(found->second.data()), found->second.size()};
+    }
+    CelBytes GetBitmap(uint16_t) override { return {}; }
+    void SubmitPaletteData(CelBytes) override {}
+    std::map<std::pair<int32_t, int32_t>, std::string> mResources;
+};
+
+class BenchPaletteHost : public PaletteHost {
+public:
+    BenchPaletteHost() {
+        Palette ramp;
+        for (int i = 0; i < Palette::kColors; ++i)
+            ramp[i] = PalColor{uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 1};
+        mStart = WritePaletteResource(PaletteImageOf(ramp));
+    }
+    bool GetPaletteResource(int number, uint8_t** data, size_t* size) override {
+        if (number != 999)
+            return false;
+        *data = reinterpret_cast<uint8_t*>(mStart.data());
+        *size = mStart.size();
+        return true;
+    }
+    bool TrueColorDisplay() override { return true; }
+
+private:
+    std::string mStart;
+};
+
+LRESULT Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+// The kernel pieces the scene needs, made once for the program.
+struct Kernel {
+    Kernel() {
+        setenv("BELMOR_BACKEND", "headless", 1);
+        HostClockSetVirtual(true); // the frame pacing waits on the virtual clock
+        MarkKernelMainThread();
+        TrackedAllocUsePrivatePools();
+        gMemoryMgr = new ("bench", __LINE__) ArenaMemoryMgr(8 * 1024 * 1024);
+        gMemoryMgr->Init(8 * 1024 * 1024);
+        SetCelSource(&source);
+        SetPaletteHost(&paletteHost);
+        trueColorDisplay = 1;
+        gPaletteMgr = new ("bench", __LINE__) WinPalMgrTrue();
+
+        PictureWriter picture;
+        PictureCel background;
+        std::vector<uint8_t> pixels(size_t(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels[size_t(y) * kWidth + x] = static_cast<uint8_t>(((x / 16) ^ (y / 12)) % 200);
+        background.image = MakeCelImage(kWidth, kHeight, pixels, 255, false);
+        background.image.flags = 0x80; // opaque
+        picture.AddCel(background);
+        source.mResources[{kPicResType, 1}] = picture.Build();
+
+        // A 24 x 32 run-length sprite: a disc of bands of colour on the skip colour.
+        ViewWriter view;
+        std::vector<uint8_t> sprite(24 * 32, 255);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const int dx = x - 12, dy = y - 16;
+                if (dx * dx * 16 + dy * dy * 9 < 9 * 16 * 16)
+                    sprite[y * 24 + x] = static_cast<uint8_t>(20 + (x / 8 + y / 4) % 40);
+            }
+        ViewCel cel;
+        cel.image = MakeCelImage(24, 32, sprite, 255, true);
+        cel.xDisplacement = 12;
+        cel.yDisplacement = 31;
+        view.AddLoop({cel});
+        source.mResources[{kViewResType, 2}] = view.Build();
+
+        WNDCLASSA c{};
+        c.lpfnWndProc = Proc;
+        c.lpszClassName = "ZilWin";
+        CompatRegisterClassA(&c);
+        root = new ("bench", __LINE__) WinMultiGraphMgr(kWidth, kHeight, 0, 1, 0, 1, 0);
+
+        plane = new ("bench", __LINE__)
+            Plane(1, 0, Qel_Rect{0, 0, kWidth - 1, kHeight - 1}, 0, 1, Qel_Point{}, 1, 0);
+        root->AddPlane(plane);
+        plane->AddPictureCels();
+        // Ten columns of five items, 64 x 96 apart: each moves within its own cell.
+        for (int i = 0; i < kItems; ++i) {
+            auto* item = new ("bench", __LINE__) ScreenItem(
+                plane->mId, MakeViewCelInfo(2, 0, 0),
+                Qel_Point{8 + (i % 10) * 64, 20 + (i / 10) * 96}, ScaleInfo());
+            item->mPriority = 10 + i;
+            item->mFixedPriority = 1;
+            root->AddScreenItem(item);
+            items.push_back(item);
+        }
+        root->FrameOutAll();
+    }
+
+    BenchSource source;
+    BenchPaletteHost paletteHost;
+    WinMultiGraphMgr* root = nullptr;
+    Plane* plane = nullptr;
+    std::vector<ScreenItem*> items;
+};
+
+Kernel& TheKernel() {
+    static Kernel* kernel = new Kernel();
+    return *kernel;
+}
+
+long Allocations() {
+    return gAllocations.load(std::memory_order_relaxed) +
+           static_cast<long>(GlobalTrackedAllocator().Stats().requests);
+}
+
+struct AlignedFrames {
+    static constexpr size_t kSize = size_t(kWidth) * kHeight;
+    AlignedFrames()
+        : from(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))),
+          to(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))) {
+        std::memset(from, 7, kSize);
+        std::memset(to, 0, kSize);
+    }
+    ~AlignedFrames() {
+        std::free(from);
+        std::free(to);
+    }
+    void Copy() { std::memcpy(to, from, kSize); }
+    uint8_t* from;
+    uint8_t* to;
+};
+
+template <class F> double FastestNs(F f, long n) {
+    double best = 1e300;
+    for (int batch = 0; batch < 9; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (long i = 0; i < n; ++i) {
+            f();
+            benchmark::ClobberMemory();
+        }
+        const double ns =
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count() /
+            static_cast<double>(n);
+        best = std::min(best, ns);
+    }
+    return best;
+}
+
+// Runs the frames in the benchmark loop, then compares the fastest batches of frames and
+// of frame copies timed one after the other.
+template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
+    long frames = 0, allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long before = Allocations();
+        frame();
+        benchmark::ClobberMemory();
+        allocations += Allocations() - before;
+        ++frames;
+    }
+    const double average =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(frames);
+    AlignedFrames copy;
+    double ours = 1e300, reference = 1e300;
+    const long n = std::max(1L, static_cast<long>(1e6 / average));
+    for (int round = 0; round < 5; ++round) {
+        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 50));
+        ours = std::min(ours, FastestNs(frame, n));
+    }
+    state.counters["ratio"] = ours / reference;
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void BM_FrameMemcpy(benchmark::State& state) {
+    AlignedFrames frames;
+    RunFrames(state, [&] { frames.Copy(); });
+}
+BENCHMARK(BM_FrameMemcpy);
+
+// Every item steps 3 pixels right and back on alternate frames.
+void BM_FrameOut50MovingItems(benchmark::State& state) {
+    Kernel& k = TheKernel();
+    int step = 3;
+    RunFrames(state, [&] {
+        for (ScreenItem* item : k.items) {
+            item->mPos.x += step;
+            k.root->UpdateScreenItem(item);
+        }
+        step = -step;
+        k.root->FrameOutAll();
+    });
+}
+BENCHMARK(BM_FrameOut50MovingItems);
+
+// The whole screen drawn and shown again: the picture and every item.
+void BM_FrameOutFullRedraw(benchmark::State& state) {
+    Kernel& k = TheKernel();
+    RunFrames(state, [&] {
+        k.plane->SetRedrawAll();
+        k.root->FrameOutAll();
+    });
+}
+BENCHMARK(BM_FrameOutFullRedraw);
+
+} // namespace
+
+// Counts heap allocations so the benchmarks can report any made per frame.
+void* operator new(size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+BENCHMARK_MAIN();
