@@ -6,7 +6,10 @@
 #include "CelSource.h"
 #include "PictureWriter.h"
 #include "PixelBuffer.h"
+#include "TrackedAlloc.h"
 #include "ViewWriter.h"
+
+#include "FrameTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +26,9 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
+using frametiming::AlignedFrames;
+using frametiming::FastestNs;
+using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -56,6 +61,7 @@ public:
 
 BenchSource& Source() {
     static BenchSource* source = [] {
+        TrackedAllocUsePrivatePools(); // the sprites' cels are tracked objects
         auto* s = new BenchSource;
         SetCelSource(s);
 
@@ -86,43 +92,6 @@ BenchSource& Source() {
         return s;
     }();
     return *source;
-}
-
-// Two page-aligned frames, so that the reference copy runs at its best (a copy between
-// buffers at some other distances is many times slower on some processors).
-struct AlignedFrames {
-    static constexpr size_t kSize = size_t(kWidth) * kHeight;
-    AlignedFrames()
-        : from(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))),
-          to(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))) {
-        std::memset(from, 7, kSize);
-        std::memset(to, 0, kSize);
-    }
-    ~AlignedFrames() {
-        std::free(from);
-        std::free(to);
-    }
-    void Copy() { std::memcpy(to, from, kSize); }
-    uint8_t* from;
-    uint8_t* to;
-};
-
-// Nanoseconds per call of f: the fastest of several timed batches of n calls.
-template <class F> double FastestNs(F f, long n) {
-    double best = 1e300;
-    for (int batch = 0; batch < 15; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
-        for (long i = 0; i < n; ++i) {
-            f();
-            benchmark::ClobberMemory();
-        }
-        const double ns =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count() /
-            static_cast<double>(n);
-        best = std::min(best, ns);
-    }
-    return best;
 }
 
 // Runs the frame drawing in the benchmark loop, then sets the counters: `ratio` compares
@@ -187,22 +156,5 @@ void BM_ScaledMirroredSprites(benchmark::State& state) {
 BENCHMARK(BM_ScaledMirroredSprites);
 
 } // namespace
-
-// Counts heap allocations so the benchmarks can report any made while drawing.
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -26,6 +26,8 @@
 #include "winapi/HostClock.h"
 #include "winapi/MessageQueue.h"
 
+#include "FrameTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,7 +42,9 @@
 
 namespace {
 
-std::atomic<long> gAllocations{0};
+using frametiming::AlignedFrames;
+using frametiming::FastestNs;
+using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -137,9 +141,9 @@ struct Kernel {
         plane->AddPictureCels();
         // Ten columns of five items, 64 x 96 apart: each moves within its own cell.
         for (int i = 0; i < kItems; ++i) {
-            auto* item = new ("bench", __LINE__) ScreenItem(
-                plane->mId, MakeViewCelInfo(2, 0, 0),
-                Qel_Point{8 + (i % 10) * 64, 20 + (i / 10) * 96}, ScaleInfo());
+            auto* item = new ("bench", __LINE__)
+                ScreenItem(plane->mId, MakeViewCelInfo(2, 0, 0),
+                           Qel_Point{8 + (i % 10) * 64, 20 + (i / 10) * 96}, ScaleInfo());
             item->mPriority = 10 + i;
             item->mFixedPriority = 1;
             root->AddScreenItem(item);
@@ -165,40 +169,6 @@ long Allocations() {
            static_cast<long>(GlobalTrackedAllocator().Stats().requests);
 }
 
-struct AlignedFrames {
-    static constexpr size_t kSize = size_t(kWidth) * kHeight;
-    AlignedFrames()
-        : from(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))),
-          to(static_cast<uint8_t*>(std::aligned_alloc(4096, kSize))) {
-        std::memset(from, 7, kSize);
-        std::memset(to, 0, kSize);
-    }
-    ~AlignedFrames() {
-        std::free(from);
-        std::free(to);
-    }
-    void Copy() { std::memcpy(to, from, kSize); }
-    uint8_t* from;
-    uint8_t* to;
-};
-
-template <class F> double FastestNs(F f, long n) {
-    double best = 1e300;
-    for (int batch = 0; batch < 9; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
-        for (long i = 0; i < n; ++i) {
-            f();
-            benchmark::ClobberMemory();
-        }
-        const double ns =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count() /
-            static_cast<double>(n);
-        best = std::min(best, ns);
-    }
-    return best;
-}
-
 // Runs the frames in the benchmark loop, then compares the fastest batches of frames and
 // of frame copies timed one after the other.
 template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
@@ -218,8 +188,8 @@ template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
     double ours = 1e300, reference = 1e300;
     const long n = std::max(1L, static_cast<long>(1e6 / average));
     for (int round = 0; round < 5; ++round) {
-        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 50));
-        ours = std::min(ours, FastestNs(frame, n));
+        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 50, 9));
+        ours = std::min(ours, FastestNs(frame, n, 9));
     }
     state.counters["ratio"] = ours / reference;
     state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -257,22 +227,5 @@ void BM_FrameOutFullRedraw(benchmark::State& state) {
 BENCHMARK(BM_FrameOutFullRedraw);
 
 } // namespace
-
-// Counts heap allocations so the benchmarks can report any made per frame.
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 BENCHMARK_MAIN();

@@ -3,12 +3,16 @@
 #include "DisplayEmulation.h"
 #include "FramePresentation.h"
 #include "ShellServices.h"
+#include "Singletons.h"
+#include "WinGraphMgr.h"
+#include "WinMultiGraphMgr.h"
 #include "WinStartup.h"
 
 #include "winapi/Gdi.h"
 #include "winapi/MessageQueue.h"
 #include "winapi/Window.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -38,6 +42,18 @@ void ShowStillPicture(HWND window) {
             bits[static_cast<size_t>(row) * 640 + x] =
                 static_cast<uint8_t>(y < 320 ? 128 + x / 80 : (x * 128) / 640);
     }
+    // On the graphics root's main screen the picture goes into its frame, so that a
+    // repaint of the window shows it again.
+    if (gGraphMgr != nullptr) {
+        WinGraphMgr* screen = static_cast<WinMultiGraphMgr*>(gGraphMgr)->Screen(0);
+        if (screen != nullptr && screen->Window() == window && screen->mRowBytes == 640 &&
+            screen->mBufferHeight == 480) {
+            std::memcpy(screen->FrameBuffer().GetBits(), bits.data(), bits.size());
+            std::memcpy(screen->BlitHeader().info.bmiColors, info.colours, sizeof info.colours);
+            screen->RepaintEntireWindow();
+            return;
+        }
+    }
     HDC dc = GetDC(window);
     CompatSetDIBitsToDevice(dc, 0, 0, 640, 480, 0, 0, 0, 480, bits.data(),
                             reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
@@ -52,20 +68,27 @@ int GameMain(int, char**) {
     gLoadingWindow = nullptr;
     gStartUpOver = true;
 
-    HWND window = CompatCreateWindowExA(0, "ZilWin", "Vexholt in Belmor", WS_POPUP, 0, 0, 640, 480,
-                                        nullptr, nullptr, gInstance, nullptr);
-    if (window == nullptr)
-        return 0;
-    ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
-    SetForegroundWindow(window);
+    // The graphics root's main screen is the game window; without one a window of its own.
+    HWND window =
+        gGraphMgr != nullptr ? static_cast<WinMultiGraphMgr*>(gGraphMgr)->GetHwnd(0) : nullptr;
+    const bool own = window == nullptr;
+    if (own) {
+        window = CompatCreateWindowExA(0, "ZilWin", "Vexholt in Belmor", WS_POPUP, 0, 0, 640, 480,
+                                       nullptr, nullptr, gInstance, nullptr);
+        if (window == nullptr)
+            return 0;
+        ShowWindow(window, SW_SHOWNORMAL);
+        UpdateWindow(window);
+        SetForegroundWindow(window);
+    }
     ShowStillPicture(window);
     MSG message;
     while (!gQuitAsked && GetMessageA(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
-    DestroyWindow(window);
+    if (own)
+        DestroyWindow(window);
     return 0;
 }
 

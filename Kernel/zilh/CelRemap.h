@@ -20,3 +20,8 @@ struct CelRemapState {
 const CelRemapState& GetCelRemapState();
 // Binds a state; a state with a null pointer unbinds.
 void SetCelRemapState(const CelRemapState& state);
+
+// The colour a stored remap colour index stands for: the index itself.
+inline uint8_t ShiftRemapColour(uint8_t colour) {
+    return colour;
+}

@@ -119,6 +119,9 @@ public:
 
 private:
     void InitRects();
+    // Merges into the draw list the part of each item (not deleted; with changedToo also
+    // the updated and created ones) that lies in the rectangle.
+    void MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo);
     // Makes the picture item of cel i at the position with the plane's settings.
     ScreenItem* NewPictureItem(int32_t picture, int32_t cel, Qel_Point position,
                                const ScaleInfo& scale, int32_t mirrored);

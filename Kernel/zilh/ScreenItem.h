@@ -135,5 +135,11 @@ private:
     bool mCelStale = false; // changed since the cel was built
 };
 
-// Drawing order: priority, then y + z, then id.
+// Drawing order: priority, then y + z, then id; a missing item comes after every item.
 bool DrawsBefore(const ScreenItem& p, const ScreenItem& q);
+bool DrawsBefore(const ScreenItem* p, const ScreenItem* q);
+
+// A property of a script object, the handle checked first: one that is no Object is the
+// fatal error 47 (reported for the module).
+int16_t ReadScriptProperty(ScriptObjectAccess& objects, uint16_t object, int selector,
+                           const char* module);

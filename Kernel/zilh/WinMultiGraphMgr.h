@@ -20,8 +20,7 @@ public:
 
     KernelCursor* GetCursor() override;
     PaletteMgr* GetPaletteMgr() override;
-    int NewWindow(int width, int height, int styleCode, int x, int y,
-                  const char* caption) override;
+    int NewWindow(int width, int height, int styleCode, int x, int y, const char* caption) override;
     void DisposeWindow(int index) override;
     void ClientSize(int index, int* width, int* height) override;
     void PlacementRect(int index, Qel_Rect* rect) override;

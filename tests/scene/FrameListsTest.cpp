@@ -178,7 +178,8 @@ TEST(MergeToRectList, LeavesNoTwoEraseRectanglesOverlapping) {
         area += r.Width() * r.Height();
     }
     EXPECT_EQ(covered.Count(), area); // nothing counted twice
-    EXPECT_TRUE(SameCoverage(covered, Coverage::Of({{0, 0, 9, 9}, {20, 0, 29, 9}, {5, 5, 24, 14}})));
+    EXPECT_TRUE(
+        SameCoverage(covered, Coverage::Of({{0, 0, 9, 9}, {20, 0, 29, 9}, {5, 5, 24, 14}})));
 }
 
 TEST(MergeToDrawList, TwoUpdatesOfOneItemMergeIntoABand) {

@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 
 #include "Palette.h"
+#include "TrackedAlloc.h"
 #include "WinPalMgr.h"
 
 namespace {
@@ -37,15 +38,15 @@ TEST_F(FrameOut, FirstFrameDrawsTheWholeScene) {
     const Probe probes[] = {
         {0, 0, 5},
         {639, 479, 5},
-        {99, 200, 5},                           // left of the picture plane
-        {500, 200, 5},                          // right of it
-        {100, 50, PictureAt(100, 50)},          // the picture's corner
-        {499, 349, PictureAt(499, 349)},        // its other corner
-        {ix + 5, iy + 5, 40},                   // the view
-        {ix + 19, iy + 9, 40},                  // its last pixel
-        {ix, iy, PictureAt(ix, iy)},            // its skip pixel shows the picture
-        {ix + 20, iy, PictureAt(ix + 20, iy)},  // just right of it
-        {300 + 15, 150 + 15, 60},               // the big view
+        {99, 200, 5},                          // left of the picture plane
+        {500, 200, 5},                         // right of it
+        {100, 50, PictureAt(100, 50)},         // the picture's corner
+        {499, 349, PictureAt(499, 349)},       // its other corner
+        {ix + 5, iy + 5, 40},                  // the view
+        {ix + 19, iy + 9, 40},                 // its last pixel
+        {ix, iy, PictureAt(ix, iy)},           // its skip pixel shows the picture
+        {ix + 20, iy, PictureAt(ix + 20, iy)}, // just right of it
+        {300 + 15, 150 + 15, 60},              // the big view
     };
     for (const Probe& p : probes)
         EXPECT_EQ(Pixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
@@ -72,6 +73,23 @@ TEST_F(FrameOut, MovingAnItemRedrawsOnlyItsOldAndNewPlace) {
         EXPECT_EQ(Pixel(x, before.top + 3), PictureAt(x, before.top + 3)) << x;
     EXPECT_EQ(Pixel(after.left + 6, after.top + 3), 40);
     EXPECT_EQ(Pixel(after.left, after.top), PictureAt(after.left, after.top)); // skip pixel
+}
+
+TEST_F(FrameOut, FramesOfAStandingSceneAllocateNothing) {
+    BuildScene();
+    Frame();
+    Frame();
+    const uint64_t before = GlobalTrackedAllocator().Stats().requests;
+    for (int i = 0; i < 10; ++i) {
+        mItem->mPos.x += i % 2 ? -4 : 4;
+        mRoot->UpdateScreenItem(mItem);
+        mOther->mPos.y += 1;
+        mRoot->UpdateScreenItem(mOther);
+        Frame();
+    }
+    mPic->SetRedrawAll();
+    Frame();
+    EXPECT_EQ(GlobalTrackedAllocator().Stats().requests, before);
 }
 
 TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {

@@ -1,10 +1,10 @@
 // The screen manager and the graphics root: merging of shown rectangles, hot rectangles,
 // lookups, the robot's steps and its part of a save, transitions and the morph remap.
+#include "GraphicsMgr.h"
 #include "CelObj.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
 #include "FramePresentation.h"
-#include "GraphicsMgr.h"
 #include "Palette.h"
 #include "RobotPlayer.h"
 #include "SaveGame.h"
@@ -25,15 +25,23 @@ TEST(MergeShowRect, MergesWhatWastesNoMoreThanTheThreshold) {
     };
     const Case cases[] = {
         {"side by side", {{0, 0, 9, 9}, {10, 0, 19, 9}}, 0, {{0, 0, 19, 9}}},
-        {"a gap of 1000 pixels, threshold 0", {{0, 0, 9, 9}, {110, 0, 119, 9}}, 0,
+        {"a gap of 1000 pixels, threshold 0",
+         {{0, 0, 9, 9}, {110, 0, 119, 9}},
+         0,
          {{0, 0, 9, 9}, {110, 0, 119, 9}}},
-        {"a gap of 1000 pixels, threshold 999", {{0, 0, 9, 9}, {110, 0, 119, 9}}, 999,
+        {"a gap of 1000 pixels, threshold 999",
+         {{0, 0, 9, 9}, {110, 0, 119, 9}},
+         999,
          {{0, 0, 9, 9}, {110, 0, 119, 9}}},
-        {"a gap of 1000 pixels, threshold 1000", {{0, 0, 9, 9}, {110, 0, 119, 9}}, 1000,
+        {"a gap of 1000 pixels, threshold 1000",
+         {{0, 0, 9, 9}, {110, 0, 119, 9}},
+         1000,
          {{0, 0, 119, 9}}},
         {"the same rectangle twice", {{5, 5, 9, 9}, {5, 5, 9, 9}}, 0, {{5, 5, 9, 9}}},
         {"one inside the other", {{0, 0, 9, 9}, {2, 2, 4, 4}}, 0, {{0, 0, 9, 9}}},
-        {"overlapping squares become bands", {{0, 0, 9, 9}, {5, 5, 14, 14}}, 0,
+        {"overlapping squares become bands",
+         {{0, 0, 9, 9}, {5, 5, 14, 14}},
+         0,
          {{0, 5, 14, 9}, {5, 10, 14, 14}, {0, 0, 9, 4}}},
     };
     for (const Case& c : cases) {
@@ -147,8 +155,8 @@ TEST_F(GraphicsRoot, HitTestsOfItems) {
         int pixelTest;
         int hit;
     };
-    const Case cases[] = {{{15, 15}, 1, 1}, {{10, 10}, 0, 1}, {{10, 10}, 1, 0},
-                          {{30, 10}, 0, 0}, {{29, 19}, 1, 1}};
+    const Case cases[] = {
+        {{15, 15}, 1, 1}, {{10, 10}, 0, 1}, {{10, 10}, 1, 0}, {{30, 10}, 0, 0}, {{29, 19}, 1, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(mRoot->IsOnMe(c.at, *item, *plane, c.pixelTest), c.hit)
             << c.at.x << ", " << c.at.y << " pixel test " << c.pixelTest;
@@ -169,15 +177,16 @@ struct NotedRobot : RobotPlayer {
     void ReleaseMemory() override { gRobotSteps.push_back("release"); }
     void Reload() override { gRobotSteps.push_back("reload"); }
     void SaveRestore(SaveGame* stream, int saving) override {
-        int32_t values[11] = {params.resource, params.planeId, params.x,        params.y,
-                              params.priority, 17,             kRobotPlaying, params.scale.x,
-                              params.scale.y, params.scale.max, params.scale.signal};
+        int32_t values[11] = {params.resource,  params.planeId,     params.x,
+                              params.y,         params.priority,    17,
+                              kRobotPlaying,    params.scale.x,     params.scale.y,
+                              params.scale.max, params.scale.signal};
         for (int32_t& v : values)
             stream->SaveRestoreInt(&v, saving);
     }
     void SetFrame(int32_t frame, int32_t x, int32_t y, int32_t priority) override {
-        gRobotSteps.push_back("frame " + std::to_string(frame) + " at " + std::to_string(x) +
-                              "," + std::to_string(y) + " priority " + std::to_string(priority));
+        gRobotSteps.push_back("frame " + std::to_string(frame) + " at " + std::to_string(x) + "," +
+                              std::to_string(y) + " priority " + std::to_string(priority));
     }
     RobotParams params;
 };

@@ -1,9 +1,9 @@
 // Planes and the plane list: construction, change detection, picture cels and lookups.
+#include "Plane.h"
 #include "CelObj.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
 #include "PictureWriter.h"
-#include "Plane.h"
 #include "PlaneList.h"
 #include "SceneFixture.h"
 #include "ScriptObjectStandIn.h"

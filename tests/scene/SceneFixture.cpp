@@ -1,8 +1,7 @@
 #include "SceneFixture.h"
 
 #include "CelObj.h"
-#include "DisplayEmulation.h"
-#include "MainWndProc.h"
+#include "GameWindowClass.h"
 #include "Palette.h"
 #include "PaletteWriter.h"
 #include "PictureWriter.h"
@@ -123,10 +122,7 @@ void SceneTest::SetUp() {
     gPaletteMgr = mPalette;
 
     HostResetWindows();
-    WNDCLASSA c{};
-    c.lpfnWndProc = MainWndProc;
-    c.lpszClassName = "ZilWin";
-    CompatRegisterClassA(&c);
+    RegisterGameWindowClass();
     mRoot = new ("Test", 2) WinMultiGraphMgr(640, 480, 0, 1, 0, 1, 0);
     ASSERT_EQ(gGraphMgr, mRoot);
 }
@@ -146,23 +142,22 @@ void SceneTest::TearDown() {
 }
 
 Plane* SceneTest::ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority) {
-    auto* plane = new ("Test", 3)
-        Plane(kPictureColour, colour, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
+    auto* plane =
+        new ("Test", 3) Plane(kPictureColour, colour, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
     mRoot->AddPlane(plane);
     return plane;
 }
 
 Plane* SceneTest::PicturePlane(const Qel_Rect& rect, int32_t picture, int32_t priority) {
-    auto* plane =
-        new ("Test", 4) Plane(picture, 0, rect, 0, priority, Qel_Point{0, 0}, picture, 0);
+    auto* plane = new ("Test", 4) Plane(picture, 0, rect, 0, priority, Qel_Point{0, 0}, picture, 0);
     mRoot->AddPlane(plane);
     plane->AddPictureCels();
     return plane;
 }
 
 Plane* SceneTest::TransparentPlane(const Qel_Rect& rect, int32_t priority) {
-    auto* plane = new ("Test", 5)
-        Plane(kPictureTransparent, 0, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
+    auto* plane =
+        new ("Test", 5) Plane(kPictureTransparent, 0, rect, 0, priority, Qel_Point{0, 0}, 0, 0);
     mRoot->AddPlane(plane);
     return plane;
 }

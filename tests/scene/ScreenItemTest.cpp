@@ -1,9 +1,9 @@
 // Screen items: reading script objects, where an item lands on the screen and its scale.
+#include "ScreenItem.h"
 #include "CelObj.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
 #include "Plane.h"
-#include "ScreenItem.h"
 #include "ScriptObjectStandIn.h"
 #include "ViewWriter.h"
 
@@ -35,7 +35,7 @@ protected:
     void TearDown() override { CelObj::DeleteCache(); }
 
     uint16_t Object(std::map<int, int16_t> props) {
-        std::map<int, int16_t> base{{kSelPlane, 7},    {kSelX, 0},       {kSelY, 0},
+        std::map<int, int16_t> base{{kSelPlane, 7},    {kSelX, 0},        {kSelY, 0},
                                     {kSelScaleX, 128}, {kSelScaleY, 128}, {kSelMaxScale, 100},
                                     {kSelView, 30}};
         for (auto& [k, v] : props)
@@ -97,17 +97,27 @@ TEST_F(ScreenItemTest, ScaledRectangles) {
         {"half width", {64, 128, 100, kScaleXY}, 0, 0, {0, 0, 15, 9}},
         {"double width", {256, 128, 100, kScaleXY}, 0, 0, {0, 0, 61, 9}},
         {"scaled to nothing", {0, 128, 100, kScaleXY}, 0, 0, {0, 0, -1, -1}},
-        {"halfway to the vanishing point", {128, 128, 128, kScaleVanishing}, 280, 80,
+        {"halfway to the vanishing point",
+         {128, 128, 128, kScaleVanishing},
+         280,
+         80,
          {0, 280, 15, 284}},
         {"a steeper slope", {128, 128, 256, kScaleVanishing}, 280, 80, {0, 280, 30, 289}},
         {"at the vanishing point", {128, 128, 128, kScaleVanishing}, 80, 80, {0, 0, -1, -1}},
         {"above the vanishing point", {128, 128, 128, kScaleVanishing}, 50, 80, {0, 0, -1, -1}},
-        {"vanishing point at row 480", {128, 128, 128, kScaleVanishing}, 300, 480,
-         {0, 0, -1, -1}},
-        {"above a vanishing point under row 480", {128, 128, 128, kScaleVanishing}, 450, 500,
-         {0, 0, -1, -1}, -100},
-        {"below a vanishing point under row 480", {128, 128, 128, kScaleVanishing}, 520, 500,
-         {0, 420, 30, 429}, -100},
+        {"vanishing point at row 480", {128, 128, 128, kScaleVanishing}, 300, 480, {0, 0, -1, -1}},
+        {"above a vanishing point under row 480",
+         {128, 128, 128, kScaleVanishing},
+         450,
+         500,
+         {0, 0, -1, -1},
+         -100},
+        {"below a vanishing point under row 480",
+         {128, 128, 128, kScaleVanishing},
+         520,
+         500,
+         {0, 420, 30, 429},
+         -100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,7 +3,7 @@
 #include "DisplayEmulation.h"
 #include "FatalHook.h"
 #include "FramePresentation.h"
-#include "MainWndProc.h"
+#include "GameWindowClass.h"
 #include "MemHandle.h"
 #include "SceneFixture.h"
 #include "ShellServices.h"
@@ -93,9 +93,8 @@ TEST_F(GameWindows, UpToFiveScreensEachWithItsOwnPresentation) {
     EXPECT_EQ(placed, (Qel_Rect{window.left, window.top, window.right - 1, window.bottom - 1}));
 
     // Planes of another screen are found there.
-    auto* plane = new ("Test", 1)
-        Plane(kPictureColour, 4, Qel_Rect{0, 0, 99, 99}, static_cast<int16_t>(second), 1,
-              Qel_Point{}, 0, 0);
+    auto* plane = new ("Test", 1) Plane(kPictureColour, 4, Qel_Rect{0, 0, 99, 99},
+                                        static_cast<int16_t>(second), 1, Qel_Point{}, 0, 0);
     mRoot->AddPlane(plane);
     EXPECT_EQ(mRoot->FindPlaneScreen(plane->mId), second);
     Frame();
@@ -214,11 +213,11 @@ TEST_F(GameWindows, AGrabbedPartOfTheFrameIsAScaledBitmap) {
     EXPECT_EQ(block[0], 6); // 10 x 64 / 128 + 1
     EXPECT_EQ(block[2], 5); // 4 + 1
     const uint8_t* pixels = block + 46;
-    EXPECT_EQ(pixels[0], 22);         // (2, 2)
-    EXPECT_EQ(pixels[1], 24);         // every second column
+    EXPECT_EQ(pixels[0], 22);              // (2, 2)
+    EXPECT_EQ(pixels[1], 24);              // every second column
     EXPECT_EQ(pixels[6 + 4], 10 * 3 + 10); // row 1, column 4: (10, 3)
-    EXPECT_EQ(pixels[5], 250);        // past the copy: the skip colour
-    EXPECT_EQ(pixels[4 * 6], 250);    // the extra row
+    EXPECT_EQ(pixels[5], 250);             // past the copy: the skip colour
+    EXPECT_EQ(pixels[4 * 6], 250);         // the extra row
     bitmap.Lock();
     mArena->Mgr().Free(handle);
 }
@@ -227,10 +226,7 @@ class GraphicsFactory : public ::testing::Test {
 protected:
     void SetUp() override {
         HostResetWindows();
-        WNDCLASSA c{};
-        c.lpfnWndProc = MainWndProc;
-        c.lpszClassName = "ZilWin";
-        CompatRegisterClassA(&c);
+        RegisterGameWindowClass();
     }
     void TearDown() override {
         forceppc = 0;

@@ -4,6 +4,7 @@
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
+#include "GameWindowClass.h"
 #include "KernelErrorMgr.h"
 #include "ResourceFiles.h"
 #include "ResourceMgr.h"
@@ -12,13 +13,11 @@
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
-#include "MainWndProc.h"
 #include "WinMouse.h"
 #include "WinMultiGraphMgr.h"
 #include "WinPalMgr.h"
 #include "WindowsSettings.h"
 
-#include "DisplayEmulation.h"
 #include "winapi/HostWindows.h"
 
 #include <gtest/gtest.h>
@@ -124,10 +123,7 @@ protected:
         };
         gShellServices.vmdClose = [] { gSteps.push_back("vmdclose"); };
         HostResetWindows();
-        WNDCLASSA c{};
-        c.lpfnWndProc = MainWndProc;
-        c.lpszClassName = "ZilWin";
-        CompatRegisterClassA(&c);
+        RegisterGameWindowClass();
     }
     void TearDown() override {
         gShellServices = ShellServices{};
@@ -140,9 +136,9 @@ const std::vector<std::string> kInitOrder = {
     "InitSystem", "audio",       "resources", "events",    "room 0",     "palette",     "graphics",
     "text",       "InitPalette", "mouse",     "InitExtra", "StartSound", "InitComplete"};
 
-const std::vector<std::string> kTearDownOrder = {
-    "vmdclose", "~time",   "~colormouse", "~systemmouse", "~graphics",
-    "~palette", "~events", "~errors",     "~diskerrors"};
+const std::vector<std::string> kTearDownOrder = {"vmdclose",     "~time",     "~colormouse",
+                                                 "~systemmouse", "~graphics", "~palette",
+                                                 "~events",      "~errors",   "~diskerrors"};
 
 } // namespace
 

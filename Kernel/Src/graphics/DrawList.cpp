@@ -6,17 +6,7 @@
 #include <utility>
 
 namespace {
-
 constexpr const char* kModule = "Drawlist";
-
-bool Before(const ScreenItem* p, const ScreenItem* q) {
-    if (p == nullptr)
-        return false;
-    if (q == nullptr)
-        return true;
-    return DrawsBefore(*p, *q);
-}
-
 } // namespace
 
 void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
@@ -53,7 +43,7 @@ void DrawList::Sort() {
     for (int i = 1; i < mCount; ++i) {
         const DrawItem entry = mEntries[i];
         int j = i;
-        for (; j > 0 && Before(entry.item, mEntries[j - 1].item); --j)
+        for (; j > 0 && DrawsBefore(entry.item, mEntries[j - 1].item); --j)
             mEntries[j] = mEntries[j - 1];
         mEntries[j] = entry;
     }

@@ -284,9 +284,9 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             int64_t waste = Area(both) - areaR - Area(other);
             const bool meet = r.Meets(other);
             if (meet) {
-                const int64_t w2 = int64_t{std::min(r.right, other.right) -
-                                           std::max(r.left, other.left) + 1} *
-                                   (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) + 1);
+                const int64_t w2 =
+                    int64_t{std::min(r.right, other.right) - std::max(r.left, other.left) + 1} *
+                    (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) + 1);
                 waste += w2;
             }
             if (waste <= threshold) {

@@ -74,7 +74,8 @@ int MulGraphMgr::FindVisibleScreenItem(int32_t planeId, int32_t itemId, ScreenIt
 int32_t MulGraphMgr::TopScreenItem(int32_t planeId) const {
     GraphicsMgr* screen = ScreenOfPlane(planeId);
     if (screen == nullptr)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "MulGraphMgr::TopScreenItem - Could not find plane!");
+        KernelErrorMgr::FatalAt(kModule, __LINE__,
+                                "MulGraphMgr::TopScreenItem - Could not find plane!");
     return screen->mPlaneList.TopScreenItemPriority(planeId);
 }
 

@@ -17,9 +17,7 @@ constexpr const char* kModule = "Plane";
 int32_t gKernelPlaneCounter = 0x10000;
 
 int16_t Read(ScriptObjectAccess& objects, uint16_t object, int selector) {
-    if (!objects.IsObject(object))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 47, object);
-    return objects.GetProperty(object, selector);
+    return ReadScriptProperty(objects, object, selector, kModule);
 }
 
 Qel_Rect ReadRect(ScriptObjectAccess& objects, uint16_t object) {

@@ -22,7 +22,8 @@ Qel_Rect Bounds(const Qel_Rect& a, const Qel_Rect& b) {
 }
 
 // The planes above this one that hide what lies under them.
-template <class Visit> void ForOccludersAbove(const Plane& self, const PlaneList& list, Visit&& visit) {
+template <class Visit>
+void ForOccludersAbove(const Plane& self, const PlaneList& list, Visit&& visit) {
     int k;
     if (!list.FindPlaneIndex(self.mId, &k))
         return;
@@ -124,21 +125,12 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     const int drawn = drawList.Count();
     const int erased = eraseList.Count();
 
-    // Every item under an erased rectangle is drawn again there.
+    // Every unchanged item under an erased rectangle is drawn again there, in drawing
+    // order.
     mItems.Sort();
-    for (int e = 0; e < erased; ++e) {
-        const Qel_Rect* rect = eraseList.At(e);
-        if (rect == nullptr)
-            continue;
-        for (int i = 0; i < mItems.Count(); ++i) {
-            ScreenItem* item = mItems[i];
-            Qel_Rect x;
-            if (item == nullptr || item->mDeleted || item->mUpdated || item->mCreated ||
-                !Qel_Rect::Intersect(item->mScreenRect, *rect, x))
-                continue;
-            MergeToDrawList(item, x, drawList);
-        }
-    }
+    for (int e = 0; e < erased; ++e)
+        if (const Qel_Rect* rect = eraseList.At(e))
+            MergeItemsMeeting(*rect, drawList, false);
     mItems.Unsort();
 
     // Without remapping, the unchanged items above a drawn part are drawn again there.
@@ -331,19 +323,22 @@ void Plane::DecrementItemCounts(Plane* visible, int force) {
         visible->mItems.Pack();
 }
 
-void Plane::FilterUpEraseRects(DrawList& drawList, const RectList& lowerEraseList) {
-    for (int e = 0; e < lowerEraseList.Count(); ++e) {
-        const Qel_Rect* rect = lowerEraseList.At(e);
-        if (rect == nullptr)
+void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo) {
+    for (int i = 0; i < mItems.Count(); ++i) {
+        ScreenItem* item = mItems[i];
+        Qel_Rect x;
+        if (item == nullptr || item->mDeleted ||
+            (!changedToo && (item->mUpdated || item->mCreated)) ||
+            !Qel_Rect::Intersect(item->mScreenRect, rect, x))
             continue;
-        for (int i = 0; i < mItems.Count(); ++i) {
-            ScreenItem* item = mItems[i];
-            Qel_Rect x;
-            if (item != nullptr && !item->mDeleted &&
-                Qel_Rect::Intersect(item->mScreenRect, *rect, x))
-                MergeToDrawList(item, x, drawList);
-        }
+        MergeToDrawList(item, x, drawList);
     }
+}
+
+void Plane::FilterUpEraseRects(DrawList& drawList, const RectList& lowerEraseList) {
+    for (int e = 0; e < lowerEraseList.Count(); ++e)
+        if (const Qel_Rect* rect = lowerEraseList.At(e))
+            MergeItemsMeeting(*rect, drawList, true);
 }
 
 void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
@@ -361,12 +356,7 @@ void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
                 continue;
             MergeToRectList(c, eraseList);
         }
-        for (int i = 0; i < mItems.Count(); ++i) {
-            ScreenItem* item = mItems[i];
-            Qel_Rect x;
-            if (item != nullptr && !item->mDeleted && Qel_Rect::Intersect(item->mScreenRect, c, x))
-                MergeToDrawList(item, x, drawList);
-        }
+        MergeItemsMeeting(c, drawList, true);
         if (seeThrough)
             continue;
         // The part over this plane is absorbed here; the rest stays for the planes below.
@@ -381,18 +371,9 @@ void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
 
 void Plane::FilterUpDrawRects(DrawList& drawList, const DrawList& lowerDrawList) {
     const int count = lowerDrawList.Count();
-    for (int d = 0; d < count; ++d) {
-        const DrawItem* entry = lowerDrawList.At(d);
-        if (entry == nullptr)
-            continue;
-        for (int i = 0; i < mItems.Count(); ++i) {
-            ScreenItem* item = mItems[i];
-            Qel_Rect x;
-            if (item != nullptr && !item->mDeleted &&
-                Qel_Rect::Intersect(item->mScreenRect, entry->rect, x))
-                MergeToDrawList(item, x, drawList);
-        }
-    }
+    for (int d = 0; d < count; ++d)
+        if (const DrawItem* entry = lowerDrawList.At(d))
+            MergeItemsMeeting(entry->rect, drawList, true);
 }
 
 void Plane::MarkRemappedItems() {

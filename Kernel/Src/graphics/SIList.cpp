@@ -6,18 +6,7 @@
 #include <utility>
 
 namespace {
-
 constexpr const char* kModule = "Silist";
-
-// Null slots sort after any item.
-bool Before(const ScreenItem* p, const ScreenItem* q) {
-    if (p == nullptr)
-        return false;
-    if (q == nullptr)
-        return true;
-    return DrawsBefore(*p, *q);
-}
-
 } // namespace
 
 SIList::~SIList() {
@@ -29,7 +18,8 @@ SIList& SIList::operator=(const SIList& other) {
         return *this;
     DeleteAll();
     for (int i = 0; i < other.mCount; ++i)
-        mItems[i] = other.mItems[i] ? new (kModule, __LINE__) ScreenItem(*other.mItems[i]) : nullptr;
+        mItems[i] =
+            other.mItems[i] ? new (kModule, __LINE__) ScreenItem(*other.mItems[i]) : nullptr;
     mCount = other.mCount;
     return *this;
 }
@@ -104,7 +94,7 @@ void SIList::Sort() {
     for (int i = 0; i < mCount; ++i) {
         ScreenItem* item = mItems[i];
         int j = i;
-        for (; j > 0 && Before(item, mItems[j - 1]); --j) {
+        for (; j > 0 && DrawsBefore(item, mItems[j - 1]); --j) {
             mItems[j] = mItems[j - 1];
             mPermutation[j] = mPermutation[j - 1];
         }

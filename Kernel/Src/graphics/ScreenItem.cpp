@@ -46,11 +46,8 @@ bool IsScaled(const Ratio& x, const Ratio& y) {
     return x.mNumer != x.mDenom || y.mNumer != y.mDenom;
 }
 
-// Reads a property of a script object, checking the handle first.
 int16_t Read(ScriptObjectAccess& objects, uint16_t object, int selector) {
-    if (!objects.IsObject(object))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 47, object);
-    return objects.GetProperty(object, selector);
+    return ReadScriptProperty(objects, object, selector, kModule);
 }
 
 } // namespace
@@ -63,6 +60,21 @@ CelInfo MakeViewCelInfo(int32_t view, int32_t loop, int32_t cel) {
     info.cel = cel;
     info.bitmap = 0;
     return info;
+}
+
+int16_t ReadScriptProperty(ScriptObjectAccess& objects, uint16_t object, int selector,
+                           const char* module) {
+    if (!objects.IsObject(object))
+        KernelErrorMgr::FatalNumAt(module, __LINE__, 47, object);
+    return objects.GetProperty(object, selector);
+}
+
+bool DrawsBefore(const ScreenItem* p, const ScreenItem* q) {
+    if (p == nullptr)
+        return false;
+    if (q == nullptr)
+        return true;
+    return DrawsBefore(*p, *q);
 }
 
 bool DrawsBefore(const ScreenItem& p, const ScreenItem& q) {
@@ -117,11 +129,11 @@ ScreenItem::ScreenItem(ScriptObjectAccess& objects, uint16_t object) {
 }
 
 ScreenItem::ScreenItem(const ScreenItem& other)
-    : mCelInfo(other.mCelInfo), mScale(other.mScale), mReserved1(other.mReserved1),
-      mId(other.mId), mPlaneId(other.mPlaneId), mScreen(other.mScreen),
-      mUseInsetRect(other.mUseInsetRect), mMirrored(other.mMirrored),
-      mInterlace(other.mInterlace), mReserved3(other.mReserved3), mScaledPos(other.mScaledPos),
-      mScreenRect(other.mScreenRect), mUpdateRects(other.mUpdateRects) {
+    : mCelInfo(other.mCelInfo), mScale(other.mScale), mReserved1(other.mReserved1), mId(other.mId),
+      mPlaneId(other.mPlaneId), mScreen(other.mScreen), mUseInsetRect(other.mUseInsetRect),
+      mMirrored(other.mMirrored), mInterlace(other.mInterlace), mReserved3(other.mReserved3),
+      mScaledPos(other.mScaledPos), mScreenRect(other.mScreenRect),
+      mUpdateRects(other.mUpdateRects) {
     if (other.mUseInsetRect)
         mInsetRect = other.mInsetRect;
 }
@@ -142,8 +154,7 @@ void ScreenItem::ReadObject(ScriptObjectAccess& objects, uint16_t object, bool c
     int32_t view = Read(objects, object, kSelView);
     int32_t loop = Read(objects, object, kSelLoop);
     int32_t cel = Read(objects, object, kSelCel);
-    if (constructing || view != mCelInfo.resource || loop != mCelInfo.loop ||
-        cel != mCelInfo.cel) {
+    if (constructing || view != mCelInfo.resource || loop != mCelInfo.loop || cel != mCelInfo.cel) {
         if (view != -1 && view != -2) {
             const int32_t loops = CelObjView::NumLoops(view);
             if (loops > 0 && loop >= loops) {

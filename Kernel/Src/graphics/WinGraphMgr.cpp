@@ -47,11 +47,10 @@ void WinFrameBuffer::Fill(int32_t colour) {
 
 WinGraphMgr::WinGraphMgr(int width, int height, int border, int styleCode, int titleBarFixed,
                          int allowResize, int maximized, const char* caption, int x, int y)
-    : GraphicsMgr(width, height), mPictureWidth(width), mPictureHeight(height),
-      mBorderX(border), mBorderY(border), mNormalBorder(border),
-      mRowBytes((width + 3) & ~3), mBufferHeight(height), mAllowResize(allowResize),
-      mMaximized(maximized), mTitleBarFixed(titleBarFixed), mTitled(styleCode == kMainStyle),
-      mFrameBuffer(mRowBytes, height, nullptr) {
+    : GraphicsMgr(width, height), mPictureWidth(width), mPictureHeight(height), mBorderX(border),
+      mBorderY(border), mNormalBorder(border), mRowBytes((width + 3) & ~3), mBufferHeight(height),
+      mAllowResize(allowResize), mMaximized(maximized), mTitleBarFixed(titleBarFixed),
+      mTitled(styleCode == kMainStyle), mFrameBuffer(mRowBytes, height, nullptr) {
     mVisiblePlaneList.mScreenRect = mScreenRect;
 
     // The frame memory: row bytes x height and 1000 bytes more, locked in place.
@@ -72,9 +71,9 @@ WinGraphMgr::WinGraphMgr(int width, int height, int border, int styleCode, int t
         mWindowY = y;
     }
     const char* text = caption != nullptr ? caption : title.c_str();
-    mWindow = CompatCreateWindowExA(0, "ZilWin", text, mWindowStyle, mWindowX, mWindowY,
-                                    mWindowWidth, mWindowHeight, nullptr, nullptr, gInstance,
-                                    nullptr);
+    mWindow =
+        CompatCreateWindowExA(0, "ZilWin", text, mWindowStyle, mWindowX, mWindowY, mWindowWidth,
+                              mWindowHeight, nullptr, nullptr, gInstance, nullptr);
     if (mWindow == nullptr)
         KernelErrorMgr::FatalAt(kModule, __LINE__, "The game window could not be made");
     ShowWindow(mWindow, mShowCommand);

@@ -125,8 +125,8 @@ int WinMultiGraphMgr::NewWindow(int width, int height, int styleCode, int x, int
     for (int i = 0; i < kScreens; ++i) {
         if (mScreens[i] != nullptr)
             continue;
-        mScreens[i] = new (kModule, 119) WinGraphMgr(width, height, 0, styleCode,
-                                                     caption != nullptr ? 1 : 0, 0, 0, caption, x, y);
+        mScreens[i] = new (kModule, 119) WinGraphMgr(
+            width, height, 0, styleCode, caption != nullptr ? 1 : 0, 0, 0, caption, x, y);
         ++mScreenCount;
         return i;
     }
@@ -267,7 +267,7 @@ void WinMultiGraphMgr::PixelSpeedTest() {
         }
         return static_cast<int64_t>(gTimeMgr->GetMilliseconds() - start);
     };
-    const int64_t t1 = time(Qel_Rect{0, 0, 100, 50});   // 5151 pixels
+    const int64_t t1 = time(Qel_Rect{0, 0, 100, 50});  // 5151 pixels
     const int64_t t2 = time(Qel_Rect{0, 0, 100, 100}); // 10201 pixels
     if (t2 > t1)
         screen->mMergeThreshold =
