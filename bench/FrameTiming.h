@@ -56,6 +56,36 @@ template <class F> double FastestNs(F f, long n, int batches = 15) {
     return best;
 }
 
+// Runs the frames in the benchmark loop, then sets the counters: `ratio` compares the
+// fastest batches of frames (about budgetNs of work each) and of frame copies timed one
+// after the other, so that other load on the machine hits both alike; `allocations` is
+// what count() grew by per frame.
+template <class Frame, class Count>
+void RunFrames(benchmark::State& state, Frame frame, Count count, double budgetNs,
+               long referenceCalls, int batches) {
+    long frames = 0, allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const long before = count();
+        frame();
+        benchmark::ClobberMemory();
+        allocations += count() - before;
+        ++frames;
+    }
+    const double average =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(frames);
+    AlignedFrames copy;
+    double ours = 1e300, reference = 1e300;
+    const long n = std::max(1L, static_cast<long>(budgetNs / average));
+    for (int round = 0; round < 5; ++round) {
+        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, referenceCalls, batches));
+        ours = std::min(ours, FastestNs(frame, n, batches));
+    }
+    state.counters["ratio"] = ours / reference;
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
 } // namespace frametiming
 
 // Counts heap allocations so the benchmarks can report any made per frame.

@@ -27,7 +27,6 @@
 namespace {
 
 using frametiming::AlignedFrames;
-using frametiming::FastestNs;
 using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
@@ -94,32 +93,9 @@ BenchSource& Source() {
     return *source;
 }
 
-// Runs the frame drawing in the benchmark loop, then sets the counters: `ratio` compares
-// the fastest batches of frames and of frame copies timed one after the other (so that
-// other load on the machine hits both alike).
-template <class DrawFrame> void RunFrames(benchmark::State& state, DrawFrame drawFrame) {
-    long frames = 0;
-    long allocations = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
-        drawFrame();
-        benchmark::ClobberMemory();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-    }
-    const double average =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(frames);
-    AlignedFrames copy;
-    double ours = 1e300, reference = 1e300;
-    const long n = std::max(1L, static_cast<long>(2e5 / average));
-    for (int round = 0; round < 5; ++round) {
-        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 20));
-        ours = std::min(ours, FastestNs(drawFrame, n));
-    }
-    state.counters["ratio"] = ours / reference;
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
+    frametiming::RunFrames(
+        state, frame, [] { return gAllocations.load(std::memory_order_relaxed); }, 2e5, 20, 15);
 }
 
 void BM_FrameMemcpy(benchmark::State& state) {

@@ -43,7 +43,6 @@
 namespace {
 
 using frametiming::AlignedFrames;
-using frametiming::FastestNs;
 using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
@@ -169,30 +168,8 @@ long Allocations() {
            static_cast<long>(GlobalTrackedAllocator().Stats().requests);
 }
 
-// Runs the frames in the benchmark loop, then compares the fastest batches of frames and
-// of frame copies timed one after the other.
 template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
-    long frames = 0, allocations = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const long before = Allocations();
-        frame();
-        benchmark::ClobberMemory();
-        allocations += Allocations() - before;
-        ++frames;
-    }
-    const double average =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(frames);
-    AlignedFrames copy;
-    double ours = 1e300, reference = 1e300;
-    const long n = std::max(1L, static_cast<long>(1e6 / average));
-    for (int round = 0; round < 5; ++round) {
-        reference = std::min(reference, FastestNs([&] { copy.Copy(); }, 50, 9));
-        ours = std::min(ours, FastestNs(frame, n, 9));
-    }
-    state.counters["ratio"] = ours / reference;
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    frametiming::RunFrames(state, frame, Allocations, 1e6, 50, 9);
 }
 
 void BM_FrameMemcpy(benchmark::State& state) {

@@ -82,5 +82,4 @@ protected:
     WinPalMgrTrue* mPalette = nullptr;
     WinMultiGraphMgr* mRoot = nullptr;
     int mSavedTrueColor = 0;
-    int mSavedBorder = 0;
 };

@@ -10,6 +10,11 @@
 
 namespace {
 
+// Item i of the visible copy: the same screen item as this plane's item i, or null.
+ScreenItem* VisibleItem(Plane* visible, int i) {
+    return visible != nullptr && i < visible->mItems.Count() ? visible->mItems[i] : nullptr;
+}
+
 bool RemapActive() {
     return *GetCelRemapState().activeCount != 0;
 }
@@ -60,9 +65,7 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
         ScreenItem* item = mItems[i];
         if (item == nullptr)
             continue;
-        ScreenItem* seen = nullptr;
-        if (visible != nullptr && i < visible->mItems.Count())
-            seen = visible->mItems[i];
+        ScreenItem* seen = VisibleItem(visible, i);
         const Qel_Rect visRect =
             seen != nullptr ? Qel_Rect::Clip(seen->mScreenRect, mScreenRect) : Qel_Rect{};
         const bool hadPlace = seen != nullptr && !visRect.IsEmpty();
@@ -293,9 +296,7 @@ void Plane::DecrementItemCounts(Plane* visible, int force) {
         ScreenItem* item = mItems[i];
         if (item == nullptr)
             continue;
-        ScreenItem* seen = nullptr;
-        if (visible != nullptr && i < visible->mItems.Count())
-            seen = visible->mItems[i];
+        ScreenItem* seen = VisibleItem(visible, i);
         if (seen != nullptr && seen->mId == item->mId && (item->mUpdated || force))
             seen->Assign(*item);
         if (item->mUpdated)
