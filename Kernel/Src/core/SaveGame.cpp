@@ -7,6 +7,7 @@
 #include "KernelErrorMgr.h"
 #include "MemHandle.h"
 #include "MemoryMgr.h"
+#include "MulGraphMgr.h"
 #include "Message.h"
 #include "PaletteMgr.h"
 #include "PathTranslate.h"
@@ -310,8 +311,10 @@ KernelObject* SaveGame::Section(uint32_t word) {
     case kPaletteSection:
         return gPaletteMgr;
     case kGraphicsSection:
-        // The remap manager belongs to the graphics root; it stands in the section while
-        // no graphics root is made.
+        // The graphics root visits its screens and its remap manager; the remap manager
+        // stands in the section while no graphics root is made.
+        if (gGraphMgr != nullptr)
+            return gGraphMgr;
         return gRemapMgr;
     case kErrorSection:
         return gErrorMgr;
