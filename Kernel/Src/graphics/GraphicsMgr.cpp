@@ -259,25 +259,26 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
     int count = 0;
     work[count] = rect;
     live[count++] = true;
-    bool changed = false;
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())
             continue;
         const Qel_Rect r = work[w];
         const int64_t areaR = Area(r);
+        // Rectangles a gap apart waste at least the gap's width (or height) in pixels:
+        // those further apart than the threshold neither merge nor meet.
+        const int64_t reachLeft = int64_t{r.left} - 1 - threshold;
+        const int64_t reachTop = int64_t{r.top} - 1 - threshold;
+        const int64_t reachRight = int64_t{r.right} + 1 + threshold;
+        const int64_t reachBottom = int64_t{r.bottom} + 1 + threshold;
         const int shownCount = showList.Count();
         for (int s = 0; s < shownCount; ++s) {
             if (!showList.Filled(s))
                 continue;
-            const Qel_Rect other = showList.Slot(s);
-            // Rectangles a gap apart waste at least the gap's width (or height) in pixels:
-            // those beyond the threshold neither merge nor meet.
-            const int64_t gapX =
-                std::max(int64_t{other.left} - r.right, int64_t{r.left} - other.right) - 1;
-            const int64_t gapY =
-                std::max(int64_t{other.top} - r.bottom, int64_t{r.top} - other.bottom) - 1;
-            if (gapX > threshold || gapY > threshold || other.IsEmpty())
+            const Qel_Rect& slot = showList.Slot(s);
+            if (slot.left > reachRight || slot.right < reachLeft || slot.top > reachBottom ||
+                slot.bottom < reachTop || slot.IsEmpty())
                 continue;
+            const Qel_Rect other = slot;
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
@@ -294,7 +295,6 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 showList.RemoveAt(s);
                 work[count] = both;
                 live[count++] = true;
-                changed = true;
                 break;
             }
             if (!meet)
@@ -310,16 +310,16 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 work[count] = pieces[p];
                 live[count++] = true;
             }
-            changed = true;
             break;
         }
     }
-    // The holes go once every work rectangle has had its turn (the order stays).
-    if (changed)
-        showList.Pack();
+    // The holes left in the show list are skipped by every walk; they are closed only
+    // when the list has no room otherwise (the order stays either way).
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())
             continue;
+        if (showList.IsFull())
+            showList.Pack();
         if (showList.IsFull()) {
             // No room for one more: the list becomes the bounding box of everything.
             Qel_Rect all = work[w];
