@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,20 @@ FrameConverter gConverter;
 void Check(PIXDXRESULT result, const char* text) {
     if (result != PIXDX_OK)
         FatalPresentationError("Vexholt in Belmor", text, result);
+}
+
+// The 32-bit colours of a bitmap's colour table, the key colour made transparent; made
+// again only when the table differs from the last one used.
+void UseColourTable(Presentation& p, const RGBQUAD* table) {
+    if (p.tableValid && std::memcmp(p.table, table, sizeof p.table) == 0)
+        return;
+    std::memcpy(p.table, table, sizeof p.table);
+    p.tableValid = true;
+    for (int i = 0; i < 256; ++i) {
+        uint32_t c = 0xFF000000u | (uint32_t(table[i].rgbRed) << 16) |
+                     (uint32_t(table[i].rgbGreen) << 8) | table[i].rgbBlue;
+        p.colours[i] = c == kTransparentKey ? 0 : c;
+    }
 }
 
 } // namespace
@@ -154,18 +169,17 @@ int CompatSetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height
     if (w <= 0 || h <= 0)
         return answer;
 
-    Pixdx3DLock(p->device);
-    const RGBQUAD* table = info->bmiColors;
-    for (int i = 0; i < 256; ++i) {
-        uint32_t c = 0xFF000000u | (uint32_t(table[i].rgbRed) << 16) |
-                     (uint32_t(table[i].rgbGreen) << 8) | table[i].rgbBlue;
-        p->colours[i] = c == kTransparentKey ? 0 : c;
+    if (p->batchDepth == 0 || !p->batchLocked) {
+        Pixdx3DLock(p->device);
+        p->batchLocked = p->batchDepth > 0;
     }
+    UseColourTable(*p, info->bmiColors);
     RECT destination{x, y, x + w, y + h};
     uint32_t* pixels = nullptr;
     int pitch = 0;
     if (Pixdx3DSurfaceGetBufferPtr(p->main, &destination, &pixels, &pitch) != PIXDX_OK) {
-        Pixdx3DUnlock(p->device);
+        if (p->batchDepth == 0)
+            Pixdx3DUnlock(p->device);
         return answer;
     }
     if (drawable) {
@@ -175,9 +189,27 @@ int CompatSetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height
                              (sy - static_cast<int>(startScan) + h - 1) * stride + sx;
         gConverter.Convert(p->colours, top, -stride, pixels, pitch, w, h);
     }
+    if (p->batchDepth == 0) {
+        SetDisplayMode(*p, 0);
+        Pixdx3DUnlockAndTrigger(p->device);
+    }
+    return answer;
+}
+
+PresentationBatch::PresentationBatch(HDC context) : mWindow(WindowFromDC(context)) {
+    if (Presentation* p = PresentationOf(mWindow))
+        p->batchDepth++;
+    else
+        mWindow = nullptr;
+}
+
+PresentationBatch::~PresentationBatch() {
+    Presentation* p = mWindow != nullptr ? PresentationOf(mWindow) : nullptr;
+    if (p == nullptr || p->batchDepth == 0 || --p->batchDepth > 0 || !p->batchLocked)
+        return;
+    p->batchLocked = false;
     SetDisplayMode(*p, 0);
     Pixdx3DUnlockAndTrigger(p->device);
-    return answer;
 }
 
 void FatalPresentationError(const char* caption, const char* text, uint32_t code) {

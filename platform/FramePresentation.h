@@ -17,6 +17,10 @@ struct Presentation {
     PIXDX3DSURFACE overlay = nullptr;
     int displayMode = -1; // 0: main alone; 1: main, half, overlay
     uint32_t colours[256] = {};
+    RGBQUAD table[256] = {}; // the bitmap colour table `colours` was made from
+    bool tableValid = false;
+    int batchDepth = 0;       // open PresentationBatch scopes
+    bool batchLocked = false; // the device is locked for the open batch
 };
 
 // The 640 x 480 picture fitted into a W x H screen, keeping 4:3.
@@ -31,6 +35,20 @@ Presentation* PresentationOf(HWND window);
 // The presentation of the game window created last (nullptr before the first).
 Presentation* GamePresentation();
 void SetDisplayMode(Presentation& presentation, int mode);
+
+// Gathers the bitmap copies made to a window's device context while it lives into one
+// presentation: the device is locked at the first copy and the picture is shown once, at
+// the end of the outermost batch, instead of once per copy.
+class PresentationBatch {
+public:
+    explicit PresentationBatch(HDC context);
+    ~PresentationBatch();
+    PresentationBatch(const PresentationBatch&) = delete;
+    PresentationBatch& operator=(const PresentationBatch&) = delete;
+
+private:
+    HWND mWindow = nullptr;
+};
 
 int CompatSetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height, int sourceX,
                             int sourceY, UINT startScan, UINT scanLines, const void* bits,

@@ -99,6 +99,7 @@ PIXDXRESULT Pixdx3DSurfaceCreate(PIXDX3D device, int width, int height, PIXDX3DS
     s->width = width;
     s->height = height;
     s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    s->MarkDirty(nullptr);
     if (device->native != nullptr && !NativeSurface(*s)) {
         delete s;
         return PIXDX_E_DEVICE;
@@ -161,7 +162,10 @@ PIXDXRESULT Pixdx3DSurfaceGetBufferPtr(PIXDX3DSURFACE surface, const RECT* rect,
                                        int* pitch) {
     if (surface != nullptr && !surface->device->locked)
         return PIXDX_E_NOTLOCKED;
-    return Pixdx3DSurfacePeekBufferPtr(surface, rect, pixels, pitch);
+    PIXDXRESULT result = Pixdx3DSurfacePeekBufferPtr(surface, rect, pixels, pitch);
+    if (result == PIXDX_OK)
+        surface->MarkDirty(rect);
+    return result;
 }
 
 PIXDXRESULT Pixdx3DUnlock(PIXDX3D device) {

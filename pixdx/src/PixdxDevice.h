@@ -13,7 +13,28 @@ struct Pixdx3DSurface {
     RECT rect{};
     bool rectSet = false;
     RECT fitted{}; // the rectangle fitted into the window's current size
+    RECT dirty{};  // pixels handed out for writing since the native side last took them
+    bool dirtySet = false;
     void* native = nullptr;
+
+    // Notes that the pixels of r (the whole surface when null) may have changed.
+    void MarkDirty(const RECT* r) {
+        const RECT all{0, 0, width, height};
+        const RECT& add = r != nullptr ? *r : all;
+        if (!dirtySet) {
+            dirty = add;
+            dirtySet = true;
+            return;
+        }
+        if (add.left < dirty.left)
+            dirty.left = add.left;
+        if (add.top < dirty.top)
+            dirty.top = add.top;
+        if (add.right > dirty.right)
+            dirty.right = add.right;
+        if (add.bottom > dirty.bottom)
+            dirty.bottom = add.bottom;
+    }
 };
 
 struct Pixdx3DDevice {

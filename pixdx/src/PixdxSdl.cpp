@@ -74,7 +74,15 @@ void NativePresent(Pixdx3DDevice& device) {
         auto* texture = static_cast<SDL_Texture*>(s.native);
         if (texture == nullptr || !s.rectSet)
             continue;
-        SDL_UpdateTexture(texture, nullptr, s.pixels.data(), s.width * 4);
+        if (s.dirtySet) {
+            // Only the part written since the last upload goes to the texture.
+            SDL_Rect part{s.dirty.left, s.dirty.top, s.dirty.right - s.dirty.left,
+                          s.dirty.bottom - s.dirty.top};
+            SDL_UpdateTexture(texture, &part,
+                              s.pixels.data() + size_t(s.dirty.top) * s.width + s.dirty.left,
+                              s.width * 4);
+            s.dirtySet = false;
+        }
         SDL_SetTextureBlendMode(texture, i == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect to{s.fitted.left, s.fitted.top, s.fitted.right - s.fitted.left,
                     s.fitted.bottom - s.fitted.top};

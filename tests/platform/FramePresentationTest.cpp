@@ -127,6 +127,43 @@ TEST_F(FramePresentationTest, BlitsCrossingTheEdgeAreClippedWithTheirSource) {
     }
 }
 
+TEST_F(FramePresentationTest, ABatchOfCopiesIsPresentedOnceWithEveryCopyInIt) {
+    MakeBitmap(64, 64);
+    ClearSurface();
+    PixdxCapture before, during, after;
+    Pixdx3DGetCapture(mPresentation->device, &before);
+    {
+        PresentationBatch frame(mDC);
+        Blit(0, 0, 8, 8, 0, 0);
+        {
+            PresentationBatch inner(mDC); // an inner batch leaves the showing to the outer
+            Blit(100, 50, 8, 8, 8, 8);
+        }
+        mInfo.colours[150] = RGBQUAD{1, 2, 3, 0}; // only the last copy holds colour 150
+        Blit(600, 400, 8, 8, 16, 16);
+        Pixdx3DGetCapture(mPresentation->device, &during);
+        EXPECT_EQ(during.presentCount, before.presentCount);
+    }
+    Pixdx3DGetCapture(mPresentation->device, &after);
+    EXPECT_EQ(after.presentCount, before.presentCount + 1);
+    ASSERT_NE(after.frame, nullptr);
+    struct Copy {
+        int x, y, sx, sy;
+    } copies[] = {{0, 0, 0, 0}, {100, 50, 8, 8}, {600, 400, 16, 16}};
+    int wrong = 0;
+    for (const Copy& c : copies)
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j)
+                wrong += after.frame[(c.y + i) * 640 + c.x + j] !=
+                         Expected(mBits[static_cast<size_t>(c.sy + 7 - i) * mStride + c.sx + j]);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(after.frame[300 * 640 + 300], 0x12345678u); // outside the copies: untouched
+    // Outside a batch every copy is presented on its own again.
+    Blit(0, 0, 8, 8, 0, 0);
+    Pixdx3DGetCapture(mPresentation->device, &after);
+    EXPECT_EQ(after.presentCount, before.presentCount + 2);
+}
+
 TEST_F(FramePresentationTest, BlitToAWindowWithoutPresentationOnlyAnswers) {
     MakeBitmap(8, 8);
     RegisterRecorder("Other");

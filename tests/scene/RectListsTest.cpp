@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -207,6 +208,36 @@ TEST(SIList, SortsIntoDrawingOrderAndBack) {
     EXPECT_EQ(draw.At(0)->item->mId, 3);
     EXPECT_EQ(draw.At(1)->item->mId, 2);
     EXPECT_EQ(draw.At(2)->item->mId, 1);
+}
+
+TEST(DrawList, LongListsSortStablyIntoDrawingOrder) {
+    // Items sharing priorities and rows, each with several rectangles: pieces of one item
+    // and items with equal keys keep the order they were added in.
+    std::vector<ScreenItem*> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(Item(100 + i, (i * 7) % 5, (i * 3) % 4, 0));
+    DrawList draw;
+    std::vector<std::pair<ScreenItem*, int32_t>> added;
+    uint32_t seed = 12345;
+    for (int n = 0; n < 230; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        ScreenItem* item = items[(seed >> 16) % items.size()];
+        draw.Add(item, {n, 0, n, 0});
+        added.push_back({item, n});
+    }
+    draw.RemoveAt(17); // a hole is closed before sorting
+    added.erase(added.begin() + 17);
+    draw.Sort();
+    std::stable_sort(added.begin(), added.end(),
+                     [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    ASSERT_EQ(draw.Count(), static_cast<int>(added.size()));
+    for (int i = 0; i < draw.Count(); ++i) {
+        ASSERT_NE(draw.At(i), nullptr);
+        EXPECT_EQ(draw.At(i)->item, added[i].first) << "entry " << i;
+        EXPECT_EQ(draw.At(i)->rect.left, added[i].second) << "entry " << i;
+    }
+    for (ScreenItem* item : items)
+        delete item;
 }
 
 TEST(SIList, FindsDeletesAndGuardsItsLimits) {

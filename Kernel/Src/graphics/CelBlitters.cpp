@@ -24,6 +24,25 @@ uint8_t gRowBuffer[65536];
 
 // ---- Pixel rules ----------------------------------------------------------------------
 
+// Fills n bytes with f. Runs are mostly short: up to 16 bytes take two overlapping
+// stores instead of a call.
+inline void FillBytes(uint8_t* d, int32_t n, uint8_t f) {
+    if (n >= 8 && n <= 16) {
+        const uint64_t v = f * 0x0101010101010101ull;
+        std::memcpy(d, &v, 8);
+        std::memcpy(d + n - 8, &v, 8);
+    } else if (n >= 4 && n < 8) {
+        const uint32_t v = f * 0x01010101u;
+        std::memcpy(d, &v, 4);
+        std::memcpy(d + n - 4, &v, 4);
+    } else if (n > 16) {
+        std::memset(d, f, static_cast<size_t>(n));
+    } else {
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = f;
+    }
+}
+
 class PlainRule {
 public:
     explicit PlainRule(uint8_t skip) : mSkip(skip) {}
@@ -31,7 +50,7 @@ public:
         if (p != mSkip)
             *d = p;
     }
-    void Fill(uint8_t* d, int32_t n, uint8_t f) const { std::memset(d, f, static_cast<size_t>(n)); }
+    void Fill(uint8_t* d, int32_t n, uint8_t f) const { FillBytes(d, n, f); }
     // True when four source pixels need no work: all skip colour, or all already there.
     bool Passes(const uint8_t* s, const uint8_t* d) const {
         uint32_t source, destination;
@@ -54,7 +73,7 @@ public:
     }
     void Fill(uint8_t* d, int32_t n, uint8_t f) const {
         if (f < kRemapFirstColour)
-            std::memset(d, f, static_cast<size_t>(n));
+            FillBytes(d, n, f);
     }
     bool Passes(const uint8_t*, const uint8_t*) const { return false; }
     static constexpr bool kGroups = false;

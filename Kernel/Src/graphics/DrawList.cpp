@@ -3,6 +3,7 @@
 #include "KernelErrorMgr.h"
 #include "ScreenItem.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,13 +39,40 @@ void DrawList::Pack() {
 }
 
 void DrawList::Sort() {
-    // A stable sort: equal keys keep their order (the order a bubble sort leaves).
+    // A stable sort: equal keys keep their order (the order a bubble sort leaves). Short
+    // runs are sorted by insertion, then merged pairwise through one scratch list kept
+    // for the program (lists are sorted on the main thread only, one at a time).
     Pack();
-    for (int i = 1; i < mCount; ++i) {
-        const DrawItem entry = mEntries[i];
-        int j = i;
-        for (; j > 0 && DrawsBefore(entry.item, mEntries[j - 1].item); --j)
-            mEntries[j] = mEntries[j - 1];
-        mEntries[j] = entry;
+    constexpr int kRun = 8;
+    for (int start = 0; start < mCount; start += kRun) {
+        const int end = std::min(mCount, start + kRun);
+        for (int i = start + 1; i < end; ++i) {
+            const DrawItem entry = mEntries[i];
+            int j = i;
+            for (; j > start && DrawsBefore(entry.item, mEntries[j - 1].item); --j)
+                mEntries[j] = mEntries[j - 1];
+            mEntries[j] = entry;
+        }
     }
+    static DrawItem scratch[kCapacity];
+    DrawItem* from = mEntries;
+    DrawItem* to = scratch;
+    for (int width = kRun; width < mCount; width *= 2) {
+        for (int left = 0; left < mCount; left += 2 * width) {
+            const int mid = std::min(mCount, left + width);
+            const int end = std::min(mCount, left + 2 * width);
+            int a = left, b = mid, out = left;
+            // Taking from the left run unless the right one draws strictly before keeps
+            // equal keys in order.
+            while (a < mid && b < end)
+                to[out++] = DrawsBefore(from[b].item, from[a].item) ? from[b++] : from[a++];
+            while (a < mid)
+                to[out++] = from[a++];
+            while (b < end)
+                to[out++] = from[b++];
+        }
+        std::swap(from, to);
+    }
+    if (from != mEntries)
+        std::copy(from, from + mCount, mEntries);
 }

@@ -213,6 +213,8 @@ void WinGraphMgr::Blit(const Qel_Rect& rect) {
 void WinGraphMgr::ShowRects(const RectList& rects, bool record) {
     if (record)
         mLastShown.Clear();
+    // The frame's rectangles reach the screen in one presentation.
+    PresentationBatch batch(mDC);
     const bool colourCursor = colorcursor != 0;
     if (colourCursor) {
         for (int i = 0; i < rects.Count(); ++i)
