@@ -2,7 +2,8 @@
 // moving each frame, against a full redraw of the screen and a memcpy of the 8-bit frame
 // measured in the same run. Each benchmark reports `ratio`, its time per frame over the
 // memcpy's, and `allocations`, the heap and tracked allocations made per frame once the
-// scene stands (the frame-out makes none).
+// scene stands (the frame-out makes none); the moving frames also report their cost per
+// full redraw.
 #include "ArenaMemoryMgr.h"
 #include "CelObj.h"
 #include "CelSource.h"
@@ -179,27 +180,40 @@ void BM_FrameMemcpy(benchmark::State& state) {
 BENCHMARK(BM_FrameMemcpy);
 
 // Every item steps 3 pixels right and back on alternate frames.
+void MoveItems(Kernel& k, int& step) {
+    for (ScreenItem* item : k.items) {
+        item->mPos.x += step;
+        k.root->UpdateScreenItem(item);
+    }
+    step = -step;
+    k.root->FrameOutAll();
+}
+
+// The whole screen drawn and shown again: the picture and every item.
+void RedrawAll(Kernel& k) {
+    k.plane->SetRedrawAll();
+    k.root->FrameOutAll();
+}
+
+// Besides its ratio to the copy, `per_full_redraw` compares a moving frame with a full
+// redraw directly, the two timed in alternating batches so that other load on the
+// machine hits both alike.
 void BM_FrameOut50MovingItems(benchmark::State& state) {
     Kernel& k = TheKernel();
     int step = 3;
-    RunFrames(state, [&] {
-        for (ScreenItem* item : k.items) {
-            item->mPos.x += step;
-            k.root->UpdateScreenItem(item);
-        }
-        step = -step;
-        k.root->FrameOutAll();
-    });
+    RunFrames(state, [&] { MoveItems(k, step); });
+    double moving = 1e300, full = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        moving = std::min(moving, frametiming::FastestNs([&] { MoveItems(k, step); }, 4, 9));
+        full = std::min(full, frametiming::FastestNs([&] { RedrawAll(k); }, 4, 9));
+    }
+    state.counters["per_full_redraw"] = moving / full;
 }
 BENCHMARK(BM_FrameOut50MovingItems);
 
-// The whole screen drawn and shown again: the picture and every item.
 void BM_FrameOutFullRedraw(benchmark::State& state) {
     Kernel& k = TheKernel();
-    RunFrames(state, [&] {
-        k.plane->SetRedrawAll();
-        k.root->FrameOutAll();
-    });
+    RunFrames(state, [&] { RedrawAll(k); });
 }
 BENCHMARK(BM_FrameOutFullRedraw);
 

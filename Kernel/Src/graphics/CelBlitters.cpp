@@ -207,7 +207,7 @@ template <class Rule, bool Mirrored> void RowRle() {
     CelRowParams& r = gCelRowParams;
     const Rule rule(r.skipColour);
     RleRun run;
-    if (!RowRleSkipTo(run))
+    if (r.first == 0 ? !r.control.Next(run) : !RowRleSkipTo(run))
         return;
     uint8_t* d = r.destination;
     int32_t left = r.count;
@@ -289,6 +289,21 @@ void ForEachChunk(const CelBlit& b, const Qel_Rect& clip, DrawChunk drawChunk) {
     }
 }
 
+// Row addresses of a column of the target, one row after another: pixel buffers are laid
+// out linearly, so two lookups give every row.
+class TargetRows {
+public:
+    TargetRows(PixelBuffer& target, int32_t x, int32_t top, int32_t bottom)
+        : mFirst(target.Address(x, top)), mTop(top),
+          mStep(bottom > top ? target.Address(x, top + 1) - mFirst : 0) {}
+    uint8_t* Row(int32_t y) const { return mFirst + (y - mTop) * mStep; }
+
+private:
+    uint8_t* mFirst;
+    int32_t mTop;
+    ptrdiff_t mStep;
+};
+
 // Fills an opaque row with colour 0 when black-row mode asks for it.
 template <bool Interlace>
 bool BlackRow(PixelBuffer& target, int32_t left, int32_t y, int32_t count) {
@@ -310,11 +325,12 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
     r.skipColour = b.cel.skipColour;
     const int32_t column =
         Mirrored ? b.cel.width - 1 - (clip.right - b.pos.x) : clip.left - b.pos.x;
+    const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         if (BlackRow<Interlace>(target, clip.left, y, r.count))
             continue;
         r.source = b.cel.Row(y - b.pos.y) + column;
-        r.destination = target.Address(Mirrored ? clip.right : clip.left, y);
+        r.destination = rows.Row(y);
         Row();
     }
 }
@@ -326,12 +342,13 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     CelRowParams& r = gCelRowParams;
     const int32_t first = static_cast<int32_t>(
         Mirrored ? int64_t{b.pos.x} + b.cel.width - 1 - clip.right : int64_t{clip.left} - b.pos.x);
+    const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;
         r.control = b.cel.RleRow(y - b.pos.y);
-        r.destination = target.Address(Mirrored ? clip.right : clip.left, y);
+        r.destination = rows.Row(y);
         RowRle<Rule, Mirrored>();
     }
 }
