@@ -22,7 +22,9 @@ class MulGraphMgr : public KernelObject {
 public:
     static constexpr int kScreens = 5;
 
-    MulGraphMgr() = default;
+    // Installs the show styles' reveal into the morphing frame-out.
+    MulGraphMgr();
+    // The pending transitions and scrolls name planes of this root and go with it.
     ~MulGraphMgr() override;
     MulGraphMgr(const MulGraphMgr&) = delete;
     MulGraphMgr& operator=(const MulGraphMgr&) = delete;

@@ -3,14 +3,22 @@
 #include "GraphicsMgr.h"
 #include "KernelErrorMgr.h"
 #include "Plane.h"
+#include "PlaneScroll.h"
 #include "RobotPlayer.h"
 #include "SaveGame.h"
+#include "ShowStyle.h"
 
 namespace {
 constexpr const char* kModule = "Mgraph";
 }
 
+MulGraphMgr::MulGraphMgr() {
+    InstallShowStyleReveal();
+}
+
 MulGraphMgr::~MulGraphMgr() {
+    DeleteAllShowStyles();
+    DeleteAllScrolls();
     TerminateRobot();
     for (GraphicsMgr*& screen : mScreens) {
         GraphicsMgr* gone = screen;
