@@ -14,6 +14,7 @@ struct CursorObject {
     bool shared = false; // system and program cursors are never destroyed
     bool empty = false;
     void* native = nullptr;
+    HostCursorImage image; // made by CreateCursor
 };
 
 struct Cursors {
@@ -41,7 +42,7 @@ HCURSOR Add(Cursors& c, const CursorObject& object) {
 
 HCURSOR Shared(Cursors& c, HCURSOR& slot, bool empty) {
     if (slot == nullptr)
-        slot = Add(c, CursorObject{true, empty, nullptr});
+        slot = Add(c, CursorObject{true, empty, nullptr, {}});
     return slot;
 }
 
@@ -88,9 +89,16 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
     void* native = TheBackend().MakeNativeCursor(
         width, height, hotX, hotY, static_cast<const uint8_t*>(andMask),
         static_cast<const uint8_t*>(xorMask));
+    CursorObject object{false, false, native, {}};
+    const size_t maskBytes = static_cast<size_t>((width + 15) / 16 * 2) * height;
+    const auto* andBytes = static_cast<const uint8_t*>(andMask);
+    const auto* xorBytes = static_cast<const uint8_t*>(xorMask);
+    object.image = HostCursorImage{hotX, hotY, width, height,
+                                   std::vector<uint8_t>(andBytes, andBytes + maskBytes),
+                                   std::vector<uint8_t>(xorBytes, xorBytes + maskBytes)};
     Cursors& c = TheCursors();
     std::lock_guard<std::mutex> guard(c.lock);
-    return Add(c, CursorObject{false, false, native});
+    return Add(c, object);
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {
@@ -158,3 +166,19 @@ BOOL SetCursorPos(int x, int y) {
     return TRUE;
 }
 
+
+bool HostCursorImageOf(HCURSOR cursor, HostCursorImage* image) {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    auto it = c.table.find(reinterpret_cast<uintptr_t>(cursor));
+    if (it == c.table.end() || it->second.image.width == 0 || image == nullptr)
+        return false;
+    *image = it->second.image;
+    return true;
+}
+
+int HostCursorShowCount() {
+    Cursors& c = TheCursors();
+    std::lock_guard<std::mutex> guard(c.lock);
+    return c.showCount;
+}

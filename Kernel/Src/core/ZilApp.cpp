@@ -13,7 +13,9 @@
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
+#include "WinCursor.h"
 #include "WinErrorMgr.h"
+#include "WinGraphMgr.h"
 #include "WinMemoryMgr.h"
 #include "WinMouse.h"
 #include "WinMultiGraphMgr.h"
@@ -30,6 +32,11 @@ int gWinDllIndex = 0;
 
 namespace {
 ZilApp* gCurrent = nullptr;
+
+// The resource manager's loading cursor is shown with the graphics root's cursor.
+KernelCursor* RootCursor() {
+    return gGraphMgr != nullptr ? gGraphMgr->GetCursor() : nullptr;
+}
 
 template <class T> void Destroy(T*& manager) {
     delete manager;
@@ -125,9 +132,10 @@ void ZilApp::TearDown() {
         gShellServices.vmdClose();
     Destroy(gSaveGame);
     Destroy(gTimeMgr);
+    // Nothing reaches the mice through the current mouse once they start to go.
+    gMouse = nullptr;
     Destroy(gColorMouse);
     Destroy(gSystemMouse);
-    gMouse = nullptr;
     if (useDirectDraw)
         CloseDirectDraw();
     Destroy(gGraphMgr);
@@ -190,6 +198,9 @@ EventMgr* WinZilApp::MakeEventMgr() {
     return new ("Zilw", 106) WinEventMgr(colorcursor != 0);
 }
 MulGraphMgr* WinZilApp::MakeGraphicsMgr() {
+    // Every screen gets its software and system cursors.
+    SetScreenCursorMaker(MakeScreenCursor);
+    ResourceMgr::SetCursorSource(RootCursor);
     auto* root = new ("Zilw", 112) WinMultiGraphMgr(wwidth, wheight, borderpixels, titlebar,
                                                     titlebarfixed, allowresize, maximized);
     if (doppctest)
@@ -208,7 +219,10 @@ MemoryMgr* WinZilApp::MakeMemoryMgr() {
 WinMouse* WinZilApp::MakeMouse() {
     gColorMouse = new ("Zilw", 140) WinColorMouse();
     gSystemMouse = new ("Zilw", 141) WinMouse();
-    return colorcursor ? gColorMouse : gSystemMouse;
+    WinMouse* chosen = colorcursor ? gColorMouse : gSystemMouse;
+    if (KernelCursor* cursor = RootCursor())
+        cursor->SetMouse(chosen);
+    return chosen;
 }
 
 KernelErrorMgr* WinZilApp::MakeErrorMgr() {

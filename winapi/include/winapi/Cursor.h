@@ -5,6 +5,9 @@
 #include "winapi/WinTypes.h"
 #include "winapi/Window.h" // SetCapture, ReleaseCapture, GetCapture
 
+#include <cstdint>
+#include <vector>
+
 inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<uintptr_t>(name) >> 16) == 0; }
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
@@ -20,3 +23,16 @@ HCURSOR GetCursor();
 int ShowCursor(BOOL show);
 BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
+
+// Test hooks: the masks and hot spot a cursor was made from (false for a handle that
+// CreateCursor did not make), and the display counter of the pointer (shown at 0 or more).
+struct HostCursorImage {
+    int hotX = 0;
+    int hotY = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> andMask; // rows padded to 16 bits
+    std::vector<uint8_t> xorMask;
+};
+bool HostCursorImageOf(HCURSOR cursor, HostCursorImage* image);
+int HostCursorShowCount();
