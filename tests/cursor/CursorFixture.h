@@ -1,0 +1,70 @@
+// A headless game screen with real cursors: a memory manager, cels from fake view
+// resources, the true-colour palette manager (colours 0 to 253 a grey ramp, 254 white),
+// both mice and the graphics root whose screens get their cursors from the cursor maker
+// (the software cursor in use). Helpers paint the frame and read what the window shows.
+#pragma once
+
+#include "FakeCelSource.h"
+#include "InputManagers.h"
+#include "PaletteHost.h"
+#include "TestArena.h"
+#include "WinCursor.h"
+#include "WinGraphMgr.h"
+#include "WinMultiGraphMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WinPalMgrTrue;
+
+class CursorPaletteHost : public PaletteHost {
+public:
+    CursorPaletteHost();
+    ~CursorPaletteHost() override;
+    bool GetPaletteResource(int number, uint8_t** data, size_t* size) override;
+    bool TrueColorDisplay() override { return true; }
+
+private:
+    std::string mStart;
+};
+
+class CursorTest : public ::testing::Test {
+protected:
+    static constexpr uint8_t kInk = 220;  // the colour of the test cursors
+    static constexpr int32_t kArrow = 30; // 6 x 4 of kInk, see-through at (0, 0), origin (1, 1)
+    static constexpr int32_t kBig = 31;   // 10 x 10
+    static constexpr int32_t kTiny = 32;  // 4 x 1
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A one-loop view with one cel; origin is the image pixel on the position.
+    void PutView(int32_t number, uint16_t width, uint16_t height, std::vector<uint8_t> pixels,
+                 int16_t originX = 0, int16_t originY = 0);
+    // Fills the frame with its background pattern (never the cursor's colour).
+    void PaintFrame(uint8_t shift = 0);
+    static uint8_t Background(int32_t x, int32_t y, uint8_t shift = 0) {
+        return static_cast<uint8_t>((x + 2 * y + shift) % 200 + 1);
+    }
+    uint8_t Frame(int32_t x, int32_t y) { return *Screen().FrameBuffer().PixelAddress(x, y); }
+    // The colour index the window shows at a picture point (the palette is a grey ramp).
+    uint8_t Shown(int32_t x, int32_t y);
+    uint32_t Presentations();
+
+    WinGraphMgr& Screen() { return *mRoot->Screen(0); }
+    WinCursor& Cursor() { return *dynamic_cast<WinCursor*>(mRoot->GetCursor()); }
+
+    std::unique_ptr<TestArena> mArena;
+    std::unique_ptr<FakeCelSource> mSource;
+    std::unique_ptr<InputManagers> mInput;
+    std::unique_ptr<CursorPaletteHost> mPaletteHost;
+    WinPalMgrTrue* mPalette = nullptr;
+    WinMultiGraphMgr* mRoot = nullptr;
+
+private:
+    int mSaved[6] = {};
+};
