@@ -19,7 +19,7 @@ CursorPaletteHost::CursorPaletteHost() {
     Palette colours;
     for (int i = 0; i < Palette::kColors; ++i)
         colours[i] = PalColor{uint8_t(i), uint8_t(i), uint8_t(i), 1};
-    colours[254] = PalColor{255, 255, 255, 1};
+    colours[230] = PalColor{255, 255, 255, 1};
     mStart = WritePaletteResource(PaletteImageOf(colours));
     SetPaletteHost(this);
 }
@@ -37,7 +37,7 @@ bool CursorPaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* s
 }
 
 void CursorTest::SetUp() {
-    int* settings[] = {&colorcursor,   &smoothCursor,      &maxCursorSize,
+    int* settings[] = {&colorcursor,   &smoothCursor,     &maxCursorSize,
                        &cursorviewadd, &trueColorDisplay, &win4Shell};
     for (size_t i = 0; i < std::size(settings); ++i)
         mSaved[i] = *settings[i];
@@ -63,6 +63,8 @@ void CursorTest::SetUp() {
 
     HostResetWindows();
     RegisterGameWindowClass();
+    if (!MakesRoot())
+        return;
     SetScreenCursorMaker(MakeScreenCursor);
     mRoot = new ("Test", 2) WinMultiGraphMgr(640, 480, 0, 1, 0, 1, 0);
     ASSERT_NE(dynamic_cast<WinCursor*>(mRoot->GetCursor()), nullptr);
@@ -87,21 +89,21 @@ void CursorTest::TearDown() {
     CelObj::DeleteCache();
     mSource.reset();
     mArena.reset();
-    int* settings[] = {&colorcursor,   &smoothCursor,      &maxCursorSize,
+    int* settings[] = {&colorcursor,   &smoothCursor,     &maxCursorSize,
                        &cursorviewadd, &trueColorDisplay, &win4Shell};
     for (size_t i = 0; i < std::size(settings); ++i)
         *settings[i] = mSaved[i];
 }
 
-void CursorTest::PutView(int32_t number, uint16_t width, uint16_t height,
-                         std::vector<uint8_t> pixels, int16_t originX, int16_t originY) {
+std::string CursorTest::PutView(int32_t number, uint16_t width, uint16_t height,
+                                std::vector<uint8_t> pixels, int16_t originX, int16_t originY) {
     ViewCel cel;
     cel.image = MakeCelImage(width, height, std::move(pixels));
     cel.xDisplacement = static_cast<int16_t>(width / 2 - originX);
     cel.yDisplacement = static_cast<int16_t>(height - 1 - originY);
     ViewWriter view;
     view.AddLoop({cel});
-    mSource->PutResource(kViewResType, number, view.Build());
+    return mSource->PutResource(kViewResType, number, view.Build());
 }
 
 void CursorTest::PaintFrame(uint8_t shift) {

@@ -1,5 +1,5 @@
 // A headless game screen with real cursors: a memory manager, cels from fake view
-// resources, the true-colour palette manager (colours 0 to 253 a grey ramp, 254 white),
+// resources, the true-colour palette manager (a grey ramp with 230 white),
 // both mice and the graphics root whose screens get their cursors from the cursor maker
 // (the software cursor in use). Helpers paint the frame and read what the window shows.
 #pragma once
@@ -41,10 +41,13 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Without a root the test makes the graphics root itself.
+    virtual bool MakesRoot() const { return true; }
 
-    // A one-loop view with one cel; origin is the image pixel on the position.
-    void PutView(int32_t number, uint16_t width, uint16_t height, std::vector<uint8_t> pixels,
-                 int16_t originX = 0, int16_t originY = 0);
+    // A one-loop view with one cel; origin is the image pixel on the position. Gives the
+    // view's bytes.
+    std::string PutView(int32_t number, uint16_t width, uint16_t height,
+                        std::vector<uint8_t> pixels, int16_t originX = 0, int16_t originY = 0);
     // Fills the frame with its background pattern (never the cursor's colour).
     void PaintFrame(uint8_t shift = 0);
     static uint8_t Background(int32_t x, int32_t y, uint8_t shift = 0) {

@@ -117,8 +117,8 @@ TEST_F(SoftwareCursor, UpdatesCoverTheCursorByWholeFourPixelColumns) {
                  {{0, 40, 2, 60}, false, false},
                  {{5, 40, 6, 60}, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rect.left << ".." << c.rect.right
-                                        << (c.hidden ? " hidden" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.rect.left << ".." << c.rect.right << (c.hidden ? " hidden" : ""));
         if (c.hidden)
             Cursor().Hide();
         Cursor().BeginUpdate(c.rect);
@@ -222,7 +222,8 @@ TEST_F(SoftwareCursor, SaveAndRestoreKeepTheImageAndApplyHidesAndRestriction) {
 TEST_F(SoftwareCursor, SmoothFollowingPollsThePointerAndLeavesDrawingToTheMainThread) {
     smoothCursor = 1;
     const size_t timers = HostTimerEvents().size();
-    std::unique_ptr<WinCursor> follower(new ("Test", 1) WinCursor(Screen().FrameBuffer(), &Screen()));
+    std::unique_ptr<WinCursor> follower(new ("Test", 1)
+                                            WinCursor(Screen().FrameBuffer(), &Screen()));
     EXPECT_EQ(WinCursor::FollowingCount(), 1);
     EXPECT_EQ(HostTimerEvents().size(), timers + 1);
     ASSERT_NE(GetActiveWindow(), nullptr);

@@ -86,14 +86,17 @@ HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    void* native = TheBackend().MakeNativeCursor(
-        width, height, hotX, hotY, static_cast<const uint8_t*>(andMask),
-        static_cast<const uint8_t*>(xorMask));
+    void* native = TheBackend().MakeNativeCursor(width, height, hotX, hotY,
+                                                 static_cast<const uint8_t*>(andMask),
+                                                 static_cast<const uint8_t*>(xorMask));
     CursorObject object{false, false, native, {}};
     const size_t maskBytes = static_cast<size_t>((width + 15) / 16 * 2) * height;
     const auto* andBytes = static_cast<const uint8_t*>(andMask);
     const auto* xorBytes = static_cast<const uint8_t*>(xorMask);
-    object.image = HostCursorImage{hotX, hotY, width, height,
+    object.image = HostCursorImage{hotX,
+                                   hotY,
+                                   width,
+                                   height,
                                    std::vector<uint8_t>(andBytes, andBytes + maskBytes),
                                    std::vector<uint8_t>(xorBytes, xorBytes + maskBytes)};
     Cursors& c = TheCursors();
@@ -165,7 +168,6 @@ BOOL SetCursorPos(int x, int y) {
     TheBackend().WarpCursor(native, x, y);
     return TRUE;
 }
-
 
 bool HostCursorImageOf(HCURSOR cursor, HostCursorImage* image) {
     Cursors& c = TheCursors();

@@ -213,9 +213,9 @@ void WinSysCursor::Restrict(Qel_Rect rect) {
         rect.top > kPictureBottom) {
         mRestriction = Qel_Rect{};
     } else {
-        mRestriction = Qel_Rect{std::max(rect.left, 0), std::max(rect.top, 0),
-                                std::min(rect.right, kPictureRight),
-                                std::min(rect.bottom, kPictureBottom)};
+        mRestriction =
+            Qel_Rect{std::max(rect.left, 0), std::max(rect.top, 0),
+                     std::min(rect.right, kPictureRight), std::min(rect.bottom, kPictureBottom)};
     }
     if (gMouse == nullptr)
         return;

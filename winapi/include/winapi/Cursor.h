@@ -1,5 +1,6 @@
-// Cursors and icons (the mouse capture calls are in Window.h). The system arrow and the program's own cursors ("nullcur" is an
-// empty cursor) are handles of the host layer; a backend shows the current one.
+// Cursors and icons (the mouse capture calls are in Window.h). The system arrow and the program's
+// own cursors ("nullcur" is an empty cursor) are handles of the host layer; a backend shows the
+// current one.
 #pragma once
 
 #include "winapi/WinTypes.h"
@@ -8,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<uintptr_t>(name) >> 16) == 0; }
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
+}
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
