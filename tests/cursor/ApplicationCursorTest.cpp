@@ -9,6 +9,8 @@
 #include "WindowsSettings.h"
 #include "ZilApp.h"
 
+#include <tuple>
+
 namespace {
 
 class ApplicationCursors : public CursorTest {
@@ -16,49 +18,23 @@ protected:
     bool MakesRoot() const override { return false; }
 };
 
-// The managers the application's tear-down would end while the fixture owns them: kept
-// at the start, taken away just before the application ends (Clear) and put back after
-// it (Restore).
-struct Restore {
-    SaveGame* save = gSaveGame;
-    TimeMgr* time = gTimeMgr;
-    PaletteMgr* palette = gPaletteMgr;
-    EventMgr* events = gEventMgr;
-    ResourceMgr* resources = gResourceMgr;
-    Config* config = gConfig;
-    MemoryMgr* memory = gMemoryMgr;
-    KernelErrorMgr* errors = gErrorMgr;
-    DiskErrorMgr* diskErrors = gDiskErrorMgr;
-    WinMouse* mouse = gMouse;
-    WinMouse* colorMouse = gColorMouse;
-    WinMouse* systemMouse = gSystemMouse;
-    ~Restore() {
-        gSaveGame = save;
-        gTimeMgr = time;
-        gPaletteMgr = palette;
-        gEventMgr = events;
-        gResourceMgr = resources;
-        gConfig = config;
-        gMemoryMgr = memory;
-        gErrorMgr = errors;
-        gDiskErrorMgr = diskErrors;
-        gMouse = mouse;
-        gColorMouse = colorMouse;
-        gSystemMouse = systemMouse;
+// Pointers to managers the fixture owns: kept when made, put back when it ends; Clear
+// takes them away (the application's tear-down would end them).
+template <class... T> class Kept {
+public:
+    explicit Kept(T*&... slots) : mSlots(slots...), mValues(slots...) {}
+    ~Kept() { mSlots = mValues; }
+    void Clear() {
+        std::apply([](auto&... slot) { ((slot = nullptr), ...); }, mSlots);
     }
+
+private:
+    std::tuple<T*&...> mSlots;
+    std::tuple<T*...> mValues;
 };
-struct Clear {
-    ~Clear() {
-        gSaveGame = nullptr;
-        gTimeMgr = nullptr;
-        gPaletteMgr = nullptr;
-        gEventMgr = nullptr;
-        gResourceMgr = nullptr;
-        gConfig = nullptr;
-        gMemoryMgr = nullptr;
-        gErrorMgr = nullptr;
-        gDiskErrorMgr = nullptr;
-    }
+template <class K> struct ClearAtEnd {
+    K& kept;
+    ~ClearAtEnd() { kept.Clear(); }
 };
 
 TEST_F(ApplicationCursors, ScreensGetTheirCursorsAndTheChosenMouse) {
@@ -67,9 +43,11 @@ TEST_F(ApplicationCursors, ScreensGetTheirCursorsAndTheChosenMouse) {
         colorcursor = colour;
         ResourceInstall install(1024 * 1024);
         ResourceMgr& resources = install.Start();
-        Restore restore;
+        Kept mice(gMouse, gColorMouse, gSystemMouse);
+        Kept owned(gSaveGame, gTimeMgr, gPaletteMgr, gEventMgr, gResourceMgr, gConfig, gMemoryMgr,
+                   gErrorMgr, gDiskErrorMgr);
         WinZilApp app; // its tear-down ends the root and the mice it made, nothing else
-        Clear clear;
+        ClearAtEnd<decltype(owned)> clear{owned};
         MulGraphMgr* root = app.MakeGraphicsMgr();
         EXPECT_EQ(gGraphMgr, root);
         gMouse = app.MakeMouse();

@@ -5,7 +5,6 @@
 #include "FramePresentation.h"
 #include "GameWindowClass.h"
 #include "Palette.h"
-#include "PaletteWriter.h"
 #include "Pixdx3D.h"
 #include "Singletons.h"
 #include "ViewWriter.h"
@@ -14,27 +13,6 @@
 #include "WindowsSettings.h"
 
 #include "winapi/HostWindows.h"
-
-CursorPaletteHost::CursorPaletteHost() {
-    Palette colours;
-    for (int i = 0; i < Palette::kColors; ++i)
-        colours[i] = PalColor{uint8_t(i), uint8_t(i), uint8_t(i), 1};
-    colours[230] = PalColor{255, 255, 255, 1};
-    mStart = WritePaletteResource(PaletteImageOf(colours));
-    SetPaletteHost(this);
-}
-
-CursorPaletteHost::~CursorPaletteHost() {
-    SetPaletteHost(nullptr);
-}
-
-bool CursorPaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* size) {
-    if (number != 999)
-        return false;
-    *data = reinterpret_cast<uint8_t*>(mStart.data());
-    *size = mStart.size();
-    return true;
-}
 
 void CursorTest::SetUp() {
     int* settings[] = {&colorcursor,   &smoothCursor,     &maxCursorSize,
@@ -57,7 +35,9 @@ void CursorTest::SetUp() {
     PutView(kTiny, 4, 1, std::vector<uint8_t>(4, kInk));
 
     mInput = std::make_unique<InputManagers>(true);
-    mPaletteHost = std::make_unique<CursorPaletteHost>();
+    Palette colours = StartPaletteHost::GreyRamp();
+    colours[230] = PalColor{255, 255, 255, 1};
+    mPaletteHost = std::make_unique<StartPaletteHost>(colours);
     mPalette = new ("Test", 1) WinPalMgrTrue();
     gPaletteMgr = mPalette;
 

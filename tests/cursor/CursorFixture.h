@@ -6,7 +6,7 @@
 
 #include "FakeCelSource.h"
 #include "InputManagers.h"
-#include "PaletteHost.h"
+#include "StartPaletteHost.h"
 #include "TestArena.h"
 #include "WinCursor.h"
 #include "WinGraphMgr.h"
@@ -20,17 +20,6 @@
 #include <vector>
 
 class WinPalMgrTrue;
-
-class CursorPaletteHost : public PaletteHost {
-public:
-    CursorPaletteHost();
-    ~CursorPaletteHost() override;
-    bool GetPaletteResource(int number, uint8_t** data, size_t* size) override;
-    bool TrueColorDisplay() override { return true; }
-
-private:
-    std::string mStart;
-};
 
 class CursorTest : public ::testing::Test {
 protected:
@@ -64,7 +53,7 @@ protected:
     std::unique_ptr<TestArena> mArena;
     std::unique_ptr<FakeCelSource> mSource;
     std::unique_ptr<InputManagers> mInput;
-    std::unique_ptr<CursorPaletteHost> mPaletteHost;
+    std::unique_ptr<StartPaletteHost> mPaletteHost;
     WinPalMgrTrue* mPalette = nullptr;
     WinMultiGraphMgr* mRoot = nullptr;
 

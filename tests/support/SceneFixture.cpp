@@ -3,7 +3,6 @@
 #include "CelObj.h"
 #include "GameWindowClass.h"
 #include "Palette.h"
-#include "PaletteWriter.h"
 #include "PictureWriter.h"
 #include "Singletons.h"
 #include "ViewWriter.h"
@@ -48,26 +47,6 @@ int Coverage::Count() const {
                    << (got.mask[i] ? "" : "not ") << "shown; " << got.Count() << " pixels shown, "
                    << want.Count() << " expected";
     return ::testing::AssertionSuccess();
-}
-
-ScenePaletteHost::ScenePaletteHost() {
-    Palette grey;
-    for (int i = 0; i < Palette::kColors; ++i)
-        grey[i] = PalColor{uint8_t(i), uint8_t(i), uint8_t(i), 1};
-    mStart = WritePaletteResource(PaletteImageOf(grey));
-    SetPaletteHost(this);
-}
-
-ScenePaletteHost::~ScenePaletteHost() {
-    SetPaletteHost(nullptr);
-}
-
-bool ScenePaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* size) {
-    if (number != 999)
-        return false;
-    *data = reinterpret_cast<uint8_t*>(mStart.data());
-    *size = mStart.size();
-    return true;
 }
 
 uint8_t SceneTest::PicturePixel(int32_t picture, int32_t x, int32_t y) {
@@ -115,7 +94,7 @@ void SceneTest::SetUp() {
     mSource->PutResource(kPicResType, kPicture2, Picture(kPicture2));
 
     mInput = std::make_unique<InputManagers>(false);
-    mPaletteHost = std::make_unique<ScenePaletteHost>();
+    mPaletteHost = std::make_unique<StartPaletteHost>();
     mSavedTrueColor = trueColorDisplay;
     trueColorDisplay = 1;
     mPalette = new ("Test", 1) WinPalMgrTrue();

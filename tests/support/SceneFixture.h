@@ -7,9 +7,9 @@
 
 #include "FakeCelSource.h"
 #include "InputManagers.h"
-#include "PaletteHost.h"
 #include "Plane.h"
 #include "ScreenItem.h"
+#include "StartPaletteHost.h"
 #include "TestArena.h"
 #include "WinGraphMgr.h"
 #include "WinMultiGraphMgr.h"
@@ -22,18 +22,6 @@
 #include <vector>
 
 class WinPalMgrTrue;
-
-// The palette host of the scene: the start palette 999 is a grey ramp.
-class ScenePaletteHost : public PaletteHost {
-public:
-    ScenePaletteHost();
-    ~ScenePaletteHost() override;
-    bool GetPaletteResource(int number, uint8_t** data, size_t* size) override;
-    bool TrueColorDisplay() override { return true; }
-
-private:
-    std::string mStart;
-};
 
 // Which of the 640 x 480 pixels a list of rectangles covers.
 struct Coverage {
@@ -78,7 +66,7 @@ protected:
     std::unique_ptr<TestArena> mArena;
     std::unique_ptr<FakeCelSource> mSource;
     std::unique_ptr<InputManagers> mInput;
-    std::unique_ptr<ScenePaletteHost> mPaletteHost;
+    std::unique_ptr<StartPaletteHost> mPaletteHost; // the start palette is a grey ramp
     WinPalMgrTrue* mPalette = nullptr;
     WinMultiGraphMgr* mRoot = nullptr;
     int mSavedTrueColor = 0;
