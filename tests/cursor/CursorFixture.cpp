@@ -31,7 +31,7 @@ void CursorTest::SetUp() {
     std::vector<uint8_t> arrow(6 * 4, kInk);
     arrow[0] = 255;
     PutView(kArrow, 6, 4, arrow, 1, 1);
-    PutView(kBig, 10, 10, std::vector<uint8_t>(100, kInk));
+    PutView(kBig, 10, 10, std::vector<uint8_t>(100, kInk), 5, 5);
     PutView(kTiny, 4, 1, std::vector<uint8_t>(4, kInk));
 
     mInput = std::make_unique<InputManagers>(true);

@@ -25,7 +25,7 @@ class CursorTest : public ::testing::Test {
 protected:
     static constexpr uint8_t kInk = 220;  // the colour of the test cursors
     static constexpr int32_t kArrow = 30; // 6 x 4 of kInk, see-through at (0, 0), origin (1, 1)
-    static constexpr int32_t kBig = 31;   // 10 x 10
+    static constexpr int32_t kBig = 31;   // 10 x 10, origin (5, 5)
     static constexpr int32_t kTiny = 32;  // 4 x 1
 
     void SetUp() override;

@@ -151,6 +151,7 @@ TEST_F(SoftwareCursor, AnImageLargerThanTheBufferKeepsTheOldOne) {
     EXPECT_EQ(small.GetCursorInfo()->view, kTiny);
     EXPECT_EQ(small.Image().rect.Width(), 4);
     EXPECT_EQ(small.Image().rect.Height(), 1);
+    EXPECT_EQ(small.HotSpot(), (Qel_Point{0, 0})); // not the refused cel's (5, 5)
     EXPECT_EQ(small.GetHideCount(), 0);
 }
 
