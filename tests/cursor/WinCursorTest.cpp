@@ -3,14 +3,17 @@
 #include "CursorFixture.h"
 
 #include "FatalHook.h"
+#include "KernelErrorMgr.h"
 #include "SaveGame.h"
 #include "ScriptedBoxes.h"
 #include "WindowsSettings.h"
 
 #include "winapi/Cursor.h"
 #include "winapi/HostClock.h"
+#include "winapi/MessageBox.h"
 #include "winapi/MmTimer.h"
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -69,6 +72,28 @@ TEST_F(SoftwareCursor, DrawsOverTheShownPictureAndCountsHides) {
     EXPECT_NE(Shown(300, 300), kInk);
     Cursor().Unhide();
     EXPECT_TRUE(ArrowShownAt(300, 300));
+}
+
+TEST_F(SoftwareCursor, AnAlertHidesTheCursorWhileItsBoxIsUp) {
+    static std::function<void()> whileUp;
+    int hidesDuringBox = -1;
+    bool shownDuringBox = true;
+    whileUp = [&] {
+        hidesDuringBox = Cursor().GetHideCount();
+        shownDuringBox = ArrowShownAt(100, 100);
+    };
+    HostSetMessageBoxBackend([](HWND, const char*, const char*, UINT) {
+        whileUp();
+        return IDYES;
+    });
+    const int answer = KernelErrorMgr::Alert("Go on?");
+    HostSetMessageBoxBackend(nullptr);
+    whileUp = nullptr;
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(hidesDuringBox, 1);
+    EXPECT_FALSE(shownDuringBox);
+    EXPECT_EQ(Cursor().GetHideCount(), 0);
+    EXPECT_TRUE(ArrowShownAt(100, 100));
 }
 
 TEST_F(SoftwareCursor, OverlappingMovesShowOneRectangleFarMovesTwo) {

@@ -2,7 +2,9 @@
 
 #include "DebugOut.h"
 #include "FileLayer.h"
+#include "KernelCursor.h"
 #include "KernelExit.h"
+#include "MulGraphMgr.h"
 #include "PathTranslate.h"
 #include "SaveGame.h"
 #include "Singletons.h"
@@ -94,11 +96,19 @@ bool FindMessage(std::string_view file, int number, std::string& text) {
     return false;
 }
 
-// A task-modal Yes/No box; the text is turned from the OEM to the ANSI character set.
+// A task-modal Yes/No box; the text is turned from the OEM to the ANSI character set. The
+// game's cursor is hidden while the box is up.
 int ShowAlertBox(const std::string& text) {
     std::string shown = text;
     OemToCharBuffA(shown.c_str(), shown.data(), static_cast<DWORD>(shown.size()));
-    return MessageBoxA(nullptr, shown.c_str(), "Alert", MB_YESNO | MB_TASKMODAL) == IDYES ? 1 : 0;
+    KernelCursor* cursor = gGraphMgr != nullptr ? gGraphMgr->GetCursor() : nullptr;
+    if (cursor != nullptr)
+        cursor->Hide();
+    const int answer =
+        MessageBoxA(nullptr, shown.c_str(), "Alert", MB_YESNO | MB_TASKMODAL) == IDYES ? 1 : 0;
+    if (cursor != nullptr)
+        cursor->Unhide();
+    return answer;
 }
 
 } // namespace
