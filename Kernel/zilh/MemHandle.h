@@ -2,6 +2,8 @@
 // the one manager (gMemoryMgr). The null handle has size 0.
 #pragma once
 
+#include "ZilFormat.h"
+
 #include <cstdint>
 
 class MemHandle {
@@ -43,6 +45,26 @@ public:
     // and gives 0; else the bytes read.
     int32_t LoadFile(int type, const char* name, uint32_t attributes, uint16_t fixedNumber = 0);
 
+    // Text blocks (KernelString.h): one zero-terminated string in a movable block of type
+    // Text; the null handle reads as the empty string. Operations on a null handle make a
+    // new block and the handle takes its number.
+    // Stores the string, the block sized to its length + 1; gives the handle.
+    MemHandle SetText(const char* text);
+    // Room for n more characters: (current length) + n + 1 bytes.
+    void Reserve(uint32_t n);
+    // Appends a string that does not lie inside a movable block.
+    void AppendText(const char* text);
+    // Appends another text, read from its handle after the block has grown.
+    void AppendHandleText(MemHandle other);
+    // Appends at most 239 formatted characters.
+    template <class... A> void AppendFormat(const char* format, const A&... args) {
+        AppendFormatted(ZilFormatArgs(format, args...));
+    }
+    // Sizes a non-null block to its string length + 1.
+    void ShrinkToText();
+
 private:
+    void AppendFormatted(std::string text);
+
     uint16_t mHandle = 0;
 };

@@ -1,7 +1,10 @@
 // mkdata OUTDIR: writes the demo installation into OUTDIR: the configuration file, the
 // error message file (when there is one), the read-only data folder, the two starter
-// files that the per-user folders are seeded with, and the resources (DemoResources.h).
+// files that the per-user folders are seeded with, the resources (DemoResources.h) and a
+// demo font.
 #include "DemoResources.h"
+#include "FontWriter.h"
+#include "ResourceFiles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +62,11 @@ int main(int argc, char** argv) {
         return 1;
     std::string error;
     if (!WriteDemoResources(out, nullptr, &error)) {
+        Fail(out, error);
+        return 1;
+    }
+    // A second font beside the built-in one, as a patch file ("1.fon").
+    if (!WriteLoosePatch(out / "PATCH", 7, 1, DemoFontResource(), &error)) {
         Fail(out, error);
         return 1;
     }

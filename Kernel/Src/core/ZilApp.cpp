@@ -11,6 +11,7 @@
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
+#include "TextMgr.h"
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
 #include "WinCursor.h"
@@ -45,7 +46,7 @@ template <class T> void Destroy(T*& manager) {
 } // namespace
 
 TextMgr* ZilApp::MakeTextMgr() {
-    return nullptr;
+    return new ("Zil", 171) TextMgr();
 }
 ResourceMgr* ZilApp::MakeResourceMgr() {
     return new ("Zil", 177) ResourceMgr();
@@ -136,6 +137,7 @@ void ZilApp::TearDown() {
     gMouse = nullptr;
     Destroy(gColorMouse);
     Destroy(gSystemMouse);
+    Destroy(gTextMgr);
     if (useDirectDraw)
         CloseDirectDraw();
     Destroy(gGraphMgr);

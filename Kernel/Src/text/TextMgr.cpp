@@ -1,0 +1,464 @@
+// The text manager's state, fonts, measuring, line breaking and glyph drawing. The
+// bitmap makers are in TextBitmaps.cpp.
+#include "TextMgr.h"
+
+#include "FontResource.h"
+#include "KernelBitmap.h"
+#include "KernelErrorMgr.h"
+#include "KernelString.h"
+#include "MemoryMgr.h"
+#include "ResourceMgr.h"
+#include "Singletons.h"
+
+#include <algorithm>
+#include <cstring>
+
+int32_t textResolutionX = 640;
+int32_t textResolutionY = 480;
+
+namespace {
+constexpr const char* kModule = "Font";
+
+int32_t Scale(int64_t value, int64_t numer, int64_t denom) {
+    return static_cast<int32_t>(value * numer / denom);
+}
+int32_t ScaleUp(int64_t value, int64_t numer, int64_t denom) {
+    return static_cast<int32_t>((value * numer + denom - 1) / denom);
+}
+} // namespace
+
+int32_t SetTextResolution(int32_t x, int32_t y) {
+    if (x > 0)
+        textResolutionX = x;
+    if (y > 0)
+        textResolutionY = y;
+    return textResolutionX;
+}
+
+int32_t ScriptToTextX(int32_t x) {
+    return Scale(x, textResolutionX, 640);
+}
+int32_t ScriptToTextY(int32_t y) {
+    return Scale(y, textResolutionY, 480);
+}
+int32_t TextToScriptUpX(int32_t x) {
+    return ScaleUp(x, 640, textResolutionX);
+}
+int32_t TextToScriptUpY(int32_t y) {
+    return ScaleUp(y, 480, textResolutionY);
+}
+int32_t TextToScriptX(int32_t x) {
+    return Scale(x, 640, textResolutionX);
+}
+int32_t TextToScriptY(int32_t y) {
+    return Scale(y, 480, textResolutionY);
+}
+
+TextMgr::TextMgr() {
+    mRect = Qel_Rect{kUnsetValue, kUnsetValue, kUnsetValue, kUnsetValue};
+    mFont = 0;
+    SetFont(kSystemFont);
+}
+
+// ---- Fonts -----------------------------------------------------------------------------
+
+FontResource TextMgr::FetchFont() const {
+    if (mFont == kSystemFont) {
+        const std::span<const uint8_t> bytes = BuiltInFontBytes();
+        return FontResource(CelBytes{bytes.data(), bytes.size()}, -1);
+    }
+    if (gResourceMgr == nullptr || gMemoryMgr == nullptr)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "Font %u asked for before the resource manager",
+                                mFont);
+    const uint16_t handle = gResourceMgr->Get(kFontResType, mFont, 0);
+    const MemHandle block(handle);
+    return FontResource(
+        CelBytes{static_cast<const uint8_t*>(block.Pointer()), block.IsValid() ? block.Size() : 0},
+        mFont);
+}
+
+void TextMgr::SetFont(uint16_t font, MemHandle text, const char** position) {
+    if (font == mFont)
+        return;
+    const bool rebase = position != nullptr && *position != nullptr && !text.IsNull();
+    const ptrdiff_t offset = rebase ? *position - static_cast<const char*>(text.Pointer()) : 0;
+    mFont = font;
+    const FontResource f = FetchFont();
+    if (rebase)
+        *position = static_cast<const char*>(text.Pointer()) + offset;
+    mLineHeight = f.LineHeight();
+    mLowChar = f.LowChar();
+    mHighChar = std::min<int32_t>(f.HighChar(), 255);
+    for (int c = 0; c < 256; ++c) {
+        FontGlyph glyph;
+        if (c >= mLowChar && c < mHighChar)
+            glyph = f.Glyph(c);
+        mCharWidth[c] = glyph.width;
+        mCharHeight[c] = glyph.height;
+    }
+}
+
+// ---- Text and control sequences --------------------------------------------------------
+
+void TextMgr::SetText(MemHandle text) {
+    TextOf(text); // a handle that holds no text ends here, with its number
+    mText = text;
+}
+
+uint8_t TextMgr::CharAt(int64_t offset) const {
+    if (mText.IsNull() || offset < 0)
+        return 0;
+    const uint32_t size = mText.Size();
+    if (offset >= size)
+        return 0;
+    return static_cast<const uint8_t*>(mText.Pointer())[offset];
+}
+
+int32_t TextMgr::RangeEnd(int32_t start, int32_t count) const {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{start} + std::max(count, 0), INT32_MAX));
+}
+
+int32_t TextMgr::ControlSequence(int32_t offset, int32_t end) {
+    int32_t p = offset + 1;
+    if (p < end && CharAt(p) == '|')
+        return p + 1; // "||": empty
+    const uint8_t selector = p < end ? CharAt(p) : 0;
+    if (selector == 0)
+        return p;
+    ++p;
+    int32_t value = 0;
+    while (p < end && CharAt(p) >= '0' && CharAt(p) <= '9') {
+        if (value < 100000)
+            value = value * 10 + (CharAt(p) - '0');
+        ++p;
+    }
+    // In effect only with the closing bar and one more character of the range left.
+    if (p + 1 < end && CharAt(p) != 0 && CharAt(p + 1) != 0) {
+        if (selector == 'c')
+            mForeColor = static_cast<uint16_t>(value);
+        else if (selector == 'a')
+            mAlignment = static_cast<int16_t>(value);
+        else if (selector == 'f')
+            SetFont(static_cast<uint16_t>(value));
+    }
+    while (p < end && CharAt(p) != 0 && CharAt(p) != '|')
+        ++p;
+    if (p < end && CharAt(p) == '|')
+        ++p;
+    return p;
+}
+
+// ---- Measuring and line breaking -------------------------------------------------------
+
+void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t& height) {
+    width = 0;
+    height = 0;
+    const int32_t end = RangeEnd(start, count);
+    for (int32_t p = start; p < end;) {
+        const uint8_t c = CharAt(p);
+        if (c == 0)
+            break;
+        if (c == '|') {
+            p = ControlSequence(p, end);
+            continue;
+        }
+        width += mCharWidth[c];
+        height = std::max<int32_t>(height, mCharHeight[c]);
+        ++p;
+    }
+}
+
+int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
+    const int32_t s = offset;
+    const uint16_t font = mFont;
+    const uint16_t fore = mForeColor;
+    const int16_t alignment = mAlignment;
+    auto wider = [&](int32_t n) {
+        SetFont(font);
+        int32_t w = 0, h = 0;
+        MeasureText(s, n, w, h);
+        return w > maxWidth;
+    };
+    int32_t n = 0;
+    bool hasBreak = false;
+    int32_t breakCount = 0, breakResume = 0;
+    int32_t count = 0;
+    for (;;) {
+        const int32_t p = s + n;
+        const uint8_t c = CharAt(p);
+        if (c == 0 || c == 13 || c == 10) {
+            int32_t after = p;
+            if (c == 13)
+                after = CharAt(p + 1) == 10 ? p + 2 : p + 1;
+            else if (c == 10)
+                after = CharAt(p + 1) == 13 && CharAt(p + 2) != 10 ? p + 2 : p + 1;
+            if (hasBreak && wider(n)) {
+                count = breakCount;
+                offset = breakResume;
+            } else {
+                count = n;
+                offset = after;
+            }
+            break;
+        }
+        if (c == ' ') {
+            if (wider(n)) {
+                if (hasBreak) {
+                    count = breakCount;
+                    offset = breakResume;
+                    while (CharAt(offset) == ' ')
+                        ++offset;
+                    break;
+                }
+                // Spaces alone already too wide: cut like any other character, so every
+                // line holds at least one character and the text always moves on.
+                if (n == 0)
+                    KernelErrorMgr::FatalAt(kModule, __LINE__,
+                                            "Text box too small for first character");
+                count = n;
+                offset = s + n;
+                break;
+            }
+            if (n != 0) {
+                hasBreak = true;
+                breakCount = n;
+                breakResume = p + 1;
+            }
+            ++n;
+            continue;
+        }
+        ++n;
+        if (!hasBreak && wider(n)) {
+            --n;
+            if (n == 0)
+                KernelErrorMgr::FatalAt(kModule, __LINE__,
+                                        "Text box too small for first character");
+            count = n;
+            offset = s + n;
+            break;
+        }
+    }
+    SetFont(font);
+    mForeColor = fore;
+    mAlignment = alignment;
+    return count;
+}
+
+void TextMgr::TextSize(MemHandle text, int32_t width, Qel_Rect& rect, bool scaledResult) {
+    rect = Qel_Rect{0, 0, 0, 0};
+    int32_t w = ScriptToTextX(width);
+    const uint16_t font = mFont;
+    const uint16_t fore = mForeColor;
+    const int16_t alignment = mAlignment;
+    SetText(text);
+    if (w < 0) {
+        int32_t lineWidth = 0, lineHeight = 0;
+        MeasureText(0, kWholeText, lineWidth, lineHeight);
+        rect.right = lineWidth - 1;
+        rect.bottom = mLineHeight;
+    } else {
+        if (w == 0)
+            w = ScriptToTextX(384);
+        rect.right = w - 1;
+        int32_t widest = 0, sum = 0, tallest = 0;
+        for (int32_t offset = 0; CharAt(offset) != 0;) {
+            const int32_t start = offset;
+            const int32_t count = GetLongest(offset, w);
+            int32_t lineWidth = 0;
+            MeasureText(start, count, lineWidth, tallest);
+            widest = std::max(widest, lineWidth);
+            sum += mLineHeight;
+        }
+        rect.bottom = sum - 1;
+        if (widest < w)
+            rect.right = widest - 1;
+        if (tallest > mLineHeight)
+            rect.bottom += tallest - mLineHeight;
+    }
+    if (scaledResult) {
+        rect.left = TextToScriptX(rect.left);
+        rect.top = TextToScriptY(rect.top);
+        rect.right = TextToScriptUpX(rect.right);
+        rect.bottom = TextToScriptUpY(rect.bottom);
+    }
+    SetFont(font);
+    mForeColor = fore;
+    mAlignment = alignment;
+}
+
+int32_t TextMgr::TextWidth(MemHandle text) {
+    return TextWidthPart(text, 0, kWholeText);
+}
+
+int32_t TextMgr::TextWidthPart(MemHandle text, int32_t start, int32_t count) {
+    SetText(text);
+    int32_t width = 0, height = 0;
+    MeasureText(std::max(start, 0), count, width, height);
+    return TextToScriptUpX(width);
+}
+
+int32_t TextMgr::CharWidth(uint8_t character, bool scaled) const {
+    const int32_t width = mCharWidth[character];
+    return scaled ? TextToScriptUpX(width) : width;
+}
+
+int32_t TextMgr::ScriptLineHeight() const {
+    return TextToScriptUpY(mLineHeight);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------
+
+void TextMgr::SetBitmap(MemHandle bitmap, uint16_t width, uint16_t height) {
+    mBitmap = bitmap;
+    mBitmapWidth = width;
+    mBitmapHeight = height;
+}
+
+uint8_t* TextMgr::Pixels() const {
+    const uint64_t needed = kBitmapHeaderSize + uint64_t{mBitmapWidth} * mBitmapHeight;
+    if (!mBitmap.IsValid() || mBitmap.Size() < needed)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "Text drawn into %u, which is no %u x %u Bitmap",
+                                mBitmap.Number(), mBitmapWidth, mBitmapHeight);
+    return static_cast<uint8_t*>(mBitmap.Pointer()) + kBitmapHeaderSize;
+}
+
+void TextMgr::DrawText() {
+    if (CharAt(0) == 0)
+        return;
+    mPenY = mRect.top;
+    const int32_t w = mRect.right - mRect.left + 1;
+    for (int32_t offset = 0; CharAt(offset) != 0;) {
+        const uint16_t font = mFont;
+        const uint16_t fore = mForeColor;
+        mPenX = mRect.left;
+        const int32_t start = offset;
+        const int32_t count = GetLongest(offset, w);
+        SetFont(font);
+        mForeColor = fore;
+        int32_t lineWidth = 0, lineHeight = 0;
+        MeasureText(start, count, lineWidth, lineHeight);
+        SetFont(font);
+        mForeColor = fore;
+        if (mAlignment == 1)
+            mPenX += (w - lineWidth) / 2;
+        else if (mAlignment == 2)
+            mPenX += w - lineWidth;
+        DrawLine(start, count);
+        mPenY += mLineHeight;
+    }
+}
+
+void TextMgr::DrawLine(int32_t start, int32_t count) {
+    const int32_t end = RangeEnd(start, count);
+    for (int32_t p = start; p < end;) {
+        const uint8_t c = CharAt(p);
+        if (c == 0)
+            break;
+        if (c == '|') {
+            p = ControlSequence(p, end);
+            continue;
+        }
+        DrawChar(c);
+        ++p;
+    }
+}
+
+void TextMgr::DrawChar(uint8_t character) {
+    if (character < mLowChar || character >= mHighChar)
+        return;
+    const FontResource font = FetchFont(); // may move the bitmap: its address comes after
+    const FontGlyph glyph = font.Glyph(character);
+    uint8_t* pixels = Pixels();
+    const auto colour = static_cast<uint8_t>(mForeColor);
+    for (int row = 0; row < glyph.height; ++row) {
+        const int64_t y = int64_t{mPenY} + row;
+        if (y < 0 || y >= mBitmapHeight)
+            continue;
+        const uint8_t mask = mDim == 0 ? 0xFF : (y & 1) == 0 ? 0x55 : 0xAA;
+        const uint8_t* bits = glyph.rows + row * glyph.RowBytes();
+        uint8_t* line = pixels + y * mBitmapWidth;
+        for (int column = 0; column < glyph.width; ++column) {
+            const int64_t x = int64_t{mPenX} + column;
+            if ((bits[column / 8] & mask & (0x80 >> (column % 8))) != 0 && x >= 0 &&
+                x < mBitmapWidth)
+                line[x] = colour;
+        }
+    }
+    mPenX += glyph.width;
+}
+
+// ---- Filling, framing and colour swaps -------------------------------------------------
+
+Qel_Rect TextMgr::ToText(const Qel_Rect& rect) const {
+    return Qel_Rect{ScriptToTextX(rect.left), ScriptToTextY(rect.top), ScriptToTextX(rect.right),
+                    ScriptToTextY(rect.bottom)};
+}
+
+Qel_Rect TextMgr::WholeBitmap() const {
+    return Qel_Rect{0, 0, mBitmapWidth - 1, mBitmapHeight - 1};
+}
+
+void TextMgr::FillArea(const Qel_Rect& rect, int32_t colour) {
+    const Qel_Rect whole = WholeBitmap();
+    const Qel_Rect r = Qel_Rect::Clip(rect, whole);
+    if (r.IsEmpty())
+        return;
+    uint8_t* pixels = Pixels();
+    const auto c = static_cast<uint8_t>(colour);
+    if (r == whole) {
+        std::memset(pixels, c, size_t{mBitmapWidth} * mBitmapHeight);
+        return;
+    }
+    for (int32_t y = r.top; y <= r.bottom; ++y)
+        std::memset(pixels + int64_t{y} * mBitmapWidth + r.left, c, static_cast<size_t>(r.Width()));
+}
+
+void TextMgr::FillRect(const Qel_Rect& rect, bool scaled) {
+    FillArea(scaled ? ToText(rect) : rect, mBackColor);
+}
+
+void TextMgr::DrawFrame(const Qel_Rect& rect, int32_t thickness, int32_t colour, bool scaled) {
+    const Qel_Rect r = scaled ? ToText(rect) : rect;
+    const int32_t w = r.Width(), h = r.Height();
+    int32_t t = thickness;
+    if (2 * t > h)
+        t = h / 2;
+    if (2 * t > w)
+        t = w / 2;
+    if (t <= 0)
+        return;
+    FillArea(Qel_Rect{r.left, r.top, r.right, r.top + t - 1}, colour);
+    FillArea(Qel_Rect{r.left, r.bottom - t + 1, r.right, r.bottom}, colour);
+    FillArea(Qel_Rect{r.left, r.top + t, r.left + t - 1, r.bottom - t}, colour);
+    FillArea(Qel_Rect{r.right - t + 1, r.top + t, r.right, r.bottom - t}, colour);
+}
+
+void TextMgr::InvertRect(MemHandle bitmap, int32_t rowLength, int32_t left, int32_t top,
+                         int32_t right, int32_t bottom, int32_t a, int32_t b, bool scaled) {
+    if (scaled) {
+        left = ScriptToTextX(left);
+        top = ScriptToTextY(top);
+        right = ScriptToTextX(right);
+        bottom = ScriptToTextY(bottom);
+    }
+    const int64_t last = int64_t{bottom} * rowLength + kBitmapHeaderSize + right;
+    const int64_t size = bitmap.IsValid() ? bitmap.Size() : 0;
+    if (last >= size)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "InvertRect too big: %d >= %d", last, size);
+    // Rows and columns before the bitmap's first pixel do not exist.
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    if (rowLength < 1)
+        return;
+    auto* pixels = static_cast<uint8_t*>(bitmap.Pointer()) + kBitmapHeaderSize;
+    const auto ca = static_cast<uint8_t>(a), cb = static_cast<uint8_t>(b);
+    for (int32_t y = top; y <= bottom; ++y) {
+        uint8_t* line = pixels + int64_t{y} * rowLength;
+        for (int32_t x = left; x <= right; ++x) {
+            if (line[x] == ca)
+                line[x] = cb;
+            else if (line[x] == cb)
+                line[x] = ca;
+        }
+    }
+}
