@@ -125,6 +125,16 @@ public:
     uint8_t HeightOf(uint8_t character) const { return mCharHeight[character]; }
 
 private:
+    struct Style {
+        uint16_t font;
+        uint16_t fore;
+        int16_t alignment;
+    };
+    Style SaveStyle() const;
+    void RestoreStyle(const Style& style);
+    // Hands every character of the range that is not part of a control sequence to visit,
+    // obeying the sequences as they are met.
+    template <class Visit> void WalkRange(int32_t start, int32_t count, Visit visit);
     // The current font's data, fetched again on every call (the resource manager decides
     // how long it stays in memory).
     FontResource FetchFont() const;

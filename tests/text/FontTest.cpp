@@ -101,3 +101,16 @@ TEST_F(TextTest, ADamagedFontResourceEndsWhenMadeCurrent) {
     TextMgr text;
     EXPECT_FATAL(text.SetFont(9), 255, "Font 9 is damaged");
 }
+
+TEST_F(TextTest, TheDemoFontIsTheBuiltInFontAtTwiceTheSize) {
+    install.WritePatch(7, 1, DemoFontResource());
+    install.Start();
+    TextMgr mgr;
+    const uint8_t builtInA = mgr.WidthOf('A');
+    mgr.SetFont(1);
+    EXPECT_EQ(16, mgr.LineHeight());
+    EXPECT_EQ(2 * builtInA, mgr.WidthOf('A'));
+    EXPECT_EQ(14, mgr.HeightOf('A'));
+    EXPECT_EQ(0, mgr.WidthOf(31));
+    EXPECT_EQ(0, mgr.WidthOf(127));
+}

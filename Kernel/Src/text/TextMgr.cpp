@@ -150,9 +150,7 @@ int32_t TextMgr::ControlSequence(int32_t offset, int32_t end) {
 
 // ---- Measuring and line breaking -------------------------------------------------------
 
-void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t& height) {
-    width = 0;
-    height = 0;
+template <class Visit> void TextMgr::WalkRange(int32_t start, int32_t count, Visit visit) {
     const int32_t end = RangeEnd(start, count);
     for (int32_t p = start; p < end;) {
         const uint8_t c = CharAt(p);
@@ -162,19 +160,35 @@ void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t&
             p = ControlSequence(p, end);
             continue;
         }
-        width += mCharWidth[c];
-        height = std::max<int32_t>(height, mCharHeight[c]);
+        visit(c);
         ++p;
     }
 }
 
+TextMgr::Style TextMgr::SaveStyle() const {
+    return Style{mFont, mForeColor, mAlignment};
+}
+
+void TextMgr::RestoreStyle(const Style& style) {
+    SetFont(style.font);
+    mForeColor = style.fore;
+    mAlignment = style.alignment;
+}
+
+void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t& height) {
+    width = 0;
+    height = 0;
+    WalkRange(start, count, [&](uint8_t c) {
+        width += mCharWidth[c];
+        height = std::max<int32_t>(height, mCharHeight[c]);
+    });
+}
+
 int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
     const int32_t s = offset;
-    const uint16_t font = mFont;
-    const uint16_t fore = mForeColor;
-    const int16_t alignment = mAlignment;
+    const Style style = SaveStyle();
     auto wider = [&](int32_t n) {
-        SetFont(font);
+        SetFont(style.font);
         int32_t w = 0, h = 0;
         MeasureText(s, n, w, h);
         return w > maxWidth;
@@ -183,6 +197,13 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
     bool hasBreak = false;
     int32_t breakCount = 0, breakResume = 0;
     int32_t count = 0;
+    // The line is the first chars characters; the next one starts right after them.
+    auto cut = [&](int32_t chars) {
+        if (chars == 0)
+            KernelErrorMgr::FatalAt(kModule, __LINE__, "Text box too small for first character");
+        count = chars;
+        offset = s + chars;
+    };
     for (;;) {
         const int32_t p = s + n;
         const uint8_t c = CharAt(p);
@@ -212,11 +233,7 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 }
                 // Spaces alone already too wide: cut like any other character, so every
                 // line holds at least one character and the text always moves on.
-                if (n == 0)
-                    KernelErrorMgr::FatalAt(kModule, __LINE__,
-                                            "Text box too small for first character");
-                count = n;
-                offset = s + n;
+                cut(n);
                 break;
             }
             if (n != 0) {
@@ -229,27 +246,18 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
         }
         ++n;
         if (!hasBreak && wider(n)) {
-            --n;
-            if (n == 0)
-                KernelErrorMgr::FatalAt(kModule, __LINE__,
-                                        "Text box too small for first character");
-            count = n;
-            offset = s + n;
+            cut(n - 1);
             break;
         }
     }
-    SetFont(font);
-    mForeColor = fore;
-    mAlignment = alignment;
+    RestoreStyle(style);
     return count;
 }
 
 void TextMgr::TextSize(MemHandle text, int32_t width, Qel_Rect& rect, bool scaledResult) {
     rect = Qel_Rect{0, 0, 0, 0};
     int32_t w = ScriptToTextX(width);
-    const uint16_t font = mFont;
-    const uint16_t fore = mForeColor;
-    const int16_t alignment = mAlignment;
+    const Style style = SaveStyle();
     SetText(text);
     if (w < 0) {
         int32_t lineWidth = 0, lineHeight = 0;
@@ -281,9 +289,7 @@ void TextMgr::TextSize(MemHandle text, int32_t width, Qel_Rect& rect, bool scale
         rect.right = TextToScriptUpX(rect.right);
         rect.bottom = TextToScriptUpY(rect.bottom);
     }
-    SetFont(font);
-    mForeColor = fore;
-    mAlignment = alignment;
+    RestoreStyle(style);
 }
 
 int32_t TextMgr::TextWidth(MemHandle text) {
@@ -349,18 +355,7 @@ void TextMgr::DrawText() {
 }
 
 void TextMgr::DrawLine(int32_t start, int32_t count) {
-    const int32_t end = RangeEnd(start, count);
-    for (int32_t p = start; p < end;) {
-        const uint8_t c = CharAt(p);
-        if (c == 0)
-            break;
-        if (c == '|') {
-            p = ControlSequence(p, end);
-            continue;
-        }
-        DrawChar(c);
-        ++p;
-    }
+    WalkRange(start, count, [this](uint8_t c) { DrawChar(c); });
 }
 
 void TextMgr::DrawChar(uint8_t character) {
