@@ -37,5 +37,4 @@ void ScaleBitmap(uint16_t& bitmap, int32_t width, int32_t height);
 // Links cel B onto cel A at A's link point of the type: A's screen item is made to show a
 // Bitmap holding A's cel and B's cel drawn over it at the link point; A's bitmap property
 // receives its handle, which is returned.
-uint16_t LinkCels(ScriptObjectAccess& script, uint16_t objectA, uint16_t objectB,
-                  int32_t linkType);
+uint16_t LinkCels(ScriptObjectAccess& script, uint16_t objectA, uint16_t objectB, int32_t linkType);

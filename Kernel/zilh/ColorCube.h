@@ -33,9 +33,7 @@ public:
     CubeHistogram(const CubeHistogram&) = delete;
     CubeHistogram& operator=(const CubeHistogram&) = delete;
 
-    uint32_t& Cell(int index) {
-        return mBlocks[index / kBlockCells][index % kBlockCells];
-    }
+    uint32_t& Cell(int index) { return mBlocks[index / kBlockCells][index % kBlockCells]; }
     uint32_t Cell(int index) const { return mBlocks[index / kBlockCells][index % kBlockCells]; }
 
 private:

@@ -46,8 +46,8 @@ constexpr uint8_t LineSkipColour(uint8_t colour) {
 // thickness, every pixel the skip colour, origin (0, 0), resolution 640 x 480, no palette;
 // the line drawn into it. rect receives the bounds. A Bitmap side beyond 65535 pixels is
 // fatal.
-uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour,
-                          int style, uint32_t pattern, int32_t thickness, Qel_Rect& rect);
+uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour, int style,
+                          uint32_t pattern, int32_t thickness, Qel_Rect& rect);
 // The same for the outlines of the polygon objects (type below 4) of a list object: the
 // segments between consecutive points, and from the last point to the first when closed.
 // An element or points holder that is no script object is the fatal error 47.

@@ -29,8 +29,8 @@ uint16_t BitmapKit::NewPaletteBitmap(int w, int h, std::vector<uint8_t> pixels,
 }
 
 uint16_t BitmapKit::NewBlock(const std::vector<uint8_t>& bytes) {
-    const uint16_t h = mArena->Alloc(MemType::Text | kMemMovable,
-                                     static_cast<uint32_t>(bytes.size()));
+    const uint16_t h =
+        mArena->Alloc(MemType::Text | kMemMovable, static_cast<uint32_t>(bytes.size()));
     std::memcpy(mArena->Pointer(h), bytes.data(), bytes.size());
     return h;
 }

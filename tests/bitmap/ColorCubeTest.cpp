@@ -1,7 +1,7 @@
 // The median-cut quantiser: the histogram of a Bitmap, the box cuts and the colours they
 // give.
-#include "BitmapTestKit.h"
 #include "ColorCube.h"
+#include "BitmapTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +63,12 @@ TEST(ColorCube, PopulationCutsComeBeforeVolumeCuts) {
         unsigned count, percent;
         std::vector<Rgb> want;
     } cases[] = {
-        {2, 100, {{0, 0, 0}, {10, 0, 0}}},          // one median cut: 8 x 100 + 248 over 101
-        {2, 0, {{4, 0, 0}, {248, 0, 0}}},           // one midpoint cut at 128
-        {3, 67, {{0, 0, 0}, {8, 0, 0}, {248, 0, 0}}}, // median, then midpoint of the high box
-        {3, 0, {{0, 0, 0}, {248, 0, 0}, {8, 0, 0}}},  // two midpoint cuts, the new box at the end
+        {2, 100, {{0, 0, 0}, {10, 0, 0}}},             // one median cut: 8 x 100 + 248 over 101
+        {2, 0, {{4, 0, 0}, {248, 0, 0}}},              // one midpoint cut at 128
+        {3, 67, {{0, 0, 0}, {8, 0, 0}, {248, 0, 0}}},  // median, then midpoint of the high box
+        {3, 0, {{0, 0, 0}, {248, 0, 0}, {8, 0, 0}}},   // two midpoint cuts, the new box at the end
         {10, 50, {{0, 0, 0}, {8, 0, 0}, {248, 0, 0}}}, // one colour per occupied cell at most
-        {2, 300, {{0, 0, 0}, {8, 0, 0}}},            // more population cuts than colours asked
+        {2, 300, {{0, 0, 0}, {8, 0, 0}}},              // more population cuts than colours asked
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.want, Quantized(cells, c.count, c.percent)) << c.count << " " << c.percent;
@@ -79,12 +79,12 @@ TEST(ColorCube, MedianCutPositions) {
         std::vector<uint32_t> counts; // along red, one cell each from 0
         int lowMax;                   // red maximum of the low half
     } cases[] = {
-        {{1, 100}, 7},                // two cells: always between them
-        {{1, 1, 100}, 7},             // three cells: always after the first
+        {{1, 100}, 7},    // two cells: always between them
+        {{1, 1, 100}, 7}, // three cells: always after the first
         {{100, 1, 1}, 7},
-        {{10, 10, 10, 10}, 15},       // the sum reaching half exactly
-        {{10, 1, 10, 10, 10}, 23},    // the sum passing half is nearer
-        {{10, 9, 30, 1, 1}, 15},      // the sum before it is nearer
+        {{10, 10, 10, 10}, 15},           // the sum reaching half exactly
+        {{10, 1, 10, 10, 10}, 23},        // the sum passing half is nearer
+        {{10, 9, 30, 1, 1}, 15},          // the sum before it is nearer
         {{1, 1, 1, 1, 1, 1, 1, 100}, 47}, // the search ends two cells before the end
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // Line and polygon Bitmaps: sizes, skip colour, the rasterisers' paths, dash patterns and
 // brushes, clipping and the polygon list walk.
-#include "BitmapTestKit.h"
-#include "MemoryMgr.h"
-#include "FatalHook.h"
 #include "LineBitmap.h"
+#include "BitmapTestKit.h"
+#include "FatalHook.h"
+#include "MemoryMgr.h"
 #include "ScriptObjectStandIn.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +83,10 @@ TEST(LineBitmap, BresenhamPaths) {
     for (const Case& c : cases) {
         const int w = static_cast<int>(c.want[0].size());
         const int h = static_cast<int>(c.want.size());
-        EXPECT_EQ(c.want, Drawn(w, h, [&](const LineTarget& t) {
-                      DrawLine(c.line, kInk, kLineSolid, 0, t);
-                  })) << c.line.a.x << "," << c.line.a.y << " " << c.line.b.x << "," << c.line.b.y;
+        EXPECT_EQ(
+            c.want,
+            Drawn(w, h, [&](const LineTarget& t) { DrawLine(c.line, kInk, kLineSolid, 0, t); }))
+            << c.line.a.x << "," << c.line.a.y << " " << c.line.b.x << "," << c.line.b.y;
     }
 }
 
@@ -104,9 +105,11 @@ TEST(LineBitmap, PatternsCountPixelsAlongTheLine) {
         {{{0, 0}, {33, 0}}, 5, 0x80000001, "#" + std::string(30, '.') + "##."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.want, Drawn(static_cast<int>(c.want.size()), 1, [&](const LineTarget& t) {
-                      DrawLine(c.line, kInk, c.style, c.pattern, t);
-                  })[0]) << c.style << " " << c.pattern;
+        EXPECT_EQ(c.want, Drawn(static_cast<int>(c.want.size()), 1,
+                                [&](const LineTarget& t) {
+                                    DrawLine(c.line, kInk, c.style, c.pattern, t);
+                                })[0])
+            << c.style << " " << c.pattern;
 
     // A vertical line counts from its top, whichever end comes first.
     const auto column = Drawn(1, 20, [](const LineTarget& t) {
@@ -121,17 +124,19 @@ TEST(LineBitmap, ThickBrushesLieAcrossTheLine) {
         LineSegment line;
         std::vector<std::string> want;
     } cases[] = {
-        {{{1, 0}, {1, 2}}, {"###", "###", "###"}},   // vertical: horizontal spans
-        {{{0, 1}, {2, 1}}, {"###", "###", "###"}},   // horizontal: vertical spans
+        {{{1, 0}, {1, 2}}, {"###", "###", "###"}},       // vertical: horizontal spans
+        {{{0, 1}, {2, 1}}, {"###", "###", "###"}},       // horizontal: vertical spans
         {{{0, 1}, {4, 2}}, {"###..", "#####", "#####"}}, // shallow: vertical spans
         {{{1, 0}, {3, 2}}, {"###..", ".###.", "..###"}}, // diagonal: horizontal spans
     };
     for (const Case& c : cases) {
         const int w = static_cast<int>(c.want[0].size());
         const int h = static_cast<int>(c.want.size());
-        EXPECT_EQ(c.want, Drawn(w, h, [&](const LineTarget& t) {
-                      DrawThickLine(c.line, kInk, 1, kLineSolid, 0, t);
-                  })) << c.line.b.x << "," << c.line.b.y;
+        EXPECT_EQ(c.want, Drawn(w, h,
+                                [&](const LineTarget& t) {
+                                    DrawThickLine(c.line, kInk, 1, kLineSolid, 0, t);
+                                }))
+            << c.line.b.x << "," << c.line.b.y;
     }
     // The pattern decides for the whole brush.
     EXPECT_EQ((std::vector<std::string>{"#.#", "#.#", "#.#"}), Drawn(3, 3, [](const LineTarget& t) {
@@ -179,20 +184,20 @@ TEST(LineBitmap, PolygonOutlines) {
     EXPECT_EQ((Qel_Rect{9, 9, 15, 13}), rect);
 
     // Nothing to draw: a Bitmap with no pixels.
-    const uint16_t none = CreatePolygonBitmap(script, script.NewList({ignored}), kInk,
-                                              kLineSolid, 0, 1, rect, true);
+    const uint16_t none =
+        CreatePolygonBitmap(script, script.NewList({ignored}), kInk, kLineSolid, 0, 1, rect, true);
     EXPECT_EQ((Qel_Rect{100000, 100000, -100000, -100000}), rect);
     EXPECT_EQ(0, BitmapKit::View(none).width);
     EXPECT_EQ(0, BitmapKit::View(none).height);
 
     const uint16_t array = script.NewArray({1, 2});
-    EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({triangle, array}), kInk, kLineSolid,
-                                     0, 1, rect, true),
+    EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({triangle, array}), kInk, kLineSolid, 0,
+                                     1, rect, true),
                  255, "Error 47");
     const uint16_t shortPoints = script.NewPolygon(0, {{1, 1}});
     script.SetProp(shortPoints, kSelSize, 3);
-    EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({shortPoints}), kInk, kLineSolid, 0,
-                                     1, rect, true),
+    EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({shortPoints}), kInk, kLineSolid, 0, 1,
+                                     rect, true),
                  255, "fewer than 3 points");
 }
 

@@ -44,19 +44,18 @@ void MatchUsedColours(const BitmapBlock& b, const Palette& target, int first, in
     const Palette own = b.ReadPalette();
     uint8_t map[256];
     for (int i = 0; i < 256; ++i)
-        map[i] = used[i] ? static_cast<uint8_t>(target.Match(own[i].r, own[i].g, own[i].b, first,
-                                                             last))
-                         : static_cast<uint8_t>(i);
+        map[i] = used[i]
+                     ? static_cast<uint8_t>(target.Match(own[i].r, own[i].g, own[i].b, first, last))
+                     : static_cast<uint8_t>(i);
     MapPixels(b, map);
 }
 
 ScreenItem* ItemOf(ScriptObjectAccess& script, uint16_t object) {
     const int32_t plane = ReadScriptProperty(script, object, kSelPlane, kModule);
     ScreenItem* item = nullptr;
-    if (gGraphMgr == nullptr || !gGraphMgr->FindScreenItem(plane, object, &item) ||
-        item == nullptr)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "CelLink: object %u has no screen item in plane %d",
-                                object, plane);
+    if (gGraphMgr == nullptr || !gGraphMgr->FindScreenItem(plane, object, &item) || item == nullptr)
+        KernelErrorMgr::FatalAt(kModule, __LINE__,
+                                "CelLink: object %u has no screen item in plane %d", object, plane);
     return item;
 }
 
@@ -93,8 +92,8 @@ void RemapBitmap(ScriptObjectAccess& script, uint16_t bitmap, uint16_t table) {
         return;
     if (gMemoryMgr == nullptr || !gMemoryMgr->IsValid(table) ||
         gMemoryMgr->Descriptor(table).Requested() < 256)
-        KernelErrorMgr::FatalAt(kModule, __LINE__,
-                                "Remap table %u is not a block of 256 colours", table);
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "Remap table %u is not a block of 256 colours",
+                                table);
     const BitmapBlock b = OpenBitmap(bitmap, kModule, __LINE__);
     uint8_t map[256];
     std::memcpy(map, gMemoryMgr->Pointer(table), sizeof map);
@@ -145,8 +144,9 @@ void ScaleBitmap(uint16_t& bitmap, int32_t width, int32_t height) {
     const BitmapBlock old = OpenBitmap(bitmap, kModule, __LINE__);
     if (width < 1 || width > 0xFFFF || height < 1 || height > 0xFFFF || old.width == 0 ||
         old.height == 0)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "Bitmap %u of %d x %d can't be scaled to %d x %d",
-                                bitmap, old.width, old.height, width, height);
+        KernelErrorMgr::FatalAt(kModule, __LINE__,
+                                "Bitmap %u of %d x %d can't be scaled to %d x %d", bitmap,
+                                old.width, old.height, width, height);
     // From here on only old's header fields are used: its block may move.
     const BitmapBlock& from = old;
     const bool hadPalette = old.HasPaletteBlock();

@@ -83,8 +83,8 @@ uint16_t NewLineBitmap(int64_t width, int64_t height, uint8_t colour) {
         gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, static_cast<uint32_t>(size));
     auto* block = static_cast<uint8_t*>(gMemoryMgr->Pointer(handle));
     const uint8_t skip = LineSkipColour(colour);
-    InitBitmapHeader(block, static_cast<uint16_t>(width), static_cast<uint16_t>(height), skip, 0,
-                     0, 640, 480, false, false);
+    InitBitmapHeader(block, static_cast<uint16_t>(width), static_cast<uint16_t>(height), skip, 0, 0,
+                     640, 480, false, false);
     std::memset(block + 40, 0, kBitmapHeaderSize - 40);
     std::memset(block + kBitmapHeaderSize, skip, static_cast<size_t>(width * height));
     return handle;
@@ -146,7 +146,8 @@ std::vector<Outline> ReadOutlines(ScriptObjectAccess& script, uint16_t list) {
     const auto kernelList = static_cast<uint16_t>(script.GetProperty(list, kSelElements));
     // A list that loops back on itself is walked no further than the memory manager has
     // blocks.
-    size_t guard = gMemoryMgr != nullptr ? gMemoryMgr->DescriptorCount() : MemoryMgr::kMaxDescriptors;
+    size_t guard =
+        gMemoryMgr != nullptr ? gMemoryMgr->DescriptorCount() : MemoryMgr::kMaxDescriptors;
     for (uint16_t node = kernelList ? script.FirstNode(kernelList) : 0; node != 0 && guard-- > 0;
          node = script.NextNode(node)) {
         const uint16_t object = CheckedObject(script, script.NodeValue(node));
@@ -161,8 +162,8 @@ std::vector<Outline> ReadOutlines(ScriptObjectAccess& script, uint16_t list) {
             std::vector<int16_t> words(2 * static_cast<size_t>(count));
             if (!script.ReadWords(array, words))
                 KernelErrorMgr::FatalAt(kModule, __LINE__,
-                                        "Polygon points array %u holds fewer than %d points",
-                                        array, count);
+                                        "Polygon points array %u holds fewer than %d points", array,
+                                        count);
             for (int32_t k = 0; k < count; ++k)
                 outline.points.push_back({words[2 * k], words[2 * k + 1]});
         }
@@ -213,8 +214,8 @@ void DrawThickLine(const LineSegment& line, uint8_t colour, int32_t half, int st
     });
 }
 
-uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour,
-                          int style, uint32_t pattern, int32_t thickness, Qel_Rect& rect) {
+uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour, int style,
+                          uint32_t pattern, int32_t thickness, Qel_Rect& rect) {
     const int32_t half = HalfThickness(thickness);
     rect = GrownBounds({{x1, y1}, {x2, y2}}, half);
     const uint16_t bitmap = NewLineBitmap(int64_t{rect.right} - rect.left + 1,
