@@ -1,5 +1,6 @@
 // Kernel bitmaps and the cels over them, solid-colour cels, and the pixel queries every
 // cel shares.
+#include "AlertLog.h"
 #include "CelObj.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
@@ -14,18 +15,6 @@
 #include <cstring>
 
 namespace {
-
-// Collects alerts instead of showing them.
-class AlertLog : public KernelErrorMgr {
-public:
-    AlertLog() { gErrorMgr = this; }
-    ~AlertLog() override { gErrorMgr = nullptr; }
-    int AlertBox(const std::string& text) override {
-        alerts.push_back(text);
-        return 0;
-    }
-    std::vector<std::string> alerts;
-};
 
 TEST(KernelBitmap, WrittenBitmapsReadBackAsCels) {
     FakeCelSource source;
