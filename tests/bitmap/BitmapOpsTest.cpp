@@ -244,18 +244,8 @@ protected:
         mRoot->FindScreenItem(mPlane->mId, object, &item);
         return item;
     }
-    std::vector<std::string> Rows(uint16_t bitmap) {
-        const BitmapBlock b = BitmapKit::View(bitmap);
-        std::vector<std::string> rows;
-        for (int y = 0; y < b.height; ++y) {
-            std::string row;
-            for (int x = 0; x < b.width; ++x) {
-                const uint8_t p = b.Pixels()[y * b.width + x];
-                row += p == 0 ? '.' : p == 40 ? 'A' : p == 60 ? 'B' : p == 70 ? 'C' : '?';
-            }
-            rows.push_back(row);
-        }
-        return rows;
+    static std::vector<std::string> Rows(uint16_t bitmap) {
+        return BitmapKit::Rows(bitmap, {{0, '.'}, {40, 'A'}, {60, 'B'}, {70, 'C'}});
     }
 
     ScriptObjectStandIn mScript;

@@ -40,6 +40,20 @@ std::vector<uint8_t> BitmapKit::Pixels(uint16_t bitmap) {
     return {b.Pixels(), b.Pixels() + b.PixelCount()};
 }
 
+std::vector<std::string> BitmapKit::Rows(uint16_t bitmap, const std::map<uint8_t, char>& legend) {
+    const BitmapBlock b = View(bitmap);
+    std::vector<std::string> rows;
+    for (int y = 0; y < b.height; ++y) {
+        std::string row;
+        for (int x = 0; x < b.width; ++x) {
+            const auto found = legend.find(b.Pixels()[size_t(y) * b.width + x]);
+            row += found == legend.end() ? '?' : found->second;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 Palette MakePalette(std::initializer_list<Rgb> colours) {
     Palette p;
     int i = 0;

@@ -9,6 +9,8 @@
 #include "TestArena.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 // The palette block image of a Bitmap: 256 four-byte entries.
@@ -25,6 +27,9 @@ public:
 
     static BitmapBlock View(uint16_t bitmap) { return OpenBitmap(bitmap, "test", 0); }
     static std::vector<uint8_t> Pixels(uint16_t bitmap);
+    // The rows as text: each pixel the character the legend gives its colour, '?' when it
+    // gives none.
+    static std::vector<std::string> Rows(uint16_t bitmap, const std::map<uint8_t, char>& legend);
 
     TestArena mArena{1024 * 1024};
 };

@@ -17,17 +17,7 @@ constexpr uint8_t kInk = 7;
 
 // The rows of a line Bitmap: '#' for the ink, '.' for the skip colour, '?' otherwise.
 std::vector<std::string> Rows(uint16_t bitmap, uint8_t ink = kInk) {
-    const BitmapBlock b = BitmapKit::View(bitmap);
-    std::vector<std::string> rows;
-    for (int y = 0; y < b.height; ++y) {
-        std::string row;
-        for (int x = 0; x < b.width; ++x) {
-            const uint8_t p = b.Pixels()[y * b.width + x];
-            row += p == ink ? '#' : p == b.skipColour ? '.' : '?';
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return BitmapKit::Rows(bitmap, {{BitmapKit::View(bitmap).skipColour, '.'}, {ink, '#'}});
 }
 
 // Draws into a w x h target of skip pixels and gives its rows.
