@@ -5,7 +5,7 @@
 #include "CelObj.h"
 #include "FatalHook.h"
 #include "KernelBitmap.h"
-#include "KernelCelSource.h"
+#include "MemoryBitmapSource.h"
 #include "MemoryMgr.h"
 #include "SceneFixture.h"
 #include "ScriptObjectStandIn.h"
@@ -57,20 +57,6 @@ ViewCel PictureCel() {
     cel.yDisplacement = 19;
     return cel;
 }
-
-// Resources from the scene's fake source, kernel bitmaps from the memory manager.
-class MemoryBitmapSource : public CelSource {
-public:
-    explicit MemoryBitmapSource(CelSource& resources) : mResources(resources) {}
-    CelBytes GetResource(int32_t type, int32_t number) override {
-        return mResources.GetResource(type, number);
-    }
-    CelBytes GetBitmap(uint16_t handle) override { return TheKernelCelSource().GetBitmap(handle); }
-    void SubmitPaletteData(CelBytes palette) override { mResources.SubmitPaletteData(palette); }
-
-private:
-    CelSource& mResources;
-};
 
 class MagnifierTest : public SceneTest {
 protected:

@@ -4,8 +4,8 @@
 #include "ScriptedBoxes.h"
 
 #include "CelObj.h"
-#include "KernelCelSource.h"
 #include "KernelString.h"
+#include "MemoryBitmapSource.h"
 #include "PlaneList.h"
 #include "Singletons.h"
 #include "TextEdit.h"
@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,25 +57,12 @@ public:
     std::deque<Step> steps;
 };
 
-// The scene's fake resources, with the kernel bitmaps read from the memory manager.
-class MemoryBitmapSource : public CelSource {
-public:
-    explicit MemoryBitmapSource(CelSource& resources) : mResources(resources) {}
-    CelBytes GetResource(int32_t type, int32_t number) override {
-        return mResources.GetResource(type, number);
-    }
-    CelBytes GetBitmap(uint16_t handle) override { return TheKernelCelSource().GetBitmap(handle); }
-    void SubmitPaletteData(CelBytes palette) override { mResources.SubmitPaletteData(palette); }
-
-private:
-    CelSource& mResources;
-};
-
 class InputDialogTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        SetCelSource(&mCels);
+        mCels = std::make_unique<MemoryBitmapSource>(*mSource);
+        SetCelSource(mCels.get());
         gTextMgr = mText = new ("Test", 10) TextMgr();
         mSavedEvents = gEventMgr;
         gEventMgr = &mEvents;
@@ -88,6 +76,7 @@ protected:
         delete mText;
         CelObj::DeleteCache();
         SetCelSource(mSource.get());
+        mCels.reset();
         SceneTest::TearDown();
     }
 
@@ -100,7 +89,7 @@ protected:
     }
 
     TextMgr* mText = nullptr;
-    MemoryBitmapSource mCels{*mSource};
+    std::unique_ptr<MemoryBitmapSource> mCels;
     ScriptedEvents mEvents;
     EventMgr* mSavedEvents = nullptr;
 };
