@@ -148,7 +148,7 @@ TEST_F(InputDialogTest, TheAnswerIsEditedAndComesBackTrimmed) {
     EXPECT_TRUE(gMemoryMgr->Verify());
 }
 
-TEST_F(InputDialogTest, TheBoxIsCentredInTheLowResolutionArea) {
+TEST_F(InputDialogTest, TheBoxIsCentredOnTheScreen) {
     // The built-in font's "M" is 6 wide and its lines 8 high: W = 6 x maximum + 4 (or the
     // title's width + 4), H = 23.
     struct Case {
@@ -157,8 +157,8 @@ TEST_F(InputDialogTest, TheBoxIsCentredInTheLowResolutionArea) {
         Qel_Rect box;
     };
     const Case cases[] = {
-        {10, "Name", {128, 88, 191, 110}},
-        {2, "MMMMMMMMMMMMMMM", {113, 88, 206, 110}}, // the title is 90 wide
+        {10, "Name", {288, 228, 351, 250}},
+        {2, "MMMMMMMMMMMMMMM", {273, 228, 366, 250}}, // the title is 90 wide
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -173,9 +173,9 @@ TEST_F(InputDialogTest, TheBoxIsCentredInTheLowResolutionArea) {
 }
 
 TEST_F(InputDialogTest, TheCaretBlinksOnTheScreen) {
-    // The text rectangle starts at (1, 12) of the box at (128, 88); the caret line under
+    // The text rectangle starts at (1, 12) of the box at (288, 228); the caret line under
     // the first character is row 12 + 8 - 1, colour 0 over the background 255.
-    auto caret = [this] { return Pixel(129, 88 + 19); };
+    auto caret = [this] { return Pixel(289, 228 + 19); };
     Script({
         Step{KernelEvent(), 0, [&] { EXPECT_EQ(0, caret()); }},
         Step{KernelEvent(), 600, {}},
@@ -185,7 +185,7 @@ TEST_F(InputDialogTest, TheCaretBlinksOnTheScreen) {
         Step{Key(kEditKeyEscape), 0,
              [&] {
                  EXPECT_EQ(255, caret());
-                 EXPECT_EQ(0, Pixel(129 + 6, 88 + 19));
+                 EXPECT_EQ(0, Pixel(289 + 6, 228 + 19));
                  int ink = 0;
                  for (int y = 100; y < 107; ++y)
                      for (int x = 129; x < 135; ++x)

@@ -21,9 +21,10 @@
 namespace {
 constexpr const char* kModule = "Edit";
 
-// The box is centred within this area.
-constexpr int32_t kAreaWidth = 320;
-constexpr int32_t kAreaHeight = 200;
+// The box is centred within the script's 640 x 480 space (centring it in 320 x 200, an
+// older screen's size, put it in the screen's upper-left quarter).
+constexpr int32_t kAreaWidth = 640;
+constexpr int32_t kAreaHeight = 480;
 
 constexpr uint16_t kBoxFore = 0;
 constexpr uint16_t kBoxBack = 255;
