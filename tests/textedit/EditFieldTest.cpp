@@ -1,6 +1,6 @@
 // The edit field: key handling, the redraw, the caret's shapes and blinking, and the
 // checks on what a record names.
-#include "../text/TextFixture.h"
+#include "TextFixture.h"
 
 #include "FatalHook.h"
 #include "KernelEvent.h"
