@@ -55,6 +55,8 @@ int32_t ShowStylePercent(int32_t planeId);
 const uint8_t* PalStyleTable();
 // Zeroes entries from..to (within 0..255); from when to < from (nothing done), else 0.
 int32_t SetPalStyleRange(int32_t from, int32_t to);
+// Puts the table back to its start values.
+void ResetPalStyleTable();
 
 // Steps every pending transition; the graphics root's frame-out answer of the last frame
 // drawn (0 when none was).

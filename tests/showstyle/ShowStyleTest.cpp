@@ -268,6 +268,7 @@ TEST_F(ShowStyles, ATransitionEndsWithItsPlane) {
 }
 
 TEST(PalStyleRange, ZeroesTheRangeWithinTheTable) {
+    ResetPalStyleTable();
     EXPECT_EQ(PalStyleTable()[0], 1);
     EXPECT_EQ(PalStyleTable()[235], 1);
     EXPECT_EQ(PalStyleTable()[236], 0);
@@ -280,6 +281,9 @@ TEST(PalStyleRange, ZeroesTheRangeWithinTheTable) {
     EXPECT_EQ(PalStyleTable()[4], 1);
     EXPECT_EQ(PalStyleTable()[229], 1);
     EXPECT_EQ(PalStyleTable()[230], 0);
+    ResetPalStyleTable(); // the table is the program's: later tests see its start values
+    EXPECT_EQ(PalStyleTable()[0], 1);
+    EXPECT_EQ(PalStyleTable()[230], 1);
 }
 
 } // namespace

@@ -28,7 +28,8 @@ bool gFadeChanged = false;
 
 struct PalStyle {
     uint8_t table[256];
-    PalStyle() {
+    PalStyle() { Reset(); }
+    void Reset() {
         for (int i = 0; i < 256; ++i)
             table[i] = i < 236 ? 1 : 0;
     }
@@ -111,6 +112,10 @@ PlaneShowStyle* FindShowStyle(int32_t planeId) {
 
 const uint8_t* PalStyleTable() {
     return gPalStyle.table;
+}
+
+void ResetPalStyleTable() {
+    gPalStyle.Reset();
 }
 
 int32_t SetPalStyleRange(int32_t from, int32_t to) {
