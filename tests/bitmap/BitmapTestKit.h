@@ -18,7 +18,7 @@ std::string BitmapPaletteImage(const Palette& palette);
 
 class BitmapKit {
 public:
-    // A Bitmap block of memory type Bitmap holding what the writer gives for the spec.
+    // A Bitmap block of memory type Bitmap holding what the writer makes of the description.
     uint16_t NewBitmap(const KernelBitmapSpec& spec);
     // A w x h Bitmap of the pixels, no skip colour, with a palette block.
     uint16_t NewPaletteBitmap(int w, int h, std::vector<uint8_t> pixels, const Palette& palette);
