@@ -93,10 +93,6 @@ private:
     GraphicsMgr& mScreen;
 };
 
-bool RevealForMorph(PlaneShowStyle* entry) {
-    return RunShowStyle(entry);
-}
-
 } // namespace
 
 PlaneShowStyle* ShowStyleList() {
@@ -305,5 +301,5 @@ int ProcessShowStyles() {
 }
 
 void InstallShowStyleReveal() {
-    SetShowStyleReveal(RevealForMorph);
+    SetShowStyleReveal(RunShowStyle);
 }
