@@ -1,316 +1,543 @@
-// Loading one resource on the main thread: the swap table, the search order with its
-// retry prompt, reading and expanding volume entries, the decompression buffer, and the
-// unpacking of chunk resources.
-#include "ResourceMgr.h"
+// The background resource loader: the request queue, the hand-over state machine run by
+// the message pump, the loader thread and its reading rules, and the resource manager's
+// entry points for it.
+#include "ResLoader.h"
 
-#include "ByteOrder.h"
-#include "FileLayer.h"
+#include "Config.h"
+#include "EventMgr.h"
 #include "KernelErrorMgr.h"
 #include "Lzs.h"
 #include "ResFile.h"
 #include "ResType.h"
-#include "ResVolume.h"
 #include "Singletons.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr uint32_t kDecompAttributes = MemType::Decompression_Buffer | kMemPersistent | kMemMovable;
+// Option "-v": verify stored entries read from volumes.
+constexpr int kVerifyOption = 3;
 
-MemoryMgr& Memory() {
-    return *gMemoryMgr;
+struct Loader {
+    ResourceMgr* manager = nullptr;
+    // Guards current, busy, handedOut and threadMade.
+    std::mutex lock;
+    std::condition_variable wake; // the thread waits for a request (or the end)
+    std::condition_variable idle; // the main thread waits for busy to clear
+    LoadRequest* current = nullptr;
+    uint8_t currentType = 0;
+    uint16_t currentNumber = 0;
+    bool busy = false;
+    bool handedOut = false; // a request was handed out and the thread has not taken it
+    bool threadMade = false;
+    std::thread thread;
+    // Main thread only.
+    std::vector<LoadRequest*> queue; // in the order queued; the key is the priority
+    bool workPending = false;
+    bool paused = false;
+};
+
+Loader* gLoader = nullptr;
+std::atomic<LoaderReadFn> gReadHook{nullptr};
+std::atomic<LoaderWaitHook> gWaitHook{nullptr};
+
+int64_t LoaderRead(int fd, void* buffer, uint64_t count, int64_t offset) {
+    if (LoaderReadFn hook = gReadHook.load())
+        return hook(fd, buffer, count, offset);
+    return ResFileReadAt(fd, buffer, count, offset);
 }
 
-uint64_t RoundUnit(uint64_t n) {
-    return (n + MemoryMgr::kUnit - 1) & ~uint64_t{MemoryMgr::kUnit - 1};
+void Unlink(LoadRequest* request) {
+    auto& q = gLoader->queue;
+    q.erase(std::remove(q.begin(), q.end(), request), q.end());
+}
+
+void Drop(LoadRequest* request) {
+    Unlink(request);
+    delete request;
+}
+
+LoadRequest* Pick() {
+    for (int key = 9; key >= 1; --key)
+        for (LoadRequest* r : gLoader->queue)
+            if (r->priority == key)
+                return r;
+    return nullptr;
+}
+
+bool Matches(const LoadRequest* r, int type, uint16_t number) {
+    return r->type == (type & 0x7F) && r->number == number;
 }
 
 bool IsVolumeSource(ResSource s) {
     return s == ResSource::kAlternate || s == ResSource::kResVol || s == ResSource::kResVolPre;
 }
 
-uint8_t* Address(uint16_t handle) {
-    return static_cast<uint8_t*>(Memory().Pointer(handle));
+void LoaderExpand(LoadRequest& r) {
+    const uint32_t packed = r.entry.packedSize;
+    const uint32_t unpacked = r.entry.unpackedSize;
+    std::vector<uint8_t> input;
+    std::unique_ptr<LzsContext> context;
+    try {
+        input.resize(packed);
+        context = std::make_unique<LzsContext>();
+    } catch (const std::bad_alloc&) {
+        r.error = kLoaderNoMemory;
+        return;
+    }
+    if (LoaderRead(r.entry.fd, input.data(), packed, r.entry.dataOffset) !=
+        static_cast<int64_t>(packed)) {
+        r.error = kLoaderPackedShort;
+        return;
+    }
+    LzsInit(context.get());
+    const uint8_t* in = input.data();
+    uint8_t* out = r.data.data();
+    int32_t inCount = static_cast<int32_t>(packed);
+    int32_t room = static_cast<int32_t>(uint64_t{unpacked} + 1);
+    const int ended = LzsDecompress(&in, &out, &inCount, &room, context.get());
+    int32_t none = 0, noRoom = 0;
+    LzsDecompress(&in, &out, &none, &noRoom, context.get());
+    if (inCount != 0 || !ended)
+        r.error = kLoaderExpandInput;
+    else if (room > 1)
+        r.error = kLoaderExpandShort;
 }
 
-uint32_t SizeOf(uint16_t handle) {
-    return Memory().Descriptor(handle).Requested();
+void ThreadProc() {
+    // Below the main thread, as the reads are ahead of need.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 1);
+    Loader& L = *gLoader;
+    std::unique_lock<std::mutex> hold(L.lock);
+    for (;;) {
+        // The predicate keeps a hand-out made before the wait from being lost.
+        L.wake.wait(hold, [&] { return L.handedOut || !L.threadMade; });
+        if (!L.threadMade)
+            return;
+        L.handedOut = false;
+        LoadRequest* request = L.current;
+        hold.unlock();
+        LoaderWork(*request);
+        hold.lock();
+        L.busy = false;
+        L.idle.notify_all();
+    }
 }
 
 } // namespace
 
-uint32_t ResourceMgr::AttributesFor(int type, int lock) const {
-    uint32_t flags = static_cast<uint32_t>(type) | kResAttributes;
-    if (lock)
-        flags &= ~kMemMovable;
-    if (type == kMapType)
-        flags |= kMemResident;
-    return flags;
+void SetLoaderReadHook(LoaderReadFn hook) {
+    gReadHook.store(hook);
 }
 
-uint16_t ResourceMgr::AllocResource(int type, uint16_t number, uint32_t size, int lock) {
-    return Memory().Alloc(AttributesFor(type, lock), size, number, this);
+void SetLoaderWaitHook(LoaderWaitHook hook) {
+    gWaitHook.store(hook);
 }
 
 // ---------------------------------------------------------------------------------------
-// One resource
+// The loader's life
 
-uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
-    const int t = type->Type();
-    const uint16_t n = record.number;
-    if (HasSwapTable() && FindSwapEntry(t, n)) {
-        if (const uint16_t h = LoadFromSwap(type, n, lock))
-            return h;
-    }
-    const int fd = LocateOrAsk(type, n);
-    // A copy: loads started while this one runs may locate again.
-    const LocatedEntry entry = ResVolumes::Get().Located();
-    const bool volume = IsVolumeSource(entry.source);
-    if (t == kChunkType) {
-        if (volume && entry.HeaderNumber() != n)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 142);
-        if (!entry.Stored())
-            KernelErrorMgr::FatalAt("Resource", __LINE__,
-                                    "Chunk %u.chk in %s is packed; chunks are read as stored", n,
-                                    entry.path);
-        LoadChunk(entry, n, entry.unpackedSize);
-        CloseFile(fd);
-        return Memory().Alloc(static_cast<uint32_t>(kChunkType) | kResAttributes, 1, n, this);
-    }
-    const uint16_t h = AllocResource(t, n, entry.unpackedSize + 1, lock);
-    ReadData(type, entry, n, h);
-    Memory().Realloc(h, entry.unpackedSize);
-    return h;
+void InitLoaderLock(ResourceMgr* manager) {
+    if (gLoader == nullptr)
+        gLoader = new Loader;
+    gLoader->manager = manager;
 }
 
-int ResourceMgr::LocateOrAsk(ResType* type, uint16_t number) {
+void ShutdownLoader() {
+    if (gLoader == nullptr)
+        return;
+    FlushLoader();
+    {
+        std::lock_guard<std::mutex> hold(gLoader->lock);
+        gLoader->threadMade = false;
+    }
+    gLoader->wake.notify_all();
+    if (gLoader->thread.joinable())
+        gLoader->thread.join();
+    for (LoadRequest* r : gLoader->queue)
+        delete r;
+    delete gLoader;
+    gLoader = nullptr;
+}
+
+bool LoaderWorkPending() {
+    return gLoader != nullptr && gLoader->workPending;
+}
+
+size_t LoaderQueueSize() {
+    return gLoader != nullptr ? gLoader->queue.size() : 0;
+}
+
+bool LoaderBusy() {
+    if (gLoader == nullptr)
+        return false;
+    std::lock_guard<std::mutex> hold(gLoader->lock);
+    return gLoader->busy;
+}
+
+bool LoaderPaused() {
+    return gLoader != nullptr && gLoader->paused;
+}
+
+void LoaderWaitIdle() {
+    if (gLoader == nullptr)
+        return;
+    std::unique_lock<std::mutex> hold(gLoader->lock);
+    if (!gLoader->busy)
+        return;
+    if (LoaderWaitHook hook = gWaitHook.load()) {
+        hold.unlock();
+        hook();
+        hold.lock();
+    }
+    gLoader->idle.wait(hold, [] { return !gLoader->busy; });
+}
+
+// ---------------------------------------------------------------------------------------
+// The hand-over
+
+void LoaderQueue(LoadRequest* request) {
+    gLoader->queue.push_back(request);
+    gLoader->workPending = true;
+}
+
+void LoaderPump() {
+    Loader* L = gLoader;
+    if (L == nullptr)
+        return;
+    LoadRequest* done = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(L->lock);
+        if (L->busy)
+            return;
+        done = L->current;
+        L->current = nullptr;
+    }
+    ResourceMgr& mgr = *L->manager;
+    if (done != nullptr) {
+        // The request leaves the queue whatever its end; a failed one takes its record.
+        Unlink(done);
+        const std::unique_ptr<LoadRequest> owned(done);
+        const uint16_t h = done->error == kLoaderOk ? mgr.EndRequest(*done) : 0;
+        if (done->error != kLoaderOk) {
+            if (mgr.Find(done->type, done->number) == 0)
+                mgr.Remove(done->type, done->number);
+            mgr.RestoreCursor(done->cursor);
+            ReportLoaderError(*done);
+        }
+        PostLoadedEvent(h, done->type, done->number);
+    }
     for (;;) {
-        std::string name;
-        const int fd = type->Locate(number, &name);
-        if (fd >= 0)
-            return fd;
-        AskForMissing(type, number, "Resource");
-    }
-}
-
-void ResourceMgr::AskForMissing(ResType* type, uint16_t number, const char* module) {
-    if (type->Type() == 11 && number == 999)
-        KernelErrorMgr::FatalAt(
-            module, __LINE__, "%s",
-            "\nCan not find 999.pal resource.\nIf this is a CD-ROM game please\nmake sure "
-            "that a CD-ROM is loaded.\nIf you continue to experience this dialog make\nsure "
-            "your CD-ROM drivers are loaded properly.");
-    if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
-                               number, type->Ext()))
-        KernelErrorMgr::FatalNumAt(module, __LINE__, 99, number, type->Ext());
-}
-
-void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t number,
-                           uint16_t handle) {
-    const uint32_t unpacked = entry.unpackedSize;
-    int32_t got = 0;
-    if (entry.source == ResSource::kSfxVol) {
-        got = FileReadToHandleAt(entry.fd, handle, 0, unpacked, entry.dataOffset);
-    } else if (!IsVolumeSource(entry.source)) {
-        // A file of its own: up to the block's size from the data on.
-        got = FileReadToHandleAt(entry.fd, handle, 0, SizeOf(handle), entry.dataOffset);
-        CloseFile(entry.fd);
-    } else {
-        if (entry.HeaderNumber() != number)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 142);
-        if (!entry.Stored()) {
-            Memory().ChangeFlags(handle, kMemResident, kMemPurgeable);
-            Decompress(type, entry, number, handle);
-            Memory().ChangeFlags(handle, kMemPurgeable, kMemResident);
+        if (L->queue.empty() || L->paused) {
+            L->workPending = false;
             return;
         }
-        got = FileReadToHandleAt(entry.fd, handle, 0, unpacked, entry.dataOffset);
-        if (got >= 0 && static_cast<uint32_t>(got) != unpacked)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
-    }
-    if (got < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
-}
-
-void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t number,
-                             uint16_t handle) {
-    const uint32_t packed = entry.packedSize;
-    const uint16_t buffer = GetDecompBuffer(packed > 0 ? packed : 1);
-    const int32_t got = FileReadToHandleAt(entry.fd, buffer, 0, packed, entry.dataOffset);
-    if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
-    ExpandInto(Address(buffer), packed, Address(handle), entry.unpackedSize);
-    GetDecompBuffer(0);
-}
-
-void ResourceMgr::ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output,
-                             uint32_t unpacked) {
-    auto* context = static_cast<::LzsContext*>(Memory().Pointer(mLzsContext));
-    LzsInit(context);
-    const uint8_t* in = input;
-    uint8_t* out = output;
-    int32_t inCount = static_cast<int32_t>(packed);
-    int32_t room = static_cast<int32_t>(unpacked) + 1;
-    const int ended = LzsDecompress(&in, &out, &inCount, &room, context);
-    int32_t none = 0, noRoom = 0;
-    LzsDecompress(&in, &out, &none, &noRoom, context); // resets the decoder
-    if (inCount != 0 || !ended)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 140);
-    if (room > 1)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 141);
-}
-
-void ResourceMgr::ExpandBlock(uint16_t source, uint32_t sourceOffset, uint16_t destination,
-                              uint32_t packed, uint32_t unpacked) {
-    GetDecompBuffer(1); // makes sure the context exists
-    if (uint64_t{sourceOffset} + packed > SizeOf(source) ||
-        uint64_t{unpacked} + 1 > SizeOf(destination))
-        KernelErrorMgr::FatalAt("Resource", __LINE__,
-                                "Expansion of %u bytes into %u does not fit its blocks", packed,
-                                unpacked);
-    ExpandInto(Address(source) + sourceOffset, packed, Address(destination), unpacked);
-    GetDecompBuffer(0);
-}
-
-uint16_t ResourceMgr::GetDecompBuffer(uint32_t size) {
-    MemoryMgr& memory = Memory();
-    if (mDecompBuffer == 0) {
-        if (size == 0)
-            return 0;
-        mDecompBuffer =
-            memory.Alloc(kDecompAttributes, kDecompBufferSize, 0, nullptr, 0, kDecompBufferHandle);
-        mDecompSize = kDecompBufferSize;
-        mLzsContext =
-            memory.Alloc(kDecompAttributes, kLzsContextSize, 0, nullptr, 0, kLzsContextHandle);
-    }
-    if (size > static_cast<uint32_t>(mDecompSize)) {
-        memory.Realloc(mDecompBuffer, size);
-        mDecompSize = static_cast<int32_t>(size);
-    } else if (size == 0 && mDecompSize != static_cast<int32_t>(kDecompBufferSize)) {
-        memory.Realloc(mDecompBuffer, kDecompBufferSize);
-        mDecompSize = kDecompBufferSize;
-    }
-    return mDecompBuffer;
-}
-
-// ---------------------------------------------------------------------------------------
-// Swap files of chunk members
-
-uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
-    SwapEntry e;
-    const uint16_t temp =
-        FindSwapEntry(type->Type(), number, &e) ? ReadSwap(e.swapNumber, "swp") : 0;
-    if (temp == 0)
-        return 0;
-    MemoryMgr& memory = Memory();
-    // Held while the resource block is made.
-    memory.ChangeFlags(temp, 0, kMemPurgeable);
-    const uint8_t* head = Address(temp);
-    const uint32_t size = SizeOf(temp);
-    const uint32_t packed = size >= 13 ? LoadU32(head + 3) : 0;
-    const uint32_t unpacked = size >= 13 ? LoadU32(head + 7) : 0;
-    if (size < 13 || uint64_t{packed} + 13 > size || unpacked > kResMaxSize) {
-        // Not a member as this program writes them: the search order finds it instead.
-        memory.Free(temp);
-        return 0;
-    }
-    if (type->HasPatchHeader() && (head[0] & 0x7F) != type->MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, type->ClassName());
-    const uint16_t h = AllocResource(type->Type(), number, unpacked + 1, lock);
-    if (packed == unpacked)
-        std::memcpy(Address(h), Address(temp) + 13, unpacked);
-    else
-        ExpandBlock(temp, 13, h, packed, unpacked);
-    memory.Free(temp);
-    memory.Realloc(h, unpacked);
-    return h;
-}
-
-bool ResourceMgr::MemberFits(uint32_t packed, uint32_t unpacked) const {
-    // The packed copy and the expanded block are both in memory while it expands.
-    return Memory().FreeMemory() >= RoundUnit(packed) + RoundUnit(uint64_t{unpacked} + 1);
-}
-
-void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header,
-                                uint16_t chunk, int type, uint16_t number, uint32_t packed) {
-    if (!HasSwapTable())
-        StoreSwapTable({});
-    MemoryMgr& memory = Memory();
-    const uint16_t temp =
-        memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed + 13);
-    std::memcpy(Address(temp), header, 13);
-    const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
-    if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
-    if (const int n = WriteSwap(temp, "swp", packed + 13)) {
-        std::vector<SwapEntry> entries = SwapTable();
-        entries.push_back(SwapEntry{n, chunk, static_cast<uint8_t>(type), number});
-        StoreSwapTable(entries);
-    }
-    memory.Free(temp);
-}
-
-// ---------------------------------------------------------------------------------------
-// Chunks
-
-void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t chunkSize) {
-    MemoryMgr& memory = Memory();
-    auto damaged = [&](const char* what) {
-        KernelErrorMgr::FatalAt("Resource", __LINE__, "Chunk %u.chk in %s is damaged: %s", chunk,
-                                entry.path, what);
-    };
-    uint64_t consumed = 0;
-    int64_t at = entry.dataOffset;
-    while (consumed < chunkSize) {
-        if (consumed + 13 > chunkSize)
-            damaged("a member header runs past its end");
-        uint8_t header[13];
-        if (ResFileReadAt(entry.fd, header, sizeof(header), at) != 13)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
-        const int type = header[0] & 0x7F;
-        const uint16_t number = LoadU16(header + 1);
-        const uint32_t packed = LoadU32(header + 3);
-        const uint32_t unpacked = LoadU32(header + 7);
-        consumed += uint64_t{packed} + 13;
-        if (consumed > chunkSize)
-            damaged("a member runs past its end");
-        ResType* rt = ResTypeOf(type);
-        if (rt == nullptr || !rt->IsReal() || type == kChunkType || TypeTable[type].list == 0)
-            damaged("a member has a type that cannot be loaded");
-        if (unpacked > kResMaxSize)
-            damaged("a member is too large");
-        const int64_t data = at + 13;
-        at = data + static_cast<int64_t>(packed);
-        if (Find(type, number) != 0 || rt->HasPatch(number))
-            continue;
-        if (packed != unpacked) {
-            if (!MemberFits(packed, unpacked)) {
-                if (memory.FreeMemory() < RoundUnit(uint64_t{packed} + 13) ||
-                    FindSwapEntry(type, number))
-                    continue;
-                SwapOutMember(entry, data, header, chunk, type, number, packed);
-                continue;
-            }
-            Insert(type, number);
-            const uint16_t temp =
-                memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed);
-            memory.ChangeFlags(temp, kMemResident, kMemPurgeable);
-            const int32_t got = FileReadToHandleAt(entry.fd, temp, 0, packed, data);
-            if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
-            const uint16_t h = AllocResource(type, number, unpacked + 1, 0);
-            ExpandBlock(temp, 0, h, packed, unpacked);
-            memory.Realloc(h, unpacked);
-            memory.Free(temp);
-            WriteRecord(type, ResRecord{number, h});
-        } else {
-            Insert(type, number);
-            const uint16_t h = AllocResource(type, number, packed, 0);
-            const int32_t got = FileReadToHandleAt(entry.fd, h, 0, packed, data);
-            if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, rt->Ext());
-            WriteRecord(type, ResRecord{number, h});
+        LoadRequest* r = Pick();
+        if (r == nullptr) {
+            L->workPending = false;
+            return;
         }
+        if (const uint16_t h = mgr.Find(r->type, r->number)) {
+            PostLoadedEvent(h, r->type, r->number);
+            Drop(r);
+            continue;
+        }
+        if (mgr.FindSwapEntry(r->type, r->number)) {
+            // A parked chunk member: read back here through its swap file.
+            Unlink(r);
+            const uint16_t h = mgr.LoadNow(r->type, r->number, r->lock);
+            PostLoadedEvent(h, r->type, r->number);
+            delete r;
+            continue;
+        }
+        try {
+            mgr.BeginRequest(*r);
+        } catch (...) {
+            Drop(r); // a fatal end leaves no request behind
+            throw;
+        }
+        std::lock_guard<std::mutex> hold(L->lock);
+        L->current = r;
+        L->currentType = r->type;
+        L->currentNumber = r->number;
+        L->busy = true;
+        L->handedOut = true;
+        if (!L->threadMade) {
+            L->threadMade = true;
+            L->thread = std::thread(ThreadProc);
+        } else {
+            L->wake.notify_one();
+        }
+        return;
     }
+}
+
+void FlushLoader() {
+    if (gLoader == nullptr || !gLoader->workPending)
+        return;
+    gLoader->paused = true;
+    while (gLoader->workPending) {
+        LoaderWaitIdle();
+        LoaderPump();
+    }
+}
+
+void UnpauseLoader() {
+    if (gLoader == nullptr || !gLoader->paused)
+        return;
+    gLoader->paused = false;
+    if (!gLoader->queue.empty())
+        gLoader->workPending = true;
+}
+
+LoadRequest* FindRequest(int type, uint16_t number) {
+    if (gLoader == nullptr)
+        return nullptr;
+    for (LoadRequest* r : gLoader->queue)
+        if (Matches(r, type, number))
+            return r;
+    return nullptr;
+}
+
+// Queued requests for the resource other than the one in flight; whether that one is it.
+static int DropQueued(int type, uint16_t number, bool* inFlight) {
+    std::vector<LoadRequest*> matching;
+    for (LoadRequest* r : gLoader->queue)
+        if (Matches(r, type, number))
+            matching.push_back(r);
+    int dropped = 0;
+    *inFlight = false;
+    for (LoadRequest* r : matching) {
+        if (r == gLoader->current) {
+            *inFlight = true;
+            continue;
+        }
+        Drop(r);
+        ++dropped;
+    }
+    return dropped;
+}
+
+int ClaimForGet(int type, uint16_t number, int* dropped) {
+    if (!LoaderWorkPending())
+        return 0;
+    bool inFlight = false;
+    const int n = DropQueued(type, number, &inFlight);
+    if (dropped != nullptr)
+        *dropped += n;
+    FlushLoader();
+    return 1;
+}
+
+int CancelForRelease(int type, uint16_t number) {
+    if (!LoaderWorkPending())
+        return 0;
+    bool inFlight = false;
+    const int dropped = DropQueued(type, number, &inFlight);
+    if (inFlight) {
+        FlushLoader();
+        UnpauseLoader();
+    }
+    return inFlight || dropped > 0 ? 1 : 0;
+}
+
+void PostLoadedEvent(uint16_t, int type, uint16_t number) {
+    if (gEventMgr == nullptr)
+        return;
+    KernelEvent event;
+    event.type = kEventResourceLoaded;
+    event.message = number;
+    event.modifiers = static_cast<uint16_t>(type);
+    event.screen = 0;
+    gEventMgr->Post(event);
+}
+
+void ReportLoaderError(const LoadRequest& r) {
+    if (gLoader != nullptr)
+        gLoader->workPending = false;
+    const char* ext = r.typeObject != nullptr ? r.typeObject->Ext() : "";
+    switch (r.error) {
+    case kLoaderPackedNumber:
+    case kLoaderStoredNumber:
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 142);
+    case kLoaderShortRead:
+    case kLoaderReadFailed:
+    case kLoaderPackedShort:
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 99, r.number, ext);
+    case kLoaderUnknownSource:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "TOpen2 default source");
+    case kLoaderWrongType:
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 105, "ResType");
+    case kLoaderExpandInput:
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 140);
+    case kLoaderExpandShort:
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 141);
+    case kLoaderChunk:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__,
+                                "Thread1 loading of chunks not yet supported");
+    case kLoaderDamaged:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "%s", r.entry.damage);
+    case kLoaderChecksum:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Checksum error reading %u%s %d bytes @%d",
+                                r.number, ext, r.entry.unpackedSize, r.entry.dataOffset);
+    case kLoaderNoMemory:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "No memory to read %u%s (%u bytes)", r.number,
+                                ext, r.entry.unpackedSize);
+    default:
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Thread default");
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The main-thread halves of a request
+
+int ResourceMgr::QueueLoad(int priority, int type, uint16_t number, int lock) {
+    type &= 0x7F;
+    ResType* rt = TypeFor(type, __LINE__, "Threadio");
+    if (type == kChunkType && !mUseChunks)
+        return 0;
+    if (const uint16_t h = Find(type, number)) {
+        if (lock)
+            LockBlock(h);
+        PostLoadedEvent(h, type, number);
+        return 1;
+    }
+    auto* r = new ("Threadio", __LINE__) LoadRequest;
+    r->priority = std::clamp(priority, 1, 9);
+    r->typeObject = rt;
+    r->type = static_cast<uint8_t>(type);
+    r->number = number;
+    r->lock = lock;
+    LoaderQueue(r);
+    return 1;
+}
+
+void ResourceMgr::BeginRequest(LoadRequest& r) {
+    ShowLoadingCursor(r.cursor);
+    r.list = TypeTable[r.type].list;
+    r.record = RecordAt(r.type, Insert(r.type, r.number));
+    ThreadBegin(r);
+}
+
+uint16_t ResourceMgr::EndRequest(LoadRequest& r) {
+    ThreadFinish(r);
+    if (r.error != kLoaderOk)
+        return 0; // the pump reports it
+    if (r.record.handle != 0)
+        WriteRecord(r.type, r.record);
+    else if (Remove(r.type, r.number) == 0)
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "Resource manager Get: can not find %d-%d\n",
+                                r.number, r.type);
+    RestoreCursor(r.cursor);
+    return r.record.handle;
+}
+
+void ThreadBegin(LoadRequest& r) {
+    ResVolumes& vols = ResVolumes::Get();
+    ResType& type = *r.typeObject;
+    for (;;) {
+        LocatedEntry entry;
+        if (type.ThreadLocate(r.number, nullptr, entry) >= 0) {
+            r.entry = entry;
+            break;
+        }
+        gLoader->manager->AskForMissing(&type, r.number, "Threadio");
+    }
+    r.sharedFd = vols.IsShared(r.entry.fd);
+    r.volume = IsVolumeSource(r.entry.source);
+}
+
+void ThreadFinish(LoadRequest& r) {
+    MemoryMgr& memory = *gMemoryMgr;
+    ResourceMgr& mgr = *gLoader->manager;
+    const uint32_t unpacked = r.entry.unpackedSize;
+    uint32_t flags = static_cast<uint32_t>(r.type) | kResAttributes;
+    if (r.lock)
+        flags &= ~kMemMovable;
+    if (r.type == ResourceMgr::kMapType)
+        flags |= kMemResident;
+    const uint16_t h = memory.Alloc(flags, unpacked + 1, r.number, &mgr);
+    std::memcpy(memory.Pointer(h), r.data.data(), uint64_t{unpacked} + 1);
+    std::vector<uint8_t>().swap(r.data);
+    if (r.volume && r.entry.Stored() && ConfigOptionPresent(kVerifyOption) &&
+        mgr.Checksum(h, unpacked) != r.entry.HeaderChecksum()) {
+        memory.Free(h);
+        r.error = kLoaderChecksum;
+        return;
+    }
+    memory.Realloc(h, unpacked);
+    r.record.handle = h;
+}
+
+// ---------------------------------------------------------------------------------------
+// The thread's work
+
+void LoaderWork(LoadRequest& r) {
+    r.error = kLoaderOk;
+    // A file of the request's own is closed whatever happens.
+    struct CloseOwn {
+        LoadRequest& r;
+        ~CloseOwn() {
+            if (!r.sharedFd && r.entry.fd >= 0) {
+                ResFileClose(r.entry.fd);
+                r.entry.fd = -1;
+            }
+        }
+    } closeOwn{r};
+    if (r.entry.source == ResSource::kNone) {
+        r.error = kLoaderUnknownSource;
+        return;
+    }
+    switch (r.typeObject->ReadHeader(r.entry)) {
+    case ResHeaderStatus::kOk:
+        break;
+    case ResHeaderStatus::kWrongType:
+        r.error = kLoaderWrongType;
+        return;
+    case ResHeaderStatus::kDamaged:
+        r.error = kLoaderDamaged;
+        return;
+    }
+    r.volume = IsVolumeSource(r.entry.source);
+    if (r.type == ResourceMgr::kChunkType) {
+        r.error = kLoaderChunk;
+        return;
+    }
+    const uint64_t unpacked = r.entry.unpackedSize;
+    try {
+        r.data.assign(unpacked + 1, 0);
+    } catch (const std::bad_alloc&) {
+        r.error = kLoaderNoMemory;
+        return;
+    }
+    if (!r.volume) {
+        // The effects volume, or a file of its own.
+        if (LoaderRead(r.entry.fd, r.data.data(), unpacked, r.entry.dataOffset) < 0)
+            r.error = kLoaderReadFailed;
+        return;
+    }
+    const bool stored = r.entry.Stored();
+    if (r.entry.HeaderNumber() != r.number) {
+        r.error = stored ? kLoaderStoredNumber : kLoaderPackedNumber;
+        return;
+    }
+    if (!stored) {
+        LoaderExpand(r);
+        return;
+    }
+    const int64_t got = LoaderRead(r.entry.fd, r.data.data(), unpacked, r.entry.dataOffset);
+    if (got < 0)
+        r.error = kLoaderReadFailed;
+    else if (static_cast<uint64_t>(got) != unpacked)
+        r.error = kLoaderShortRead;
 }
