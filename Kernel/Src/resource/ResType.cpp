@@ -427,7 +427,8 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
         if (SkipHeader(entry) < 0)
             return ResHeaderStatus::kDamaged;
         const int type = Type();
-        if (entry.source == ResSource::kPatch && (type == kResAudio || type == kResWave || type == kResEtc))
+        if (entry.source == ResSource::kPatch &&
+            (type == kResAudio || type == kResWave || type == kResEtc))
             entry.dataOffset = 0; // rewound: the whole file is the resource
         return patchSizes(entry.dataOffset);
     }

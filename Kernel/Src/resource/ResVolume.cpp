@@ -116,7 +116,8 @@ constexpr size_t kNameEntry = 14;
 
 // The folder of a (type, number) in a number table being built or kept, -1 when absent.
 int FindNumber(const uint8_t* table, size_t size, int type, uint16_t number) {
-    for (size_t at = 0; at + kNumberEntry <= size && table[at + 1] != kResTypeEnd; at += kNumberEntry)
+    for (size_t at = 0; at + kNumberEntry <= size && table[at + 1] != kResTypeEnd;
+         at += kNumberEntry)
         if (table[at + 1] == type && (table[at + 2] | table[at + 3] << 8) == number)
             return table[at];
     return -1;

@@ -240,8 +240,7 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
     if (!HasSwapTable())
         StoreSwapTable({});
     MemoryMgr& memory = Memory();
-    const uint16_t temp =
-        memory.Alloc(static_cast<uint32_t>(kResChunk) | kMemMovable, packed + 13);
+    const uint16_t temp = memory.Alloc(static_cast<uint32_t>(kResChunk) | kMemMovable, packed + 13);
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
