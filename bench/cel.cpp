@@ -72,7 +72,7 @@ BenchSource& Source() {
         background.image = MakeCelImage(kWidth, kHeight, pixels, 255, false);
         background.image.flags = 0x80; // opaque
         picture.AddCel(background);
-        s->mResources[{kPicResType, 1}] = picture.Build();
+        s->mResources[{kResPic, 1}] = picture.Build();
 
         // A 64 x 96 sprite: an ellipse of shaded colour runs on skip colour.
         ViewWriter view;
@@ -87,7 +87,7 @@ BenchSource& Source() {
         cel.image = MakeCelImage(64, 96, sprite, 255, true);
         view.AddLoop({cel});
         view.AddMirroredLoop(0);
-        s->mResources[{kViewResType, 2}] = view.Build();
+        s->mResources[{kResView, 2}] = view.Build();
         return s;
     }();
     return *source;

@@ -111,7 +111,7 @@ struct Kernel {
         background.image = MakeCelImage(kWidth, kHeight, pixels, 255, false);
         background.image.flags = 0x80; // opaque
         picture.AddCel(background);
-        source.mResources[{kPicResType, 1}] = picture.Build();
+        source.mResources[{kResPic, 1}] = picture.Build();
 
         // A 24 x 32 run-length sprite: a disc of bands of colour on the skip colour.
         ViewWriter view;
@@ -127,7 +127,7 @@ struct Kernel {
         cel.xDisplacement = 12;
         cel.yDisplacement = 31;
         view.AddLoop({cel});
-        source.mResources[{kViewResType, 2}] = view.Build();
+        source.mResources[{kResView, 2}] = view.Build();
 
         WNDCLASSA c{};
         c.lpfnWndProc = Proc;

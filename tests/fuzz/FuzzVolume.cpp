@@ -34,14 +34,14 @@ std::string Seed(const ResVolumeWriter& vol, int patchType, const std::string& p
 }
 
 void ReadLocated(ResType* rt, uint16_t number) {
-    const int fd = rt->Locate(number, nullptr);
+    LocatedEntry e;
+    const int fd = rt->Locate(number, nullptr, e);
     if (fd < 0)
         return;
-    const LocatedEntry e = ResVolumes::Get().Located();
     if (e.dataOffset < 0 || e.dataOffset + static_cast<int64_t>(e.packedSize) > e.fileLength)
         std::abort(); // a located entry always lies inside its file
     std::string raw(e.packedSize, '\0');
-    if (rt->Read(raw.data(), raw.size()) != static_cast<int64_t>(raw.size()))
+    if (rt->Read(e, raw.data(), raw.size()) != static_cast<int64_t>(raw.size()))
         std::abort();
     if (!e.Stored()) {
         std::string out;

@@ -25,7 +25,7 @@ TEST_F(DemoResources, EveryResourceIsFoundWithTheDemoConfiguration) {
                                     : ResSource::kResVol);
         EXPECT_TRUE(f.bytes == r.data);
         if (!r.patch)
-            ++(v.Located().Stored() ? stored : packed);
+            ++(f.entry.Stored() ? stored : packed);
     }
     EXPECT_GE(stored, 1);
     EXPECT_GE(packed, 1);

@@ -38,8 +38,8 @@ protected:
     void SetUp() override {
         ResetMessageState();
         ResVolumeWriter set0;
-        set0.Add(kMessageResType, kModule, Conversation().Bytes(), EntryPacking::kPacked);
-        set0.Add(kMessageResType, 101, MessageWriter().Text(9, 9, 9, 1, "Other.").Bytes());
+        set0.Add(kResMsg, kModule, Conversation().Bytes(), EntryPacking::kPacked);
+        set0.Add(kResMsg, 101, MessageWriter().Text(9, 9, 9, 1, "Other.").Bytes());
         install.WriteVolumeSet(0, set0);
         install.Start();
         text = install.Memory().Alloc(MemType::Text | kMemMovable, 1);
@@ -159,8 +159,8 @@ TEST_F(MessageTest, NextBeforeAnyFetchFindsNothingAndLoadsNothing) {
     EXPECT_EQ(GetMessageText(0), 0);
     EXPECT_FALSE(MessageNextTextSize(&size));
     EXPECT_EQ(GetMessageText(text), 0);
-    EXPECT_EQ(install.Mgr().Find(kMessageResType, 0), 0);
-    EXPECT_EQ(install.Mgr().Count(kMessageResType), 0);
+    EXPECT_EQ(install.Mgr().Find(kResMsg, 0), 0);
+    EXPECT_EQ(install.Mgr().Count(kResMsg), 0);
 }
 
 TEST_F(MessageTest, TextIsCopiedFromALockedResourceWhileBlocksMove) {
@@ -170,7 +170,7 @@ TEST_F(MessageTest, TextIsCopiedFromALockedResourceWhileBlocksMove) {
     MessageFetch(kModule, Key(5, 6, 0, 2), text);
     install.Memory().SetMoveOnAlloc(false);
     EXPECT_EQ(Text(), "Referred (two) done.");
-    const uint16_t resource = install.Mgr().Find(kMessageResType, kModule);
+    const uint16_t resource = install.Mgr().Find(kResMsg, kModule);
     ASSERT_NE(resource, 0);
     EXPECT_NE(install.Memory().Descriptor(resource).flags & kMemMovable, 0u); // unlocked again
 }
@@ -232,8 +232,8 @@ TEST_F(MessageTest, ReferenceChainsAndOldResourcesAreFatal) {
     for (int n = 1; n <= 12; ++n)
         chain.Reference(static_cast<uint8_t>(n), 1, 0, 1, static_cast<uint8_t>(n + 1), 1, 0);
     ResVolumeWriter set0;
-    set0.Add(kMessageResType, 200, chain.Bytes());
-    set0.Add(kMessageResType, 201, MessageWriter(3999).Text(1, 1, 1, 1, "old").Bytes());
+    set0.Add(kResMsg, 200, chain.Bytes());
+    set0.Add(kResMsg, 201, MessageWriter(3999).Text(1, 1, 1, 1, "old").Bytes());
     install.WriteVolumeSet(0, set0);
     install.Start();
     text = install.Memory().Alloc(MemType::Text | kMemMovable, 1);

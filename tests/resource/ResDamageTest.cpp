@@ -75,13 +75,15 @@ TEST_F(ResDamage, DamagedVolumeEntriesAreRefused) {
     for (const Case& c : cases) {
         WriteSet(ResMapBytes(c.records), c.volume);
         ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
-        EXPECT_FATAL(ResTypeOf(0)->Locate(c.number, nullptr), 255, "RESZIL.000");
-        EXPECT_FATAL(ResTypeOf(0)->Locate(c.number, nullptr), 255, c.what);
+        LocatedEntry entry;
+        EXPECT_FATAL(ResTypeOf(0)->Locate(c.number, nullptr, entry), 255, "RESZIL.000");
+        EXPECT_FATAL(ResTypeOf(0)->Locate(c.number, nullptr, entry), 255, c.what);
     }
     // A volume entry of the wrong type.
     WriteSet(ResMapBytes({{0, 3, 0}}), ResEntry(1, 3, "picture"));
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
-    EXPECT_FATAL(ResTypeOf(0)->Locate(3, nullptr), 255, "Error 105");
+    LocatedEntry entry;
+    EXPECT_FATAL(ResTypeOf(0)->Locate(3, nullptr, entry), 255, "Error 105");
     // A well-formed set still reads after all that.
     WriteSet(vol.Map(), vol.Volume() + packed);
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
@@ -108,8 +110,9 @@ TEST_F(ResDamage, PatchHeadersThatPointOutsideTheFileAreRefused) {
         Write(Path("PATCH") / c.file, c.bytes);
     ResVolumes::Get().ScanPatchDirs();
     for (const Case& c : cases) {
-        EXPECT_FATAL(ResTypeOf(c.type)->Locate(c.number, nullptr), 255, c.file);
-        EXPECT_EQ(ResVolumes::Get().Located().fd, -1);
+        LocatedEntry entry;
+        EXPECT_FATAL(ResTypeOf(c.type)->Locate(c.number, nullptr, entry), 255, c.file);
+        EXPECT_EQ(entry.fd, -1);
     }
     // A header that ends exactly at the end of the file is an empty resource.
     Write(Path("PATCH") / "9.fon", std::string("\x07\x02", 2) + "hd");

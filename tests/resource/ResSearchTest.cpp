@@ -141,7 +141,7 @@ TEST_F(ResSearch, EveryResourceComesBackFromItsSource) {
 TEST_F(ResSearch, LoaderLocateFindsTheSameEntriesWithoutReadingHeaders) {
     for (auto [type, number] : {std::pair{0, 100}, {0, 102}, {0, 12}, {0, 11}, {13, 80}}) {
         const Found sync = Load(type, number);
-        const LocatedEntry located = ResVolumes::Get().Located();
+        const LocatedEntry& located = sync.entry;
         LocatedEntry e;
         std::string name;
         ResType* rt = ResTypeOf(type);
@@ -176,7 +176,8 @@ TEST_F(ResSearch, PatchTablesFollowTheNamingRules) {
     EXPECT_EQ(v.FindPatchName("X0000001.AUD"), -1);
     EXPECT_EQ(ResTypeOf(19)->FindPatchName("A0000001.AU"), -1);
     // A wave request finds no loose entry and nothing later either.
-    EXPECT_EQ(ResTypeOf(12)->Locate(7, nullptr), -1);
+    LocatedEntry wave;
+    EXPECT_EQ(ResTypeOf(12)->Locate(7, nullptr, wave), -1);
     EXPECT_EQ(ResTypeOf(0)->HasPatch(102), 1);
     EXPECT_EQ(ResTypeOf(0)->HasPatch(100), 1);
     EXPECT_EQ(ResTypeOf(0)->HasPatch(11), 0);
@@ -205,12 +206,11 @@ TEST_F(ResSearch, PrefixCopyHoldsWhatFitsByThePackedSize) {
     // View 10 is packed: its packed data lies inside the prefix copy although its
     // unpacked size does not fit there.
     ASSERT_LT(prefixSize, data["view10"].size());
-    Load(0, 10);
-    EXPECT_EQ(v.Located().fd, v.PrefixVolume());
+    EXPECT_EQ(Load(0, 10).entry.fd, v.PrefixVolume());
     // View 12 starts inside the prefix copy and ends beyond it: data from the volume.
-    Load(0, 12);
-    EXPECT_EQ(v.Located().fd, v.MainVolume());
-    EXPECT_EQ(v.Located().source, ResSource::kResVolPre);
+    const LocatedEntry view12 = Load(0, 12).entry;
+    EXPECT_EQ(view12.fd, v.MainVolume());
+    EXPECT_EQ(view12.source, ResSource::kResVolPre);
 
     // Without a prefix folder every entry comes from the main volume.
     SetKey("resMap", {Dir("RES")});
@@ -224,11 +224,12 @@ TEST_F(ResSearch, PrefixCopyHoldsWhatFitsByThePackedSize) {
 TEST_F(ResSearch, AFailedSetLeavesNoVolumeOpen) {
     ResVolumes& v = ResVolumes::Get();
     ResType* view = ResTypeOf(0);
+    LocatedEntry entry;
     EXPECT_FALSE(v.OpenVolume(100)); // out of range: nothing changes
-    EXPECT_GE(view->Locate(11, nullptr), 0);
+    EXPECT_GE(view->Locate(11, nullptr, entry), 0);
     EXPECT_FALSE(v.OpenVolume(5)); // no such set
-    EXPECT_EQ(view->Locate(11, nullptr), -1);
-    EXPECT_EQ(view->Locate(10, nullptr), -1);
+    EXPECT_EQ(view->Locate(11, nullptr, entry), -1);
+    EXPECT_EQ(view->Locate(10, nullptr, entry), -1);
     EXPECT_EQ(v.MainVolume(), -1);
     EXPECT_EQ(v.PrefixVolume(), -1);
     // Patch files are still found, and the set opens again.
@@ -245,14 +246,37 @@ TEST_F(ResSearch, ExistsClosesWhatItOpensAndSharedVolumesStayOpen) {
     ResVolumes& v = ResVolumes::Get();
     for (int fd : {v.MainVolume(), v.PrefixVolume(), v.PatchVolume(), v.EffectsVolume(), -1})
         EXPECT_EQ(view->Close(fd), -1);
-    const int fd = view->Locate(100, nullptr);
+    LocatedEntry entry;
+    const int fd = view->Locate(100, nullptr, entry);
     EXPECT_EQ(view->Close(fd), 0);
     // A name-addressed audio patch is its data after the type byte.
     std::string name = "A0000001.AUD";
-    const int audio = ResTypeOf(19)->Locate(0, &name);
+    const int audio = ResTypeOf(19)->Locate(0, &name, entry);
     ASSERT_GE(audio, 0);
-    EXPECT_EQ(v.Located().dataOffset, 1);
-    EXPECT_EQ(v.Located().unpackedSize, v.Located().fileLength - 1);
+    EXPECT_EQ(entry.dataOffset, 1);
+    EXPECT_EQ(entry.unpackedSize, entry.fileLength - 1);
     EXPECT_EQ(v.LastFileName(), "0");
     EXPECT_EQ(ResTypeOf(19)->Close(audio), 0);
+}
+
+TEST_F(ResSearch, LocatedRecordsBelongToTheirCallers) {
+    // Two records located back to back: the second leaves the first as it was, and each
+    // reads on from its own position.
+    ResType* view = ResTypeOf(0);
+    LocatedEntry patch, volume;
+    ASSERT_GE(view->Locate(100, nullptr, patch), 0);
+    const LocatedEntry first = patch;
+    ASSERT_GE(view->Locate(11, nullptr, volume), 0);
+    EXPECT_EQ(patch.fd, first.fd);
+    EXPECT_EQ(patch.source, ResSource::kPatch);
+    EXPECT_EQ(patch.dataOffset, first.dataOffset);
+    EXPECT_EQ(patch.unpackedSize, first.unpackedSize);
+    EXPECT_EQ(volume.source, ResSource::kResVolPre);
+    std::string head(40, '\0'), whole(volume.unpackedSize, '\0'), tail(40, '\0');
+    ASSERT_EQ(view->Read(patch, head.data(), head.size()), 40);
+    ASSERT_EQ(view->Read(volume, whole.data(), whole.size()), volume.unpackedSize);
+    ASSERT_EQ(view->Read(patch, tail.data(), tail.size()), 40);
+    EXPECT_TRUE(head + tail == data["p100"]);
+    EXPECT_TRUE(whole == data["view11"]);
+    EXPECT_EQ(view->Close(patch.fd), 0);
 }

@@ -64,19 +64,20 @@ protected:
         ResSource source = ResSource::kNone;
         std::string bytes; // the resource as it is in memory (expanded)
         std::string path;
+        LocatedEntry entry; // what Locate filled
     };
     // Locates a resource and reads it back the way the loaders do.
     static Found Load(int type, uint16_t number, std::string name = std::string()) {
         Found f;
         ResType* rt = ResTypeOf(type);
-        f.fd = rt->Locate(number, &name);
+        LocatedEntry& e = f.entry;
+        f.fd = rt->Locate(number, &name, e);
         if (f.fd < 0)
             return f;
-        const LocatedEntry e = ResVolumes::Get().Located();
         f.source = e.source;
         f.path = name;
         std::string raw(e.packedSize, '\0');
-        EXPECT_EQ(rt->Read(raw.data(), raw.size()), static_cast<int64_t>(raw.size()));
+        EXPECT_EQ(rt->Read(e, raw.data(), raw.size()), static_cast<int64_t>(raw.size()));
         if (e.Stored())
             f.bytes = raw;
         else

@@ -105,7 +105,7 @@ TEST_F(ResourceChunks, ChunkMembersReadBackFromTheirEntries) {
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
     const Found chunk = Load(18, 70);
     ASSERT_EQ(chunk.source, ResSource::kResVol);
-    EXPECT_EQ(ResVolumes::Get().Located().HeaderNumber(), 70);
+    EXPECT_EQ(chunk.entry.HeaderNumber(), 70);
 
     // The members follow each other and fill the chunk exactly.
     size_t at = 0;

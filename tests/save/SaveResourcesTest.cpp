@@ -30,9 +30,9 @@ protected:
         ResVolumeWriter set0;
         for (uint16_t view : {10, 11, 12})
             set0.Add(MemType::View_Res, view, std::string(64 + view, static_cast<char>(view)));
-        set0.Add(kMessageResType, 100,
+        set0.Add(kResMsg, 100,
                  MessageWriter().Text(1, 2, 0, 1, "One.").Text(1, 2, 0, 2, "Two.").Bytes());
-        set0.Add(kMessageResType, 101, MessageWriter().Text(9, 9, 9, 1, "Other.").Bytes());
+        set0.Add(kResMsg, 101, MessageWriter().Text(9, 9, 9, 1, "Other.").Bytes());
         install.WriteVolumeSet(0, set0);
         install.Start();
         gTimeMgr = &time;

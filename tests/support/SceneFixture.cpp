@@ -86,12 +86,12 @@ void SceneTest::SetUp() {
     mSource = std::make_unique<FakeCelSource>();
     ViewWriter view;
     view.AddLoop({OneColourCel(20, 10, 40, true)});
-    mSource->PutResource(kViewResType, kView, view.Build());
+    mSource->PutResource(kResView, kView, view.Build());
     ViewWriter big;
     big.AddLoop({OneColourCel(30, 30, 60, false)});
-    mSource->PutResource(kViewResType, kBigView, big.Build());
-    mSource->PutResource(kPicResType, kPicture, Picture(kPicture));
-    mSource->PutResource(kPicResType, kPicture2, Picture(kPicture2));
+    mSource->PutResource(kResView, kBigView, big.Build());
+    mSource->PutResource(kResPic, kPicture, Picture(kPicture));
+    mSource->PutResource(kResPic, kPicture2, Picture(kPicture2));
 
     mInput = std::make_unique<InputManagers>(false);
     mPaletteHost = std::make_unique<StartPaletteHost>();

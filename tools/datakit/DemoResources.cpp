@@ -2,6 +2,7 @@
 
 #include "MessageWriter.h"
 #include "PaletteWriter.h"
+#include "ResTypeId.h"
 #include "ResourceFiles.h"
 
 namespace fs = std::filesystem;
@@ -55,16 +56,16 @@ std::string Greetings() {
 bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* written,
                         std::string* error) {
     const std::vector<DemoResource> volume = {
-        {11, 999, "", false, GreyRamp()},                                      // packed
-        {0, 0, "", false, Repeat(std::string(40, '\x07') + "\x0F\x0F", 4000)}, // packed
-        {1, 100, "", false, Noise(3000, 100)},                                 // stored
-        {15, 0, "", false, Greetings()},                                       // packed
-        {6, 993, "", false, Noise(200, 993)},                                  // stored
+        {kResPal, 999, "", false, GreyRamp()},                                        // packed
+        {kResView, 0, "", false, Repeat(std::string(40, '\x07') + "\x0F\x0F", 4000)}, // packed
+        {kResPic, 100, "", false, Noise(3000, 100)},                                  // stored
+        {kResMsg, 0, "", false, Greetings()},                                         // packed
+        {kResVocab, 993, "", false, Noise(200, 993)},                                 // stored
     };
     const std::vector<DemoResource> patches = {
-        {0, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},
-        {15, 1, "", true, MessageWriter().Text(1, 1, 0, 1, "A patched message.").Bytes()},
-        {20, 0, "S0000001.SYN", true, Noise(24, 7)},
+        {kResView, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},
+        {kResMsg, 1, "", true, MessageWriter().Text(1, 1, 0, 1, "A patched message.").Bytes()},
+        {kResSync36, 0, "S0000001.SYN", true, Noise(24, 7)},
     };
     ResVolumeWriter set0;
     for (const DemoResource& r : volume)

@@ -1,6 +1,7 @@
 #include "PaletteWriter.h"
 
 #include "ByteWriter.h"
+#include "ResTypeId.h"
 
 PaletteImage PaletteImageOf(const Palette& palette, int first, int last) {
     PaletteImage image;
@@ -38,7 +39,7 @@ std::string WritePaletteResource(const PaletteImage& image) {
 
 std::string WritePalettePatchFile(const std::string& resource, int extraHeaderBytes) {
     ByteWriter w;
-    w.U8(0x80 | 11); // the palette type byte (bit 7 is not part of the type)
+    w.U8(0x80 | kResPal); // the palette type byte (bit 7 is not part of the type)
     w.U8(0);
     w.U8(0);
     w.U8(static_cast<uint32_t>(extraHeaderBytes));

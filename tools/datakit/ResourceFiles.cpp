@@ -2,6 +2,7 @@
 
 #include "ByteWriter.h"
 #include "LzsStream.h"
+#include "ResTypeId.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,7 +83,8 @@ uint32_t ResVolumeWriter::Add(int type, uint16_t number, std::string_view data,
     const uint32_t offset = static_cast<uint32_t>(mVolume.size());
     mVolume += ResEntry(type, number, data, packing);
     // Wave resources are listed as audio.
-    mRecords.push_back({(type & 0x7F) == 12 ? 13 : type & 0x7F, number, offset});
+    const int listed = type & kResTypeMask;
+    mRecords.push_back({listed == kResWave ? int{kResAudio} : listed, number, offset});
     return offset;
 }
 
@@ -128,34 +130,34 @@ bool WritePatchVolume(const fs::path& folder, const ResVolumeWriter& volume, std
 std::string PatchFileBytes(int type, std::string_view data, int extraHeader) {
     ByteWriter w;
     switch (type) {
-    case 0: // view: 26 + n, n at offset 3
-        w.U8(0);
+    case kResView: // 26 + n, n at offset 3
+        w.U8(kResView);
         w.Fill(2);
         w.U8(static_cast<uint32_t>(extraHeader));
         w.Fill(22 + static_cast<size_t>(extraHeader));
         break;
-    case 1: // picture: 4
-        w.U8(1);
+    case kResPic: // 4
+        w.U8(kResPic);
         w.Fill(3);
         break;
-    case 11: // palette: 4 + n, n at offset 3
-        w.U8(11);
+    case kResPal: // 4 + n, n at offset 3
+        w.U8(kResPal);
         w.Fill(2);
         w.U8(static_cast<uint32_t>(extraHeader));
         w.Fill(static_cast<size_t>(extraHeader));
         break;
-    case 5:
-    case 12:
-    case 13:
-    case 19:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27: // no patch header: the data alone
+    case kResEtc:
+    case kResWave:
+    case kResAudio:
+    case kResAudio36:
+    case kResVMD:
+    case kResDuck:
+    case kResClut:
+    case kResTGA:
+    case kResZZZ: // no patch header: the data alone
         break;
     default: // 2 + n, n at offset 1; translations carry the message type
-        w.U8(static_cast<uint32_t>(type == 21 ? 15 : type));
+        w.U8(static_cast<uint32_t>(type == kResMsgTranslation ? kResMsg : type));
         w.U8(static_cast<uint32_t>(extraHeader));
         w.Fill(static_cast<size_t>(extraHeader));
         break;
@@ -170,7 +172,7 @@ bool WriteLoosePatch(const fs::path& folder, int type, uint16_t number, std::str
         ".v56", ".p56", ".csc", "",     ".snd", ".etc", ".voc", ".fon", "",     ".pat",
         "",     ".pal", ".wav", ".aud", ".syn", ".msg", ".map", "",     ".chk", "",
         "",     ".trn", ".rbt", ".vmd", ".duk", ".clu", ".tga", ".zzz"};
-    if (type < 0 || type > 27 || *extensions[type] == 0) {
+    if (type < 0 || type >= kResTypeCount || *extensions[type] == 0) {
         if (error)
             *error = "no loose patch file for type " + std::to_string(type);
         return false;
@@ -182,8 +184,9 @@ bool WriteLoosePatch(const fs::path& folder, int type, uint16_t number, std::str
 bool WriteNamedPatch(const fs::path& folder, const std::string& name, int type,
                      std::string_view data, std::string* error) {
     // Name-addressed audio keeps its type byte in front of the data.
-    const std::string bytes = type == 19 ? std::string(1, static_cast<char>(19)) + std::string(data)
-                                         : PatchFileBytes(type, data);
+    const std::string bytes =
+        type == kResAudio36 ? std::string(1, static_cast<char>(kResAudio36)) + std::string(data)
+                            : PatchFileBytes(type, data);
     return WriteDataFile(folder / name, bytes, error);
 }
 

@@ -22,7 +22,7 @@ CelObjPic::CelObjPic(int32_t picture, int32_t cel) {
         *this = *static_cast<const CelObjPic*>(CachedCel(index));
         return;
     }
-    const CelBytes bytes = GetCelSource().GetResource(kPicResType, picture);
+    const CelBytes bytes = GetCelSource().GetResource(kResPic, picture);
     if (bytes.data == nullptr)
         return;
     const CelDataReader data(bytes, "Picture", picture);
@@ -71,5 +71,5 @@ void CelObjPic::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point poin
 }
 
 CelBytes CelObjPic::GetResourcePointer() {
-    return GetCelSource().GetResource(kPicResType, mCelInfo.resource);
+    return GetCelSource().GetResource(kResPic, mCelInfo.resource);
 }

@@ -100,7 +100,7 @@ CelObjView::CelObjView(int32_t view, int32_t loop, int32_t cel) {
         CelObj::operator=(*CachedCel(index));
         return;
     }
-    const CelBytes bytes = GetCelSource().GetResource(kViewResType, view);
+    const CelBytes bytes = GetCelSource().GetResource(kResView, view);
     if (bytes.data == nullptr)
         return;
     const CelDataReader data(bytes, "View", view);
@@ -156,18 +156,18 @@ void CelObjView::DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point poi
 }
 
 CelBytes CelObjView::GetResourcePointer() {
-    return GetCelSource().GetResource(kViewResType, mCelInfo.resource);
+    return GetCelSource().GetResource(kResView, mCelInfo.resource);
 }
 
 int32_t CelObjView::NumLoops(int32_t view) {
-    const CelBytes bytes = GetCelSource().GetResource(kViewResType, view);
+    const CelBytes bytes = GetCelSource().GetResource(kResView, view);
     if (bytes.data == nullptr)
         return 0;
     return ReadViewHeader(CelDataReader(bytes, "View", view)).loopCount;
 }
 
 int32_t CelObjView::NumCels(int32_t view, int32_t loop) {
-    const CelBytes bytes = GetCelSource().GetResource(kViewResType, view);
+    const CelBytes bytes = GetCelSource().GetResource(kResView, view);
     if (bytes.data == nullptr)
         return 0;
     const CelDataReader data(bytes, "View", view);
@@ -186,7 +186,7 @@ namespace {
 std::vector<Link> ReadLinks(const CelObjView& cel) {
     std::vector<Link> links;
     const int32_t view = cel.mCelInfo.resource;
-    const CelBytes bytes = GetCelSource().GetResource(kViewResType, view);
+    const CelBytes bytes = GetCelSource().GetResource(kResView, view);
     if (bytes.data == nullptr)
         return links;
     const CelDataReader data(bytes, "View", view);

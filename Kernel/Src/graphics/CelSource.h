@@ -4,11 +4,10 @@
 // tests install fakes.
 #pragma once
 
+#include "ResTypeId.h"
+
 #include <cstddef>
 #include <cstdint>
-
-constexpr int32_t kViewResType = 0;
-constexpr int32_t kPicResType = 1;
 
 // A block of data and its size; data is null when there is none.
 struct CelBytes {

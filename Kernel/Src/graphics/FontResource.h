@@ -14,7 +14,6 @@
 #include <span>
 
 constexpr uint16_t kSystemFont = 0xFFFF;
-constexpr int kFontResType = 7;
 constexpr uint32_t kFontHeaderSize = 6;
 
 struct FontGlyph {

@@ -27,9 +27,9 @@ bool PaletteHost::GetPaletteResource(int number, uint8_t** data, size_t* size) {
     if (gResourceMgr == nullptr || gMemoryMgr == nullptr || number < 0 || number > 0xFFFF)
         return false;
     const auto n = static_cast<uint16_t>(number);
-    if (gResourceMgr->Find(11, n) == 0 && gResourceMgr->Exists(11, n) == 0)
+    if (gResourceMgr->Find(kResPal, n) == 0 && gResourceMgr->Exists(kResPal, n) == 0)
         return false;
-    const uint16_t h = gResourceMgr->Get(11, n, 0);
+    const uint16_t h = gResourceMgr->Get(kResPal, n, 0);
     if (h == 0)
         return false;
     *data = static_cast<uint8_t*>(gMemoryMgr->Pointer(h));

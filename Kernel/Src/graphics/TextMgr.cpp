@@ -70,7 +70,7 @@ FontResource TextMgr::FetchFont() const {
     if (gResourceMgr == nullptr || gMemoryMgr == nullptr)
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Font %u asked for before the resource manager",
                                 mFont);
-    const uint16_t handle = gResourceMgr->Get(kFontResType, mFont, 0);
+    const uint16_t handle = gResourceMgr->Get(kResFont, mFont, 0);
     const MemHandle block(handle);
     return FontResource(
         CelBytes{static_cast<const uint8_t*>(block.Pointer()), block.IsValid() ? block.Size() : 0},

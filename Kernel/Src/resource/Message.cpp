@@ -276,7 +276,7 @@ MessageFound FindMessage(MessageCursor& cursor, bool follow) {
     MessageFound result;
     if (cursor.Empty() || gResourceMgr == nullptr)
         return result;
-    const uint16_t handle = gResourceMgr->Get(kMessageResType, cursor.Module(), 0);
+    const uint16_t handle = gResourceMgr->Get(kResMsg, cursor.Module(), 0);
     if (handle == 0)
         return result;
     const MessageResource resource(BlockBytes(handle), cursor.Module());

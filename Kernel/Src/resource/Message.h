@@ -19,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-constexpr int kMessageResType = 15;
 constexpr uint32_t kMessageMinVersion = 4000;
 constexpr uint32_t kMessageHeaderSize = 10;
 constexpr uint32_t kMessageEntrySize = 11;

@@ -76,7 +76,7 @@ LoadRequest* Pick() {
 }
 
 bool Matches(const LoadRequest* r, int type, uint16_t number) {
-    return r->type == (type & 0x7F) && r->number == number;
+    return r->type == (type & kResTypeMask) && r->number == number;
 }
 
 bool IsVolumeSource(ResSource s) {
@@ -402,9 +402,9 @@ void ReportLoaderError(const LoadRequest& r) {
 // The main-thread halves of a request
 
 int ResourceMgr::QueueLoad(int priority, int type, uint16_t number, int lock) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     ResType* rt = TypeFor(type, __LINE__, "Threadio");
-    if (type == kChunkType && !mUseChunks)
+    if (type == kResChunk && !mUseChunks)
         return 0;
     if (const uint16_t h = Find(type, number)) {
         if (lock)
@@ -445,14 +445,8 @@ uint16_t ResourceMgr::EndRequest(LoadRequest& r) {
 void ThreadBegin(LoadRequest& r) {
     ResVolumes& vols = ResVolumes::Get();
     ResType& type = *r.typeObject;
-    for (;;) {
-        LocatedEntry entry;
-        if (type.ThreadLocate(r.number, nullptr, entry) >= 0) {
-            r.entry = entry;
-            break;
-        }
+    while (type.ThreadLocate(r.number, nullptr, r.entry) < 0)
         gLoader->manager->AskForMissing(&type, r.number, "Threadio");
-    }
     r.sharedFd = vols.IsShared(r.entry.fd);
     r.volume = IsVolumeSource(r.entry.source);
 }
@@ -464,7 +458,7 @@ void ThreadFinish(LoadRequest& r) {
     uint32_t flags = static_cast<uint32_t>(r.type) | kResAttributes;
     if (r.lock)
         flags &= ~kMemMovable;
-    if (r.type == ResourceMgr::kMapType)
+    if (r.type == kResMap)
         flags |= kMemResident;
     const uint16_t h = memory.Alloc(flags, unpacked + 1, r.number, &mgr);
     std::memcpy(memory.Pointer(h), r.data.data(), uint64_t{unpacked} + 1);
@@ -509,7 +503,7 @@ void LoaderWork(LoadRequest& r) {
         return;
     }
     r.volume = IsVolumeSource(r.entry.source);
-    if (r.type == ResourceMgr::kChunkType) {
+    if (r.type == kResChunk) {
         r.error = kLoaderChunk;
         return;
     }

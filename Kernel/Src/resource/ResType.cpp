@@ -35,34 +35,34 @@ struct TypeInfo {
 
 // The 28 types in number order; the placeholders (3, 8, 10, 17) have no extension.
 constexpr TypeInfo kTypes[kResTypeCount] = {
-    {".v56", "ResView", true, 10, 10, 2, 0, HeaderRule::kView},
-    {".p56", "ResPic", true, 1, 1, 3, 1, HeaderRule::kPic},
-    {".csc", "ResScript", true, 10, 10, 4, 2, HeaderRule::kShort},
+    {".v56", "ResView", true, 10, 10, 2, kResView, HeaderRule::kView},
+    {".p56", "ResPic", true, 1, 1, 3, kResPic, HeaderRule::kPic},
+    {".csc", "ResScript", true, 10, 10, 4, kResScript, HeaderRule::kShort},
     {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
-    {".snd", "ResSound", true, 1, 1, 5, 4, HeaderRule::kShort},
-    {".etc", "ResEtc", false, 1, 1, 6, 5, HeaderRule::kWhole},
-    {".voc", "ResVocab", true, 1, 1, 7, 6, HeaderRule::kShort},
-    {".fon", "ResFont", true, 1, 1, 8, 7, HeaderRule::kShort},
+    {".snd", "ResSound", true, 1, 1, 5, kResSound, HeaderRule::kShort},
+    {".etc", "ResEtc", false, 1, 1, 6, kResEtc, HeaderRule::kWhole},
+    {".voc", "ResVocab", true, 1, 1, 7, kResVocab, HeaderRule::kShort},
+    {".fon", "ResFont", true, 1, 1, 8, kResFont, HeaderRule::kShort},
     {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
-    {".pat", "ResPatch", true, 1, 1, 9, 9, HeaderRule::kShort},
+    {".pat", "ResPatch", true, 1, 1, 9, kResPatch, HeaderRule::kShort},
     {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
-    {".pal", "ResPal", true, 1, 1, 10, 11, HeaderRule::kPal},
-    {".wav", "ResWave", false, 1, 1, 11, 12, HeaderRule::kWhole},
-    {".aud", "ResAudio", false, 1, 1, 12, 13, HeaderRule::kWhole},
-    {".syn", "ResSync", true, 1, 1, 13, 14, HeaderRule::kShort},
-    {".msg", "ResMsg", true, 1, 1, 14, 15, HeaderRule::kShort},
-    {".map", "ResMap", true, 1, 1, 15, 16, HeaderRule::kShort},
+    {".pal", "ResPal", true, 1, 1, 10, kResPal, HeaderRule::kPal},
+    {".wav", "ResWave", false, 1, 1, 11, kResWave, HeaderRule::kWhole},
+    {".aud", "ResAudio", false, 1, 1, 12, kResAudio, HeaderRule::kWhole},
+    {".syn", "ResSync", true, 1, 1, 13, kResSync, HeaderRule::kShort},
+    {".msg", "ResMsg", true, 1, 1, 14, kResMsg, HeaderRule::kShort},
+    {".map", "ResMap", true, 1, 1, 15, kResMap, HeaderRule::kShort},
     {"", "ResType", true, 1, 1, 0, kNoResourceType, HeaderRule::kShort},
-    {".chk", "ResChunk", true, 1, 1, 17, 18, HeaderRule::kShort},
-    {"", "ResAudio36", false, 1, 1, 18, 19, HeaderRule::kWhole},
-    {"", "ResSync36", true, 1, 1, 19, 20, HeaderRule::kShort},
-    {".trn", "ResMsgTranslation", true, 1, 1, 20, 15, HeaderRule::kShort},
-    {".rbt", "ResRobot", true, 1, 1, 21, 22, HeaderRule::kShort},
-    {".vmd", "ResVMD", false, 1, 1, 22, 23, HeaderRule::kRewind},
-    {".duk", "ResDuck", false, 1, 1, 23, 24, HeaderRule::kRewind},
-    {".clu", "ResClut", false, 1, 1, 24, 25, HeaderRule::kRewind},
-    {".tga", "ResTGA", false, 1, 1, 25, 26, HeaderRule::kRewind},
-    {".zzz", "ResZZZ", false, 1, 1, 26, 27, HeaderRule::kRewind},
+    {".chk", "ResChunk", true, 1, 1, 17, kResChunk, HeaderRule::kShort},
+    {"", "ResAudio36", false, 1, 1, 18, kResAudio36, HeaderRule::kWhole},
+    {"", "ResSync36", true, 1, 1, 19, kResSync36, HeaderRule::kShort},
+    {".trn", "ResMsgTranslation", true, 1, 1, 20, kResMsg, HeaderRule::kShort},
+    {".rbt", "ResRobot", true, 1, 1, 21, kResRobot, HeaderRule::kShort},
+    {".vmd", "ResVMD", false, 1, 1, 22, kResVMD, HeaderRule::kRewind},
+    {".duk", "ResDuck", false, 1, 1, 23, kResDuck, HeaderRule::kRewind},
+    {".clu", "ResClut", false, 1, 1, 24, kResClut, HeaderRule::kRewind},
+    {".tga", "ResTGA", false, 1, 1, 25, kResTGA, HeaderRule::kRewind},
+    {".zzz", "ResZZZ", false, 1, 1, 26, kResZZZ, HeaderRule::kRewind},
 };
 
 bool IsPlaceholder(int type) {
@@ -189,7 +189,7 @@ void DestroyTypeTable() {
 }
 
 ResType* ResTypeOf(int type) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount)
         return nullptr;
     if (!gTableBuilt)
@@ -217,7 +217,8 @@ int64_t ResType::SkipHeader(LocatedEntry& entry) const {
 }
 
 int ResType::Exists(uint16_t number) {
-    const int fd = Locate(number, nullptr);
+    LocatedEntry entry;
+    const int fd = Locate(number, nullptr, entry);
     if (fd < 0)
         return 0;
     Close(fd);
@@ -294,7 +295,7 @@ int ResType::ThreadLocate(uint16_t number, std::string* name, LocatedEntry& entr
     const int type = Type();
 
     // LANGUAGE: maps of the selected speech language.
-    if (!vols.LanguageFolder().empty() && MapType() == 16 && number != 0xFFFF &&
+    if (!vols.LanguageFolder().empty() && MapType() == kResMap && number != 0xFFFF &&
         OpenPatchFile(MakeNumberPath(vols.LanguageFolder(), number), ResSource::kLanguage, name,
                       entry))
         return entry.fd;
@@ -307,7 +308,7 @@ int ResType::ThreadLocate(uint16_t number, std::string* name, LocatedEntry& entr
         const std::string path = MakeNumberPath(GetConfigString("patchDir", k), number);
         if (OpenPatchFile(path, ResSource::kPatch, name, entry))
             return entry.fd;
-        if (type == 12 || type == 13) {
+        if (type == kResWave || type == kResAudio) {
             std::string drive, dir, stem;
             FileSplitPath(path, &drive, &dir, &stem, nullptr);
             if (OpenPatchFile(drive + dir + stem + ".WAV", ResSource::kWavePatch, name, entry))
@@ -356,7 +357,7 @@ int ResType::ThreadLocate(uint16_t number, std::string* name, LocatedEntry& entr
     }
 
     // SFX_VOL: wave and audio samples of the effects volume.
-    if (type == 12 || type == 13) {
+    if (type == kResWave || type == kResAudio) {
         const int64_t e = vols.FindEffect(number);
         if (e >= 0) {
             entry.fd = vols.EffectsVolume();
@@ -391,7 +392,7 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
         if (ResFileReadAt(fd, entry.header, kResEntryHeaderSize, entry.entryOffset) !=
             kResEntryHeaderSize)
             return Damaged(entry, kind, "an entry header cannot be read");
-        if (HasPatchHeader() && (entry.header[0] & 0x7F) != MapType())
+        if (HasPatchHeader() && (entry.header[0] & kResTypeMask) != MapType())
             return ResHeaderStatus::kWrongType;
         entry.packedSize = Le32(entry.header + 3);
         entry.unpackedSize = Le32(entry.header + 7);
@@ -420,13 +421,14 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
         if (HasPatchHeader()) {
             if (!entry.typeByteRead)
                 return Damaged(entry, "file", "it is empty");
-            if ((b & 0x7F) != MapType())
+            if ((b & kResTypeMask) != MapType())
                 return ResHeaderStatus::kWrongType;
         }
         if (SkipHeader(entry) < 0)
             return ResHeaderStatus::kDamaged;
         const int type = Type();
-        if (entry.source == ResSource::kPatch && (type == 13 || type == 12 || type == 5))
+        if (entry.source == ResSource::kPatch &&
+            (type == kResAudio || type == kResWave || type == kResEtc))
             entry.dataOffset = 0; // rewound: the whole file is the resource
         return patchSizes(entry.dataOffset);
     }
@@ -454,9 +456,9 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
         const int64_t e = entry.entryOffset;
         const int64_t got = e >= 0 ? ResFileReadAt(entry.fd, h, sizeof(h), e) : -1;
         int64_t size = 0;
-        if (got >= 13 && (h[0] & 0x7F) == 13)
+        if (got >= 13 && (h[0] & kResTypeMask) == kResAudio)
             size = static_cast<int64_t>(Le32(h + 9)) + static_cast<int8_t>(h[1]) + 2;
-        else if (got >= 8 && (h[0] & 0x7F) != 13)
+        else if (got >= 8 && (h[0] & kResTypeMask) != kResAudio)
             size = static_cast<int64_t>(Le32(h + 4)) + 8;
         else
             return Damaged(entry, "volume", "an effects entry lies past the end");
@@ -478,10 +480,7 @@ void ResType::RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry
     KernelErrorMgr::FatalAt("Resource", __LINE__, "%s", entry.damage);
 }
 
-int ResType::Locate(uint16_t number, std::string* name) {
-    LocatedEntry& entry = ResVolumes::Get().Located();
-    if (ThreadLocate(number, name, entry) < 0)
-        return -1;
+void ResType::ReadHeaderOrFatal(LocatedEntry& entry) {
     const ResHeaderStatus status = ReadHeader(entry);
     if (status != ResHeaderStatus::kOk) {
         const LocatedEntry failed = entry;
@@ -489,40 +488,37 @@ int ResType::Locate(uint16_t number, std::string* name) {
         entry = LocatedEntry();
         RaiseHeaderError(status, failed);
     }
+}
+
+int ResType::Locate(uint16_t number, std::string* name, LocatedEntry& entry) {
+    if (ThreadLocate(number, name, entry) < 0)
+        return -1;
+    ReadHeaderOrFatal(entry);
     return entry.fd;
 }
 
-int ResType::FindInTypeDirs(uint16_t number, std::string* name) {
-    LocatedEntry& entry = ResVolumes::Get().Located();
+int ResType::FindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& entry) {
     entry = LocatedEntry();
     if (!ThreadFindInTypeDirs(number, name, entry))
         return 0;
-    const ResHeaderStatus status = ReadHeader(entry);
-    if (status != ResHeaderStatus::kOk) {
-        const LocatedEntry failed = entry;
-        Close(entry.fd);
-        entry = LocatedEntry();
-        RaiseHeaderError(status, failed);
-    }
+    ReadHeaderOrFatal(entry);
     return 1;
 }
 
-void ResType::CheckType(uint8_t typeByte) const {
-    if (ResVolumes::Get().Located().fd < 0)
+void ResType::CheckType(const LocatedEntry& entry, uint8_t typeByte) const {
+    if (entry.fd < 0)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
-    if (HasPatchHeader() && (typeByte & 0x7F) != MapType())
+    if (HasPatchHeader() && (typeByte & kResTypeMask) != MapType())
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, mClassName);
 }
 
-int64_t ResType::FileLength() const {
-    const LocatedEntry& entry = ResVolumes::Get().Located();
+int64_t ResType::FileLength(const LocatedEntry& entry) const {
     if (entry.fd < 0)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
     return entry.fileLength;
 }
 
-int64_t ResType::Read(void* buffer, uint64_t count) {
-    LocatedEntry& entry = ResVolumes::Get().Located();
+int64_t ResType::Read(LocatedEntry& entry, void* buffer, uint64_t count) const {
     const int64_t got = ResFileReadAt(entry.fd, buffer, count,
                                       entry.dataOffset + static_cast<int64_t>(entry.readPos));
     if (got > 0)

@@ -8,6 +8,7 @@
 // before the resource manager exists.
 #pragma once
 
+#include "ResTypeId.h"
 #include "ResVolume.h"
 #include "TrackedAlloc.h"
 
@@ -15,9 +16,6 @@
 #include <string>
 #include <string_view>
 
-constexpr int kResTypeCount = 28;
-// The type (and memory type) of the placeholder types 3, 8, 10 and 17.
-constexpr int kNoResourceType = 112;
 // Attribute word of resource blocks: movable, purgeable and bit 0x8000.
 constexpr uint32_t kResAttributes = 0x8600;
 
@@ -41,29 +39,29 @@ public:
     std::string MakeNumberPath(std::string_view folder, uint32_t number) const;
     std::string MakeWildPath(std::string_view folder) const;
 
-    // Finds the resource in search order and fills the located entry
-    // (ResVolumes::Located). name: in, a 12-character name for name-addressed resources
-    // (or empty / null); out, the path of the file opened (not for volume entries).
-    // Returns the descriptor or -1. A damaged file or header is a fatal error.
-    int Locate(uint16_t number, std::string* name);
+    // Finds the resource in search order, reads its header and fills entry (empty when
+    // nothing is found). name: in, a 12-character name for name-addressed resources (or
+    // empty / null); out, the path of the file opened (not for volume entries). Returns
+    // the descriptor or -1. A damaged file or header is a fatal error.
+    int Locate(uint16_t number, std::string* name, LocatedEntry& entry);
     int64_t FindInMap(uint16_t number, const VolumeMap& map) const;
     int FindPatchDir(uint16_t number) const;
     // 1 when a loose patch file or a patch-volume entry exists for the number.
     int HasPatch(uint16_t number) const;
     virtual int Type() const { return kNoResourceType; }
     uint32_t Attributes() const { return kResAttributes; }
-    // The type folders (the CONFIG source): 1 with the file open and the located entry
-    // filled, else 0.
-    int FindInTypeDirs(uint16_t number, std::string* name);
-    // Fatal 104 when nothing is located; fatal 105 when the type has a patch header and
+    // The type folders (the CONFIG source): 1 with the file open, its header read and
+    // entry filled, else 0 (entry empty).
+    int FindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& entry);
+    // Fatal 104 when entry holds nothing; fatal 105 when the type has a patch header and
     // the byte's low seven bits are not its map type.
-    void CheckType(uint8_t typeByte) const;
+    void CheckType(const LocatedEntry& entry, uint8_t typeByte) const;
     int FindPatchName(std::string_view name) const;
-    // Length of the located file (fatal 104 when nothing is located).
-    int64_t FileLength() const;
+    // Length of the located file (fatal 104 when entry holds nothing).
+    int64_t FileLength(const LocatedEntry& entry) const;
     virtual int MapType() const { return Type(); }
-    // Reads the next bytes of the located resource's data; -1 on error.
-    int64_t Read(void* buffer, uint64_t count);
+    // Reads the next bytes of the entry's data; -1 on error.
+    int64_t Read(LocatedEntry& entry, void* buffer, uint64_t count) const;
     // Sets the data offset of a patch file from its header (the type byte read or not,
     // as entry.typeByteRead says) and returns it; -1 for a damaged header (entry.damage
     // says why).
@@ -86,6 +84,9 @@ protected:
     bool OpenPatchFile(const std::string& path, ResSource source, std::string* name,
                        LocatedEntry& entry) const;
     void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const;
+    // ReadHeader for Locate and FindInTypeDirs: a refused header closes the file, empties
+    // the entry and ends the program.
+    void ReadHeaderOrFatal(LocatedEntry& entry);
 
     const char* mExtension; // constant per type: nothing changes it after construction
     const char* mClassName;

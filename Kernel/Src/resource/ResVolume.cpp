@@ -116,7 +116,8 @@ constexpr size_t kNameEntry = 14;
 
 // The folder of a (type, number) in a number table being built or kept, -1 when absent.
 int FindNumber(const uint8_t* table, size_t size, int type, uint16_t number) {
-    for (size_t at = 0; at + kNumberEntry <= size && table[at + 1] != 0xFF; at += kNumberEntry)
+    for (size_t at = 0; at + kNumberEntry <= size && table[at + 1] != kResTypeEnd;
+         at += kNumberEntry)
         if (table[at + 1] == type && (table[at + 2] | table[at + 3] << 8) == number)
             return table[at];
     return -1;
@@ -147,7 +148,7 @@ void ResVolumes::ScanPatchDirs() {
             const ResType* rt = ResTypeOf(type);
             if (rt == nullptr || !rt->IsReal())
                 continue;
-            const uint8_t listed = static_cast<uint8_t>(type == 12 ? 13 : type);
+            const uint8_t listed = static_cast<uint8_t>(type == kResWave ? kResAudio : type);
             for (const std::string& file : ResFileList(rt->MakeWildPath(folder))) {
                 const int32_t number = PatchFileNumber(file);
                 if (number < 0 || FindNumber(Bytes(numbers), numbers.size(), listed,
@@ -169,7 +170,7 @@ void ResVolumes::ScanPatchDirs() {
                 names += static_cast<char>(k) + name + std::string(1, '\0');
         }
     }
-    numbers += std::string("\0\xFF\0\0", 4);
+    numbers += {'\0', static_cast<char>(kResTypeEnd), '\0', '\0'};
     names += std::string(kNameEntry, '\0');
     mPatchNumbers.Set(MemType::Patch_Table, numbers.data(), numbers.size(), kPatchNumberHandle);
     mPatchNames.Set(MemType::Patch_Table, names.data(), names.size(), kPatchNameHandle);
@@ -185,7 +186,6 @@ void ResVolumes::CloseAll() {
     mPatchNumbers.Free();
     mPatchNames.Free();
     mLanguageFolder.clear();
-    mLocated = LocatedEntry();
 }
 
 void ResVolumes::SetEffectsVolume(int fd, ResEffectLookup lookup, std::string path) {

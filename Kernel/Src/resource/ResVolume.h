@@ -112,8 +112,6 @@ public:
 
     // The last resource file name looked for ("%u%s"), for messages.
     std::string& LastFileName() { return mLastName; }
-    // The entry the last Locate filled.
-    LocatedEntry& Located() { return mLocated; }
 
     // The patch tables' blocks (0 while not built): 4-byte entries {folder, type,
     // number} ended by type 0xFF, and 14-byte entries {folder, upper-case name with its
@@ -135,7 +133,6 @@ private:
     std::string mLanguageFolder;
     ResBlock mPatchNumbers, mPatchNames;
     std::string mLastName;
-    LocatedEntry mLocated;
 };
 
 // A folder value used as a prefix: a backslash is added unless it is empty or already

@@ -181,11 +181,11 @@ void ResourceMgr::ChangeDisc(int disc) {
 int ResourceMgr::SetLanguage(const char* name) {
     ResVolumes& vols = ResVolumes::Get();
     // Maps of the old language go first.
-    while (Count(kMapType) > 0) {
-        const uint16_t first = FirstNumber(kMapType);
-        Release(kMapType, first);
-        if (Count(kMapType) > 0 && FirstNumber(kMapType) == first)
-            Remove(kMapType, first);
+    while (Count(kResMap) > 0) {
+        const uint16_t first = FirstNumber(kResMap);
+        Release(kResMap, first);
+        if (Count(kResMap) > 0 && FirstNumber(kResMap) == first)
+            Remove(kResMap, first);
     }
     if (name == nullptr || name[0] == 0) {
         if (!vols.LanguageFolder().empty()) {

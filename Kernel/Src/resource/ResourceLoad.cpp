@@ -40,11 +40,15 @@ uint32_t SizeOf(uint16_t handle) {
 
 } // namespace
 
+// A resource block's memory type is its type id.
+static_assert(int{kResZZZ} == int{MemType::ZZZ_Res} &&
+              int{kNoResourceType} == int{MemType::No_Resource});
+
 uint32_t ResourceMgr::AttributesFor(int type, int lock) const {
     uint32_t flags = static_cast<uint32_t>(type) | kResAttributes;
     if (lock)
         flags &= ~kMemMovable;
-    if (type == kMapType)
+    if (type == kResMap)
         flags |= kMemResident;
     return flags;
 }
@@ -63,11 +67,10 @@ uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
         if (const uint16_t h = LoadFromSwap(type, n, lock))
             return h;
     }
-    const int fd = LocateOrAsk(type, n);
-    // A copy: loads started while this one runs may locate again.
-    const LocatedEntry entry = ResVolumes::Get().Located();
+    LocatedEntry entry;
+    const int fd = LocateOrAsk(type, n, entry);
     const bool volume = IsVolumeSource(entry.source);
-    if (t == kChunkType) {
+    if (t == kResChunk) {
         if (volume && entry.HeaderNumber() != n)
             KernelErrorMgr::FatalNumAt("Resource", __LINE__, 142);
         if (!entry.Stored())
@@ -76,7 +79,7 @@ uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
                                     entry.path);
         LoadChunk(entry, n, entry.unpackedSize);
         CloseFile(fd);
-        return Memory().Alloc(static_cast<uint32_t>(kChunkType) | kResAttributes, 1, n, this);
+        return Memory().Alloc(static_cast<uint32_t>(kResChunk) | kResAttributes, 1, n, this);
     }
     const uint16_t h = AllocResource(t, n, entry.unpackedSize + 1, lock);
     ReadData(type, entry, n, h);
@@ -84,10 +87,10 @@ uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
     return h;
 }
 
-int ResourceMgr::LocateOrAsk(ResType* type, uint16_t number) {
+int ResourceMgr::LocateOrAsk(ResType* type, uint16_t number, LocatedEntry& entry) {
     for (;;) {
         std::string name;
-        const int fd = type->Locate(number, &name);
+        const int fd = type->Locate(number, &name, entry);
         if (fd >= 0)
             return fd;
         AskForMissing(type, number, "Resource");
@@ -95,7 +98,7 @@ int ResourceMgr::LocateOrAsk(ResType* type, uint16_t number) {
 }
 
 void ResourceMgr::AskForMissing(ResType* type, uint16_t number, const char* module) {
-    if (type->Type() == 11 && number == 999)
+    if (type->Type() == kResPal && number == 999)
         KernelErrorMgr::FatalAt(
             module, __LINE__, "%s",
             "\nCan not find 999.pal resource.\nIf this is a CD-ROM game please\nmake sure "
@@ -215,7 +218,7 @@ uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
         memory.Free(temp);
         return 0;
     }
-    if (type->HasPatchHeader() && (head[0] & 0x7F) != type->MapType())
+    if (type->HasPatchHeader() && (head[0] & kResTypeMask) != type->MapType())
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, type->ClassName());
     const uint16_t h = AllocResource(type->Type(), number, unpacked + 1, lock);
     if (packed == unpacked)
@@ -237,8 +240,7 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
     if (!HasSwapTable())
         StoreSwapTable({});
     MemoryMgr& memory = Memory();
-    const uint16_t temp =
-        memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed + 13);
+    const uint16_t temp = memory.Alloc(static_cast<uint32_t>(kResChunk) | kMemMovable, packed + 13);
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
@@ -268,7 +270,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
         uint8_t header[13];
         if (ResFileReadAt(entry.fd, header, sizeof(header), at) != 13)
             KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
-        const int type = header[0] & 0x7F;
+        const int type = header[0] & kResTypeMask;
         const uint16_t number = LoadU16(header + 1);
         const uint32_t packed = LoadU32(header + 3);
         const uint32_t unpacked = LoadU32(header + 7);
@@ -276,7 +278,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
         if (consumed > chunkSize)
             damaged("a member runs past its end");
         ResType* rt = ResTypeOf(type);
-        if (rt == nullptr || !rt->IsReal() || type == kChunkType || TypeTable[type].list == 0)
+        if (rt == nullptr || !rt->IsReal() || type == kResChunk || TypeTable[type].list == 0)
             damaged("a member has a type that cannot be loaded");
         if (unpacked > kResMaxSize)
             damaged("a member is too large");
@@ -294,7 +296,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             }
             Insert(type, number);
             const uint16_t temp =
-                memory.Alloc(static_cast<uint32_t>(kChunkType) | kMemMovable, packed);
+                memory.Alloc(static_cast<uint32_t>(kResChunk) | kMemMovable, packed);
             memory.ChangeFlags(temp, kMemResident, kMemPurgeable);
             const int32_t got = FileReadToHandleAt(entry.fd, temp, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)

@@ -129,7 +129,7 @@ ResourceMgr::~ResourceMgr() {
 // Lists
 
 ResType* ResourceMgr::TypeFor(int type, int line, const char* module) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     ResType* rt = ResTypeOf(type);
     if (rt == nullptr || !rt->IsReal() || TypeTable[type].list == 0)
         KernelErrorMgr::FatalNumAt(module, line, 98, type);
@@ -141,19 +141,19 @@ ResRecord* ResourceMgr::Records(int type) const {
 }
 
 int ResourceMgr::Count(int type) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     return type < kResTypeCount ? TypeTable[type].count : 0;
 }
 
 ResRecord ResourceMgr::RecordAt(int type, int index) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || index < 0 || index >= TypeTable[type].count)
         return ResRecord();
     return Records(type)[index];
 }
 
 int ResourceMgr::FindIndex(int type, uint16_t number) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].list == 0)
         return 0;
     const int count = TypeTable[type].count;
@@ -188,7 +188,7 @@ void ResourceMgr::GrowList(int type) {
 }
 
 int ResourceMgr::Insert(int type, uint16_t number) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].list == 0)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, 98, type);
     TypeTableEntry& e = TypeTable[type];
@@ -208,7 +208,7 @@ int ResourceMgr::Insert(int type, uint16_t number) {
 }
 
 int ResourceMgr::Remove(int type, uint16_t number) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].list == 0 || TypeTable[type].count == 0)
         return 0;
     TypeTableEntry& e = TypeTable[type];
@@ -230,7 +230,7 @@ void ResourceMgr::WriteRecord(int type, const ResRecord& record) {
 }
 
 uint16_t ResourceMgr::Find(int type, uint16_t number) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount)
         return 0;
     auto lookIn = [&](int t) -> uint16_t {
@@ -242,22 +242,22 @@ uint16_t ResourceMgr::Find(int type, uint16_t number) const {
         return 0;
     };
     uint16_t h = lookIn(type);
-    if (h == 0 && type == 13)
-        h = lookIn(12);
-    else if (h == 0 && type == 12)
-        h = lookIn(13);
+    if (h == 0 && type == kResAudio)
+        h = lookIn(kResWave);
+    else if (h == 0 && type == kResWave)
+        h = lookIn(kResAudio);
     return h;
 }
 
 uint16_t ResourceMgr::FirstNumber(int type) const {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].count == 0)
         return 0xFFFF;
     return Records(type)[0].number;
 }
 
 void ResourceMgr::OnFree(int memType, uint16_t tag) {
-    if (Remove(memType, tag) != 0 && memType == kChunkType && HasSwapTable())
+    if (Remove(memType, tag) != 0 && memType == kResChunk && HasSwapTable())
         DeleteChunkSwaps(tag);
 }
 
@@ -289,9 +289,9 @@ void ResourceMgr::LockBlock(uint16_t handle) {
 }
 
 uint16_t ResourceMgr::Get(int type, uint16_t number, int lock) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     TypeFor(type, __LINE__, "Resource");
-    if (type == kChunkType && !mUseChunks)
+    if (type == kResChunk && !mUseChunks)
         return 0;
     if (uint16_t h = Find(type, number)) {
         if (lock)
@@ -316,7 +316,7 @@ uint16_t ResourceMgr::Get(int type, uint16_t number, int lock) {
 }
 
 uint16_t ResourceMgr::LoadNow(int type, uint16_t number, int lock) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     ResType* rt = TypeFor(type, __LINE__, "Resource");
     LoadingCursorSave cursor;
     ShowLoadingCursor(cursor);
@@ -334,7 +334,7 @@ uint16_t ResourceMgr::LoadNow(int type, uint16_t number, int lock) {
 }
 
 void ResourceMgr::Release(int type, uint16_t number) {
-    type &= 0x7F;
+    type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].list == 0)
         return;
     if (uint16_t h = Find(type, number))
@@ -370,7 +370,7 @@ int ResourceMgr::TypeExists(ResType* type, uint16_t number) {
 }
 
 int ResourceMgr::Exists(int type, uint16_t number) {
-    ResType* rt = ResTypeOf(type & 0x7F);
+    ResType* rt = ResTypeOf(type & kResTypeMask);
     if (rt == nullptr || !rt->IsReal())
         return 0;
     if (Find(type, number) != 0)
@@ -382,13 +382,13 @@ int ResourceMgr::CloseFile(int fd) {
     return ResVolumes::Get().CloseFile(fd);
 }
 
-int ResourceMgr::Open(int type, uint16_t number, std::string* name) {
+int ResourceMgr::Open(int type, uint16_t number, std::string* name, LocatedEntry& entry) {
     ResType* rt = TypeFor(type, __LINE__, "Resource");
-    return rt->Locate(number, name);
+    return rt->Locate(number, name, entry);
 }
 
 const char* ResourceMgr::FileName(int type, uint16_t number) {
-    ResType* rt = ResTypeOf(type & 0x7F);
+    ResType* rt = ResTypeOf(type & kResTypeMask);
     const std::string s = ZilFormatArgs("%u%s", number, rt != nullptr ? rt->Ext() : "");
     std::strncpy(mFileName, s.c_str(), sizeof(mFileName) - 1);
     mFileName[sizeof(mFileName) - 1] = 0;

@@ -13,6 +13,7 @@
 
 #include "KernelObject.h"
 #include "MemoryMgr.h"
+#include "ResTypeId.h"
 #include "VolumeMap.h"
 
 #include <cstdint>
@@ -56,8 +57,6 @@ public:
     static constexpr uint16_t kLzsContextHandle = 40;
     static constexpr uint16_t kSwapTableHandle = 48;
     static constexpr int kMaxDrives = 26;
-    static constexpr int kChunkType = 18;
-    static constexpr int kMapType = 16;
 
     ResourceMgr();
     ~ResourceMgr() override;
@@ -106,7 +105,8 @@ public:
     uint16_t Report();
     // "%u%s": the number and the type's extension (a buffer of the module).
     const char* FileName(int type, uint16_t number);
-    int Open(int type, uint16_t number, std::string* name);
+    // Locates the resource into entry (ResType::Locate).
+    int Open(int type, uint16_t number, std::string* name, LocatedEntry& entry);
     // Frees a loaded resource; a request of the background loader for it goes too.
     void Release(int type, uint16_t number);
     // Purgeable again / resident (not purgeable).
@@ -195,7 +195,7 @@ private:
     ResRecord* Records(int type) const;
     // The load steps.
     uint16_t LoadFromSwap(ResType* type, uint16_t number, int lock);
-    int LocateOrAsk(ResType* type, uint16_t number);
+    int LocateOrAsk(ResType* type, uint16_t number, LocatedEntry& entry);
     void ReadData(ResType* type, const LocatedEntry& entry, uint16_t number, uint16_t handle);
     void Decompress(ResType* type, const LocatedEntry& entry, uint16_t number, uint16_t handle);
     void ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output, uint32_t unpacked);

@@ -178,7 +178,7 @@ std::vector<SwapEntry> ResourceMgr::SwapTable() const {
     std::vector<SwapEntry> entries;
     const uint8_t* b = mSwapTable.Data();
     for (size_t at = 0;
-         b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != 0xFF;
+         b != nullptr && at + kSwapEntrySize <= mSwapTable.Size() && b[at + 8] != kResTypeEnd;
          at += kSwapEntrySize)
         entries.push_back(SwapEntry{static_cast<int32_t>(LoadU32(b + at)),
                                     static_cast<int32_t>(LoadU32(b + at + 4)), b[at + 8],
@@ -193,13 +193,13 @@ void ResourceMgr::StoreSwapTable(const std::vector<SwapEntry>& entries) {
         PutSwapEntry(b, e);
         b += kSwapEntrySize;
     }
-    b[8] = 0xFF; // the end entry
+    b[8] = kResTypeEnd; // the end entry
     mSwapTable.Set(MemType::Patch_Table, bytes.data(), bytes.size(), kSwapTableHandle);
 }
 
 bool ResourceMgr::FindSwapEntry(int type, uint16_t number, SwapEntry* found) const {
     for (const SwapEntry& e : SwapTable()) {
-        if (e.type == (type & 0x7F) && e.number == number) {
+        if (e.type == (type & kResTypeMask) && e.number == number) {
             if (found != nullptr)
                 *found = e;
             return true;
@@ -222,5 +222,5 @@ void ResourceMgr::DeleteChunkSwaps(uint16_t chunk) {
         PutSwapEntry(b + at, e);
         at += kSwapEntrySize;
     }
-    b[at + 8] = 0xFF;
+    b[at + 8] = kResTypeEnd;
 }

@@ -3,6 +3,7 @@
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
 #include "ResFile.h"
+#include "ResTypeId.h"
 #include "Singletons.h"
 
 #include <cstring>
@@ -62,7 +63,7 @@ void VolumeMap::Parse(const std::vector<uint8_t>& bytes, const std::string& path
         const size_t at = entries * 3;
         if (at + 3 > bytes.size())
             Damaged(path, "the type directory has no end");
-        if (bytes[at] == 0xFF)
+        if (bytes[at] == kResTypeEnd)
             break;
     }
     // Each section runs from its offset to the next entry's, after the directory and
@@ -110,13 +111,13 @@ int64_t VolumeMap::Find(int type, uint16_t number) const {
     if (!Loaded())
         return -1;
     const uint8_t* const b = Data();
-    int want = type & 0x7F;
-    if (want == 12)
-        want = 13;
+    int want = type & kResTypeMask;
+    if (want == kResWave)
+        want = kResAudio;
     size_t at = 0;
-    while (b[at] != 0xFF && (b[at] & 0x7F) != want)
+    while (b[at] != kResTypeEnd && (b[at] & kResTypeMask) != want)
         at += 3;
-    if (b[at] == 0xFF)
+    if (b[at] == kResTypeEnd)
         return -1;
     int32_t lo = static_cast<int32_t>(U16(b, at + 1));
     int32_t hi = static_cast<int32_t>(U16(b, at + 4)) - 6;

@@ -52,7 +52,7 @@ TEST(BitmapOps, ViewLoopAndCelCounts) {
     view.AddLoop(cels);
     view.AddLoop({cels[0]});
     view.AddMirroredLoop(0);
-    source.PutResource(kViewResType, 30, view.Build());
+    source.PutResource(kResView, 30, view.Build());
     EXPECT_EQ(3, ViewNumLoops(30));
     EXPECT_EQ(0, ViewNumLoops(31));
     struct Case {
@@ -206,10 +206,10 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
-        mSource->PutResource(kViewResType, kBody,
+        mSource->PutResource(kResView, kBody,
                              OneCelView(10, 10, 40, 0, 0, {{8, 4, 3, 0}, {1, 1, 4, 1}}));
-        mSource->PutResource(kViewResType, kHead, OneCelView(4, 4, 60, 2, 6, {}));
-        mSource->PutResource(kViewResType, kTail, OneCelView(4, 4, 70, 0, 0, {}));
+        mSource->PutResource(kResView, kHead, OneCelView(4, 4, 60, 2, 6, {}));
+        mSource->PutResource(kResView, kTail, OneCelView(4, 4, 70, 0, 0, {}));
         // A plane of a script object, so that its id fits the objects' plane property.
         const uint16_t planeObject = mScript.NewObject({{kSelRight, 639},
                                                         {kSelBottom, 479},

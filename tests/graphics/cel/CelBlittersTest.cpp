@@ -335,7 +335,7 @@ TEST(CelBlitters, EveryFamilyDrawsByItsRules) {
         }
         ViewWriter view;
         view.AddLoop({ToViewCel(*c.cel)});
-        source.PutResource(kViewResType, 500, view.Build());
+        source.PutResource(kResView, 500, view.Build());
         CelObj::DeleteCache();
         CelObjView cel(500, 0, 0);
         ASSERT_EQ(cel.mWidth, c.cel->width);
@@ -385,7 +385,7 @@ struct OneCel {
     explicit OneCel(const TestCel& cel) {
         ViewWriter view;
         view.AddLoop({ToViewCel(cel)});
-        bytes = &source.PutResource(kViewResType, 7, view.Build());
+        bytes = &source.PutResource(kResView, 7, view.Build());
         record = view.CelRecordAt(0, 0);
     }
 };

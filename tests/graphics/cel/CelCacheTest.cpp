@@ -29,12 +29,12 @@ bool Cached(int view, int loop, int cel) {
 
 TEST(CelCache, HitsCopyTheCelWithoutReading) {
     FakeCelSource source;
-    source.PutResource(kViewResType, 9, ManyCels());
+    source.PutResource(kResView, 9, ManyCels());
     CelObjView first(9, 2, 5);
-    const int fetches = source.Fetches(kViewResType, 9);
+    const int fetches = source.Fetches(kResView, 9);
     CelObjView second(9, 2, 5);
     EXPECT_EQ(1, CelObj::CacheCount());
-    EXPECT_EQ(fetches, source.Fetches(kViewResType, 9));
+    EXPECT_EQ(fetches, source.Fetches(kResView, 9));
     EXPECT_EQ(6, second.mWidth);
     EXPECT_EQ(3, second.mHeight);
     EXPECT_EQ(2, second.mCelInfo.loop);
@@ -48,7 +48,7 @@ TEST(CelCache, HitsCopyTheCelWithoutReading) {
 
 TEST(CelCache, TheHundredAndFirstCelReplacesTheLeastRecentlyUsed) {
     FakeCelSource source;
-    source.PutResource(kViewResType, 9, ManyCels());
+    source.PutResource(kResView, 9, ManyCels());
     for (int i = 0; i < CelObj::kCacheSize; ++i)
         CelObjView(9, i / 40, i % 40);
     EXPECT_EQ(CelObj::kCacheSize, CelObj::CacheCount());
@@ -66,7 +66,7 @@ TEST(CelCache, TheHundredAndFirstCelReplacesTheLeastRecentlyUsed) {
 
 TEST(CelCache, ClampedReadsAreNotCached) {
     FakeCelSource source;
-    source.PutResource(kViewResType, 9, ManyCels());
+    source.PutResource(kResView, 9, ManyCels());
     struct Case {
         int loop, cel;
         int width, height;

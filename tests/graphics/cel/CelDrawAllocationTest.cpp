@@ -69,13 +69,13 @@ TEST(CelDraw, DrawingAllocatesNothing) {
     remapped.image = MakeCelImage(40, 30, pixels, 255, true);
     remapped.image.flags = 0x83;
     view.AddLoop({plain, rle, remapped});
-    source.PutResource(kViewResType, 1, view.Build());
+    source.PutResource(kResView, 1, view.Build());
     PictureWriter picture;
     PictureCel background;
     background.image = MakeCelImage(64, 48, pixels, 255, false);
     background.image.flags = 0x80;
     picture.AddCel(background);
-    source.PutResource(kPicResType, 2, picture.Build());
+    source.PutResource(kResPic, 2, picture.Build());
 
     CelObjView a(1, 0, 0), b(1, 0, 1), c(1, 0, 2);
     CelObjPic p(2, 0);

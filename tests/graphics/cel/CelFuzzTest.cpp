@@ -111,11 +111,11 @@ TEST(CelFuzz, DamagedViewsAndPicturesFailCleanly) {
             for (int cel = 0; cel < 3; ++cel) {
                 try {
                     if (round % 2) {
-                        source.PutResource(kPicResType, 2, bytes);
+                        source.PutResource(kResPic, 2, bytes);
                         CelObjPic pic(2, cel);
                         Exercise(pic, target);
                     } else {
-                        source.PutResource(kViewResType, 1, bytes);
+                        source.PutResource(kResView, 1, bytes);
                         CelObjView read(1, loop, cel);
                         Exercise(read, target);
                         read.GetFirstLink();

@@ -155,7 +155,7 @@ TEST(CelObj, RowSpansAndRemapScans) {
     for (const Case& c : cases) {
         view.AddLoop({cel(c.pixels, false, c.skip), cel(c.pixels, true, c.skip)});
     }
-    source.PutResource(kViewResType, 60, view.Build());
+    source.PutResource(kResView, 60, view.Build());
     for (int i = 0; i < int(std::size(cases)); ++i) {
         for (int rle = 0; rle < 2; ++rle) {
             SCOPED_TRACE(testing::Message() << "case " << i << " rle " << rle);

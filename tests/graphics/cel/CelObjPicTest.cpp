@@ -39,7 +39,7 @@ TEST(CelObjPic, WrittenPicturesReadBack) {
     picture.scriptWidth = 2; // resolution code 2
     picture.scriptHeight = 0;
     picture.palette = "PAL";
-    source.PutResource(kPicResType, 20, picture.Build());
+    source.PutResource(kResPic, 20, picture.Build());
 
     CelObjPic a(20, 0);
     EXPECT_EQ(12, a.mWidth);
@@ -65,9 +65,9 @@ TEST(CelObjPic, WrittenPicturesReadBack) {
     EXPECT_EQ("PAL", source.Palettes()[0]);
 
     // Cached: a second read fetches nothing and copies every field.
-    const int fetches = source.Fetches(kPicResType, 20);
+    const int fetches = source.Fetches(kResPic, 20);
     CelObjPic again(20, 0);
-    EXPECT_EQ(fetches, source.Fetches(kPicResType, 20));
+    EXPECT_EQ(fetches, source.Fetches(kResPic, 20));
     EXPECT_EQ(100, again.mPlacementX);
     EXPECT_EQ(-7, again.mPriority);
     EXPECT_EQ(2, again.mCelCount);
@@ -90,7 +90,7 @@ TEST(CelObjPic, TransparencyWithoutTheValidBit) {
         PictureCel cel = Cel(2, 2, c.pixels, c.rle);
         cel.image.flags = c.flags;
         picture.AddCel(cel);
-        source.PutResource(kPicResType, 4, picture.Build());
+        source.PutResource(kResPic, 4, picture.Build());
         CelObj::DeleteCache();
         CelObjPic read(4, 0);
         EXPECT_EQ(c.transparent, read.mTransparent) << c.flags;
@@ -108,7 +108,7 @@ TEST(CelObjPic, RefusedCelsAndDamagedPictures) {
     odd.image.flags = 0x80;
     picture.AddCel(odd);
     const std::string good = picture.Build();
-    source.PutResource(kPicResType, 30, good);
+    source.PutResource(kResPic, 30, good);
     EXPECT_FATAL(CelObjPic(30, 3), 255, "Error 60");
     EXPECT_FATAL(CelObjPic(30, -1), 255, "Error 60");
     EXPECT_FATAL(CelObjPic(30, 2), 255, "Compression type not supported - P: 30  C: 2\n");
@@ -132,7 +132,7 @@ TEST(CelObjPic, RefusedCelsAndDamagedPictures) {
         SCOPED_TRACE(c.name);
         std::string bad = good;
         c.damage(bad);
-        source.PutResource(kPicResType, 30, bad);
+        source.PutResource(kResPic, 30, bad);
         CelObj::DeleteCache();
         EXPECT_FATAL(CelObjPic(30, c.cel), 255, "Picture 30 is damaged: ");
     }

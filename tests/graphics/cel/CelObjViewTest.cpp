@@ -48,7 +48,7 @@ TEST(CelObjView, WrittenViewsReadBack) {
     view.AddMirroredLoop(0);
     view.AddMirroredLoop(1, 0);
     view.palette = "PALETTE-IMAGE";
-    source.PutResource(kViewResType, 100, view.Build());
+    source.PutResource(kResView, 100, view.Build());
 
     struct Case {
         int loop, cel;
@@ -102,7 +102,7 @@ TEST(CelObjView, ScriptSizeFromTheHeaderOrTheResolutionCode) {
         view.scriptHeight = c.height;
         view.resolutionCode = c.code;
         view.AddLoop({Cel(2, 2, {1, 2, 3, 4}, false)});
-        source.PutResource(kViewResType, 5, view.Build());
+        source.PutResource(kResView, 5, view.Build());
         CelObj::DeleteCache();
         CelObjView cel(5, 0, 0);
         EXPECT_EQ(c.expectedWidth, cel.mScriptWidth);
@@ -117,7 +117,7 @@ TEST(CelObjView, RowsDecodeFromTheirRuns) {
     cel.image.skipColour = 9;
     cel.image.rawRows = {{"\x03\x85\xC2", "abcd"}};
     view.AddLoop({cel});
-    source.PutResource(kViewResType, 3, view.Build());
+    source.PutResource(kResView, 3, view.Build());
     CelObjView read(3, 0, 0);
     std::string row;
     for (int x = 0; x < 10; ++x)
@@ -142,7 +142,7 @@ TEST(CelObjView, FlagsWithoutTheValidBitScanForRemapColours) {
             ViewCel cel = Cel(2, 2, c.pixels, rle);
             cel.image.flags = c.flags;
             view.AddLoop({cel});
-            source.PutResource(kViewResType, 8, view.Build());
+            source.PutResource(kResView, 8, view.Build());
             CelObj::DeleteCache();
             CelObjView read(8, 0, 0);
             EXPECT_EQ(c.transparent, read.mTransparent) << c.flags;
@@ -154,10 +154,10 @@ TEST(CelObjView, FlagsWithoutTheValidBitScanForRemapColours) {
 TEST(CelObjView, EmptyViewsLoopsAndCelsGiveEmptyCels) {
     FakeCelSource source;
     ViewWriter none;
-    source.PutResource(kViewResType, 1, none.Build());
+    source.PutResource(kResView, 1, none.Build());
     ViewWriter noCels;
     noCels.AddLoop({});
-    source.PutResource(kViewResType, 2, noCels.Build());
+    source.PutResource(kResView, 2, noCels.Build());
     std::vector<uint8_t> store(16, 7);
     MemBuffer target(4, 4, store.data());
     for (int view : {1, 2, 3}) {
@@ -179,7 +179,7 @@ TEST(CelObjView, RefusedLoopsAndCompressions) {
     cel.image.compression = 5;
     view.AddLoop({cel});
     view.version = 131;
-    source.PutResource(kViewResType, 100, view.Build());
+    source.PutResource(kResView, 100, view.Build());
     EXPECT_FATAL(CelObjView(100, -1, 0), 255, "Loop is less than 0!");
     EXPECT_FATAL(CelObjView(100, 1, 0), 255,
                  "Compression type not supported - V: 100  L: 1  C: 0\n");
@@ -194,7 +194,7 @@ TEST(CelObjView, LinksInPriorityOrder) {
     cel.links = {{5, 1, 3, 10}, {6, 2, 7, -4}, {8, 3, 9, 2}, {11, 4, 3, 50}};
     view.AddLoop({cel, Cel(1, 1, {1}, false)});
     view.AddMirroredLoop(0);
-    source.PutResource(kViewResType, 40, view.Build());
+    source.PutResource(kResView, 40, view.Build());
     CelObjView own(40, 0, 0);
     EXPECT_EQ(7, own.GetFirstLink());
     EXPECT_EQ(9, own.GetNextLink(7));
@@ -269,14 +269,14 @@ TEST(CelObjView, DamagedViewsEndNamingTheView) {
         SCOPED_TRACE(c.name);
         std::string bad = good;
         c.damage(bad);
-        source.PutResource(kViewResType, 100, bad);
+        source.PutResource(kResView, 100, bad);
         CelObj::DeleteCache();
         EXPECT_FATAL(CelObjView(100, c.loop, c.cel), 255, "View 100 is damaged: ");
     }
     // A link table that lies outside the view is found when the links are read.
     std::string bad = good;
     PokeU32(bad, plain + 36, 0xFFFFFFFA);
-    source.PutResource(kViewResType, 100, bad);
+    source.PutResource(kResView, 100, bad);
     CelObj::DeleteCache();
     CelObjView cel(100, 0, 0);
     EXPECT_FATAL(cel.GetFirstLink(), 255, "View 100 is damaged: a link table lies past the end");

@@ -25,7 +25,7 @@ void PutView(FakeCelSource& source, int number, uint16_t w, uint16_t h, int16_t 
         view.AddMirroredLoop(0);
     for (int loop = mirrored ? 2 : 1; loop < loops; ++loop)
         view.AddLoop({cel});
-    source.PutResource(kViewResType, number, view.Build());
+    source.PutResource(kResView, number, view.Build());
 }
 
 TEST(CelRect, CelRectanglesInScriptUnits) {

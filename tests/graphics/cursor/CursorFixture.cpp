@@ -83,7 +83,7 @@ std::string CursorTest::PutView(int32_t number, uint16_t width, uint16_t height,
     cel.yDisplacement = static_cast<int16_t>(height - 1 - originY);
     ViewWriter view;
     view.AddLoop({cel});
-    return mSource->PutResource(kViewResType, number, view.Build());
+    return mSource->PutResource(kResView, number, view.Build());
 }
 
 void CursorTest::PaintFrame(uint8_t shift) {

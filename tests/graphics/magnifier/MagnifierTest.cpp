@@ -64,10 +64,10 @@ protected:
         SceneTest::SetUp();
         ViewWriter lens;
         lens.AddLoop({LensCel(6, 4), LensCel(10, 8)});
-        mSource->PutResource(kViewResType, kLensView, lens.Build());
+        mSource->PutResource(kResView, kLensView, lens.Build());
         ViewWriter picture;
         picture.AddLoop({PictureCel()});
-        mSource->PutResource(kViewResType, kPictureView, picture.Build());
+        mSource->PutResource(kResView, kPictureView, picture.Build());
         mBitmaps = std::make_unique<MemoryBitmapSource>(*mSource);
         SetCelSource(mBitmaps.get());
 

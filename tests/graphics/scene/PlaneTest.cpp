@@ -61,7 +61,7 @@ TEST(Plane, PictureTypesFollowTheCels) {
             solid.priority = 3;
             writer.AddCel(solid);
         }
-        source.PutResource(kPicResType, 40, writer.Build());
+        source.PutResource(kResPic, 40, writer.Build());
         CelObj::DeleteCache();
     };
     picture(false);

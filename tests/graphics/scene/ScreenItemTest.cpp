@@ -27,10 +27,10 @@ protected:
         three.AddLoop({Cel(10, 10), Cel(10, 10)});
         three.AddLoop({Cel(10, 10), Cel(10, 10), Cel(10, 10), Cel(10, 10)});
         three.AddMirroredLoop(1);
-        mSource.PutResource(kViewResType, 30, three.Build());
+        mSource.PutResource(kResView, 30, three.Build());
         ViewWriter wide;
         wide.AddLoop({Cel(31, 10)});
-        mSource.PutResource(kViewResType, 31, wide.Build());
+        mSource.PutResource(kResView, 31, wide.Build());
     }
     void TearDown() override { CelObj::DeleteCache(); }
 

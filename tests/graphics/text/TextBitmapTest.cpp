@@ -71,7 +71,7 @@ TEST_F(TextTest, TextOverAView) {
     ViewCel cel;
     cel.image = MakeCelImage(10, 6, std::vector<uint8_t>(60, 7), 255, false);
     view.AddLoop({cel});
-    cels.PutResource(kViewResType, 300, view.Build());
+    cels.PutResource(kResView, 300, view.Build());
     ScriptObjectStandIn objects;
     const uint16_t actor = objects.NewObject({{16, 300}, {17, 0}, {18, 0}});
     TextMgr mgr;
