@@ -17,12 +17,12 @@
 #include "Plane.h"
 #include "ScreenItem.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "TrackedAlloc.h"
 #include "ViewWriter.h"
 #include "WinGraphMgr.h"
 #include "WinMultiGraphMgr.h"
 #include "WinPalMgr.h"
-#include "WinStartup.h"
 
 #include "winapi/HostClock.h"
 #include "winapi/MessageQueue.h"

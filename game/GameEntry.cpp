@@ -4,6 +4,7 @@
 #include "FramePresentation.h"
 #include "ShellServices.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "WinGraphMgr.h"
 #include "WinMultiGraphMgr.h"
 #include "WinStartup.h"

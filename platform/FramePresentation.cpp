@@ -2,11 +2,12 @@
 
 #include "FrameConvert.h"
 
-#include "KernelExit.h"
 #include "winapi/MessageBox.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -18,11 +19,13 @@ namespace {
 constexpr int kGameWidth = 640;
 constexpr int kGameHeight = 480;
 constexpr uint32_t kTransparentKey = 0xFFF903EBu; // red F9, green 03, blue EB
+constexpr int kFatalExitCode = 1;
 
 std::mutex gLock;
 std::vector<std::unique_ptr<Presentation>> gPresentations;
 Presentation* gGame = nullptr;
 FrameConverter gConverter;
+std::atomic<PresentationFatalEnd> gFatalEnd{nullptr};
 
 void Check(PIXDXRESULT result, const char* text) {
     if (result != PIXDX_OK)
@@ -220,5 +223,14 @@ void FatalPresentationError(const char* caption, const char* text, uint32_t code
         message += std::string(" (0x") + hex + ")";
     }
     MessageBoxA(nullptr, message.c_str(), caption, MB_OK | MB_ICONHAND);
-    KernelExitNow(1, message);
+    if (PresentationFatalEnd end = gFatalEnd.load())
+        end(kFatalExitCode, message);
+    std::fputs(message.c_str(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(nullptr);
+    std::_Exit(kFatalExitCode);
+}
+
+PresentationFatalEnd SetPresentationFatalEnd(PresentationFatalEnd end) {
+    return gFatalEnd.exchange(end);
 }

@@ -7,6 +7,8 @@
 #include "Pixdx3D.h"
 #include "winapi/Gdi.h"
 
+#include <string>
+
 struct Presentation {
     HWND window = nullptr;
     RECT screen{}; // 0, 0, real screen width, height
@@ -55,5 +57,11 @@ int CompatSetDIBitsToDevice(HDC context, int x, int y, DWORD width, DWORD height
                             const BITMAPINFO* info, UINT colourUse);
 
 // Shows "text (0xCODE)" in a stop box with the caption and ends the process at once
-// with exit code 1, without the tear-down.
+// with exit code 1, without the tear-down: through the fatal end when one is set, else
+// (or when it returns) by writing the text to stderr and ending the process here.
 [[noreturn]] void FatalPresentationError(const char* caption, const char* text, uint32_t code);
+
+// The program's immediate end after a presentation failure, given the exit code and the
+// text shown. Installs it (nullptr removes it) and returns the previous one.
+using PresentationFatalEnd = void (*)(int code, const std::string& text);
+PresentationFatalEnd SetPresentationFatalEnd(PresentationFatalEnd end);

@@ -3,10 +3,12 @@
 #include "DisplayEmulation.h"
 #include "FrameConvert.h"
 #include "FramePresentation.h"
+#include "ScriptedBoxes.h"
 
 #include "winapi/Gdi.h"
 #include "winapi/HostClock.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -193,6 +195,35 @@ TEST_F(FramePresentationTest, PacedFramesArePresentedFiftyMillisecondsApart) {
     DWORD last = c.lastTimes[(c.presentCount - 1) % 16];
     DWORD previous = c.lastTimes[(c.presentCount - 2) % 16];
     EXPECT_EQ(last - previous, 50u);
+}
+
+// What the fatal end of the test below was given.
+struct PresentationEnd {
+    int code;
+    std::string text;
+};
+
+TEST_F(FramePresentationTest, AFailedPresentationShowsAStopBoxAndEndsThroughTheFatalEnd) {
+    ScriptedBoxes boxes({IDOK});
+    const PresentationFatalEnd previous =
+        SetPresentationFatalEnd([](int code, const std::string& text) {
+            throw PresentationEnd{code, text};
+        });
+    const std::string expected = "ERROR: Failed to initialize Direct3D (0x80070057)";
+    bool ended = false;
+    try {
+        CreatePresentation(nullptr, 640, 480); // no window: the device cannot be made
+    } catch (const PresentationEnd& end) {
+        ended = true;
+        EXPECT_EQ(end.code, 1);
+        EXPECT_EQ(end.text, expected);
+    }
+    SetPresentationFatalEnd(previous);
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, "Vexholt in Belmor");
+    EXPECT_EQ(boxes.Shown()[0].text, expected);
+    EXPECT_EQ(boxes.Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
 }
 
 TEST(FrameConverter, PairTableAndPerPixelPathsAgree) {

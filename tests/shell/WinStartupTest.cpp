@@ -3,7 +3,9 @@
 #include "FatalHook.h"
 #include "Sandbox.h"
 #include "ScriptedBoxes.h"
+#include "ShellBoxes.h"
 #include "ShellServices.h"
+#include "StartupState.h"
 #include "WindowsSettings.h"
 
 #include "winapi/Dialog.h"

@@ -4,6 +4,7 @@
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
+#include "FramePresentation.h"
 #include "GameWindowClass.h"
 #include "KernelErrorMgr.h"
 #include "ResourceFiles.h"
@@ -21,6 +22,7 @@
 #include "winapi/HostWindows.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -245,6 +247,17 @@ TEST_F(ZilAppTest, AnEndOnAnotherThreadLeavesTheManagersAlone) {
     EXPECT_TRUE(gSteps.empty());
     EXPECT_NE(gTimeMgr, nullptr);
     NotedApp cleanup; // the main thread's tear-down takes them down
+}
+
+TEST_F(ZilAppTest, InitMakesAPresentationFailureAKernelEndAtOnce) {
+    const PresentationFatalEnd previous = SetPresentationFatalEnd(
+        [](int, const std::string&) { throw std::logic_error("not the kernel's end"); });
+    auto* app = new NotedApp;
+    char* table[2] = {nullptr, nullptr};
+    app->Init(1, table);
+    EXPECT_FATAL(CreatePresentation(nullptr, 640, 480), 1, "Failed to initialize Direct3D");
+    delete app;
+    SetPresentationFatalEnd(previous);
 }
 
 TEST(WinDllTable, FindsByNameAndFreeSlots) {

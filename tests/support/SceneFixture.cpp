@@ -5,9 +5,9 @@
 #include "Palette.h"
 #include "PictureWriter.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "ViewWriter.h"
 #include "WinPalMgr.h"
-#include "WinStartup.h"
 
 #include "winapi/HostWindows.h"
 

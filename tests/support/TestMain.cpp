@@ -1,6 +1,8 @@
-// Main of every test program: fatal ends become exceptions, the clock is virtual, the
-// calling thread is the kernel's main thread and the tracked allocator has its pools.
+// Main of every test program: fatal ends (presentation failures included) become
+// exceptions, the clock is virtual, the calling thread is the kernel's main thread and the
+// tracked allocator has its pools.
 #include "FatalHook.h"
+#include "FramePresentation.h"
 #include "TrackedAlloc.h"
 
 #include "winapi/HostClock.h"
@@ -13,6 +15,7 @@ void ThrowingExitHook(int code, const std::string& text) { throw FatalExit(code,
 int main(int argc, char** argv) {
     setenv("BELMOR_BACKEND", "headless", 1);
     SetKernelExitHook(ThrowingExitHook);
+    SetPresentationFatalEnd(KernelExitNow);
     HostClockSetVirtual(true);
     MarkKernelMainThread();
     TrackedAllocUsePrivatePools();

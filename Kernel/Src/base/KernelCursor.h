@@ -41,3 +41,7 @@ public:
     virtual void SetMouse(WinMouse* mouse) = 0;
     virtual int GetHideCount() = 0;
 };
+
+// Hands out the current screen's cursor to code below the graphics layer (null while there
+// is none). The graphics root's owner installs it.
+using CursorSource = KernelCursor* (*)();

@@ -4,7 +4,6 @@
 #include "FileLayer.h"
 #include "KernelCursor.h"
 #include "KernelExit.h"
-#include "MulGraphMgr.h"
 #include "PathTranslate.h"
 #include "SaveGame.h"
 #include "Singletons.h"
@@ -20,6 +19,7 @@ namespace {
 
 std::atomic<KernelErrorMgr::ScriptPositionFn> gScriptPosition{nullptr};
 std::atomic<bool> gTearingDown{false};
+CursorSource gAlertCursorSource = nullptr;
 bool gInFatal = false; // a fatal end is under way on the main thread
 
 void MarkTearingDown() {
@@ -101,7 +101,7 @@ bool FindMessage(std::string_view file, int number, std::string& text) {
 int ShowAlertBox(const std::string& text) {
     std::string shown = text;
     OemToCharBuffA(shown.c_str(), shown.data(), static_cast<DWORD>(shown.size()));
-    KernelCursor* cursor = gGraphMgr != nullptr ? gGraphMgr->GetCursor() : nullptr;
+    KernelCursor* cursor = gAlertCursorSource != nullptr ? gAlertCursorSource() : nullptr;
     if (cursor != nullptr)
         cursor->Hide();
     const int answer =
@@ -187,6 +187,10 @@ void KernelErrorMgr::GetMessage(int number, std::string& text) {
     if (!FindMessage(content, number, text))
         text = ZilFormatArgs("Error                                  # %d not found in file %s",
                              number, mMessagePath);
+}
+
+void KernelErrorMgr::SetCursorSource(CursorSource source) {
+    gAlertCursorSource = source;
 }
 
 int KernelErrorMgr::AlertBox(const std::string& text) {

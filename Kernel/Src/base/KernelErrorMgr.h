@@ -11,6 +11,7 @@
 // the others from the file at each request.
 #pragma once
 
+#include "KernelCursor.h"
 #include "KernelObject.h"
 #include "ZilFormat.h"
 
@@ -106,6 +107,8 @@ public:
     // of the current instruction in that script's code); without it both read as 0.
     using ScriptPositionFn = void (*)(uint32_t& script, uint32_t& offset);
     static void SetScriptPositionSource(ScriptPositionFn fn);
+    // The cursor hidden while an alert box is up (none while unset).
+    static void SetCursorSource(CursorSource source);
 
     // Ends a fatal report: through the tear-down from the main thread, at once (stderr,
     // exit code 255, no second tear-down) during the tear-down or from another thread.

@@ -2,8 +2,8 @@
 
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "ShellBoxes.h"
 #include "Singletons.h"
-#include "WinStartup.h"
 
 #include <cstdlib>
 #include <cstring>

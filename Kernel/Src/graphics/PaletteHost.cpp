@@ -5,8 +5,8 @@
 #include "MulGraphMgr.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "TimeMgr.h"
-#include "WinStartup.h"
 
 namespace {
 

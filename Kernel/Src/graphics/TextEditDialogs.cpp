@@ -11,9 +11,9 @@
 #include "MulGraphMgr.h"
 #include "Plane.h"
 #include "ScreenItem.h"
+#include "ShellBoxes.h"
 #include "Singletons.h"
 #include "TextMgr.h"
-#include "WinStartup.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "Palette.h"
 #include "PaletteMgr.h"
 #include "Singletons.h"
-#include "WinStartup.h"
+#include "StartupState.h"
 #include "WindowsSettings.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "PaletteMgr.h"
 #include "ShellServices.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "TimeMgr.h"
 #include "WinGraphMgr.h"
 #include "WinMouse.h"
-#include "WinStartup.h"
 
 #include "WindowsSettings.h"
 

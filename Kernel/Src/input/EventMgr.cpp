@@ -1,6 +1,7 @@
 #include "EventMgr.h"
 
 #include "PollMessages.h"
+#include "ResLoader.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "WinKeyMap.h"
@@ -15,9 +16,24 @@ int Next(int index) {
 int Previous(int index) {
     return (index + EventMgr::kRingSize - 1) % EventMgr::kRingSize;
 }
+
+// A resource is in: an event with the number as message and the type as modifiers, for
+// the current event manager.
+void PostResourceLoaded(int type, uint16_t number) {
+    if (gEventMgr == nullptr)
+        return;
+    KernelEvent event;
+    event.type = kEventResourceLoaded;
+    event.message = number;
+    event.modifiers = static_cast<uint16_t>(type);
+    event.screen = 0;
+    gEventMgr->Post(event);
+}
 } // namespace
 
-EventMgr::EventMgr() = default;
+EventMgr::EventMgr() {
+    SetResourceLoadedNotice(PostResourceLoaded);
+}
 
 void EventMgr::SetHotRectCheck(HotRectCheck check) {
     gHotRectCheck = check;

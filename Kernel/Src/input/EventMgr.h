@@ -16,6 +16,8 @@ class EventMgr : public KernelObject {
 public:
     static constexpr int kRingSize = 16;
 
+    // Installs the resource loader's notice: a resource that is in becomes an event of
+    // type kEventResourceLoaded in the current event manager.
     EventMgr();
     ~EventMgr() override = default;
 

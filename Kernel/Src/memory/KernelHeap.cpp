@@ -4,8 +4,8 @@
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "ShellBoxes.h"
 #include "ShellServices.h"
-#include "WinStartup.h"
 #include "WindowsSettings.h"
 
 #include "winapi/MessageBox.h"

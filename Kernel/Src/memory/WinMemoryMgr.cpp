@@ -2,7 +2,7 @@
 
 #include "KernelExit.h"
 #include "KernelHeap.h"
-#include "WinStartup.h"
+#include "ShellBoxes.h"
 #include "ZilFormat.h"
 
 uint64_t WinMemoryMgr::TotalSize() {

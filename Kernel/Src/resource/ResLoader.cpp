@@ -4,7 +4,6 @@
 #include "ResLoader.h"
 
 #include "Config.h"
-#include "EventMgr.h"
 #include "KernelErrorMgr.h"
 #include "Lzs.h"
 #include "ResFile.h"
@@ -48,6 +47,7 @@ struct Loader {
 };
 
 Loader* gLoader = nullptr;
+ResourceLoadedNotice gLoadedNotice = nullptr;
 std::atomic<LoaderReadFn> gReadHook{nullptr};
 std::atomic<LoaderWaitHook> gWaitHook{nullptr};
 
@@ -352,14 +352,12 @@ int CancelForRelease(int type, uint16_t number) {
 }
 
 void PostLoadedEvent(uint16_t, int type, uint16_t number) {
-    if (gEventMgr == nullptr)
-        return;
-    KernelEvent event;
-    event.type = kEventResourceLoaded;
-    event.message = number;
-    event.modifiers = static_cast<uint16_t>(type);
-    event.screen = 0;
-    gEventMgr->Post(event);
+    if (gLoadedNotice != nullptr)
+        gLoadedNotice(type, number);
+}
+
+void SetResourceLoadedNotice(ResourceLoadedNotice notice) {
+    gLoadedNotice = notice;
 }
 
 void ReportLoaderError(const LoadRequest& r) {

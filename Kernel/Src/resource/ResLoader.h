@@ -1,8 +1,8 @@
 // The background resource loader: requests (type, number, priority 1 to 9) wait in a
 // queue; the message pump's step (LoaderPump) hands one at a time to the loader thread,
 // which reads (and expands) the resource into a buffer of its own, and back on the main
-// thread the buffer becomes a resource block in the resource manager's list and a kernel
-// event of type 256 announces it.
+// thread the buffer becomes a resource block in the resource manager's list and the
+// resource-loaded notice announces it (the event manager posts a kernel event of type 256).
 //
 // The thread touches neither the memory manager nor the lists: a request is a plain
 // object, its bytes a heap buffer, and the main thread reads a request's fields only after
@@ -75,7 +75,11 @@ int ClaimForGet(int type, uint16_t number, int* dropped);
 // Before a release: 1 when a request for it existed (awaited in flight, or dropped).
 int CancelForRelease(int type, uint16_t number);
 LoadRequest* FindRequest(int type, uint16_t number);
+// Announces a resource that is in: through the notice, when one is set.
 void PostLoadedEvent(uint16_t handle, int type, uint16_t number);
+// Tells the game that a resource is in; the event manager installs it (nullptr: none).
+using ResourceLoadedNotice = void (*)(int type, uint16_t number);
+void SetResourceLoadedNotice(ResourceLoadedNotice notice);
 [[noreturn]] void ReportLoaderError(const LoadRequest& request);
 
 // The type side of a request on the main thread: locating its file, and turning the

@@ -19,7 +19,7 @@
 namespace {
 
 ResourceMgr* gCurrentMgr = nullptr;
-ResourceMgr::CursorSource gCursorSource = nullptr;
+CursorSource gCursorSource = nullptr;
 
 constexpr uint32_t kListAttributes =
     MemType::Resource_List | kMemPersistent | kMemMovable | kMemFill;

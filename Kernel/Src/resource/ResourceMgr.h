@@ -11,6 +11,7 @@
 // thread.
 #pragma once
 
+#include "KernelCursor.h"
 #include "KernelObject.h"
 #include "MemoryMgr.h"
 #include "ResTypeId.h"
@@ -20,7 +21,6 @@
 #include <string>
 #include <vector>
 
-class KernelCursor;
 class ResType;
 struct LoadRequest;
 struct LocatedEntry;
@@ -179,7 +179,6 @@ public:
     // Seams to the managers this one calls but does not own: the current screen's cursor
     // (set by the graphics root; null while none), and the audio manager's reopening of
     // its volumes after the volume set changed.
-    using CursorSource = KernelCursor* (*)();
     static void SetCursorSource(CursorSource source);
     using AudioVolumesReopen = void (*)();
     static void SetAudioVolumesReopen(AudioVolumesReopen reopen);

@@ -1,6 +1,6 @@
 #include "WinErrorMgr.h"
 
-#include "WinStartup.h"
+#include "ShellBoxes.h"
 
 #include <string>
 

@@ -7,8 +7,10 @@
 #include "KernelExit.h"
 #include "MainWndProc.h"
 #include "PollMessages.h"
+#include "ShellBoxes.h"
 #include "ShellCursors.h"
 #include "ShellServices.h"
+#include "StartupState.h"
 #include "TrackedAlloc.h"
 #include "WindowsSettings.h"
 #include "ZilApp.h"
@@ -16,7 +18,6 @@
 #include "winapi/Cursor.h"
 #include "winapi/Dialog.h"
 #include "winapi/HostPath.h"
-#include "winapi/Keyboard.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MessageQueue.h"
 #include "winapi/Modules.h"
@@ -34,12 +35,8 @@
 #include <strings.h>
 #include <unistd.h>
 
-HINSTANCE gInstance = nullptr;
 HWND gLoadingWindow = nullptr;
 HANDLE gSingleInstanceMutex = nullptr;
-int win4Shell = 0;
-int displayColors = 256;
-int trueColorDisplay = 0;
 int16_t dacNoAsk = 0;
 char* gTokenTable[kTokenTableSize] = {};
 int gTokenCount = 1;
@@ -108,18 +105,6 @@ void EndStartUp() {
 }
 
 } // namespace
-
-int ShowMessageBox(char* text, const char* caption) {
-    if (text != nullptr)
-        OemToCharBuffA(text, text, static_cast<DWORD>(std::strlen(text)));
-    return MessageBoxA(nullptr, text, caption, MB_OK | MB_TASKMODAL);
-}
-
-int ShowYesNoBox(char* text, const char* caption) {
-    if (text != nullptr)
-        OemToCharBuffA(text, text, static_cast<DWORD>(std::strlen(text)));
-    return MessageBoxA(nullptr, text, caption, MB_YESNO | MB_TASKMODAL) == IDNO ? 1 : 0;
-}
 
 int ShowDialog(int templateNumber) {
     intptr_t r = DialogBoxParamA(gInstance, MAKEINTRESOURCEA(static_cast<WORD>(templateNumber)),

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
+#include "FramePresentation.h"
 #include "KernelCelSource.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
@@ -11,6 +12,7 @@
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "TextMgr.h"
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
@@ -34,7 +36,8 @@ int gWinDllIndex = 0;
 namespace {
 ZilApp* gCurrent = nullptr;
 
-// The resource manager's loading cursor is shown with the graphics root's cursor.
+// The resource manager's loading cursor and the alert boxes' hiding reach the graphics
+// root's cursor.
 KernelCursor* RootCursor() {
     return gGraphMgr != nullptr ? gGraphMgr->GetCursor() : nullptr;
 }
@@ -53,6 +56,8 @@ ResourceMgr* ZilApp::MakeResourceMgr() {
 }
 
 void ZilApp::Init(int count, char** table) {
+    // A failure of the frame presentation ends the program as a kernel end at once does.
+    SetPresentationFatalEnd(KernelExitNow);
     gKernelInterface = nullptr;
     gDiskErrorMgr = nullptr;
     gErrorMgr = nullptr;
@@ -140,6 +145,8 @@ void ZilApp::TearDown() {
     Destroy(gTextMgr);
     if (useDirectDraw)
         CloseDirectDraw();
+    ResourceMgr::SetCursorSource(nullptr);
+    KernelErrorMgr::SetCursorSource(nullptr);
     Destroy(gGraphMgr);
     Destroy(gPaletteMgr);
     if (gShellServices.deleteCelCache)
@@ -203,6 +210,7 @@ MulGraphMgr* WinZilApp::MakeGraphicsMgr() {
     // Every screen gets its software and system cursors.
     SetScreenCursorMaker(MakeScreenCursor);
     ResourceMgr::SetCursorSource(RootCursor);
+    KernelErrorMgr::SetCursorSource(RootCursor);
     auto* root = new ("Zilw", 112) WinMultiGraphMgr(wwidth, wheight, borderpixels, titlebar,
                                                     titlebarfixed, allowresize, maximized);
     if (doppctest)

@@ -1,13 +1,17 @@
 // The application's factories give every screen its cursors, hand the chosen mouse to
-// the main screen's cursor and let the resource manager show its loading cursor there.
+// the main screen's cursor and let the resource manager show its loading cursor there and
+// the alert boxes hide it.
 #include "CursorFixture.h"
 
+#include "KernelErrorMgr.h"
 #include "ResLoader.h"
 #include "ResourceInstall.h"
 #include "Singletons.h"
 #include "WinSysCursor.h"
 #include "WindowsSettings.h"
 #include "ZilApp.h"
+
+#include "winapi/MessageBox.h"
 
 #include <tuple>
 
@@ -52,6 +56,20 @@ TEST_F(ApplicationCursors, ScreensGetTheirCursorsAndTheChosenMouse) {
         EXPECT_EQ(gGraphMgr, root);
         gMouse = app.MakeMouse();
         KernelCursor* cursor = root->GetCursor();
+        // An alert box hides the root's cursor while it is up.
+        static KernelCursor* alertCursor = nullptr;
+        static int hidesDuringBox = -1;
+        alertCursor = cursor;
+        hidesDuringBox = -1;
+        HostSetMessageBoxBackend([](HWND, const char*, const char*, UINT) {
+            hidesDuringBox = alertCursor->GetHideCount();
+            return IDYES;
+        });
+        const int hidesBefore = cursor->GetHideCount();
+        KernelErrorMgr::Alert("Go on?");
+        HostSetMessageBoxBackend(nullptr);
+        EXPECT_EQ(hidesDuringBox, hidesBefore + 1);
+        EXPECT_EQ(cursor->GetHideCount(), hidesBefore);
         auto* software = dynamic_cast<WinCursor*>(cursor);
         if (!colour) {
             EXPECT_NE(dynamic_cast<WinSysCursor*>(cursor), nullptr);

@@ -7,9 +7,9 @@
 #include "Palette.h"
 #include "Pixdx3D.h"
 #include "Singletons.h"
+#include "StartupState.h"
 #include "ViewWriter.h"
 #include "WinPalMgr.h"
-#include "WinStartup.h"
 #include "WindowsSettings.h"
 
 #include "winapi/HostWindows.h"

@@ -75,6 +75,9 @@ TEST_F(SoftwareCursor, DrawsOverTheShownPictureAndCountsHides) {
 }
 
 TEST_F(SoftwareCursor, AnAlertHidesTheCursorWhileItsBoxIsUp) {
+    static WinCursor* shownCursor = nullptr;
+    shownCursor = &Cursor();
+    KernelErrorMgr::SetCursorSource([]() -> KernelCursor* { return shownCursor; });
     static std::function<void()> whileUp;
     int hidesDuringBox = -1;
     bool shownDuringBox = true;
@@ -88,6 +91,7 @@ TEST_F(SoftwareCursor, AnAlertHidesTheCursorWhileItsBoxIsUp) {
     });
     const int answer = KernelErrorMgr::Alert("Go on?");
     HostSetMessageBoxBackend(nullptr);
+    KernelErrorMgr::SetCursorSource(nullptr);
     whileUp = nullptr;
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(hidesDuringBox, 1);

@@ -8,7 +8,7 @@
 #include "SceneFixture.h"
 #include "ShellServices.h"
 #include "Singletons.h"
-#include "WinStartup.h"
+#include "StartupState.h"
 #include "WindowsSettings.h"
 #include "ZilApp.h"
 
