@@ -3,12 +3,12 @@
 #include "Sandbox.h"
 #include "Singletons.h"
 
+#include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
 #include "winapi/Modules.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,8 +30,8 @@ public:
     bool DeviceServicing() override { return false; }
     int ActiveSampleCount() override { return 1; }
     void ServiceDevice() override {
-        positions.push_back(lseek(fd, 0, SEEK_CUR));
-        lseek(fd, 0, SEEK_SET);
+        positions.push_back(HostSeek(fd, 0, SEEK_CUR));
+        HostSeek(fd, 0, SEEK_SET);
         if (nestedFd >= 0) {
             std::vector<char> other(2 * kFileChunkSize);
             nestedRead = FileRead(nestedFd, other.data(), static_cast<uint32_t>(other.size()));
@@ -40,7 +40,7 @@ public:
     bool waveOut = true;
     int fd = -1, nestedFd = -1;
     int32_t nestedRead = 0;
-    std::vector<off_t> positions;
+    std::vector<int64_t> positions;
 };
 
 class AudioScope {
@@ -71,25 +71,25 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
     FakeAudio audio;
     AudioScope scope(&audio);
 
-    audio.fd = FileOpen("big.vol", O_RDONLY);
+    audio.fd = FileOpen("big.vol", kHostOpenRead);
     ASSERT_GE(audio.fd, 0);
     std::vector<char> buffer(data.size());
     EXPECT_EQ(static_cast<int32_t>(data.size()),
               FileRead(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size())));
     EXPECT_EQ(data, std::string(buffer.begin(), buffer.end()));
-    EXPECT_EQ((std::vector<off_t>{0, kFileChunkSize, 2 * kFileChunkSize}), audio.positions);
+    EXPECT_EQ((std::vector<int64_t>{0, kFileChunkSize, 2 * kFileChunkSize}), audio.positions);
 
     // Under DirectSound the same read is one read; so is a read the audio service makes.
     audio.positions.clear();
     audio.waveOut = false;
-    lseek(audio.fd, 0, SEEK_SET);
+    HostSeek(audio.fd, 0, SEEK_SET);
     EXPECT_EQ(static_cast<int32_t>(data.size()),
               FileRead(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size())));
     EXPECT_TRUE(audio.positions.empty());
 
     audio.waveOut = true;
-    audio.nestedFd = FileOpen("OTHER.VOL", O_RDONLY);
-    lseek(audio.fd, 0, SEEK_SET);
+    audio.nestedFd = FileOpen("OTHER.VOL", kHostOpenRead);
+    HostSeek(audio.fd, 0, SEEK_SET);
     EXPECT_EQ(1000, FileRead(audio.fd, buffer.data(), 1000));
     EXPECT_EQ(1u, audio.positions.size());
     EXPECT_EQ(static_cast<int32_t>(2 * kFileChunkSize), audio.nestedRead);
@@ -102,7 +102,7 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
     movingBlock = block.data();
     addressQueries = 0;
     FileSetHandleAddressSource(BlockOfHandle);
-    lseek(audio.fd, 0, SEEK_SET);
+    HostSeek(audio.fd, 0, SEEK_SET);
     EXPECT_EQ(static_cast<int32_t>(data.size()),
               FileReadToHandle(audio.fd, 7, 10, static_cast<uint32_t>(data.size())));
     EXPECT_EQ(0, std::memcmp(block.data() + 10, data.data(), data.size()));
@@ -118,9 +118,9 @@ TEST(FileLayer, PositionalReadsLeaveTheFilePositionAndGoInChunksToo) {
     box.WriteInstallFile("BIG.VOL", data);
     FakeAudio audio;
     AudioScope scope(&audio);
-    audio.fd = FileOpen("big.vol", O_RDONLY);
+    audio.fd = FileOpen("big.vol", kHostOpenRead);
     ASSERT_GE(audio.fd, 0);
-    lseek(audio.fd, 123, SEEK_SET);
+    HostSeek(audio.fd, 123, SEEK_SET);
     audio.waveOut = false;
     char small[5] = {};
     EXPECT_EQ(5, FileReadAt(audio.fd, small, 5, 1000));
@@ -128,7 +128,7 @@ TEST(FileLayer, PositionalReadsLeaveTheFilePositionAndGoInChunksToo) {
     EXPECT_EQ(3, FileReadAt(audio.fd, small, 5, static_cast<int64_t>(data.size()) - 3));
     EXPECT_EQ(0, FileReadAt(audio.fd, small, 5, static_cast<int64_t>(data.size()) + 9));
     EXPECT_EQ(-1, FileReadAt(audio.fd, small, 5, -1));
-    EXPECT_EQ(123, lseek(audio.fd, 0, SEEK_CUR));
+    EXPECT_EQ(123, HostSeek(audio.fd, 0, SEEK_CUR));
 
     // While waveOut plays: chunks with the audio serviced first, whatever the service
     // does to the file position.
@@ -158,7 +158,7 @@ TEST(FileLayer, DiscNamesTakeTheCurrentDiscDrive) {
     FileSetDiscDriveSource(CurrentDisc);
     discLetter = 'E';
     EXPECT_EQ("E:\\resource\\1000.VMD", FileApplyDiscDrive("cd:\\resource\\1000.VMD"));
-    int fd = FileOpen("cd:\\resource\\1000.VMD", O_RDONLY);
+    int fd = FileOpen("cd:\\resource\\1000.VMD", kHostOpenRead);
     EXPECT_GE(fd, 0);
     FileClose(fd);
     std::string drive, dir, name, ext;
@@ -170,7 +170,7 @@ TEST(FileLayer, DiscNamesTakeTheCurrentDiscDrive) {
 
     discLetter = 0;
     EXPECT_EQ("\\resource\\1000.VMD", FileApplyDiscDrive("cd:\\resource\\1000.VMD"));
-    fd = FileOpen("cd:\\resource\\1000.VMD", O_RDONLY);
+    fd = FileOpen("cd:\\resource\\1000.VMD", kHostOpenRead);
     EXPECT_GE(fd, 0);
     FileClose(fd);
     FileSetDiscDriveSource(nullptr);
@@ -181,7 +181,7 @@ TEST(FileLayer, DiscNamesTakeTheCurrentDiscDrive) {
 TEST(FileLayer, ReadLineKeepsWithinTheBuffer) {
     Sandbox box;
     box.WriteInstallFile("LINES.TXT", "ab\r\nabcdef\nlast");
-    int fd = FileOpen("LINES.TXT", O_RDONLY);
+    int fd = FileOpen("LINES.TXT", kHostOpenRead);
     ASSERT_GE(fd, 0);
     char buffer[16];
     EXPECT_STREQ("ab", FileReadLine(buffer, sizeof buffer, fd));
@@ -215,7 +215,7 @@ TEST(FileLayer, DescriptorsCreateWriteSeekAndCloseIncludingDescriptorZero) {
     // With standard input closed the next open gets descriptor 0, which works like any.
     int saved = dup(0);
     close(0);
-    fd = FileOpen("notes.dat", O_RDONLY);
+    fd = FileOpen("notes.dat", kHostOpenRead);
     EXPECT_EQ(0, fd);
     EXPECT_EQ(4, FileRead(fd, b, 4));
     EXPECT_EQ(0, FileClose(fd));
@@ -227,8 +227,8 @@ TEST(FileLayer, DescriptorsCreateWriteSeekAndCloseIncludingDescriptorZero) {
     EXPECT_NE(0, FileRename("NOTES.DAT", "OTHER.DAT"));
     EXPECT_EQ(1, FileDelete("kept.dat"));
     EXPECT_EQ(0, FileDelete("kept.dat"));
-    EXPECT_EQ(-1, FileOpen("missing.dat", O_RDONLY));
-    EXPECT_EQ(-1, FileOpen("C:\\", O_RDONLY));
+    EXPECT_EQ(-1, FileOpen("missing.dat", kHostOpenRead));
+    EXPECT_EQ(-1, FileOpen("C:\\", kHostOpenRead));
 }
 
 TEST(FileLayer, SearchesRunToTheirEndAndStartAgainCleanly) {
@@ -274,7 +274,7 @@ TEST(FileLayer, SearchOpenTriesTheNameThenTheProgramFolderButNeverThePath) {
     Sandbox box;
     box.WriteInstallFile("MORVEK.ERR", "messages");
     std::string found;
-    int fd = FileSearchOpen("morvek.err", O_RDONLY, &found);
+    int fd = FileSearchOpen("morvek.err", kHostOpenRead, &found);
     EXPECT_GE(fd, 0);
     EXPECT_EQ("morvek.err", found);
     FileClose(fd);
@@ -282,7 +282,7 @@ TEST(FileLayer, SearchOpenTriesTheNameThenTheProgramFolderButNeverThePath) {
     char self[512];
     ASSERT_GT(GetModuleFileNameA(nullptr, self, sizeof self), 0u);
     std::string program = std::string(self).substr(std::string(self).rfind('/') + 1);
-    fd = FileSearchOpen(program.c_str(), O_RDONLY, &found);
+    fd = FileSearchOpen(program.c_str(), kHostOpenRead, &found);
     EXPECT_GE(fd, 0);
     EXPECT_EQ(HostProgramFolder() + program, found);
     FileClose(fd);
@@ -291,7 +291,7 @@ TEST(FileLayer, SearchOpenTriesTheNameThenTheProgramFolderButNeverThePath) {
     Sandbox::WriteFile(elsewhere / "ONPATH.TXT", "x");
     std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", elsewhere.c_str(), 1);
-    EXPECT_EQ(-1, FileSearchOpen("ONPATH.TXT", O_RDONLY, &found));
+    EXPECT_EQ(-1, FileSearchOpen("ONPATH.TXT", kHostOpenRead, &found));
     setenv("PATH", oldPath.c_str(), 1);
 }
 

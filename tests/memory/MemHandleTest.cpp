@@ -4,11 +4,11 @@
 #include "Sandbox.h"
 #include "TestArena.h"
 
+#include "winapi/HostIo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -72,13 +72,13 @@ TEST_F(MemHandleTest, LoadFileReadsAWholeFileOrLeavesNothing) {
 TEST_F(MemHandleTest, ReadFillsThePlaceAskedForAndNoMore) {
     std::string path = sandbox.WriteInstallFile("DATA.BIN", "0123456789").string();
     MemHandle h(arena->Alloc(MemType::Text | kMemMovable | kMemFill, 8, 0, nullptr, '.'));
-    int file = ::open(path.c_str(), O_RDONLY);
+    int file = HostOpen(path.c_str(), kHostOpenRead, 0);
     ASSERT_GE(file, 0);
     EXPECT_EQ(3, h.Read(file, 2, 3));
     EXPECT_EQ("..012...", std::string(static_cast<const char*>(h.Pointer()), 8));
     EXPECT_FATAL(h.Read(file, 6, 3), 255, "Read of 3 bytes at 6");
     EXPECT_EQ(7, h.Read(file, 0, 8)); // the file ends first
-    ::close(file);
+    HostClose(file);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CompatFiles.h"
+#include "HostProbes.h"
 #include "PathTranslate.h"
 #include "Sandbox.h"
 
@@ -6,7 +7,6 @@
 #include "winapi/Modules.h"
 
 #include <cmath>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -99,10 +99,10 @@ TEST(CompatFiles, RefusedNamesFailAsTheCallFails) {
 TEST(CompatFiles, LibrariesLoadFromTheInstallFolderOnly) {
     Sandbox box;
     // Any shared library serves; the C math library is loaded in every test program.
-    Dl_info info{};
-    ASSERT_NE(0,
-              dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&std::cos)), &info));
-    std::string library = Sandbox::ReadFile(info.dli_fname);
+    const std::string file =
+        LibraryFileOf(reinterpret_cast<const void*>(static_cast<double (*)(double)>(&std::cos)));
+    ASSERT_FALSE(file.empty());
+    std::string library = Sandbox::ReadFile(file);
     box.WriteInstallFile("ROOMS/ROOM100.DLL", library);
     Sandbox::WriteFile(box.SaveDir() / "ROOM200.DLL", library);
     Sandbox::WriteFile(box.ScratchDir() / "ROOM300.DLL", library);

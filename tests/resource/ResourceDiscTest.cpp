@@ -1,5 +1,6 @@
 // Disc changes between fake disc folders, the disc probe on the virtual clock, and the
 // language switch of maps and speech volume.
+#include "HostProbes.h"
 #include "ResVolume.h"
 #include "ResourceInstall.h"
 
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -99,7 +99,7 @@ TEST(ResourceLanguages, SetLanguageSwitchesMapsAndSpeech) {
     EXPECT_EQ(mgr.SetLanguage("DE"), 1);
     EXPECT_EQ(install.Bytes(mgr.Get(16, 100, 0)), "DE map");
     EXPECT_NE(vols.SpeechVolume(), english);
-    EXPECT_EQ(fcntl(english, F_GETFD), -1); // the old language's volume is closed
+    EXPECT_FALSE(DescriptorIsOpen(english)); // the old language's volume is closed
 
     EXPECT_EQ(mgr.SetLanguage("XX"), 0); // no such speech volume: the language stays
     EXPECT_EQ(mgr.LanguageFolder(), "AUDIO\\DE");

@@ -128,7 +128,7 @@ std::vector<std::string> Tokens(std::string_view text, const char* delimiters) {
 // The lines of a file opened through the file layer (carriage returns dropped); false
 // when it cannot be opened.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    int fd = FileOpen(path.c_str(), O_RDONLY);
+    int fd = FileOpen(path.c_str(), kHostOpenRead);
     if (fd < 0)
         return false;
     std::string text;

@@ -14,8 +14,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,26 +46,21 @@ bool HasDrive(std::string_view path) {
 int OpenTranslated(const char* name, int flags, int permission) {
     if (name == nullptr)
         return -1;
-    bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC | O_APPEND));
+    bool writes = (flags & kHostOpenAccess) != kHostOpenRead ||
+                  (flags & (kHostOpenCreate | kHostOpenTruncate | kHostOpenAppend));
     std::string path = FileApplyDiscDrive(name);
     if (!TranslatePath(path, writes ? GENERIC_WRITE : GENERIC_READ))
         return -1;
     std::string resolved;
     if (!HostResolvePath(path, resolved,
-                         (flags & O_CREAT) ? HostPathUse::Create : HostPathUse::Existing))
+                         (flags & kHostOpenCreate) ? HostPathUse::Create : HostPathUse::Existing))
         return -1;
-    int fd = open(resolved.c_str(), flags | O_CLOEXEC, permission);
-    struct stat st;
-    if (fd >= 0 && (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
-        close(fd); // folders are not files to read
-        return -1;
-    }
-    return fd;
+    return HostOpen(resolved.c_str(), flags, permission);
 }
 
 // One read of count bytes (fewer only at the end of the file) at the file position, or
 // at a file offset when at is not negative; -1 on error.
-int32_t ReadOnce(int fd, uint8_t* out, uint32_t count, off_t at) {
+int32_t ReadOnce(int fd, uint8_t* out, uint32_t count, int64_t at) {
     if (out == nullptr)
         return -1;
     return static_cast<int32_t>(at < 0 ? HostReadAll(fd, out, count)
@@ -78,14 +71,14 @@ int32_t ReadOnce(int fd, uint8_t* out, uint32_t count, off_t at) {
 // feeding; from the file position, or positionally from offset at when it is not
 // negative.
 template <class Destination>
-int32_t ReadChunked(int fd, uint32_t count, Destination destination, off_t at = -1) {
+int32_t ReadChunked(int fd, uint32_t count, Destination destination, int64_t at = -1) {
     StartFileCall();
     count = std::min<uint32_t>(count, INT32_MAX);
     FileAudioService* audio = audioService.load();
     bool chunked = audio != nullptr && audio->WaveOutInUse() && !audio->DeviceServicing() &&
                    audio->ActiveSampleCount() >= 1;
     const bool positional = at >= 0;
-    off_t start = !chunked ? -1 : positional ? at : lseek(fd, 0, SEEK_CUR);
+    int64_t start = !chunked ? -1 : positional ? at : HostSeek(fd, 0, SEEK_CUR);
     bool expected = false;
     if (!chunked || start < 0 || !chunkedReadRunning.compare_exchange_strong(expected, true))
         return ReadOnce(fd, destination(0), count, at);
@@ -96,7 +89,7 @@ int32_t ReadChunked(int fd, uint32_t count, Destination destination, off_t at = 
         StartFileCall();
         // The audio service may read the same file in between: go back to our place.
         if (!positional)
-            lseek(fd, start + total, SEEK_SET);
+            HostSeek(fd, start + total, SEEK_SET);
         uint32_t ask = std::min(remaining, kFileChunkSize);
         int32_t got = ReadOnce(fd, destination(static_cast<uint32_t>(total)), ask,
                                positional ? start + total : -1);
@@ -115,7 +108,7 @@ int32_t ReadChunked(int fd, uint32_t count, Destination destination, off_t at = 
 }
 
 // Reads into a memory handle's block; its address is asked again for every chunk.
-int32_t ReadToHandle(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count, off_t at) {
+int32_t ReadToHandle(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count, int64_t at) {
     FileHandleAddressFn source = handleAddressSource.load();
     if (source == nullptr)
         return -1;
@@ -128,7 +121,7 @@ int32_t ReadToHandle(int fd, uint16_t handle, uint32_t blockOffset, uint32_t cou
         at);
 }
 
-int32_t ToInt32(off_t v) {
+int32_t ToInt32(int64_t v) {
     return v < 0 || v > INT32_MAX ? -1 : static_cast<int32_t>(v);
 }
 
@@ -223,7 +216,8 @@ void FileSplitPath(std::string_view path, std::string* drive, std::string* direc
 
 int FileCreate(const char* name, int permission) {
     StartFileCall();
-    return OpenTranslated(name, O_RDWR | O_CREAT | O_TRUNC, permission);
+    return OpenTranslated(name, kHostOpenReadWrite | kHostOpenCreate | kHostOpenTruncate,
+                          permission);
 }
 
 int FileOpen(const char* name, int flags) {
@@ -245,14 +239,12 @@ int32_t FileReadAt(int fd, void* buffer, uint32_t count, int64_t offset) {
         return -1;
     auto* out = static_cast<uint8_t*>(buffer);
     return ReadChunked(
-        fd, count, [out](uint32_t at) { return out ? out + at : nullptr; },
-        static_cast<off_t>(offset));
+        fd, count, [out](uint32_t at) { return out ? out + at : nullptr; }, offset);
 }
 
 int32_t FileReadToHandleAt(int fd, uint16_t handle, uint32_t blockOffset, uint32_t count,
                            int64_t offset) {
-    return offset < 0 ? -1
-                      : ReadToHandle(fd, handle, blockOffset, count, static_cast<off_t>(offset));
+    return offset < 0 ? -1 : ReadToHandle(fd, handle, blockOffset, count, offset);
 }
 
 int32_t FileWrite(int fd, const void* data, uint32_t count) {
@@ -265,8 +257,8 @@ int FileClose(int fd) {
     StartFileCall();
     if (fd < 0)
         return -1;
-    fsync(fd);
-    return close(fd) == 0 ? 0 : -1;
+    HostSync(fd);
+    return HostClose(fd);
 }
 
 char* FileReadLine(char* buffer, int size, int fd) {
@@ -289,11 +281,11 @@ char* FileReadLine(char* buffer, int size, int fd) {
 
 int32_t FileLength(int fd) {
     StartFileCall();
-    off_t here = lseek(fd, 0, SEEK_CUR);
+    int64_t here = HostSeek(fd, 0, SEEK_CUR);
     if (here < 0)
         return -1;
-    off_t end = lseek(fd, 0, SEEK_END);
-    lseek(fd, here, SEEK_SET);
+    int64_t end = HostSeek(fd, 0, SEEK_END);
+    HostSeek(fd, here, SEEK_SET);
     return ToInt32(end);
 }
 
@@ -301,7 +293,7 @@ int32_t FileSeek(int fd, int32_t offset, int origin) {
     StartFileCall();
     if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END)
         return -1;
-    return ToInt32(lseek(fd, offset, origin));
+    return ToInt32(HostSeek(fd, offset, origin));
 }
 
 int FileSearchOpen(const char* name, int flags, std::string* found) {

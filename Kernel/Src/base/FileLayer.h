@@ -3,9 +3,9 @@
 // path translation (PathTranslate.h) when a file is opened, created, renamed, deleted,
 // tested or searched; callers never see the translated name.
 //
-// Open flags and permissions are those of <fcntl.h> (O_RDONLY, O_RDWR, O_CREAT, ...;
-// 0600 or 0666 for read and write permission); every open is binary. Descriptors are
-// -1 on failure, and 0 is a valid descriptor.
+// Open modes and permissions are those of HostOpen (kHostOpenRead, kHostOpenReadWrite,
+// kHostOpenCreate, ...; 0600 or 0666 for read and write permission); every open is binary.
+// Descriptors are -1 on failure, and 0 is a valid descriptor.
 //
 // Two rules of their own: a name that begins with "CD:" (any case) gets the drive
 // letter of the current disc drive in its place, and a large read while digital audio
@@ -13,8 +13,10 @@
 // audio serviced before each, so the audio queue never starves.
 #pragma once
 
+#include "winapi/HostIo.h"
+
 #include <cstdint>
-#include <fcntl.h>
+#include <cstdio>
 #include <string>
 #include <string_view>
 

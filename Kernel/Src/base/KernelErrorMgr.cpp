@@ -32,7 +32,7 @@ bool ReadMessageFile(const std::string& name, std::string& content, std::string&
     if (name.empty())
         return false;
     std::string found;
-    int fd = FileSearchOpen(name.c_str(), O_RDONLY, &found);
+    int fd = FileSearchOpen(name.c_str(), kHostOpenRead, &found);
     if (fd < 0)
         return false;
     int32_t length = FileLength(fd);
@@ -290,7 +290,7 @@ void DumpPrintText(const char* text) {
     }
     if (text == nullptr)
         return;
-    int fd = FileOpen(kDumpFile, O_WRONLY | O_CREAT | O_APPEND);
+    int fd = FileOpen(kDumpFile, kHostOpenWrite | kHostOpenCreate | kHostOpenAppend);
     if (fd < 0)
         return;
     FileWrite(fd, text, static_cast<uint32_t>(std::strlen(text)));

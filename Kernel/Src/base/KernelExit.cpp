@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 std::atomic<KernelExitHook> gExitHook{nullptr};
@@ -32,7 +31,7 @@ void KernelExitNow(int code, const std::string& text) {
         std::fputc('\n', stderr);
     }
     std::fflush(nullptr);
-    _exit(code);
+    std::_Exit(code);
 }
 
 void MarkKernelMainThread() { gMainThread = std::this_thread::get_id(); }

@@ -6,11 +6,11 @@
 #include "winapi/Files.h"
 #include "winapi/MessageBox.h"
 #include "winapi/Profile.h"
+#include "winapi/SystemInfo.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 std::string title;
 std::string winPatchDir;
@@ -89,11 +89,12 @@ int ReadToken(const std::string& file, const char* key, int index, std::string& 
 }
 
 long long PhysicalMemoryBytes() {
-    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status))
         return 0;
     // The memory-status call reports at most 2 GB.
-    return std::min<long long>(static_cast<long long>(pages) * pageSize, INT_MAX);
+    return static_cast<long long>(std::min<DWORDLONG>(status.ullTotalPhys, INT_MAX));
 }
 
 int SynthType(const std::string& value) {

@@ -22,7 +22,7 @@ constexpr uint16_t kBmpType = 0x4D42; // "BM"
 // Closes the file on every way out.
 class OpenFile {
 public:
-    explicit OpenFile(const char* path) : mFd(FileOpen(path, O_RDONLY)) {}
+    explicit OpenFile(const char* path) : mFd(FileOpen(path, kHostOpenRead)) {}
     ~OpenFile() {
         if (mFd >= 0)
             FileClose(mFd);

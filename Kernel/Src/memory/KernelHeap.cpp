@@ -79,7 +79,7 @@ std::string FindHintFile(const std::string& folder) {
 
 std::string ReadHint(const std::string& path) {
     std::string text(4000, '\0');
-    int fd = FileOpen(path.c_str(), O_RDONLY);
+    int fd = FileOpen(path.c_str(), kHostOpenRead);
     int32_t got = fd >= 0 ? FileRead(fd, text.data(), static_cast<uint32_t>(text.size())) : 0;
     FileClose(fd);
     text.resize(got > 0 ? static_cast<size_t>(got) : 0);

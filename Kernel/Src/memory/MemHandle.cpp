@@ -86,7 +86,7 @@ int32_t MemHandle::Read(int file, uint32_t offset, uint32_t count) {
 }
 
 int32_t MemHandle::LoadFile(int type, const char* name, uint32_t attributes, uint16_t fixedNumber) {
-    int file = name != nullptr ? FileOpen(name, O_RDONLY) : -1;
+    int file = name != nullptr ? FileOpen(name, kHostOpenRead) : -1;
     if (file < 0)
         return 0;
     int32_t length = FileLength(file);

@@ -2,12 +2,13 @@
 
 #include "FileLayer.h"
 
+#include "winapi/HostIo.h"
+
 #include <algorithm>
 #include <climits>
-#include <sys/stat.h>
 
 int ResFileOpen(const std::string& name) {
-    return name.empty() ? -1 : FileOpen(name.c_str(), O_RDONLY);
+    return name.empty() ? -1 : FileOpen(name.c_str(), kHostOpenRead);
 }
 
 int64_t ResFileReadAt(int fd, void* buffer, uint64_t count, int64_t offset) {
@@ -19,12 +20,9 @@ int64_t ResFileReadAt(int fd, void* buffer, uint64_t count, int64_t offset) {
 }
 
 int64_t ResFileLength(int fd) {
-    // fstat leaves the file position alone, which other readers of a shared
+    // The size query leaves the file position alone, which other readers of a shared
     // descriptor may be using.
-    struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return -1;
-    return static_cast<int64_t>(st.st_size);
+    return fd < 0 ? -1 : HostFileSize(fd);
 }
 
 int ResFileClose(int fd) {

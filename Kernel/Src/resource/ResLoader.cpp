@@ -10,6 +10,8 @@
 #include "ResType.h"
 #include "Singletons.h"
 
+#include "winapi/Threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -17,9 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <sys/resource.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -116,7 +116,7 @@ void LoaderExpand(LoadRequest& r) {
 
 void ThreadProc() {
     // Below the main thread, as the reads are ahead of need.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 1);
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
     Loader& L = *gLoader;
     std::unique_lock<std::mutex> hold(L.lock);
     for (;;) {

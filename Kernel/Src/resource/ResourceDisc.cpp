@@ -14,11 +14,11 @@
 
 #include "winapi/Files.h"
 #include "winapi/HostClock.h"
+#include "winapi/Strings.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 extern ResourceMgr::AudioVolumesReopen gAudioVolumesReopen;
 
@@ -127,7 +127,7 @@ int ResourceMgr::ProbeDisc() {
     const std::string version = root + "VERSION";
     const uint32_t start = Ticks();
     for (;;) {
-        const int fd = FileOpen(version.c_str(), O_RDONLY);
+        const int fd = FileOpen(version.c_str(), kHostOpenRead);
         if (fd >= 0) {
             FileClose(fd);
             break;
@@ -140,7 +140,7 @@ int ResourceMgr::ProbeDisc() {
     FileEntry entry;
     const std::string pattern = root + mDiscName + ".0??";
     if (FileFindFirst(pattern.c_str(), 0, &entry) &&
-        strncasecmp(entry.name, mDiscName.c_str(), mDiscName.size()) == 0) {
+        StrCmpNIA(entry.name, mDiscName.c_str(), static_cast<int>(mDiscName.size())) == 0) {
         const char* dot = std::strrchr(entry.name, '.');
         disc = dot != nullptr ? std::atoi(dot + 1) : -1;
     }

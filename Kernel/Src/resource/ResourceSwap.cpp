@@ -12,9 +12,9 @@
 #include "ZilFormat.h"
 
 #include "winapi/Files.h"
+#include "winapi/Strings.h"
 
 #include <cctype>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -35,7 +35,7 @@ void PutSwapEntry(uint8_t* b, const SwapEntry& e) {
 // A swap file's name as this program makes them: digits, a dot and the extension.
 bool IsSwapName(const std::string& name, const char* extension) {
     const size_t dot = name.rfind('.');
-    if (dot == 0 || dot == std::string::npos || strcasecmp(name.c_str() + dot + 1, extension) != 0)
+    if (dot == 0 || dot == std::string::npos || lstrcmpiA(name.c_str() + dot + 1, extension) != 0)
         return false;
     for (size_t k = 0; k < dot; ++k)
         if (!std::isdigit(static_cast<unsigned char>(name[k])))
@@ -86,7 +86,7 @@ std::string ResourceMgr::SwapPath(int n, const char* extension) const {
 
 int ResourceMgr::OpenSwapFile(int n, const char* extension) {
     const std::string path = SwapPath(n, extension);
-    return path.empty() ? -1 : FileOpen(path.c_str(), O_RDONLY);
+    return path.empty() ? -1 : FileOpen(path.c_str(), kHostOpenRead);
 }
 
 void ResourceMgr::DeleteSwapFiles(int n, const char* extension) {

@@ -402,7 +402,7 @@ std::string SaveGame::InSaveFolder(const std::string& name) {
 bool SaveGame::LoadFile(const std::string& path, std::string& content) {
     if (path.empty())
         return false;
-    int fd = FileOpen(path.c_str(), O_RDONLY);
+    int fd = FileOpen(path.c_str(), kHostOpenRead);
     if (fd < 0)
         return false;
     size_t limit = ContentLimit();
@@ -623,7 +623,7 @@ int SaveGame::ReadCatalogFile(const std::string& path, char* descriptions, uint1
         failed = true;
         return 0;
     }
-    int fd = FileOpen(path.c_str(), O_RDONLY);
+    int fd = FileOpen(path.c_str(), kHostOpenRead);
     if (fd < 0) {
         failed = FileExists(path.c_str()) != 0; // there but unreadable
         return 0;

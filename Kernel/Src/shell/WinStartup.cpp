@@ -23,6 +23,7 @@
 #include "winapi/Modules.h"
 #include "winapi/Profile.h"
 #include "winapi/Registry.h"
+#include "winapi/Strings.h"
 #include "winapi/Sync.h"
 #include "winapi/SystemInfo.h"
 #include "winapi/WaveOut.h"
@@ -32,8 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
-#include <unistd.h>
 
 HWND gLoadingWindow = nullptr;
 HANDLE gSingleInstanceMutex = nullptr;
@@ -232,7 +231,7 @@ void CheckDisplay() {
                             "install a different driver by selecting the appropriate options "
                             "from Windows Setup.");
     // The wave driver of system.ini stands at its default ("none").
-    es688Driver = strcasecmp("none", "es688win.drv") == 0 ? 1 : 0;
+    es688Driver = lstrcmpiA("none", "es688win.drv") == 0 ? 1 : 0;
 
     WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 11025, 11025, 1, 8, 0};
     HWAVEOUT device = nullptr;

@@ -26,8 +26,9 @@
 #include "WinStartup.h"
 #include "WindowsSettings.h"
 
+#include "winapi/Strings.h"
+
 #include <cstring>
-#include <strings.h>
 
 KernelObject* gExtraMgr = nullptr;
 WinDll gWinDlls[10] = {};
@@ -255,7 +256,7 @@ ZilApp* CurrentApplication() {
 int FindWinDll(const char* name) {
     for (int i = 0; i < 10; ++i) {
         if (name != nullptr && gWinDlls[i].name[0] != '\0' &&
-            strcasecmp(gWinDlls[i].name, name) == 0) {
+            lstrcmpiA(gWinDlls[i].name, name) == 0) {
             gWinDllIndex = i;
             return 1;
         }

@@ -1,0 +1,14 @@
+// A program run as a child process, for the tests that need a real process end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ChildResult {
+    int code = -1;   // the exit code; -1 when the program did not start or did not exit
+    std::string err; // all it wrote to its error output
+};
+
+// Runs the program with the arguments and this process's environment until it ends; its
+// standard output goes nowhere.
+ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments);
