@@ -103,14 +103,14 @@ TEST_F(ErrorMgrTest, AMissingMessageFileIsFatal) {
 
 TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
     Shipped();
-    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Rectlist", 40, 69), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Rectlist", 40, kFatalRectListFull), 255,
                  "Error 69: The rectangle list is full.\nRectlist(40)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, 76, 12), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, kFatalBadMemoryHandle, 12), 255,
                  "Error 76: Invalid memory handle 12.\nMemmgr(7)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(99, 812u, ".pic"), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalResourceNotRead, 812u, ".pic"), 255,
                  "Error 99: Resource 812.pic could not be read.");
     // A text whose conversions the caller does not fill keeps them as written.
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(123, "Text"), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalRestoreOverPersistentBlock, "Text"), 255,
                  "replace a Text block (%s) under handle %d, %u bytes.");
     int numbers[] = {25,  31,  32,  37,  38,  39,  40,  47,  54,  60,  63,  69,  76,
                      87,  92,  93,  95,  98,  99,  104, 105, 107, 108, 111, 114, 115,
@@ -125,7 +125,7 @@ TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
 TEST_F(ErrorMgrTest, AlertsFollowTheAnswers) {
     Shipped();
     ScriptedBoxes boxes({IDYES, IDNO});
-    EXPECT_EQ(1, KernelErrorMgr::AlertNumAt("Memmgr", 10, 121, 33, "Text"));
+    EXPECT_EQ(1, KernelErrorMgr::AlertNumAt("Memmgr", 10, kAlertObjectBlockNotSaved, 33, "Text"));
     EXPECT_EQ(0, KernelErrorMgr::Alert("Go on? %s", "now"));
     ASSERT_EQ(2u, boxes.Shown().size());
     EXPECT_EQ("Alert", boxes.Shown()[0].caption);

@@ -290,7 +290,7 @@ const Plane& PlaneForConversion(int32_t planeId, int* visible) {
         *visible = 0;
         return *plane;
     }
-    KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+    KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
 }
 
 } // namespace

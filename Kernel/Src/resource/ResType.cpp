@@ -474,7 +474,7 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
 
 void ResType::RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const {
     if (status == ResHeaderStatus::kWrongType)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
     KernelErrorMgr::FatalAt("Resource", __LINE__, "%s", entry.damage);
 }
 
@@ -509,15 +509,15 @@ int ResType::FindInTypeDirs(uint16_t number, std::string* name) {
 
 void ResType::CheckType(uint8_t typeByte) const {
     if (ResVolumes::Get().Located().fd < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     if (HasPatchHeader() && (typeByte & 0x7F) != MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
 }
 
 int64_t ResType::FileLength() const {
     const LocatedEntry& entry = ResVolumes::Get().Located();
     if (entry.fd < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     return entry.fileLength;
 }
 
