@@ -112,10 +112,46 @@ TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
     // A text whose conversions the caller does not fill keeps them as written.
     EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalRestoreOverPersistentBlock, "Text"), 255,
                  "replace a Text block (%s) under handle %d, %u bytes.");
-    int numbers[] = {25,  31,  32,  37,  38,  39,  40,  47,  54,  60,  63,  69,  76,
-                     87,  92,  93,  95,  98,  99,  104, 105, 107, 108, 111, 114, 115,
-                     116, 118, 119, 120, 121, 122, 123, 129, 132, 133, 140, 141, 142};
-    for (int n : numbers) {
+    const FatalError numbers[] = {kFatalReportPreface,
+                                  kFatalMusicPlayerNotStarted,
+                                  kFatalTooManyTimerHandlers,
+                                  kFatalMessageResourceTooOld,
+                                  kFatalMessageReferenceTooDeep,
+                                  kFatalMessageStackFull,
+                                  kFatalMessageStackEmpty,
+                                  kFatalNotAnObject,
+                                  kFatalScreenItemNotInPlane,
+                                  kFatalNoSuchPictureCel,
+                                  kFatalViewPaletteChanged,
+                                  kFatalRectListFull,
+                                  kFatalBadMemoryHandle,
+                                  kFatalCursorEndWithoutBegin,
+                                  kFatalConfigFileNotOpened,
+                                  kFatalTitledBoxWithoutTitle,
+                                  kFatalNoListItemThere,
+                                  kFatalResourceTypeNotLoadable,
+                                  kFatalResourceNotRead,
+                                  kFatalNoResourceFileOpen,
+                                  kFatalResourceFileOfOtherType,
+                                  kFatalNoSuchPlane,
+                                  kFatalNoPlaneForScreenItem,
+                                  kFatalNoSuchLineOrPolygon,
+                                  kFatalPolygonTooFewPoints,
+                                  kFatalTooManyAvoidPolygons,
+                                  kFatalPathTooLong,
+                                  kFatalMergeInputTooLong,
+                                  kFatalTooManyMergeCrossings,
+                                  kFatalMergedPolygonTooLong,
+                                  kAlertObjectBlockNotSaved,
+                                  kAlertLockedBlockNotSaved,
+                                  kFatalRestoreOverPersistentBlock,
+                                  kAlertZeroLengthTransition,
+                                  kFatalPlaneAlreadyScrolling,
+                                  kFatalPlaneScrollsBothWays,
+                                  kFatalCompressedDataDamaged,
+                                  kFatalCompressedDataShort,
+                                  kFatalVolumeHoldsOtherNumber};
+    for (FatalError n : numbers) {
         std::string text = Message(n);
         EXPECT_FALSE(text.empty()) << n;
         EXPECT_EQ(std::string::npos, text.find("not found in file")) << n;

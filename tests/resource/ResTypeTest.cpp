@@ -74,16 +74,16 @@ TEST_F(ResTypeCheck, TypeBytesAreCheckedOnlyWithAPatchHeader) {
     ResType* trn = ResTypeOf(21);
     EXPECT_TRUE(Load(21, 5).bytes == "text");
     EXPECT_TRUE(Load(21, 7).bytes == "text");
-    EXPECT_FATAL(trn->Locate(6, nullptr), 255, "Error 105");
+    EXPECT_FATAL(trn->Locate(6, nullptr), 255, NumberedReport(kFatalResourceFileOfOtherType));
     EXPECT_TRUE(Load(13, 8).bytes == "\x33 any first byte");
 
     // CheckType and FileLength need a located file.
     ResVolumes::Get().Located() = LocatedEntry();
-    EXPECT_FATAL(trn->CheckType(15), 255, "Error 104");
-    EXPECT_FATAL(trn->FileLength(), 255, "Error 104");
+    EXPECT_FATAL(trn->CheckType(15), 255, NumberedReport(kFatalNoResourceFileOpen));
+    EXPECT_FATAL(trn->FileLength(), 255, NumberedReport(kFatalNoResourceFileOpen));
     ASSERT_GE(trn->Locate(5, nullptr), 0);
     trn->CheckType(15);
-    EXPECT_FATAL(trn->CheckType(21), 255, "Error 105");
+    EXPECT_FATAL(trn->CheckType(21), 255, NumberedReport(kFatalResourceFileOfOtherType));
     ResTypeOf(13)->CheckType(99); // no patch header: nothing checked
     EXPECT_EQ(trn->FileLength(), 6);
     trn->Close(ResVolumes::Get().Located().fd);

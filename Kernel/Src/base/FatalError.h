@@ -34,8 +34,8 @@ enum FatalError : int {
     kFatalMergeInputTooLong = 118, // the polygon to merge has too many points
     kFatalTooManyMergeCrossings = 119,
     kFatalMergedPolygonTooLong = 120,
-    kAlertObjectBlockNotSaved = 121, // asks whether to save the game without the block
-    kAlertLockedBlockNotSaved = 122, // asks whether to save the game without the block
+    kAlertObjectBlockNotSaved = 121,        // an object's block: save the game without it?
+    kAlertLockedBlockNotSaved = 122,        // a locked block: save the game without it?
     kFatalRestoreOverPersistentBlock = 123, // a restored block would replace a persistent one
     kAlertZeroLengthTransition = 129,
     kFatalPlaneAlreadyScrolling = 132,

@@ -370,7 +370,8 @@ std::vector<PolyPoint> MergePolygons(std::span<const PolyPoint> points, MergeTab
             break;
         case 2:
             if (entry.points.size() > static_cast<size_t>(kMaxMergePoints))
-                KernelErrorMgr::FatalNumAt(kModule, kLineContainedTooLong, kFatalMergedPolygonTooLong);
+                KernelErrorMgr::FatalNumAt(kModule, kLineContainedTooLong,
+                                           kFatalMergedPolygonTooLong);
             ours = entry.points;
             entry.type = static_cast<uint8_t>(entry.type + kMergeUsed);
             break;

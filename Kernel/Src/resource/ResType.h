@@ -55,8 +55,8 @@ public:
     // The type folders (the CONFIG source): 1 with the file open and the located entry
     // filled, else 0.
     int FindInTypeDirs(uint16_t number, std::string* name);
-    // Fatal 104 when nothing is located; fatal 105 when the type has a patch header and
-    // the byte's low seven bits are not its map type.
+    // Fatal kFatalNoResourceFileOpen when nothing is located; kFatalResourceFileOfOtherType
+    // when the type has a patch header and the byte's low seven bits are not its map type.
     void CheckType(uint8_t typeByte) const;
     int FindPatchName(std::string_view name) const;
     // Length of the located file (fatal 104 when nothing is located).

@@ -127,10 +127,12 @@ void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t nu
         }
         got = FileReadToHandleAt(entry.fd, handle, 0, unpacked, entry.dataOffset);
         if (got >= 0 && static_cast<uint32_t>(got) != unpacked)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number, type->Ext());
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                       type->Ext());
     }
     if (got < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number, type->Ext());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                   type->Ext());
 }
 
 void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -139,7 +141,8 @@ void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t 
     const uint16_t buffer = GetDecompBuffer(packed > 0 ? packed : 1);
     const int32_t got = FileReadToHandleAt(entry.fd, buffer, 0, packed, entry.dataOffset);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number, type->Ext());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                   type->Ext());
     ExpandInto(Address(buffer), packed, Address(handle), entry.unpackedSize);
     GetDecompBuffer(0);
 }
@@ -216,7 +219,8 @@ uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
         return 0;
     }
     if (type->HasPatchHeader() && (head[0] & 0x7F) != type->MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, type->ClassName());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType,
+                                   type->ClassName());
     const uint16_t h = AllocResource(type->Type(), number, unpacked + 1, lock);
     if (packed == unpacked)
         std::memcpy(Address(h), Address(temp) + 13, unpacked);
@@ -298,7 +302,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             memory.ChangeFlags(temp, kMemResident, kMemPurgeable);
             const int32_t got = FileReadToHandleAt(entry.fd, temp, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk, ".chk");
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk,
+                                           ".chk");
             const uint16_t h = AllocResource(type, number, unpacked + 1, 0);
             ExpandBlock(temp, 0, h, packed, unpacked);
             memory.Realloc(h, unpacked);
@@ -309,7 +314,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             const uint16_t h = AllocResource(type, number, packed, 0);
             const int32_t got = FileReadToHandleAt(entry.fd, h, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number, rt->Ext());
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                           rt->Ext());
             WriteRecord(type, ResRecord{number, h});
         }
     }
