@@ -97,7 +97,7 @@ TEST_F(ErrorMgrTest, AMissingMessageFileIsFatal) {
     mgr = MakeReporter((sandbox.InstallDir() / "NONE.ERR").c_str());
     gErrorMgr = mgr.get();
     EXPECT_FATAL(mgr->LoadMessages(), 255, "Can't find ");
-    // Message 25 could not be read either: the panic text holds the report alone.
+    // kFatalReportPreface could not be read either: the panic text holds the report alone.
     EXPECT_EQ("\nCan't find " + (sandbox.InstallDir() / "NONE.ERR").string(), mgr->PanicText());
 }
 

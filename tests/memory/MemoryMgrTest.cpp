@@ -233,7 +233,7 @@ TEST_F(MemoryMgrTest, SplitHandsTheHeadOrTheTailToANewBlock) {
     Check();
 }
 
-TEST_F(MemoryMgrTest, InvalidHandlesEndTheProgramWithError76) {
+TEST_F(MemoryMgrTest, InvalidHandlesEndTheProgramAsBadMemoryHandles) {
     uint16_t freed = Block(10);
     mm.Free(freed);
     for (uint16_t h : {uint16_t{0}, freed, uint16_t{50}, uint16_t{1999}, uint16_t{2000}}) {
@@ -243,7 +243,8 @@ TEST_F(MemoryMgrTest, InvalidHandlesEndTheProgramWithError76) {
         EXPECT_FATAL(mm.Unlock(h), 255, NumberedReport(kFatalBadMemoryHandle));
         EXPECT_FATAL(mm.Realloc(h, 4), 255, NumberedReport(kFatalBadMemoryHandle));
         EXPECT_FATAL(mm.TrimFront(h, 4), 255, NumberedReport(kFatalBadMemoryHandle));
-        EXPECT_FATAL(mm.Split(h, 4, kText), 255, "Error 76: \nMemmgr(");
+        EXPECT_FATAL(mm.Split(h, 4, kText), 255,
+                     NumberedReport(kFatalBadMemoryHandle) + " \nMemmgr(");
     }
     EXPECT_FATAL(mm.Free(MemoryMgr::kTableHandle), 255, "table can't be freed");
     Check();

@@ -299,7 +299,7 @@ TEST(MemorySave, NoToTheQuestionEndsTheProgramWithExitCode2) {
     EXPECT_FATAL(arena.Save(), 2, "");
 }
 
-TEST(MemorySave, ASavedBlockUnderAPersistentOneIsFatal123) {
+TEST(MemorySave, ASavedBlockUnderAPersistentOneIsFatal) {
     std::string bytes;
     {
         Arena source;

@@ -59,7 +59,7 @@ public:
     // when the type has a patch header and the byte's low seven bits are not its map type.
     void CheckType(uint8_t typeByte) const;
     int FindPatchName(std::string_view name) const;
-    // Length of the located file (fatal 104 when nothing is located).
+    // Length of the located file (fatal kFatalNoResourceFileOpen when nothing is located).
     int64_t FileLength() const;
     virtual int MapType() const { return Type(); }
     // Reads the next bytes of the located resource's data; -1 on error.
