@@ -146,7 +146,8 @@ TEST_F(ConfigFile, DirectKeyLookup) {
     EXPECT_STREQ("Vexholt", ReadConfigKey("keys.win", "title"));
     EXPECT_EQ(nullptr, ReadConfigKey(file.c_str(), "empty"));
     EXPECT_EQ(nullptr, ReadConfigKey(file.c_str(), "none"));
-    EXPECT_FATAL(ReadConfigKey("nofile.win", "title"), 255, "Error 92");
+    EXPECT_FATAL(ReadConfigKey("nofile.win", "title"), 255,
+                 NumberedReport(kFatalConfigFileNotOpened));
 }
 
 TEST(ConfigFunctions, AnswerDefaultsWithoutAConfiguration) {

@@ -78,7 +78,7 @@ TEST(Interrupts, ANinthHandlerIsFatal) {
                                    Handler<4>, Handler<5>, Handler<6>, Handler<7>};
     for (InterruptHandler h : handlers)
         AddInterrupt(h, 100);
-    EXPECT_FATAL(AddInterrupt(Handler<8>, 100), 255, "Error 32");
+    EXPECT_FATAL(AddInterrupt(Handler<8>, 100), 255, NumberedReport(kFatalTooManyTimerHandlers));
     EXPECT_FATAL(AddInterrupt(Handler<8>, 100), 255, "Intrptw");
     for (InterruptHandler h : handlers)
         RemoveInterrupt(h);

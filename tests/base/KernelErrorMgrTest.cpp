@@ -97,25 +97,61 @@ TEST_F(ErrorMgrTest, AMissingMessageFileIsFatal) {
     mgr = MakeReporter((sandbox.InstallDir() / "NONE.ERR").c_str());
     gErrorMgr = mgr.get();
     EXPECT_FATAL(mgr->LoadMessages(), 255, "Can't find ");
-    // Message 25 could not be read either: the panic text holds the report alone.
+    // kFatalReportPreface could not be read either: the panic text holds the report alone.
     EXPECT_EQ("\nCan't find " + (sandbox.InstallDir() / "NONE.ERR").string(), mgr->PanicText());
 }
 
 TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
     Shipped();
-    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Rectlist", 40, 69), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Rectlist", 40, kFatalRectListFull), 255,
                  "Error 69: The rectangle list is full.\nRectlist(40)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, 76, 12), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, kFatalBadMemoryHandle, 12), 255,
                  "Error 76: Invalid memory handle 12.\nMemmgr(7)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(99, 812u, ".pic"), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalResourceNotRead, 812u, ".pic"), 255,
                  "Error 99: Resource 812.pic could not be read.");
     // A text whose conversions the caller does not fill keeps them as written.
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(123, "Text"), 255,
+    EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalRestoreOverPersistentBlock, "Text"), 255,
                  "replace a Text block (%s) under handle %d, %u bytes.");
-    int numbers[] = {25,  31,  32,  37,  38,  39,  40,  47,  54,  60,  63,  69,  76,
-                     87,  92,  93,  95,  98,  99,  104, 105, 107, 108, 111, 114, 115,
-                     116, 118, 119, 120, 121, 122, 123, 129, 132, 133, 140, 141, 142};
-    for (int n : numbers) {
+    const FatalError numbers[] = {kFatalReportPreface,
+                                  kFatalMusicPlayerNotStarted,
+                                  kFatalTooManyTimerHandlers,
+                                  kFatalMessageResourceTooOld,
+                                  kFatalMessageReferenceTooDeep,
+                                  kFatalMessageStackFull,
+                                  kFatalMessageStackEmpty,
+                                  kFatalNotAnObject,
+                                  kFatalScreenItemNotInPlane,
+                                  kFatalNoSuchPictureCel,
+                                  kFatalViewPaletteChanged,
+                                  kFatalRectListFull,
+                                  kFatalBadMemoryHandle,
+                                  kFatalCursorEndWithoutBegin,
+                                  kFatalConfigFileNotOpened,
+                                  kFatalTitledBoxWithoutTitle,
+                                  kFatalNoListItemThere,
+                                  kFatalResourceTypeNotLoadable,
+                                  kFatalResourceNotRead,
+                                  kFatalNoResourceFileOpen,
+                                  kFatalResourceFileOfOtherType,
+                                  kFatalNoSuchPlane,
+                                  kFatalNoPlaneForScreenItem,
+                                  kFatalNoSuchLineOrPolygon,
+                                  kFatalPolygonTooFewPoints,
+                                  kFatalTooManyAvoidPolygons,
+                                  kFatalPathTooLong,
+                                  kFatalMergeInputTooLong,
+                                  kFatalTooManyMergeCrossings,
+                                  kFatalMergedPolygonTooLong,
+                                  kAlertObjectBlockNotSaved,
+                                  kAlertLockedBlockNotSaved,
+                                  kFatalRestoreOverPersistentBlock,
+                                  kAlertZeroLengthTransition,
+                                  kFatalPlaneAlreadyScrolling,
+                                  kFatalPlaneScrollsBothWays,
+                                  kFatalCompressedDataDamaged,
+                                  kFatalCompressedDataShort,
+                                  kFatalVolumeHoldsOtherNumber};
+    for (FatalError n : numbers) {
         std::string text = Message(n);
         EXPECT_FALSE(text.empty()) << n;
         EXPECT_EQ(std::string::npos, text.find("not found in file")) << n;
@@ -125,7 +161,7 @@ TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
 TEST_F(ErrorMgrTest, AlertsFollowTheAnswers) {
     Shipped();
     ScriptedBoxes boxes({IDYES, IDNO});
-    EXPECT_EQ(1, KernelErrorMgr::AlertNumAt("Memmgr", 10, 121, 33, "Text"));
+    EXPECT_EQ(1, KernelErrorMgr::AlertNumAt("Memmgr", 10, kAlertObjectBlockNotSaved, 33, "Text"));
     EXPECT_EQ(0, KernelErrorMgr::Alert("Go on? %s", "now"));
     ASSERT_EQ(2u, boxes.Shown().size());
     EXPECT_EQ("Alert", boxes.Shown()[0].caption);

@@ -207,7 +207,7 @@ TEST(ScriptEvents, FiveFieldsMoveToAndFromAnEventObject) {
     EXPECT_EQ((Qel_Point{-3, 470}), back.point);
     EXPECT_EQ(0u, back.ticks);
     EXPECT_EQ(0, back.screen);
-    EXPECT_FATAL(PutEvent(9, e), 255, "Error 47");
-    EXPECT_FATAL(EventFromObject(9), 255, "Error 47");
+    EXPECT_FATAL(PutEvent(9, e), 255, NumberedReport(kFatalNotAnObject));
+    EXPECT_FATAL(EventFromObject(9), 255, NumberedReport(kFatalNotAnObject));
     SetScriptEventAccess(nullptr);
 }

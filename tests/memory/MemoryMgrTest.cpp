@@ -233,17 +233,18 @@ TEST_F(MemoryMgrTest, SplitHandsTheHeadOrTheTailToANewBlock) {
     Check();
 }
 
-TEST_F(MemoryMgrTest, InvalidHandlesEndTheProgramWithError76) {
+TEST_F(MemoryMgrTest, InvalidHandlesEndTheProgramAsBadMemoryHandles) {
     uint16_t freed = Block(10);
     mm.Free(freed);
     for (uint16_t h : {uint16_t{0}, freed, uint16_t{50}, uint16_t{1999}, uint16_t{2000}}) {
         SCOPED_TRACE(h);
-        EXPECT_FATAL(mm.Free(h), 255, "Error 76");
-        EXPECT_FATAL(mm.Lock(h), 255, "Error 76");
-        EXPECT_FATAL(mm.Unlock(h), 255, "Error 76");
-        EXPECT_FATAL(mm.Realloc(h, 4), 255, "Error 76");
-        EXPECT_FATAL(mm.TrimFront(h, 4), 255, "Error 76");
-        EXPECT_FATAL(mm.Split(h, 4, kText), 255, "Error 76: \nMemmgr(");
+        EXPECT_FATAL(mm.Free(h), 255, NumberedReport(kFatalBadMemoryHandle));
+        EXPECT_FATAL(mm.Lock(h), 255, NumberedReport(kFatalBadMemoryHandle));
+        EXPECT_FATAL(mm.Unlock(h), 255, NumberedReport(kFatalBadMemoryHandle));
+        EXPECT_FATAL(mm.Realloc(h, 4), 255, NumberedReport(kFatalBadMemoryHandle));
+        EXPECT_FATAL(mm.TrimFront(h, 4), 255, NumberedReport(kFatalBadMemoryHandle));
+        EXPECT_FATAL(mm.Split(h, 4, kText), 255,
+                     NumberedReport(kFatalBadMemoryHandle) + " \nMemmgr(");
     }
     EXPECT_FATAL(mm.Free(MemoryMgr::kTableHandle), 255, "table can't be freed");
     Check();

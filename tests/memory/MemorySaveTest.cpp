@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,16 +258,16 @@ struct AlertCase {
     uint32_t flags;
     bool owned;
     std::vector<int> answers;
-    const char* boxText; // null: no box
+    std::optional<FatalError> alert; // none: no box
 };
 
 TEST(MemorySave, BlocksThatCantBeSavedAreAskedAboutAndLeftOut) {
     const AlertCase cases[] = {
-        {"owned movable", kMovableText, true, {IDYES}, "Error 121"},
-        {"owned save-locked", kText | kMemSaveLocked, true, {IDYES}, "Error 121"},
-        {"locked", kText, false, {IDYES}, "Error 122"},
-        {"never saved", kText | kMemSaveLocked | kMemNeverSave, false, {}, nullptr},
-        {"unsaved", kMovableText | kMemUnsaved, false, {}, nullptr},
+        {"owned movable", kMovableText, true, {IDYES}, kAlertObjectBlockNotSaved},
+        {"owned save-locked", kText | kMemSaveLocked, true, {IDYES}, kAlertObjectBlockNotSaved},
+        {"locked", kText, false, {IDYES}, kAlertLockedBlockNotSaved},
+        {"never saved", kText | kMemSaveLocked | kMemNeverSave, false, {}, std::nullopt},
+        {"unsaved", kMovableText | kMemUnsaved, false, {}, std::nullopt},
     };
     for (const AlertCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,9 +276,9 @@ TEST(MemorySave, BlocksThatCantBeSavedAreAskedAboutAndLeftOut) {
         uint16_t h = arena.mm.Alloc(c.flags, 32, 0, c.owned ? &owner : nullptr);
         ScriptedBoxes boxes(c.answers);
         std::string bytes = arena.Save();
-        ASSERT_EQ(c.boxText ? 1u : 0u, boxes.Shown().size());
-        if (c.boxText) {
-            EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find(c.boxText));
+        ASSERT_EQ(c.alert ? 1u : 0u, boxes.Shown().size());
+        if (c.alert) {
+            EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find(NumberedReport(*c.alert)));
             EXPECT_NE(std::string::npos, boxes.Shown()[0].text.find("Memmgr"));
         }
         EXPECT_EQ(14u, bytes.size()) << "handle " << h << " was written";
@@ -286,7 +287,7 @@ TEST(MemorySave, BlocksThatCantBeSavedAreAskedAboutAndLeftOut) {
         SaveGame counting;
         counting.SetCounting(true);
         arena.mm.SaveRestore(&counting, 1);
-        uint32_t written = c.boxText ? 2 + 12 + 32 : 0;
+        uint32_t written = c.alert ? 2 + 12 + 32 : 0;
         EXPECT_EQ(14 + written, counting.Count());
     }
 }
@@ -298,7 +299,7 @@ TEST(MemorySave, NoToTheQuestionEndsTheProgramWithExitCode2) {
     EXPECT_FATAL(arena.Save(), 2, "");
 }
 
-TEST(MemorySave, ASavedBlockUnderAPersistentOneIsFatal123) {
+TEST(MemorySave, ASavedBlockUnderAPersistentOneIsFatal) {
     std::string bytes;
     {
         Arena source;
@@ -307,7 +308,7 @@ TEST(MemorySave, ASavedBlockUnderAPersistentOneIsFatal123) {
     }
     Arena target;
     target.mm.Alloc(kMovableText | kMemPersistent, 16);
-    EXPECT_FATAL(target.Restore(bytes), 255, "Error 123");
+    EXPECT_FATAL(target.Restore(bytes), 255, NumberedReport(kFatalRestoreOverPersistentBlock));
 }
 
 TEST(MemorySave, TheTableGrowsToTheSavedCount) {

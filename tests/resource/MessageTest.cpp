@@ -184,7 +184,8 @@ TEST_F(MessageTest, TheStackSavesAndRestoresCursors) {
     MessageStack::Push(CurrentMessageCursor());
     for (int k = 2; k < MessageStack::kDepth; ++k)
         MessageStack::Push(CurrentMessageCursor());
-    EXPECT_FATAL(MessageStack::Push(CurrentMessageCursor()), 255, "Error 39");
+    EXPECT_FATAL(MessageStack::Push(CurrentMessageCursor()), 255,
+                 NumberedReport(kFatalMessageStackFull));
     for (int k = MessageStack::kDepth - 1; k >= 1; --k)
         MessageStack::Pop(CurrentMessageCursor());
     EXPECT_EQ(CurrentMessageCursor().Module(), 101);
@@ -193,7 +194,8 @@ TEST_F(MessageTest, TheStackSavesAndRestoresCursors) {
     EXPECT_EQ(CurrentMessageCursor().Top(), first.Top());
     EXPECT_EQ(GetMessageText(text), 7);
     EXPECT_EQ(Text(), "Referred one.");
-    EXPECT_FATAL(MessageStack::Pop(CurrentMessageCursor()), 255, "Error 40");
+    EXPECT_FATAL(MessageStack::Pop(CurrentMessageCursor()), 255,
+                 NumberedReport(kFatalMessageStackEmpty));
     EXPECT_EQ(install.Memory().CountOfType(MemType::Msg_Stack), 0);
 }
 
@@ -237,8 +239,10 @@ TEST_F(MessageTest, ReferenceChainsAndOldResourcesAreFatal) {
     install.WriteVolumeSet(0, set0);
     install.Start();
     text = install.Memory().Alloc(MemType::Text | kMemMovable, 1);
-    EXPECT_FATAL(MessageFetch(200, Key(1, 1, 0, 1), text), 255, "Error 38");
-    EXPECT_FATAL(MessageFetch(201, Key(1, 1, 1, 1), text), 255, "Error 37");
+    EXPECT_FATAL(MessageFetch(200, Key(1, 1, 0, 1), text), 255,
+                 NumberedReport(kFatalMessageReferenceTooDeep));
+    EXPECT_FATAL(MessageFetch(201, Key(1, 1, 1, 1), text), 255,
+                 NumberedReport(kFatalMessageResourceTooOld));
 }
 
 TEST(MessageResourceDamage, CountsAndOffsetsPastTheEndAreNamed) {
@@ -290,7 +294,8 @@ TEST(MessageResourceDamage, RandomMutationsStayInsideTheBytes) {
             }
         } catch (const FatalExit& e) {
             ASSERT_TRUE(e.text.find("Message resource 5.msg") != std::string::npos ||
-                        e.text.find("Error 37") != std::string::npos)
+                        e.text.find(NumberedReport(kFatalMessageResourceTooOld)) !=
+                            std::string::npos)
                 << e.text;
         }
     }

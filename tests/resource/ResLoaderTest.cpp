@@ -274,12 +274,13 @@ TEST_F(LoaderTest, TheThreadsFailuresEndTheProgramOnTheMainThread) {
     const struct {
         int type;
         uint16_t number;
-        const char* text;
+        std::string text;
     } cases[] = {
-        {0, 41, "Error 142"},
+        {0, 41, NumberedReport(kFatalVolumeHoldsOtherNumber)},
         {18, 42, "Thread1 loading of chunks not yet supported"},
-        {0, 44, "Error 105"},
-        {0, 45, "Error 99"}, // not found anywhere: the headless answer to the retry is No
+        {0, 44, NumberedReport(kFatalResourceFileOfOtherType)},
+        // not found anywhere: the headless answer to the retry is No
+        {0, 45, NumberedReport(kFatalResourceNotRead)},
     };
     for (const auto& c : cases) {
         mgr.QueueLoad(5, c.type, c.number, 0);

@@ -75,16 +75,16 @@ TEST_F(ResTypeCheck, TypeBytesAreCheckedOnlyWithAPatchHeader) {
     EXPECT_TRUE(Load(21, 5).bytes == "text");
     EXPECT_TRUE(Load(21, 7).bytes == "text");
     LocatedEntry entry;
-    EXPECT_FATAL(trn->Locate(6, nullptr, entry), 255, "Error 105");
+    EXPECT_FATAL(trn->Locate(6, nullptr, entry), 255, NumberedReport(kFatalResourceFileOfOtherType));
     EXPECT_TRUE(Load(13, 8).bytes == "\x33 any first byte");
 
     // CheckType and FileLength need a located file.
     const LocatedEntry none;
-    EXPECT_FATAL(trn->CheckType(none, 15), 255, "Error 104");
-    EXPECT_FATAL(trn->FileLength(none), 255, "Error 104");
+    EXPECT_FATAL(trn->CheckType(none, 15), 255, NumberedReport(kFatalNoResourceFileOpen));
+    EXPECT_FATAL(trn->FileLength(none), 255, NumberedReport(kFatalNoResourceFileOpen));
     ASSERT_GE(trn->Locate(5, nullptr, entry), 0);
     trn->CheckType(entry, 15);
-    EXPECT_FATAL(trn->CheckType(entry, 21), 255, "Error 105");
+    EXPECT_FATAL(trn->CheckType(entry, 21), 255, NumberedReport(kFatalResourceFileOfOtherType));
     ResTypeOf(13)->CheckType(entry, 99); // no patch header: nothing checked
     EXPECT_EQ(trn->FileLength(entry), 6);
     trn->Close(entry.fd);

@@ -154,11 +154,12 @@ TEST(ResourceMgr, AMissingResourceAsksAndRetries) {
 
     {
         ScriptedBoxes boxes({IDYES, IDNO});
-        EXPECT_FATAL(mgr.Get(0, 78, 0), 255, "Error 99");
+        EXPECT_FATAL(mgr.Get(0, 78, 0), 255, NumberedReport(kFatalResourceNotRead));
         EXPECT_EQ(boxes.Left(), 0u);
     }
     EXPECT_EQ(mgr.Find(0, 78), 0);
-    EXPECT_FATAL(mgr.Get(0, 79, 0), 255, "Error 99"); // the headless answer is No
+    EXPECT_FATAL(mgr.Get(0, 79, 0), 255,
+                 NumberedReport(kFatalResourceNotRead)); // the headless answer is No
     EXPECT_FATAL(mgr.Get(11, 999, 0), 255, "Can not find 999.pal resource");
 }
 
@@ -182,14 +183,18 @@ TEST(ResourceMgr, BadRequestsAndDamagedEntriesAreFatal) {
     const struct {
         int type;
         uint16_t number;
-        const char* text;
+        std::string text;
     } cases[] = {
-        {3, 1, "Error 98"},  {0x88, 1, "Error 98"}, {30, 1, "Error 98"},
-        {0, 6, "Error 142"}, {0, 9, "Error 141"},   {0, 10, "Error 140"},
+        {3, 1, NumberedReport(kFatalResourceTypeNotLoadable)},
+        {0x88, 1, NumberedReport(kFatalResourceTypeNotLoadable)},
+        {30, 1, NumberedReport(kFatalResourceTypeNotLoadable)},
+        {0, 6, NumberedReport(kFatalVolumeHoldsOtherNumber)},
+        {0, 9, NumberedReport(kFatalCompressedDataShort)},
+        {0, 10, NumberedReport(kFatalCompressedDataDamaged)},
     };
     for (const auto& c : cases)
         EXPECT_FATAL(mgr.Get(c.type, c.number, 0), 255, c.text);
-    EXPECT_FATAL(mgr.QueueLoad(5, 17, 1, 0), 255, "Error 98");
+    EXPECT_FATAL(mgr.QueueLoad(5, 17, 1, 0), 255, NumberedReport(kFatalResourceTypeNotLoadable));
 }
 
 TEST(ResourceMgr, ChunksLoadTheirMembersUnlessLoadedOrPatched) {

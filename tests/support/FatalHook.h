@@ -1,6 +1,7 @@
 // Fatal ends under test: every KernelExit throws a FatalExit (installed by the test main).
 #pragma once
 
+#include "FatalError.h"
 #include "KernelExit.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@
         }                                                                                      \
         EXPECT_TRUE(zilCaught) << "expected a fatal end: " #statement;                         \
     } while (0)
+
+// The opening of a numbered report's text, "Error <number>:".
+inline std::string NumberedReport(FatalError number) {
+    return "Error " + std::to_string(static_cast<int>(number)) + ":";
+}
 
 // The hook the test main installs; tests that replace it put it back.
 void ThrowingExitHook(int code, const std::string& text);

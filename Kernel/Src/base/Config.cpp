@@ -433,7 +433,7 @@ const char* ReadConfigKey(const char* path, const char* name) {
     thread_local std::string found;
     std::vector<std::string> lines;
     if (path == nullptr || !ReadLines(path, lines))
-        KernelErrorMgr::FatalNumAt("Config", __LINE__, 92, path ? path : "");
+        KernelErrorMgr::FatalNumAt("Config", __LINE__, kFatalConfigFileNotOpened, path ? path : "");
     if (name == nullptr)
         return nullptr;
     for (const std::string& line : lines) {

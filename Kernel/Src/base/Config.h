@@ -77,7 +77,8 @@ private:
 
 // The first value of a key read straight from a configuration file (the next token after
 // the key, commas and semicolons included), or null when no line has the key; the text
-// stays valid until the next call. A file that cannot be opened is fatal (error 92).
+// stays valid until the next call. A file that cannot be opened is fatal
+// (kFatalConfigFileNotOpened).
 const char* ReadConfigKey(const char* path, const char* name);
 
 // The same operations on gConfig.

@@ -130,7 +130,7 @@ int AddInterrupt(InterruptHandler handler, uint32_t periodMs) {
         }
     }
     if (slot < 0)
-        KernelErrorMgr::FatalNumAt("Intrptw", __LINE__, 32);
+        KernelErrorMgr::FatalNumAt("Intrptw", __LINE__, kFatalTooManyTimerHandlers);
     Replan();
     return slot;
 }

@@ -14,6 +14,6 @@ using InterruptHandler = void (*)();
 constexpr int kInterruptSlots = 8;
 
 // Registers the handler (a handler already registered keeps its entry and period) and
-// answers its table entry; a ninth handler is fatal error 32.
+// answers its table entry; a ninth handler is fatal (kFatalTooManyTimerHandlers).
 int AddInterrupt(InterruptHandler handler, uint32_t periodMs);
 void RemoveInterrupt(InterruptHandler handler);

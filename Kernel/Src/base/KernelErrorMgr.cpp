@@ -215,7 +215,7 @@ void KernelErrorMgr::FatalBox(const std::string& report) {
         text += ZilFormatArgs("\nScript                               # %u ($%x+)", script, offset);
     }
     std::string preface;
-    GetMessage(25, preface);
+    GetMessage(kFatalReportPreface, preface);
     if (!preface.empty())
         AppendPanic(preface);
     AppendPanic(text);

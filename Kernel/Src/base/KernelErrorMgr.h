@@ -11,6 +11,7 @@
 // the others from the file at each request.
 #pragma once
 
+#include "FatalError.h"
 #include "KernelCursor.h"
 #include "KernelObject.h"
 #include "ZilFormat.h"
@@ -45,7 +46,7 @@ public:
         return Report(Kind::Alert, file, line, 0, format, zilArgs);
     }
     template <class... A>
-    static int AlertNumAt(const char* file, int line, int number, const A&... args) {
+    static int AlertNumAt(const char* file, int line, FatalError number, const A&... args) {
         ZIL_ARGS(args);
         return Report(Kind::Alert, file, line, number, nullptr, zilArgs);
     }
@@ -61,13 +62,14 @@ public:
         Report(Kind::Fatal, file, line, 0, format, zilArgs);
         Unreachable();
     }
-    template <class... A> [[noreturn]] static void FatalNum(int number, const A&... args) {
+    template <class... A> [[noreturn]] static void FatalNum(FatalError number, const A&... args) {
         ZIL_ARGS(args);
         Report(Kind::Fatal, nullptr, 0, number, nullptr, zilArgs);
         Unreachable();
     }
     template <class... A>
-    [[noreturn]] static void FatalNumAt(const char* file, int line, int number, const A&... args) {
+    [[noreturn]] static void FatalNumAt(const char* file, int line, FatalError number,
+                                        const A&... args) {
         ZIL_ARGS(args);
         Report(Kind::Fatal, file, line, number, nullptr, zilArgs);
         Unreachable();

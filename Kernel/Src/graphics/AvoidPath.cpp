@@ -210,7 +210,7 @@ void SetDirection(PathCrossing& crossing, int direction) {
 void FindPolygonPath(PolyPoint from, PolyPoint to, const Candidates& candidates, int level,
                      const ScreenBorder& border, PathBuffer& path) {
     if (static_cast<int>(candidates.size()) > kMaxSearchPolygons)
-        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyPolygons, 115);
+        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyPolygons, kFatalTooManyAvoidPolygons);
 
     // Follow the line from crossing to crossing. Each crossing walks at least one vertex,
     // so a chain longer than all vertices together only repeats itself: it ends there.
@@ -257,7 +257,7 @@ void FindPolygonPath(PolyPoint from, PolyPoint to, const Candidates& candidates,
             SetDirection(chain[i], (best >> i) & 1 ? +1 : -1);
     }
     if (!BuildPathPoints(from, to, chain, candidates, level, path))
-        KernelErrorMgr::FatalNumAt(kModule, kLinePathTooLong, 116);
+        KernelErrorMgr::FatalNumAt(kModule, kLinePathTooLong, kFatalPathTooLong);
 }
 
 // How the path runs for a start state and an end state (0 open, 1 nearest access, 2
@@ -409,7 +409,7 @@ std::vector<PolyPoint> ComputeAvoidPath(PolyPoint start, PolyPoint dest, const P
     };
     auto prepend = [&](PolyPoint p) {
         if (path.count >= kMaxPathPoints)
-            KernelErrorMgr::FatalNumAt(kModule, kLineEndsTooLong, 116);
+            KernelErrorMgr::FatalNumAt(kModule, kLineEndsTooLong, kFatalPathTooLong);
         std::copy_backward(path.points.begin(), path.points.begin() + path.count,
                            path.points.begin() + path.count + 1);
         path.points[0] = p;
@@ -418,7 +418,7 @@ std::vector<PolyPoint> ComputeAvoidPath(PolyPoint start, PolyPoint dest, const P
     };
     auto append = [&](PolyPoint p) {
         if (!path.Push(p))
-            KernelErrorMgr::FatalNumAt(kModule, kLineEndsTooLong, 116);
+            KernelErrorMgr::FatalNumAt(kModule, kLineEndsTooLong, kFatalPathTooLong);
         path.Close();
     };
 

@@ -31,7 +31,7 @@ CelObjPic::CelObjPic(int32_t picture, int32_t cel) {
     const uint8_t celCount = data.U8(2, what);
     const uint16_t celSize = data.U16(4, what);
     if (cel < 0 || cel >= celCount)
-        KernelErrorMgr::FatalNumAt("Celobj", __LINE__, 60, picture, cel);
+        KernelErrorMgr::FatalNumAt("Celobj", __LINE__, kFatalNoSuchPictureCel, picture, cel);
     mPaletteOffset = static_cast<int32_t>(data.U32(6, what));
     const uint16_t scriptWidth = data.U16(10, what);
     const uint16_t scriptHeight = data.U16(12, what);

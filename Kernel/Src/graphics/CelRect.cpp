@@ -55,7 +55,7 @@ void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32
 
 void LoopFromHeading(ScriptObjectAccess& objects, uint16_t object, int32_t heading) {
     if (!objects.IsObject(object))
-        KernelErrorMgr::FatalNum(47, object);
+        KernelErrorMgr::FatalNum(kFatalNotAnObject, object);
     if (objects.GetProperty(object, kSelSignal) & kFixedLoop)
         return;
     const int32_t loops = CelObjView::NumLoops(objects.GetProperty(object, kSelView));

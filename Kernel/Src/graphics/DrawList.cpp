@@ -20,7 +20,7 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
 
 void DrawList::RemoveAt(int i) {
     if (i < 0 || i >= mCount || !mFilled[i])
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 95);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoListItemThere);
     mFilled[i] = false;
 }
 

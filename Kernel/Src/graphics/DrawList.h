@@ -22,7 +22,7 @@ public:
 
     // Appends; a full list is the fatal "Draw items list exceeds 250".
     void Add(ScreenItem* item, const Qel_Rect& rect);
-    // Empties slot i; a bad index or an empty slot is the fatal error 95.
+    // Empties slot i; a bad index or an empty slot is fatal (kFatalNoListItemThere).
     void RemoveAt(int i);
     void Pack();
     // Packs, then puts the entries into the drawing order of their items.

@@ -417,7 +417,7 @@ int GraphicsMgr::IsOnMe(Qel_Point point, ScreenItem& item, const Plane& plane, i
 void GraphicsMgr::GetScreenItemRect(int32_t planeId, int32_t itemId, Qel_Rect& out) {
     ScreenItem* item = nullptr;
     if (!mPlaneList.FindScreenItem(planeId, itemId, &item))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
     out = item->mScreenRect;
 }
 

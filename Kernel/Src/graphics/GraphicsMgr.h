@@ -74,7 +74,7 @@ public:
     void UpdateScreenItem(ScreenItem* item);
     void MovePlaneItems(int32_t planeId, int32_t dx, int32_t dy, int32_t scrollPictures);
     int IsOnMe(Qel_Point point, ScreenItem& item, const Plane& plane, int pixelTest);
-    // The item's rectangle in script coordinates; a missing item is the fatal 107.
+    // The item's rectangle in script coordinates; a missing item is fatal (kFatalNoSuchPlane).
     void GetScreenItemRect(int32_t planeId, int32_t itemId, Qel_Rect& out);
 
     void InitRobot(const RobotParams& params);

@@ -131,7 +131,7 @@ Qel_Rect GrownBounds(const std::vector<Qel_Point>& points, int32_t half) {
 
 uint16_t CheckedObject(ScriptObjectAccess& script, uint16_t handle) {
     if (!script.IsObject(handle))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 47, handle);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNotAnObject, handle);
     return handle;
 }
 

@@ -31,7 +31,7 @@ enum MagnifierSelector : int {
 class Magnifier : public Tracked {
 public:
     // Reads M and its lens, builds the Bitmaps and adds the screen item to the graphics
-    // root. Objects that are no valid script objects are the fatal error 47; a power
+    // root. Objects that are no valid script objects are fatal (kFatalNotAnObject); a power
     // below 1 is fatal.
     Magnifier(ScriptObjectAccess& objects, uint16_t magnifier, Magnifier* next);
     // Frees the three memory blocks; the screen item stays with its plane.

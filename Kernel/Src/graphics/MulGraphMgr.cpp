@@ -133,7 +133,7 @@ void MulGraphMgr::AddScreenItem(ScreenItem* item) {
         screen = GetScreen(item->mScreen);
     }
     if (screen == nullptr)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 108, item->mPlaneId);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoPlaneForScreenItem, item->mPlaneId);
     screen->mPlaneList.AddScreenItem(item);
 }
 
@@ -160,7 +160,7 @@ int MulGraphMgr::IsOnMe(Qel_Point point, ScreenItem& item, const Plane& plane, i
 void MulGraphMgr::GetScreenItemRect(int32_t planeId, int32_t itemId, Qel_Rect& out) {
     GraphicsMgr* screen = ScreenOfPlane(planeId);
     if (screen == nullptr)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
     screen->GetScreenItemRect(planeId, itemId, out);
 }
 

@@ -73,7 +73,7 @@ public:
     void UpdateScreenItem(ScreenItem* item);
     void AddPicAt(int32_t planeId, int32_t picture, Qel_Point at, int32_t mirrored);
     int IsOnMe(Qel_Point point, ScreenItem& item, const Plane& plane, int pixelTest);
-    // A plane no screen holds is the fatal 107.
+    // A plane no screen holds is fatal (kFatalNoSuchPlane).
     void GetScreenItemRect(int32_t planeId, int32_t itemId, Qel_Rect& out);
     void ShowRect(int screen, const Qel_Rect& rect);
     // Shows the whole client area of the screen's window (new colours on a true-colour

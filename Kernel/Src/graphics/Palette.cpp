@@ -162,7 +162,7 @@ uint32_t PaletteData::SetStamp(uint32_t value) {
         return 0;
     uint8_t* stamp = mData + EntryHeaderOffset(mCount) + kStamp;
     if (static_cast<int8_t>(mData[kCountOffset]) != mCount || ReadU32(stamp) != mStamp)
-        KernelErrorMgr::FatalNumAt("Palette", __LINE__, 63);
+        KernelErrorMgr::FatalNumAt("Palette", __LINE__, kFatalViewPaletteChanged);
     WriteU32(stamp, value);
     mStamp = value;
     return value;

@@ -279,7 +279,7 @@ void Plane::AddPicAt(int32_t picture, Qel_Point at, int32_t mirrored, int32_t re
 namespace {
 
 // The plane of that id, from the visible list of its screen when it is there (visible
-// = 1), else from the plane list; a plane in neither is the fatal 107.
+// = 1), else from the plane list; a plane in neither is fatal (kFatalNoSuchPlane).
 const Plane& PlaneForConversion(int32_t planeId, int* visible) {
     Plane* plane = nullptr;
     if (gGraphMgr != nullptr && gGraphMgr->FindVisiblePlane(planeId, &plane)) {
@@ -290,7 +290,7 @@ const Plane& PlaneForConversion(int32_t planeId, int* visible) {
         *visible = 0;
         return *plane;
     }
-    KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+    KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ public:
     void SetRedrawAll() { mRedrawAll = 1; }
 
     void AddScreenItem(ScreenItem* item);
-    // Deletes the item of the same id; none is the fatal error 54.
+    // Deletes the item of the same id; none is fatal (kFatalScreenItemNotInPlane).
     void DeleteScreenItem(const ScreenItem* item);
     void UpdateScreenItem(ScreenItem* item);
     int32_t TopScreenItemPriority() const;
@@ -72,7 +72,8 @@ public:
     void AddPictureCels();
     void AddPicAt(int32_t picture, Qel_Point at, int32_t mirrored, int32_t replace);
     // The point moved by the plane's top-left (looked up in the visible list of its screen
-    // first); 1 when the visible plane was used. A plane in neither list is the fatal 107.
+    // first); 1 when the visible plane was used. A plane in neither list is fatal
+    // (kFatalNoSuchPlane).
     static int GlobalToLocal(int32_t planeId, Qel_Point& point);
     static int LocalToGlobal(int32_t planeId, Qel_Point& point);
 

@@ -51,7 +51,7 @@ int PlaneList::HasPlane(int32_t id) const {
 
 void PlaneList::Insert(Plane* plane) {
     if (mCount >= kCapacity)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 69);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalRectListFull);
     int at = 0;
     while (at < mCount && mPlanes[at]->mPriority < plane->mPriority)
         ++at;
@@ -121,7 +121,7 @@ int PlaneList::FindScreenItem(int32_t planeId, int32_t itemId, ScreenItem** item
 
 namespace {
 
-Plane& Listed(const PlaneList& list, int32_t planeId, int number, int line) {
+Plane& Listed(const PlaneList& list, int32_t planeId, FatalError number, int line) {
     Plane* plane = nullptr;
     if (!list.FindPlane(planeId, &plane))
         KernelErrorMgr::FatalNumAt(kModule, line, number, planeId);
@@ -131,23 +131,23 @@ Plane& Listed(const PlaneList& list, int32_t planeId, int number, int line) {
 } // namespace
 
 void PlaneList::AddPicAt(int32_t planeId, int32_t picture, Qel_Point at, int32_t mirrored) {
-    Listed(*this, planeId, 107, __LINE__).AddPicAt(picture, at, mirrored, 1);
+    Listed(*this, planeId, kFatalNoSuchPlane, __LINE__).AddPicAt(picture, at, mirrored, 1);
 }
 
 void PlaneList::DeletePic(int32_t planeId, int32_t oldPicture, int32_t newPicture) {
-    Listed(*this, planeId, 107, __LINE__).DeletePic(oldPicture, newPicture);
+    Listed(*this, planeId, kFatalNoSuchPlane, __LINE__).DeletePic(oldPicture, newPicture);
 }
 
 void PlaneList::MovePlaneItems(int32_t planeId, int32_t dx, int32_t dy, int32_t scrollPictures) {
-    Listed(*this, planeId, 107, __LINE__).MovePlaneItems(dx, dy, scrollPictures);
+    Listed(*this, planeId, kFatalNoSuchPlane, __LINE__).MovePlaneItems(dx, dy, scrollPictures);
 }
 
 int32_t PlaneList::TopScreenItemPriority(int32_t planeId) const {
-    return Listed(*this, planeId, 107, __LINE__).TopScreenItemPriority();
+    return Listed(*this, planeId, kFatalNoSuchPlane, __LINE__).TopScreenItemPriority();
 }
 
 void PlaneList::AddScreenItem(ScreenItem* item) {
-    Listed(*this, item->mPlaneId, 108, __LINE__).AddScreenItem(item);
+    Listed(*this, item->mPlaneId, kFatalNoPlaneForScreenItem, __LINE__).AddScreenItem(item);
 }
 
 int32_t PlaneList::TopPlanePriority() const {

@@ -25,8 +25,8 @@ public:
     int FindPlaneIndex(int32_t id, int* index) const;
     int FindPlane(int32_t id, Plane** plane) const;
     int HasPlane(int32_t id) const;
-    // Inserts before the first plane of the same or a higher priority; a full list is the
-    // fatal error 69.
+    // Inserts before the first plane of the same or a higher priority; a full list is
+    // fatal (kFatalRectListFull).
     void Insert(Plane* plane);
     void Sort();
     // Destroys the plane at the index with its items and closes the gap.
@@ -37,12 +37,12 @@ public:
     void AddPlane(Plane* plane);
     int FindScreenItem(int32_t planeId, int32_t itemId, ScreenItem** item) const;
 
-    // Forwarders to the plane of that id; a missing plane is the fatal error 107.
+    // Forwarders to the plane of that id; a missing plane is fatal (kFatalNoSuchPlane).
     void AddPicAt(int32_t planeId, int32_t picture, Qel_Point at, int32_t mirrored);
     void DeletePic(int32_t planeId, int32_t oldPicture, int32_t newPicture);
     void MovePlaneItems(int32_t planeId, int32_t dx, int32_t dy, int32_t scrollPictures);
     int32_t TopScreenItemPriority(int32_t planeId) const;
-    // Adds the item to its plane; a missing plane is the fatal error 108.
+    // Adds the item to its plane; a missing plane is fatal (kFatalNoPlaneForScreenItem).
     void AddScreenItem(ScreenItem* item);
 
     int32_t TopPlanePriority() const;

@@ -58,16 +58,16 @@ PlaneScroll* FindScroll(int32_t planeId) {
 void SetScroll(int32_t planeId, int32_t stepX, int32_t stepY, int32_t newPicture, int32_t animate,
                int32_t delay, int32_t mirror) {
     if (FindScroll(planeId) != nullptr)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 132);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalPlaneAlreadyScrolling);
     if (stepX != 0 && stepY != 0)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 133);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalPlaneScrollsBothWays);
     Plane* visible = nullptr;
     if (gGraphMgr == nullptr || !gGraphMgr->FindVisiblePlane(planeId, &visible))
         KernelErrorMgr::FatalAt(kModule, __LINE__, "KernelInterface::SetScroll - Plane not found");
     GraphicsMgr* screen = gGraphMgr->GetScreen(gGraphMgr->FindVisiblePlaneScreen(planeId));
     Plane* plane = nullptr;
     if (!screen->mPlaneList.FindPlane(planeId, &plane))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
 
     auto* scroll = new (kModule, __LINE__) PlaneScroll();
     scroll->mStepX = stepX;

@@ -30,8 +30,9 @@ inline bool ScrollsPending() {
 
 // Scrolls the plane to the new picture, which comes in from the side the step points away
 // from (one of the steps must be 0). Animate 0 runs the scroll to its end before it
-// returns. A scroll of a plane that already scrolls is fatal (132), so are two non-zero
-// steps (133), a plane that is not visible and one its screen does not list (107).
+// returns. A scroll of a plane that already scrolls is fatal (kFatalPlaneAlreadyScrolling), so are
+// two non-zero steps (kFatalPlaneScrollsBothWays), a plane that is not visible and one its screen
+// does not list (kFatalNoSuchPlane).
 void SetScroll(int32_t planeId, int32_t stepX, int32_t stepY, int32_t newPicture, int32_t animate,
                int32_t delay, int32_t mirror);
 // Steps every pending scroll and frees the finished ones.

@@ -128,7 +128,7 @@ void KeepExcursion(std::vector<Excursion>& kept, const Excursion& fresh,
         if (ExcursionWithin(fresh, record, ours))
             record.superseded = true;
     if (static_cast<int>(kept.size()) >= kMaxExcursions)
-        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyExcursions, 119);
+        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyExcursions, kFatalTooManyMergeCrossings);
     const MergePoint start = ours[fresh.exitEdge];
     const double along = SquaredDistance(start, fresh.exit);
     auto place = std::find_if(kept.begin(), kept.end(), [&](const Excursion& r) {
@@ -312,7 +312,7 @@ bool FusePolygon(std::vector<MergePoint>& ours, MergePolygonEntry& other) {
     std::vector<MergePoint> outline;
     auto push = [&](MergePoint p) {
         if (static_cast<int>(outline.size()) >= kMaxMergePoints)
-            KernelErrorMgr::FatalNumAt(kModule, kLineOutlineTooLong, 120);
+            KernelErrorMgr::FatalNumAt(kModule, kLineOutlineTooLong, kFatalMergedPolygonTooLong);
         outline.push_back(p);
     };
     for (int i = 0; i < m; ++i) {
@@ -343,7 +343,7 @@ bool FusePolygon(std::vector<MergePoint>& ours, MergePolygonEntry& other) {
 
 std::vector<PolyPoint> MergePolygons(std::span<const PolyPoint> points, MergeTable& table) {
     if (points.size() > static_cast<size_t>(kMaxMergePoints))
-        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyPoints, 118);
+        KernelErrorMgr::FatalNumAt(kModule, kLineTooManyPoints, kFatalMergeInputTooLong);
     std::vector<MergePoint> ours;
     for (const PolyPoint& p : points)
         ours.push_back({double(p.x), double(p.y)});
@@ -370,7 +370,8 @@ std::vector<PolyPoint> MergePolygons(std::span<const PolyPoint> points, MergeTab
             break;
         case 2:
             if (entry.points.size() > static_cast<size_t>(kMaxMergePoints))
-                KernelErrorMgr::FatalNumAt(kModule, kLineContainedTooLong, 120);
+                KernelErrorMgr::FatalNumAt(kModule, kLineContainedTooLong,
+                                           kFatalMergedPolygonTooLong);
             ours = entry.points;
             entry.type = static_cast<uint8_t>(entry.type + kMergeUsed);
             break;

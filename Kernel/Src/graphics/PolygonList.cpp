@@ -26,7 +26,7 @@ uint16_t HandleOf(int16_t value) {
 
 uint16_t CheckedObject(ScriptObjectAccess& script, uint16_t handle, int line) {
     if (!script.IsObject(handle))
-        KernelErrorMgr::FatalNumAt(kModule, line, 47, handle);
+        KernelErrorMgr::FatalNumAt(kModule, line, kFatalNotAnObject, handle);
     return handle;
 }
 
@@ -61,7 +61,7 @@ void ReadPolygonList(ScriptObjectAccess& script, uint16_t list, int32_t count,
         const auto type = static_cast<uint8_t>(script.GetProperty(object, kSelType));
         const int32_t points = script.GetProperty(object, kSelSize);
         if (points < 3)
-            KernelErrorMgr::FatalNumAt(kModule, lines.fewPoints, 114, object);
+            KernelErrorMgr::FatalNumAt(kModule, lines.fewPoints, kFatalPolygonTooFewPoints, object);
         const uint16_t pointsObject = CheckedObject(
             script, HandleOf(script.GetProperty(object, kSelPoints)), lines.badObject);
         const uint16_t array = HandleOf(script.GetProperty(pointsObject, kSelData));
@@ -114,7 +114,7 @@ MergeTable BuildMergePolygonList(ScriptObjectAccess& script, uint16_t list, int3
 uint16_t MergePoly(ScriptObjectAccess& script, uint16_t pointsArray, int32_t pointCount,
                    uint16_t list, int32_t count) {
     if (pointCount > kMaxMergePoints)
-        KernelErrorMgr::FatalNumAt("Polyfuse", 34, 118);
+        KernelErrorMgr::FatalNumAt("Polyfuse", 34, kFatalMergeInputTooLong);
     const std::vector<PolyPoint> points =
         ReadPoints(script, pointsArray, pointCount < 0 ? 0 : pointCount, kMergeLines.shortArray);
     MergeTable table = list ? BuildMergePolygonList(script, list, count) : MergeTable();

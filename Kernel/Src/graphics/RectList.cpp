@@ -4,7 +4,7 @@
 
 void RectList::Add(const Qel_Rect& rect) {
     if (mCount >= kCapacity)
-        KernelErrorMgr::FatalNumAt("Rectlist", __LINE__, 69);
+        KernelErrorMgr::FatalNumAt("Rectlist", __LINE__, kFatalRectListFull);
     mRects[mCount] = rect;
     mFilled[mCount] = 1;
     ++mCount;

@@ -23,7 +23,7 @@ public:
         return *this;
     }
 
-    // Appends a copy; a full list is the fatal error 69.
+    // Appends a copy; a full list is fatal (kFatalRectListFull).
     void Add(const Qel_Rect& rect);
     // Empties slot i (nothing for an index outside the list).
     void RemoveAt(int i);

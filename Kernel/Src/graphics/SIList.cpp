@@ -26,7 +26,7 @@ SIList& SIList::operator=(const SIList& other) {
 
 void SIList::Add(ScreenItem* item) {
     if (mCount >= kCapacity)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 69);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalRectListFull);
     mItems[mCount++] = item;
 }
 
@@ -53,14 +53,14 @@ int SIList::Contains(const ScreenItem* item) const {
 void SIList::Delete(const ScreenItem* item) {
     int index;
     if (!FindIndex(item, &index))
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 54);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalScreenItemNotInPlane);
     delete mItems[index];
     mItems[index] = nullptr;
 }
 
 void SIList::DeleteAt(int i) {
     if (i < 0 || i >= mCount || mItems[i] == nullptr)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 95);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoListItemThere);
     delete mItems[i];
     mItems[i] = nullptr;
 }

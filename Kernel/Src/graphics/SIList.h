@@ -17,15 +17,15 @@ public:
     // Takes fresh copies of the other list's items (holes stay holes).
     SIList& operator=(const SIList& other);
 
-    // Appends; a full list is the fatal error 69.
+    // Appends; a full list is fatal (kFatalRectListFull).
     void Add(ScreenItem* item);
     // The first slot holding an item of that id: 1 and the index, or 0 and -1.
     int FindIndex(const ScreenItem* item, int* index) const;
     int FindById(int32_t id, int* index) const;
     int Contains(const ScreenItem* item) const;
-    // Deletes the listed item of the same id; none is the fatal error 54.
+    // Deletes the listed item of the same id; none is fatal (kFatalScreenItemNotInPlane).
     void Delete(const ScreenItem* item);
-    // Deletes the item at i; a bad index or an empty slot is the fatal error 95.
+    // Deletes the item at i; a bad index or an empty slot is fatal (kFatalNoListItemThere).
     void DeleteAt(int i);
     // Empties slot i without deleting its item (nothing for an index outside the list).
     void TakeAt(int i);

@@ -65,7 +65,7 @@ CelInfo MakeViewCelInfo(int32_t view, int32_t loop, int32_t cel) {
 int16_t ReadScriptProperty(ScriptObjectAccess& objects, uint16_t object, int selector,
                            const char* module) {
     if (!objects.IsObject(object))
-        KernelErrorMgr::FatalNumAt(module, __LINE__, 47, object);
+        KernelErrorMgr::FatalNumAt(module, __LINE__, kFatalNotAnObject, object);
     return objects.GetProperty(object, selector);
 }
 

@@ -139,7 +139,7 @@ private:
 bool DrawsBefore(const ScreenItem& p, const ScreenItem& q);
 bool DrawsBefore(const ScreenItem* p, const ScreenItem* q);
 
-// A property of a script object, the handle checked first: one that is no Object is the
-// fatal error 47 (reported for the module).
+// A property of a script object, the handle checked first: one that is no Object is
+// fatal (kFatalNotAnObject, reported for the module).
 int16_t ReadScriptProperty(ScriptObjectAccess& objects, uint16_t object, int selector,
                            const char* module);

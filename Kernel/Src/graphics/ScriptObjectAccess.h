@@ -13,7 +13,7 @@
 //    the translate flag set (kernel selector index mapped through vocabulary 993);
 //  - FirstNode / NextNode / NodeValue: the 16-bit fields at byte 4 of the kernel list block,
 //    at byte 0 and at byte 8 of a node block; a handle that is no valid block is the
-//    numbered fatal error 47 with the handle;
+//    numbered fatal kFatalNotAnObject with the handle;
 //  - ReadWords: the Array's elements from element 0 (Array::calcAddress), refusing a block
 //    that is no Array of 16-bit elements or holds fewer elements than asked;
 //  - NewWordArray: Array::Array(count, 0) and Array::copy of the words (memory manager

@@ -153,7 +153,7 @@ void SetShowStyle(int32_t planeId, int32_t style, int32_t seconds, int32_t colou
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Illegal show style for plane %d", planeId);
     GraphicsMgr* screen = ScreenOfPlane(planeId);
     if (screen == nullptr)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, 107, planeId);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane, planeId);
     // No cell size or step count of 0: the style's own is taken.
     const int32_t wanted = divisions >= 1 ? divisions : kShowStyleDivisions[style];
     const int32_t kind = kShowStyleKinds[style];
@@ -195,7 +195,7 @@ void SetShowStyle(int32_t planeId, int32_t style, int32_t seconds, int32_t colou
     entry->mStepTicks = static_cast<int32_t>(std::clamp<int64_t>(ticks, INT32_MIN, INT32_MAX));
     if (entry->mStepTicks == 0) {
         DeleteShowStyle(entry);
-        KernelErrorMgr::AlertNumAt(kModule, __LINE__, 129);
+        KernelErrorMgr::AlertNumAt(kModule, __LINE__, kAlertZeroLengthTransition);
         return;
     }
     if (frameOutNow)

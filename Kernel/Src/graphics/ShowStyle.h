@@ -43,8 +43,8 @@ inline bool ShowStylesPending() {
 
 // Starts, restarts or ends the plane's transition (divisions -1 or below 1: the style's
 // default; ranges: rangeCount 32-bit values taken as 16-bit colour pairs, or null). A
-// style outside 0..15 is fatal, so is a plane no screen holds (107); a transition of no
-// length shows alert 129 and leaves none.
+// style outside 0..15 is fatal, so is a plane no screen holds (kFatalNoSuchPlane); a transition of
+// no length shows alert kAlertZeroLengthTransition and leaves none.
 void SetShowStyle(int32_t planeId, int32_t style, int32_t seconds, int32_t colour, int32_t animate,
                   int32_t frameOutNow, int32_t frameOutMode, const int32_t* ranges,
                   int32_t rangeCount, int32_t divisions);

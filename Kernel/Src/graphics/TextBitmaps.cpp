@@ -153,7 +153,7 @@ MemHandle TextMgr::CreateTitledBitmap(int32_t width, int32_t height, const Qel_R
     mSkipColor = static_cast<uint16_t>(skip);
     mBorderColor = static_cast<uint16_t>(border);
     if (title.IsNull())
-        KernelErrorMgr::FatalNumAt(kModule, 311, 93);
+        KernelErrorMgr::FatalNumAt(kModule, 311, kFatalTitledBoxWithoutTitle);
     SetFont(titleFont);
     SetText(title);
     int32_t tw = 0, th = 0;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* kModule = "Cursorw";
 constexpr uint8_t kSkip = 255;
-constexpr int kEndWithoutBegin = 87;
 
 // The software cursors that follow the pointer from the periodic handler, and the cursor
 // lock. Both are in force while the list holds a cursor; the list changes on the main
@@ -373,7 +372,7 @@ void WinCursor::DrawIntoFrame() {
 void WinCursor::EndUpdate() {
     CursorLock lock;
     if (!mUpdating)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kEndWithoutBegin);
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalCursorEndWithoutBegin);
     if (mCovered) {
         CopyArea(mFrame, mFrameCopy);
         mFrameCopy.rect = Qel_Rect{};

@@ -9,7 +9,7 @@ ScriptEventAccess* gAccess = nullptr;
 // Every access checks the handle first: the object may not survive a property write.
 void CheckObject(uint16_t handle) {
     if (gAccess == nullptr || !gAccess->IsObject(handle))
-        KernelErrorMgr::FatalNumAt("Event", __LINE__, 47, handle);
+        KernelErrorMgr::FatalNumAt("Event", __LINE__, kFatalNotAnObject, handle);
 }
 
 void Set(uint16_t handle, int selector, uint32_t value) {

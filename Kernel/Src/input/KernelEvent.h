@@ -63,6 +63,6 @@ struct ScriptEventAccess {
 void SetScriptEventAccess(ScriptEventAccess* access);
 
 // Writes type, modifiers, message, x and y into the event object; reads them back (ticks
-// and screen are not moved). A handle that is not a live Object is fatal error 47.
+// and screen are not moved). A handle that is not a live Object is fatal (kFatalNotAnObject).
 void PutEvent(uint16_t handle, const KernelEvent& event);
 KernelEvent EventFromObject(uint16_t handle);

@@ -252,12 +252,12 @@ void MemoryMgr::SwapAddressPositions(int a, int b) {
 // Descriptors
 
 void MemoryMgr::BadHandle(uint16_t handle, int line) const {
-    KernelErrorMgr::FatalNumAt("Memmgr", line, 76, handle);
+    KernelErrorMgr::FatalNumAt("Memmgr", line, kFatalBadMemoryHandle, handle);
 }
 
 const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
     if (handle >= mCount)
-        KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, 76, handle);
+        KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalBadMemoryHandle, handle);
     return D(handle);
 }
 

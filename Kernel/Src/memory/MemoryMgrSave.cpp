@@ -53,15 +53,15 @@ bool MemoryMgr::WritesBlock(int i, bool ask) {
     const MemDescriptor& d = D(i);
     if ((d.flags & kNotSaved) != 0 || i == kResidentListHandle)
         return false;
-    int number = 0;
+    FatalError number;
     if (IsMovable(i) || (d.flags & (kMemSaveLocked | kMemNeverSave)) == kMemSaveLocked) {
         if (d.owner == nullptr)
             return true;
-        number = 121; // an object's block: its owner would lose track of it
+        number = kAlertObjectBlockNotSaved; // its owner would lose track of it
     } else if ((d.flags & kMemNeverSave) != 0) {
         return false;
     } else {
-        number = 122; // locked
+        number = kAlertLockedBlockNotSaved;
     }
     if (!ask)
         return true; // a size estimate counts it
@@ -196,7 +196,7 @@ void MemoryMgr::RestoreBlocks(SaveGame* stream) {
             stream->Invalid("memory handle", h);
         previous = h;
         if (Live(h) && (D(h).flags & kMemPersistent) != 0)
-            KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, 123,
+            KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalRestoreOverPersistentBlock,
                                        TypeName(static_cast<int>(D(h).flags & kMemTypeMask)),
                                        "persistent", h, D(h).size);
         uint32_t flags = 0, size = 0;

@@ -95,7 +95,7 @@ void MessageCursor::Reset(uint16_t module, MessageKey key) {
 
 void MessageCursor::Push(MessageKey key) {
     if (mTop + 1 >= kDepth)
-        KernelErrorMgr::FatalNumAt("Message", __LINE__, 38, kDepth);
+        KernelErrorMgr::FatalNumAt("Message", __LINE__, kFatalMessageReferenceTooDeep, kDepth);
     mKeys[++mTop] = key;
 }
 
@@ -152,7 +152,7 @@ MessageResource::MessageResource(std::span<const uint8_t> bytes, uint16_t module
     if (bytes.size() < kMessageHeaderSize)
         damaged("it is shorter than its header");
     if (LoadU32(bytes.data()) < kMessageMinVersion)
-        KernelErrorMgr::FatalNumAt("Message", __LINE__, 37);
+        KernelErrorMgr::FatalNumAt("Message", __LINE__, kFatalMessageResourceTooOld);
     mCount = LoadU16(bytes.data() + 8);
     if (kMessageHeaderSize + uint64_t{mCount} * kMessageEntrySize > bytes.size())
         damaged("its entry count goes past its end");
@@ -383,7 +383,7 @@ bool MessageRefKeys(uint16_t module, MessageKey key, MessageKey* reference) {
 void MessageStack::Push(const MessageCursor& cursor) {
     MessageState& s = State();
     if (s.top + 1 >= kDepth)
-        KernelErrorMgr::FatalNumAt("Message", __LINE__, 39, kDepth);
+        KernelErrorMgr::FatalNumAt("Message", __LINE__, kFatalMessageStackFull, kDepth);
     MemoryMgr& memory = Memory();
     const uint16_t h = memory.Alloc(MemType::Msg_Stack | kMemMovable, MessageCursor::kStoredSize);
     cursor.Store(static_cast<uint8_t*>(memory.Pointer(h)));
@@ -393,7 +393,7 @@ void MessageStack::Push(const MessageCursor& cursor) {
 void MessageStack::Pop(MessageCursor& cursor) {
     MessageState& s = State();
     if (s.top < 0)
-        KernelErrorMgr::FatalNumAt("Message", __LINE__, 40);
+        KernelErrorMgr::FatalNumAt("Message", __LINE__, kFatalMessageStackEmpty);
     MemoryMgr& memory = Memory();
     const uint16_t h = s.stack[s.top];
     s.stack[s.top--] = 0;

@@ -41,7 +41,7 @@ public:
     static constexpr uint32_t kStoredSize = 48;
 
     void Reset(uint16_t module, MessageKey key);
-    // Fatal error 38 when the stack is full.
+    // Fatal kFatalMessageReferenceTooDeep when the stack is full.
     void Push(MessageKey key);
     MessageKey Top() const;
     // 1 when a key remains, 0 when the stack is now empty.
@@ -136,9 +136,9 @@ bool MessageRefKeys(uint16_t module, MessageKey key, MessageKey* reference);
 class MessageStack {
 public:
     static constexpr int kDepth = 5;
-    // Fatal error 39 when full.
+    // Fatal kFatalMessageStackFull when full.
     static void Push(const MessageCursor& cursor);
-    // Fatal error 40 when empty.
+    // Fatal kFatalMessageStackEmpty when empty.
     static void Pop(MessageCursor& cursor);
     static int TopIndex();
     static uint16_t HandleAt(int index);

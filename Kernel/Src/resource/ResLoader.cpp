@@ -367,19 +367,19 @@ void ReportLoaderError(const LoadRequest& r) {
     switch (r.error) {
     case kLoaderPackedNumber:
     case kLoaderStoredNumber:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 142);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalVolumeHoldsOtherNumber);
     case kLoaderShortRead:
     case kLoaderReadFailed:
     case kLoaderPackedShort:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 99, r.number, ext);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceNotRead, r.number, ext);
     case kLoaderUnknownSource:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "TOpen2 default source");
     case kLoaderWrongType:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 105, "ResType");
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceFileOfOtherType, "ResType");
     case kLoaderExpandInput:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 140);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataDamaged);
     case kLoaderExpandShort:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, 141);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataShort);
     case kLoaderChunk:
         KernelErrorMgr::FatalAt("Threadio", __LINE__,
                                 "Thread1 loading of chunks not yet supported");

@@ -476,7 +476,7 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
 
 void ResType::RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const {
     if (status == ResHeaderStatus::kWrongType)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
     KernelErrorMgr::FatalAt("Resource", __LINE__, "%s", entry.damage);
 }
 
@@ -507,14 +507,14 @@ int ResType::FindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& en
 
 void ResType::CheckType(const LocatedEntry& entry, uint8_t typeByte) const {
     if (entry.fd < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     if (HasPatchHeader() && (typeByte & kResTypeMask) != MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
 }
 
 int64_t ResType::FileLength(const LocatedEntry& entry) const {
     if (entry.fd < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 104, mClassName);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     return entry.fileLength;
 }
 

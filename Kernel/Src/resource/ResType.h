@@ -53,11 +53,11 @@ public:
     // The type folders (the CONFIG source): 1 with the file open, its header read and
     // entry filled, else 0 (entry empty).
     int FindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& entry);
-    // Fatal 104 when entry holds nothing; fatal 105 when the type has a patch header and
-    // the byte's low seven bits are not its map type.
+    // Fatal kFatalNoResourceFileOpen when entry holds nothing; kFatalResourceFileOfOtherType
+    // when the type has a patch header and the byte's low seven bits are not its map type.
     void CheckType(const LocatedEntry& entry, uint8_t typeByte) const;
     int FindPatchName(std::string_view name) const;
-    // Length of the located file (fatal 104 when entry holds nothing).
+    // Length of the located file (fatal kFatalNoResourceFileOpen when entry holds nothing).
     int64_t FileLength(const LocatedEntry& entry) const;
     virtual int MapType() const { return Type(); }
     // Reads the next bytes of the entry's data; -1 on error.

@@ -72,7 +72,7 @@ uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
     const bool volume = IsVolumeSource(entry.source);
     if (t == kResChunk) {
         if (volume && entry.HeaderNumber() != n)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 142);
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber);
         if (!entry.Stored())
             KernelErrorMgr::FatalAt("Resource", __LINE__,
                                     "Chunk %u.chk in %s is packed; chunks are read as stored", n,
@@ -106,7 +106,7 @@ void ResourceMgr::AskForMissing(ResType* type, uint16_t number, const char* modu
             "your CD-ROM drivers are loaded properly.");
     if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
                                number, type->Ext()))
-        KernelErrorMgr::FatalNumAt(module, __LINE__, 99, number, type->Ext());
+        KernelErrorMgr::FatalNumAt(module, __LINE__, kFatalResourceNotRead, number, type->Ext());
 }
 
 void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -121,7 +121,7 @@ void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t nu
         CloseFile(entry.fd);
     } else {
         if (entry.HeaderNumber() != number)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 142);
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber);
         if (!entry.Stored()) {
             Memory().ChangeFlags(handle, kMemResident, kMemPurgeable);
             Decompress(type, entry, number, handle);
@@ -130,10 +130,12 @@ void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t nu
         }
         got = FileReadToHandleAt(entry.fd, handle, 0, unpacked, entry.dataOffset);
         if (got >= 0 && static_cast<uint32_t>(got) != unpacked)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                       type->Ext());
     }
     if (got < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                   type->Ext());
 }
 
 void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -142,7 +144,8 @@ void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t 
     const uint16_t buffer = GetDecompBuffer(packed > 0 ? packed : 1);
     const int32_t got = FileReadToHandleAt(entry.fd, buffer, 0, packed, entry.dataOffset);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, type->Ext());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                   type->Ext());
     ExpandInto(Address(buffer), packed, Address(handle), entry.unpackedSize);
     GetDecompBuffer(0);
 }
@@ -159,9 +162,9 @@ void ResourceMgr::ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* out
     int32_t none = 0, noRoom = 0;
     LzsDecompress(&in, &out, &none, &noRoom, context); // resets the decoder
     if (inCount != 0 || !ended)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 140);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataDamaged);
     if (room > 1)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 141);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataShort);
 }
 
 void ResourceMgr::ExpandBlock(uint16_t source, uint32_t sourceOffset, uint16_t destination,
@@ -219,7 +222,8 @@ uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
         return 0;
     }
     if (type->HasPatchHeader() && (head[0] & kResTypeMask) != type->MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 105, type->ClassName());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType,
+                                   type->ClassName());
     const uint16_t h = AllocResource(type->Type(), number, unpacked + 1, lock);
     if (packed == unpacked)
         std::memcpy(Address(h), Address(temp) + 13, unpacked);
@@ -244,7 +248,7 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk, ".chk");
     if (const int n = WriteSwap(temp, "swp", packed + 13)) {
         std::vector<SwapEntry> entries = SwapTable();
         entries.push_back(SwapEntry{n, chunk, static_cast<uint8_t>(type), number});
@@ -269,7 +273,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             damaged("a member header runs past its end");
         uint8_t header[13];
         if (ResFileReadAt(entry.fd, header, sizeof(header), at) != 13)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk, ".chk");
         const int type = header[0] & kResTypeMask;
         const uint16_t number = LoadU16(header + 1);
         const uint32_t packed = LoadU32(header + 3);
@@ -300,7 +304,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             memory.ChangeFlags(temp, kMemResident, kMemPurgeable);
             const int32_t got = FileReadToHandleAt(entry.fd, temp, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, chunk, ".chk");
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk,
+                                           ".chk");
             const uint16_t h = AllocResource(type, number, unpacked + 1, 0);
             ExpandBlock(temp, 0, h, packed, unpacked);
             memory.Realloc(h, unpacked);
@@ -311,7 +316,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             const uint16_t h = AllocResource(type, number, packed, 0);
             const int32_t got = FileReadToHandleAt(entry.fd, h, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, 99, number, rt->Ext());
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
+                                           rt->Ext());
             WriteRecord(type, ResRecord{number, h});
         }
     }

@@ -132,7 +132,7 @@ ResType* ResourceMgr::TypeFor(int type, int line, const char* module) const {
     type &= kResTypeMask;
     ResType* rt = ResTypeOf(type);
     if (rt == nullptr || !rt->IsReal() || TypeTable[type].list == 0)
-        KernelErrorMgr::FatalNumAt(module, line, 98, type);
+        KernelErrorMgr::FatalNumAt(module, line, kFatalResourceTypeNotLoadable, type);
     return rt;
 }
 
@@ -190,7 +190,7 @@ void ResourceMgr::GrowList(int type) {
 int ResourceMgr::Insert(int type, uint16_t number) {
     type &= kResTypeMask;
     if (type >= kResTypeCount || TypeTable[type].list == 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, 98, type);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceTypeNotLoadable, type);
     TypeTableEntry& e = TypeTable[type];
     int i = FindIndex(type, number);
     // At most one record per number.

@@ -153,7 +153,7 @@ public:
     // then the search order.
     uint16_t LoadNow(int type, uint16_t number, int lock);
     // After the search order missed a resource: palette 999 ends the program with its own
-    // text; any other asks to retry and ends with error 99 on No. Returns to retry.
+    // text; any other asks to retry and ends with kFatalResourceNotRead on No. Returns to retry.
     void AskForMissing(ResType* type, uint16_t number, const char* module);
 
     bool UseChunks() const { return mUseChunks != 0; }

@@ -289,7 +289,7 @@ TEST_F(LinkCelsTest, MissingLinksAndNonObjects) {
     const uint16_t body = Shown(kBody);
     const uint16_t tail = Shown(kTail);
     EXPECT_FATAL(LinkCels(mScript, body, tail, 9), 255, "No type for CelLink x");
-    EXPECT_FATAL(LinkCels(mScript, body, 1, 3), 255, "Error 47");
+    EXPECT_FATAL(LinkCels(mScript, body, 1, 3), 255, NumberedReport(kFatalNotAnObject));
     const uint16_t loose = mScript.NewObject({{kSelPlane, static_cast<int16_t>(mPlane->mId)}});
     EXPECT_FATAL(LinkCels(mScript, body, loose, 3), 255, "has no screen item");
 }

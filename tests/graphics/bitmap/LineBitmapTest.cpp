@@ -183,7 +183,7 @@ TEST(LineBitmap, PolygonOutlines) {
     const uint16_t array = script.NewArray({1, 2});
     EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({triangle, array}), kInk, kLineSolid, 0,
                                      1, rect, true),
-                 255, "Error 47");
+                 255, NumberedReport(kFatalNotAnObject));
     const uint16_t shortPoints = script.NewPolygon(0, {{1, 1}});
     script.SetProp(shortPoints, kSelSize, 3);
     EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({shortPoints}), kInk, kLineSolid, 0, 1,

@@ -3,6 +3,7 @@
 // never reads or writes outside the data (the sanitizer build checks every access).
 #include "CelObj.h"
 #include "FakeCelSource.h"
+#include "FatalHook.h"
 #include "KernelExit.h"
 #include "PictureWriter.h"
 #include "PixelBuffer.h"
@@ -69,9 +70,11 @@ void Damage(std::string& bytes, std::mt19937& rng) {
 }
 
 bool IsReaderError(const std::string& text) {
-    for (const char* known : {"View 1 is damaged: ", "Picture 2 is damaged: ", "Error 60",
-                              "Compression type not supported", "Unsupported version for Links"})
-        if (text.find(known) != std::string::npos)
+    const std::string known[] = {
+        "View 1 is damaged: ", "Picture 2 is damaged: ", NumberedReport(kFatalNoSuchPictureCel),
+        "Compression type not supported", "Unsupported version for Links"};
+    for (const std::string& piece : known)
+        if (text.find(piece) != std::string::npos)
             return true;
     return false;
 }

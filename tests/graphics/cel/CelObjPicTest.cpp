@@ -109,8 +109,8 @@ TEST(CelObjPic, RefusedCelsAndDamagedPictures) {
     picture.AddCel(odd);
     const std::string good = picture.Build();
     source.PutResource(kResPic, 30, good);
-    EXPECT_FATAL(CelObjPic(30, 3), 255, "Error 60");
-    EXPECT_FATAL(CelObjPic(30, -1), 255, "Error 60");
+    EXPECT_FATAL(CelObjPic(30, 3), 255, NumberedReport(kFatalNoSuchPictureCel));
+    EXPECT_FATAL(CelObjPic(30, -1), 255, NumberedReport(kFatalNoSuchPictureCel));
     EXPECT_FATAL(CelObjPic(30, 2), 255, "Compression type not supported - P: 30  C: 2\n");
 
     const size_t plain = picture.CelRecordAt(0), rle = picture.CelRecordAt(1);

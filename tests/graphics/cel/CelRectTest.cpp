@@ -96,7 +96,7 @@ TEST(CelRect, LoopFromHeading) {
     LoopFromHeading(objects, fixed, 90);
     EXPECT_EQ(9, objects.Prop(fixed, kLoop)) << "a fixed loop stays";
     const uint16_t array = objects.NewArray({1, 2});
-    EXPECT_FATAL(LoopFromHeading(objects, array, 90), 255, "Error 47");
+    EXPECT_FATAL(LoopFromHeading(objects, array, 90), 255, NumberedReport(kFatalNotAnObject));
 }
 
 } // namespace

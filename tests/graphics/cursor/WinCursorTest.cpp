@@ -163,7 +163,7 @@ TEST_F(SoftwareCursor, UpdatesCoverTheCursorByWholeFourPixelColumns) {
 TEST_F(SoftwareCursor, EndingAnUpdateNotBegunIsFatal) {
     Cursor().BeginUpdate(Qel_Rect{0, 0, 9, 9});
     Cursor().EndUpdate();
-    EXPECT_FATAL(Cursor().EndUpdate(), 255, "Error 87");
+    EXPECT_FATAL(Cursor().EndUpdate(), 255, NumberedReport(kFatalCursorEndWithoutBegin));
 }
 
 TEST_F(SoftwareCursor, AnImageLargerThanTheBufferKeepsTheOldOne) {

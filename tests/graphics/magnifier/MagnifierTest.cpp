@@ -277,9 +277,9 @@ TEST_F(MagnifierTest, DeletingFreesTheThreeBlocks) {
 TEST_F(MagnifierTest, BadScriptObjectsAndPowersAreFatal) {
     const uint16_t notAnObject = mObjects.NewArray({1, 2});
     const int before = gMemoryMgr->CountOfType(MemType::Bitmap);
-    EXPECT_FATAL(Magnifier(mObjects, notAnObject, nullptr), 255, "Error 47");
+    EXPECT_FATAL(Magnifier(mObjects, notAnObject, nullptr), 255, NumberedReport(kFatalNotAnObject));
     mObjects.SetProp(mMagnifierObject, kSelLens, static_cast<int16_t>(notAnObject));
-    EXPECT_FATAL(Make(), 255, "Error 47");
+    EXPECT_FATAL(Make(), 255, NumberedReport(kFatalNotAnObject));
     mObjects.SetProp(mMagnifierObject, kSelLens, static_cast<int16_t>(mLens));
     for (int16_t power : {0, -2}) {
         mObjects.SetProp(mMagnifierObject, kSelPower, power);
@@ -291,7 +291,7 @@ TEST_F(MagnifierTest, BadScriptObjectsAndPowersAreFatal) {
     mObjects.SetProp(mMagnifierObject, kSelPower, kPower);
     Magnifier& m = Make();
     m.mLens = notAnObject;
-    EXPECT_FATAL(m.Update(), 255, "Error 47");
+    EXPECT_FATAL(m.Update(), 255, NumberedReport(kFatalNotAnObject));
     m.mLens = mLens;
 }
 

@@ -179,7 +179,7 @@ TEST(Palette, SetStampWritesTheImageAndCatchesAChangedImage) {
 
     size_t stampAt = PaletteData::EntryHeaderOffset(1) + PaletteData::kStamp;
     bytes[stampAt] ^= 1; // replaced behind the view
-    EXPECT_FATAL(view.SetStamp(9), 255, "Error 63");
+    EXPECT_FATAL(view.SetStamp(9), 255, NumberedReport(kFatalViewPaletteChanged));
 
     std::vector<uint8_t> empty(11, 0);
     PaletteData none(empty.data(), empty.size());

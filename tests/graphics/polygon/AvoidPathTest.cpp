@@ -184,7 +184,7 @@ TEST(AvoidPath, PolygonCountLimit) {
     EXPECT_EQ(ComputeAvoidPath({100, 200}, {400, 200}, table, 1, kWidth, kHeight).size(), 3u);
     table.push_back({kSquare, kPolygonBarred});
     EXPECT_FATAL(ComputeAvoidPath({100, 200}, {400, 200}, table, 1, kWidth, kHeight), 255,
-                 "Error 115");
+                 NumberedReport(kFatalTooManyAvoidPolygons));
 }
 
 // A clockwise polygon of n vertices approximating a circle.
@@ -205,7 +205,7 @@ TEST(AvoidPath, PathsThatDoNotFitAreRefused) {
     const PolygonTable smaller{{Circle(180, 320, 240, 200), kPolygonBarred}};
     for (int level : {0, 1, 2}) {
         EXPECT_FATAL(ComputeAvoidPath({50, 240}, {590, 240}, round, level, kWidth, kHeight), 255,
-                     "Error 116");
+                     NumberedReport(kFatalPathTooLong));
         EXPECT_LE(ComputeAvoidPath({50, 240}, {590, 240}, smaller, level, kWidth, kHeight).size(),
                   size_t{kPathBufferPoints});
     }
@@ -353,10 +353,11 @@ TEST(AvoidPathScript, RefusesBadLists) {
 
     const uint16_t notObject = script.NewArray({1, 2, 3});
     EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({square, notObject}), 2), 255,
-                 "Error 47");
+                 NumberedReport(kFatalNotAnObject));
 
     const uint16_t twoPoints = script.NewPolygon(kPolygonBarred, {{0, 0}, {10, 0}});
-    EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({twoPoints}), 1), 255, "Error 114");
+    EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({twoPoints}), 1), 255,
+                 NumberedReport(kFatalPolygonTooFewPoints));
 
     const uint16_t shortArray = script.NewPolygon(kPolygonBarred, kSquare);
     script.SetProp(shortArray, kSelSize, 5);
@@ -365,7 +366,8 @@ TEST(AvoidPathScript, RefusesBadLists) {
 
     const uint16_t badPoints = script.NewPolygon(kPolygonBarred, kSquare);
     script.SetProp(badPoints, kSelPoints, static_cast<int16_t>(notObject));
-    EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({badPoints}), 1), 255, "Error 47");
+    EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({badPoints}), 1), 255,
+                 NumberedReport(kFatalNotAnObject));
 }
 
 } // namespace

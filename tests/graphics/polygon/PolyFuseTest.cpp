@@ -274,9 +274,9 @@ TEST(PolyFuse, Limits) {
     MergeTable twenty{Entry(Comb(20, 2))};
     EXPECT_EQ(MergePolygons(strip, twenty).size(), 4u + 20 * 4);
     MergeTable many{Entry(Comb(21, 2))};
-    EXPECT_FATAL(MergePolygons(strip, many), 255, "Error 119");
+    EXPECT_FATAL(MergePolygons(strip, many), 255, NumberedReport(kFatalTooManyMergeCrossings));
     MergeTable long_{Entry(Comb(10, 9))};
-    EXPECT_FATAL(MergePolygons(strip, long_), 255, "Error 120");
+    EXPECT_FATAL(MergePolygons(strip, long_), 255, NumberedReport(kFatalMergedPolygonTooLong));
 
     // Ours inside a polygon too large to become the outline.
     Poly round;
@@ -286,13 +286,13 @@ TEST(PolyFuse, Limits) {
                          static_cast<int16_t>(std::lround(50 + 400 * std::sin(a)))});
     }
     MergeTable around{Entry(round)};
-    EXPECT_FATAL(MergePolygons(strip, around), 255, "Error 120");
+    EXPECT_FATAL(MergePolygons(strip, around), 255, NumberedReport(kFatalMergedPolygonTooLong));
 
     Poly hundred;
     for (int i = 0; i < 100; ++i)
         hundred.push_back({static_cast<int16_t>(i), static_cast<int16_t>(i * i % 97)});
     MergeTable none;
-    EXPECT_FATAL(MergePolygons(hundred, none), 255, "Error 118");
+    EXPECT_FATAL(MergePolygons(hundred, none), 255, NumberedReport(kFatalMergeInputTooLong));
     hundred.pop_back();
     EXPECT_NO_THROW(MergePolygons(hundred, none));
 }
@@ -381,8 +381,9 @@ TEST(PolyFuse, RandomPolygonsNeverCrashOrLoop) {
             merged = MergePolygons(ours, table);
         } catch (const FatalExit& end) {
             // Very ragged outlines may meet the excursion or outline limits.
-            const bool limit = end.text.find("Error 119") != std::string::npos ||
-                               end.text.find("Error 120") != std::string::npos;
+            const bool limit =
+                end.text.find(NumberedReport(kFatalTooManyMergeCrossings)) != std::string::npos ||
+                end.text.find(NumberedReport(kFatalMergedPolygonTooLong)) != std::string::npos;
             ASSERT_TRUE(limit) << "round " << round << ": " << end.text;
         }
         const uint64_t work = PolygonEdgeTests() - before;
@@ -429,12 +430,15 @@ TEST(PolyFuseScript, RefusesBadInput) {
     const uint16_t ours = script.NewArray(ScriptObjectStandIn::PointWords(kSquare));
     EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({square, square}), 1), 255,
                  "Input polygon count in error");
-    EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({ours}), 1), 255, "Error 47");
+    EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({ours}), 1), 255,
+                 NumberedReport(kFatalNotAnObject));
     const uint16_t twoPoints = script.NewPolygon(2, {{0, 0}, {10, 0}});
-    EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({twoPoints}), 1), 255, "Error 114");
+    EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({twoPoints}), 1), 255,
+                 NumberedReport(kFatalPolygonTooFewPoints));
     EXPECT_FATAL(MergePoly(script, ours, 9, script.NewList({}), 0), 255,
                  "holds fewer than 9 points");
-    EXPECT_FATAL(MergePoly(script, ours, 100, script.NewList({}), 0), 255, "Error 118");
+    EXPECT_FATAL(MergePoly(script, ours, 100, script.NewList({}), 0), 255,
+                 NumberedReport(kFatalMergeInputTooLong));
 }
 
 } // namespace

@@ -118,10 +118,12 @@ TEST_F(GraphicsRoot, LookupsAndRequestsForPlanesNoScreenHolds) {
     mRoot->AddPicAt(stranger.mId, kPicture, Qel_Point{}, 0);
     EXPECT_EQ(mRoot->FindPlaneScreen(stranger.mId), -1);
     Qel_Rect rect;
-    EXPECT_FATAL(mRoot->GetScreenItemRect(stranger.mId, 1, rect), 255, "Error 107");
-    EXPECT_FATAL(mRoot->GetScreenItemRect(plane->mId, 12345, rect), 255, "Error 107");
+    EXPECT_FATAL(mRoot->GetScreenItemRect(stranger.mId, 1, rect), 255,
+                 NumberedReport(kFatalNoSuchPlane));
+    EXPECT_FATAL(mRoot->GetScreenItemRect(plane->mId, 12345, rect), 255,
+                 NumberedReport(kFatalNoSuchPlane));
     ScreenItem orphan(stranger.mId, MakeViewCelInfo(kView, 0, 0));
-    EXPECT_FATAL(mRoot->AddScreenItem(&orphan), 255, "Error 108");
+    EXPECT_FATAL(mRoot->AddScreenItem(&orphan), 255, NumberedReport(kFatalNoPlaneForScreenItem));
 }
 
 TEST_F(GraphicsRoot, DeletingWhatWasNeverDrawnRemovesItAtOnce) {

@@ -111,7 +111,7 @@ TEST(Plane, ScriptPlaneReadsItsObject) {
     plane.mPictureChanged = 0;
     plane.UpdateFromObject(objects, object, ScaleInfo{50, 50, 100, 1});
     EXPECT_EQ(plane.mPictureChanged, 1);
-    EXPECT_FATAL(Plane(objects, 4321), 255, "Error 47");
+    EXPECT_FATAL(Plane(objects, 4321), 255, NumberedReport(kFatalNotAnObject));
 }
 
 TEST(PlaneList, KeepsPriorityOrderAndItsLimits) {
@@ -133,16 +133,16 @@ TEST(PlaneList, KeepsPriorityOrderAndItsLimits) {
     list.AddPlane(offScreen);
     EXPECT_TRUE(offScreen->mScreenRect.IsEmpty());
 
-    EXPECT_FATAL(list.TopScreenItemPriority(-77), 255, "Error 107");
-    EXPECT_FATAL(list.MovePlaneItems(-77, 1, 1, 0), 255, "Error 107");
+    EXPECT_FATAL(list.TopScreenItemPriority(-77), 255, NumberedReport(kFatalNoSuchPlane));
+    EXPECT_FATAL(list.MovePlaneItems(-77, 1, 1, 0), 255, NumberedReport(kFatalNoSuchPlane));
     ScreenItem stray(-77, MakeViewCelInfo(0, 0, 0));
-    EXPECT_FATAL(list.AddScreenItem(&stray), 255, "Error 108");
+    EXPECT_FATAL(list.AddScreenItem(&stray), 255, NumberedReport(kFatalNoPlaneForScreenItem));
     EXPECT_EQ(list.TopScreenItemPriority(offScreen->mId), -100000);
 
     while (list.Count() < PlaneList::kCapacity)
         list.AddPlane(ColourAt({0, 0, 9, 9}, 50));
     Plane* extra = ColourAt({0, 0, 9, 9}, 50);
-    EXPECT_FATAL(list.AddPlane(extra), 255, "Error 69");
+    EXPECT_FATAL(list.AddPlane(extra), 255, NumberedReport(kFatalRectListFull));
     delete extra;
 }
 
@@ -166,7 +166,7 @@ TEST_F(PlaneOnScreen, ConvertsBetweenScreenAndPlaneCoordinates) {
     Frame();
     EXPECT_EQ(Plane::LocalToGlobal(plane->mId, p), 1);
     EXPECT_EQ(p, (Qel_Point{130, 70}));
-    EXPECT_FATAL(Plane::GlobalToLocal(-5, p), 255, "Error 107");
+    EXPECT_FATAL(Plane::GlobalToLocal(-5, p), 255, NumberedReport(kFatalNoSuchPlane));
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST(RectList, HolesStayUntilPackedAndTheListHoldsTwoHundred) {
     list.Clear();
     for (int i = 0; i < RectList::kCapacity; ++i)
         list.Add({0, 0, 1, 1});
-    EXPECT_FATAL(list.Add({0, 0, 1, 1}), 255, "Error 69");
+    EXPECT_FATAL(list.Add({0, 0, 1, 1}), 255, NumberedReport(kFatalRectListFull));
     EXPECT_EQ(list.Count(), RectList::kCapacity);
 }
 
@@ -166,9 +166,9 @@ TEST(DrawList, HoldsTwoHundredFiftyAndRefusesBadIndices) {
         list.Add(&item, {i, 0, i, 0});
     EXPECT_FATAL(list.Add(&item, {0, 0, 0, 0}), 255, "Draw items list exceeds 250");
     list.RemoveAt(7);
-    EXPECT_FATAL(list.RemoveAt(7), 255, "Error 95");
-    EXPECT_FATAL(list.RemoveAt(DrawList::kCapacity), 255, "Error 95");
-    EXPECT_FATAL(list.RemoveAt(-1), 255, "Error 95");
+    EXPECT_FATAL(list.RemoveAt(7), 255, NumberedReport(kFatalNoListItemThere));
+    EXPECT_FATAL(list.RemoveAt(DrawList::kCapacity), 255, NumberedReport(kFatalNoListItemThere));
+    EXPECT_FATAL(list.RemoveAt(-1), 255, NumberedReport(kFatalNoListItemThere));
     list.Pack();
     EXPECT_EQ(list.Count(), DrawList::kCapacity - 1);
     EXPECT_EQ(list.At(7)->rect.left, 8);
@@ -261,16 +261,16 @@ TEST(SIList, FindsDeletesAndGuardsItsLimits) {
     list.Delete(a);
     EXPECT_EQ(list[0], nullptr);
     ScreenItem stranger(1, MakeViewCelInfo(0, 0, 0), Qel_Point{}, ScaleInfo(), 99);
-    EXPECT_FATAL(list.Delete(&stranger), 255, "Error 54");
-    EXPECT_FATAL(list.DeleteAt(0), 255, "Error 95");
-    EXPECT_FATAL(list.DeleteAt(5), 255, "Error 95");
+    EXPECT_FATAL(list.Delete(&stranger), 255, NumberedReport(kFatalScreenItemNotInPlane));
+    EXPECT_FATAL(list.DeleteAt(0), 255, NumberedReport(kFatalNoListItemThere));
+    EXPECT_FATAL(list.DeleteAt(5), 255, NumberedReport(kFatalNoListItemThere));
     list.Pack();
     EXPECT_EQ(list.Count(), 1);
 
     while (list.Count() < SIList::kCapacity)
         list.Add(Item(1000 + list.Count(), 0, 0, 0));
     ScreenItem* extra = Item(2000, 0, 0, 0);
-    EXPECT_FATAL(list.Add(extra), 255, "Error 69");
+    EXPECT_FATAL(list.Add(extra), 255, NumberedReport(kFatalRectListFull));
     delete extra;
 }
 

@@ -80,7 +80,7 @@ TEST_F(ScreenItemTest, ReadsAScriptObjectAndClampsLoopAndCel) {
     EXPECT_EQ(item.mInsetRect, (Qel_Rect{0, 0, 4, 5}));
     EXPECT_FALSE(mObjects.Changed(object));
 
-    EXPECT_FATAL(ScreenItem(mObjects, 9999), 255, "Error 47");
+    EXPECT_FATAL(ScreenItem(mObjects, 9999), 255, NumberedReport(kFatalNotAnObject));
 }
 
 TEST_F(ScreenItemTest, ScaledRectangles) {

@@ -127,9 +127,11 @@ TEST_F(PlaneScrolls, BadCallsAreRefusedAndAScrollEndsWithItsPlane) {
     EXPECT_FATAL(SetScroll(undrawn->mId, 8, 0, kPicture2, 1, -1, 0), 255,
                  "KernelInterface::SetScroll - Plane not found");
     Frame();
-    EXPECT_FATAL(SetScroll(plane->mId, 8, 8, kPicture2, 1, -1, 0), 255, "Error 133");
+    EXPECT_FATAL(SetScroll(plane->mId, 8, 8, kPicture2, 1, -1, 0), 255,
+                 NumberedReport(kFatalPlaneScrollsBothWays));
     SetScroll(plane->mId, 8, 0, kPicture2, 1, -1, 0);
-    EXPECT_FATAL(SetScroll(plane->mId, 8, 0, kPicture2, 1, -1, 0), 255, "Error 132");
+    EXPECT_FATAL(SetScroll(plane->mId, 8, 0, kPicture2, 1, -1, 0), 255,
+                 NumberedReport(kFatalPlaneAlreadyScrolling));
     mRoot->DeletePlane(plane->mId);
     Frame();
     HostClockAdvance(20);

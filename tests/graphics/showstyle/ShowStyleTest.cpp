@@ -98,7 +98,7 @@ TEST_F(ShowStyles, BadCallsAreRefused) {
         EXPECT_FATAL(SetShowStyle(plane->mId, style, 1, -1, 1, 0, 0, nullptr, 0, -1), 255,
                      "Illegal show style for plane");
     EXPECT_FATAL(SetShowStyle(plane->mId + 1000, 6, 1, -1, 1, 0, 0, nullptr, 0, -1), 255,
-                 "Error 107");
+                 NumberedReport(kFatalNoSuchPlane));
     // No length: an alert, and a restarted entry goes too.
     SetShowStyle(plane->mId, 14, 3, -1, 1, 0, 0, nullptr, 0, -1);
     ScriptedBoxes boxes({IDOK, IDOK});

@@ -62,7 +62,7 @@ TEST_F(TextTest, TitledBoxes) {
                  255, "Title too big for window: (12, 9)  (11, 30)");
     EXPECT_FATAL(mgr.CreateTitledBitmap(12, 30, Qel_Rect{0, 0, 11, 29}, Text("A"), 4, 2, 250,
                                         kBlockFont, 0, 9, MemHandle(), 7, 3, kBlockFont, false),
-                 255, "Error 93");
+                 255, NumberedReport(kFatalTitledBoxWithoutTitle));
 }
 
 TEST_F(TextTest, TextOverAView) {
@@ -88,7 +88,7 @@ TEST_F(TextTest, TextOverAView) {
     EXPECT_EQ(kBitmapHeaderSize + 60, cut.Size());
     EXPECT_FATAL(
         mgr.CreateTextBitmapOnView(objects, 77, Qel_Rect{}, Text("A"), 1, 3, kBlockFont, 0, -1, 0),
-        255, "Error 47");
+        255, NumberedReport(kFatalNotAnObject));
 }
 
 TEST_F(TextTest, InvertRectSwapsTwoColours) {

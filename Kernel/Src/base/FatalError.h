@@ -1,0 +1,46 @@
+// The numbers of the kernel's messages in the message file "MORVEK.ERR". Numbered fatal
+// reports and numbered alerts (the kAlert questions) take one of these; each value is the
+// number of its entry in the message file and never changes.
+#pragma once
+
+enum FatalError : int {
+    kFatalReportPreface = 25, // the lines that open the panic text of a fatal report
+    kFatalMusicPlayerNotStarted = 31,
+    kFatalTooManyTimerHandlers = 32,
+    kFatalMessageResourceTooOld = 37,
+    kFatalMessageReferenceTooDeep = 38, // deeper than a message cursor holds keys
+    kFatalMessageStackFull = 39,
+    kFatalMessageStackEmpty = 40,
+    kFatalNotAnObject = 47, // a handle that is not a script object
+    kFatalScreenItemNotInPlane = 54,
+    kFatalNoSuchPictureCel = 60,
+    kFatalViewPaletteChanged = 63, // a view's image palette replaced or changed behind it
+    kFatalRectListFull = 69,
+    kFatalBadMemoryHandle = 76,
+    kFatalCursorEndWithoutBegin = 87,
+    kFatalConfigFileNotOpened = 92,
+    kFatalTitledBoxWithoutTitle = 93,
+    kFatalNoListItemThere = 95, // a list index past its items
+    kFatalResourceTypeNotLoadable = 98,
+    kFatalResourceNotRead = 99,
+    kFatalNoResourceFileOpen = 104,
+    kFatalResourceFileOfOtherType = 105,
+    kFatalNoSuchPlane = 107,
+    kFatalNoPlaneForScreenItem = 108,
+    kFatalNoSuchLineOrPolygon = 111,
+    kFatalPolygonTooFewPoints = 114,
+    kFatalTooManyAvoidPolygons = 115,
+    kFatalPathTooLong = 116,
+    kFatalMergeInputTooLong = 118, // the polygon to merge has too many points
+    kFatalTooManyMergeCrossings = 119,
+    kFatalMergedPolygonTooLong = 120,
+    kAlertObjectBlockNotSaved = 121,        // an object's block: save the game without it?
+    kAlertLockedBlockNotSaved = 122,        // a locked block: save the game without it?
+    kFatalRestoreOverPersistentBlock = 123, // a restored block would replace a persistent one
+    kAlertZeroLengthTransition = 129,
+    kFatalPlaneAlreadyScrolling = 132,
+    kFatalPlaneScrollsBothWays = 133,
+    kFatalCompressedDataDamaged = 140, // input left over or no end marker
+    kFatalCompressedDataShort = 141,
+    kFatalVolumeHoldsOtherNumber = 142, // the volume's entry holds a different resource number
+};
