@@ -1,7 +1,6 @@
-// Kernel strings: reading the text of a Text handle, and the operations behind the script
-// string service (formatting with script argument words, trimming blanks, replacing a
-// substring, lower-casing a character). The handle operations that store and append text
-// are members of MemHandle.
+// Kernel strings: the operations behind the script string service (formatting with script
+// argument words, trimming blanks, replacing a substring, lower-casing a character). Reading,
+// storing and appending the text of a Text handle are MemHandle's (MemHandle.h).
 #pragma once
 
 #include "MemHandle.h"
@@ -11,15 +10,6 @@
 #include <vector>
 
 class ScriptObjectAccess;
-
-constexpr uint32_t kTextBlockFlags = 0x233; // Text, movable
-
-// The text of a handle: "" for the null handle. A handle that is no valid block, or whose
-// block holds no terminating zero, ends the program with a report naming it. The address
-// is valid until the next allocation.
-const char* TextOf(MemHandle text);
-// The string's length inside its block.
-uint32_t TextLength(MemHandle text);
 
 // Property 103 (the text handle) of a string object; any other handle is itself.
 uint16_t GetDataHandle(ScriptObjectAccess* objects, uint16_t handle);

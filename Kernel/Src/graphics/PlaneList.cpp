@@ -5,6 +5,7 @@
 #include "Plane.h"
 #include "RectList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -16,6 +17,13 @@ bool AddPieces(RectList& list, const Qel_Rect* pieces, int count) {
     for (int p = 0; p < count; ++p)
         list.Add(pieces[p]);
     return count > 0;
+}
+
+// The visible copy of a plane, or null.
+Plane* VisibleOf(PlaneList& visibleList, const Plane* plane) {
+    Plane* v = nullptr;
+    visibleList.FindPlane(plane->mId, &v);
+    return v;
 }
 
 } // namespace
@@ -168,25 +176,25 @@ void PlaneList::MarkRemappedItems() {
 
 void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList** eraseLists,
                           const Qel_Rect& extraRect) {
+    EraseVacatedAreas(visibleList, eraseLists, extraRect);
+    RemoveDeletedPlanes(visibleList, drawLists, eraseLists);
+    EraseReorderedOverlaps(visibleList, eraseLists);
+    CalcPlaneLists(visibleList, drawLists, eraseLists);
+    FilterThroughTransparentPlanes(drawLists, eraseLists);
+}
+
+// What moved, grew, shrank or went away is repainted by the planes now covering it.
+void PlaneList::EraseVacatedAreas(PlaneList& visibleList, RectList** eraseLists,
+                                  const Qel_Rect& extraRect) {
     RectList pending; // rectangles to be repainted by whatever plane covers them
     int added = 0;
     if (!extraRect.IsEmpty()) {
         pending.Add(extraRect);
         added = 1;
     }
-    int transparentCount = 0, deletedCount = 0;
-    auto visibleOf = [&visibleList](const Plane* plane) {
-        Plane* v = nullptr;
-        visibleList.FindPlane(plane->mId, &v);
-        return v;
-    };
-
-    // What moved, grew, shrank or went away is repainted by the planes now covering it.
     for (int i = 0; i < mCount; ++i) {
         Plane* p = mPlanes[i];
-        if (p->mType == kPlaneTransparent)
-            ++transparentCount;
-        const Plane* v = visibleOf(p);
+        const Plane* v = VisibleOf(visibleList, p);
         if (!p->mDeleted) {
             if (v != nullptr && p->mMoved) {
                 Qel_Rect pieces[4];
@@ -204,43 +212,47 @@ void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList
                         ++added;
                 }
             }
-        } else {
-            if (v != nullptr && !v->mScreenRect.IsEmpty()) {
-                pending.Add(v->mScreenRect);
-                ++added;
-            }
-            ++deletedCount;
+        } else if (v != nullptr && !v->mScreenRect.IsEmpty()) {
+            pending.Add(v->mScreenRect);
+            ++added;
         }
-        if (added == 0)
-            continue;
-        for (int w = 0; w < pending.Count(); ++w) {
-            const Qel_Rect* rect = pending.At(w);
-            if (rect == nullptr)
-                continue;
-            for (int q = mCount - 1; q >= 0; --q) {
-                Plane* cover = mPlanes[q];
-                Qel_Rect x;
-                if (cover->mDeleted || cover->mType == kPlaneTransparent ||
-                    !Qel_Rect::Intersect(cover->mScreenRect, *rect, x))
-                    continue;
-                if (!cover->mRedrawAll)
-                    eraseLists[q]->Add(x);
-                Qel_Rect pieces[4];
-                const int n = Qel_Rect::Split(*rect, cover->mScreenRect, pieces);
-                pending.RemoveAt(w);
-                AddPieces(pending, pieces, n);
-                break;
-            }
-        }
-        pending.Pack();
+        if (added != 0)
+            GiveToCoveringPlanes(pending, eraseLists);
     }
+}
 
-    // Deleted planes go, with their visible copies and their two lists.
-    for (int i = mCount - 1; i >= 0 && deletedCount > 0; --i) {
+// Each pending rectangle goes to the erase list of the topmost plane it meets (unless that
+// plane redraws all); the pieces outside that plane stay pending.
+void PlaneList::GiveToCoveringPlanes(RectList& pending, RectList** eraseLists) {
+    for (int w = 0; w < pending.Count(); ++w) {
+        const Qel_Rect* rect = pending.At(w);
+        if (rect == nullptr)
+            continue;
+        for (int q = mCount - 1; q >= 0; --q) {
+            Plane* cover = mPlanes[q];
+            Qel_Rect x;
+            if (cover->mDeleted || cover->mType == kPlaneTransparent ||
+                !Qel_Rect::Intersect(cover->mScreenRect, *rect, x))
+                continue;
+            if (!cover->mRedrawAll)
+                eraseLists[q]->Add(x);
+            Qel_Rect pieces[4];
+            const int n = Qel_Rect::Split(*rect, cover->mScreenRect, pieces);
+            pending.RemoveAt(w);
+            AddPieces(pending, pieces, n);
+            break;
+        }
+    }
+    pending.Pack();
+}
+
+// Deleted planes go, with their visible copies and their two lists.
+void PlaneList::RemoveDeletedPlanes(PlaneList& visibleList, DrawList** drawLists,
+                                    RectList** eraseLists) {
+    for (int i = mCount - 1; i >= 0; --i) {
         Plane* p = mPlanes[i];
         if (!p->mDeleted)
             continue;
-        --deletedCount;
         if (--p->mDeleted > 0)
             continue;
         int v;
@@ -258,16 +270,18 @@ void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList
         eraseLists[mCount - 1] = erase;
         RemoveAt(i);
     }
+}
 
-    // A changed priority swaps which plane shows where two planes overlap. What is left
-    // over from above lies over bare screen or transparent planes only and is not theirs.
-    pending.Clear();
+// A changed priority swaps which plane shows where two planes overlap. What is left over
+// from above lies over bare screen or transparent planes only and is not theirs.
+void PlaneList::EraseReorderedOverlaps(PlaneList& visibleList, RectList** eraseLists) {
+    RectList pending;
     for (int o = 0; o < mCount; ++o) {
         Plane* po = mPlanes[o];
         if (!po->mPriorityChanged)
             continue;
         --po->mPriorityChanged;
-        const Plane* vo = visibleOf(po);
+        const Plane* vo = VisibleOf(visibleList, po);
         Qel_Rect overlap;
         if (vo == nullptr || !Qel_Rect::Intersect(po->mScreenRect, vo->mScreenRect, overlap))
             continue;
@@ -276,7 +290,7 @@ void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList
             Plane* pi = mPlanes[i];
             if (pi == po)
                 continue;
-            const Plane* vi = visibleOf(pi);
+            const Plane* vi = VisibleOf(visibleList, pi);
             const bool swapped =
                 vi != nullptr && (int64_t{vo->mPriority} - vi->mPriority) *
                                          (int64_t{po->mPriority} - pi->mPriority) <=
@@ -305,11 +319,14 @@ void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList
             pending.Pack();
         }
     }
+}
 
-    // Every plane's own lists.
+// Every plane's own lists; then the visible list takes the new and the changed planes.
+void PlaneList::CalcPlaneLists(PlaneList& visibleList, DrawList** drawLists,
+                               RectList** eraseLists) {
     for (int i = 0; i < mCount; ++i) {
         Plane* p = mPlanes[i];
-        Plane* v = visibleOf(p);
+        Plane* v = VisibleOf(visibleList, p);
         if (p->mScreenRect.IsEmpty())
             p->DecrementItemCounts(v, 0);
         else if (!p->mRedrawAll)
@@ -327,10 +344,13 @@ void PlaneList::CalcLists(PlaneList& visibleList, DrawList** drawLists, RectList
             --p->mUpdated;
         }
     }
+}
 
-    // Transparent planes take over what changes beneath them, and what they erase goes to
-    // the planes below.
-    if (transparentCount == 0)
+// Transparent planes take over what changes beneath them, and what they erase goes to the
+// planes below.
+void PlaneList::FilterThroughTransparentPlanes(DrawList** drawLists, RectList** eraseLists) {
+    if (std::none_of(mPlanes, mPlanes + mCount,
+                     [](const Plane* p) { return p->mType == kPlaneTransparent; }))
         return;
     for (int i = 0; i < mCount; ++i) {
         for (int k = i + 1; k < mCount; ++k)

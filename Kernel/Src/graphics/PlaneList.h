@@ -65,6 +65,16 @@ private:
     // Takes the plane out without destroying it.
     void Detach(int index);
 
+    // The steps of CalcLists, in order; the first hands its rectangles on through
+    // GiveToCoveringPlanes.
+    void EraseVacatedAreas(PlaneList& visibleList, RectList** eraseLists,
+                           const Qel_Rect& extraRect);
+    void RemoveDeletedPlanes(PlaneList& visibleList, DrawList** drawLists, RectList** eraseLists);
+    void EraseReorderedOverlaps(PlaneList& visibleList, RectList** eraseLists);
+    void CalcPlaneLists(PlaneList& visibleList, DrawList** drawLists, RectList** eraseLists);
+    void FilterThroughTransparentPlanes(DrawList** drawLists, RectList** eraseLists);
+    void GiveToCoveringPlanes(RectList& pending, RectList** eraseLists);
+
     Plane* mPlanes[kCapacity] = {};
     int32_t mCount = 0;
 };

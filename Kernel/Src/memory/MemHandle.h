@@ -45,8 +45,8 @@ public:
     // and gives 0; else the bytes read.
     int32_t LoadFile(int type, const char* name, uint32_t attributes, uint16_t fixedNumber = 0);
 
-    // Text blocks (KernelString.h): one zero-terminated string in a movable block of type
-    // Text; the null handle reads as the empty string. Operations on a null handle make a
+    // Text blocks (MemHandleText.cpp): one zero-terminated string in a movable block of
+    // type Text; the null handle reads as the empty string. Operations on a null handle make a
     // new block and the handle takes its number.
     // Stores the string, the block sized to its length + 1; gives the handle.
     MemHandle SetText(const char* text);
@@ -68,3 +68,13 @@ private:
 
     uint16_t mHandle = 0;
 };
+
+// The flags of a text block.
+constexpr uint32_t kTextBlockFlags = 0x233; // Text, movable
+
+// The text of a handle: "" for the null handle. A handle that is no valid block, or whose
+// block holds no terminating zero, ends the program with a report naming it. The address
+// is valid until the next allocation.
+const char* TextOf(MemHandle text);
+// The string's length inside its block.
+uint32_t TextLength(MemHandle text);

@@ -277,22 +277,21 @@ public:
     virtual uint64_t TotalSize() = 0;
     virtual void* GetHeap(uint64_t asking) = 0;
 
-protected:
-    MemDescriptor& D(int i) { return mTable[i]; }
-    const MemDescriptor& D(int i) const { return mTable[i]; }
-    bool Live(int i) const { return (mTable[i].flags & (kMemVacant | kMemFree)) == 0; }
-    bool IsFreeBlock(int i) const { return (mTable[i].flags & kMemFree) != 0; }
-    bool IsMovable(int i) const { return (mTable[i].flags & kMemMovable) != 0; }
+private:
+    // The manager's own operations on its table and lists; the inline ones are defined in
+    // MemoryMgrInternal.h, which only the manager's sources include.
+    MemDescriptor& D(int i);
+    const MemDescriptor& D(int i) const;
+    bool Live(int i) const;
+    bool IsFreeBlock(int i) const;
+    bool IsMovable(int i) const;
 
-    void CheckHandle(uint16_t handle, int line) const {
-        if (!IsValid(handle))
-            BadHandle(handle, line);
-    }
+    void CheckHandle(uint16_t handle, int line) const;
     [[noreturn]] void BadHandle(uint16_t handle, int line) const;
     void CheckFixedNumber(uint16_t number) const;
     [[noreturn]] void OutOfHandles() const;
     [[noreturn]] void BadFree(uint16_t handle) const;
-    static int16_t Link(int i) { return static_cast<int16_t>(i); }
+    static int16_t Link(int i);
     // The first vacant descriptor from the search start (or the fixed number).
     int TakeDescriptor(uint16_t fixedNumber);
     void ReleaseDescriptor(int i);
@@ -367,7 +366,7 @@ protected:
     bool mMoveOnAlloc = false;
 };
 
-// The list and descriptor operations of every allocation and release, inline.
+// Allocation and release, inline: the hot paths of every user.
 
 inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill, uint16_t fixedNumber) {
@@ -379,131 +378,4 @@ inline void MemoryMgr::Free(uint16_t handle) {
         BadFree(handle);
     GrowIfPending(handle);
     FreeIndex(handle);
-}
-
-// A list of descriptors linked through one pair of link fields.
-template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
-inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
-    MemDescriptor& d = D(i);
-    d.*Next = Link(before);
-    d.*Prev = before != 0 ? D(before).*Prev : last;
-    if (d.*Prev != 0)
-        D(d.*Prev).*Next = Link(i);
-    else
-        first = Link(i);
-    if (before != 0)
-        D(before).*Prev = Link(i);
-    else
-        last = Link(i);
-}
-
-template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
-inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
-    MemDescriptor& d = D(i);
-    if (d.*Prev != 0)
-        D(d.*Prev).*Next = d.*Next;
-    else
-        first = d.*Next;
-    if (d.*Next != 0)
-        D(d.*Next).*Prev = d.*Prev;
-    else
-        last = d.*Prev;
-}
-
-inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
-    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
-                                                                             mFreeLast);
-}
-
-inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
-    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, first, last);
-    D(i).statusNext = D(i).statusPrev = 0;
-}
-
-inline void MemoryMgr::AddrInsertBefore(int i, int before) {
-    ListInsertBefore<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, before, mAddrFirst,
-                                                                         mAddrLast);
-}
-
-inline void MemoryMgr::AddrRemove(int i) {
-    ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
-    D(i).addrNext = D(i).addrPrev = -1;
-}
-
-inline void MemoryMgr::FreeListRemove(int i) {
-    StatusUnlink(i, mFreeFirst, mFreeLast);
-}
-
-inline void MemoryMgr::UsedListPushFront(int i) {
-    MemDescriptor& d = D(i);
-    d.statusPrev = 0;
-    d.statusNext = mUsedFirst;
-    if (mUsedFirst != 0)
-        D(mUsedFirst).statusPrev = Link(i);
-    else
-        mUsedLast = Link(i);
-    mUsedFirst = Link(i);
-}
-
-inline void MemoryMgr::UsedListRemove(int i) {
-    StatusUnlink(i, mUsedFirst, mUsedLast);
-}
-
-inline void MemoryMgr::AddrInsertAfter(int i, int after) {
-    AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
-}
-
-inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
-    int i = fixedNumber;
-    if (fixedNumber != 0) {
-        CheckFixedNumber(fixedNumber);
-    } else {
-        i = mSearchStart;
-        while (i < static_cast<int>(mCount) && (D(i).flags & kMemVacant) == 0)
-            ++i;
-        if (i >= static_cast<int>(mCount)) [[unlikely]]
-            OutOfHandles();
-        if (i >= static_cast<int>(mCount) - 3)
-            mGrowPending = true;
-        mSearchStart = static_cast<uint16_t>(i + 1);
-    }
-    // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
-    D(i).flags &= ~kMemVacant;
-    D(i).addrNext = D(i).addrPrev = -1;
-    return i;
-}
-
-inline void MemoryMgr::ReleaseDescriptor(int i) {
-    if (D(i).addrNext != -1 || D(i).addrPrev != -1)
-        AddrRemove(i);
-    D(i) = MemDescriptor();
-    if (i >= kFirstSearched && i < mSearchStart)
-        mSearchStart = static_cast<uint16_t>(i);
-}
-
-inline void MemoryMgr::SetPad(int i, uint32_t requested) {
-    MemDescriptor& d = D(i);
-    uint32_t pad = d.size - d.front - requested;
-    d.flags = (d.flags & ~kMemPadMask) | (pad << kMemPadShift);
-}
-
-// Best fit over the free blocks of the movable zone.
-inline int MemoryMgr::PlaceMovable(uint64_t padded) {
-    int best = 0;
-    uint64_t bestExcess = UINT64_MAX;
-    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
-        uint64_t size = D(i).size;
-        if (size == padded)
-            return i;
-        if (size > padded && size - padded < bestExcess) {
-            best = i;
-            bestExcess = size - padded;
-        }
-    }
-    if (best != 0)
-        return best;
-    int y = LowMemory(static_cast<uint32_t>(padded));
-    if (y != 0 && IsFreeBlock(y) && IsMovable(y) && D(y).size >= padded)
-        return y;
-    return 0;
 }

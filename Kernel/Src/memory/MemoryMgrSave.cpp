@@ -12,6 +12,7 @@
 // Number 46 holds the resident list between a restore and the save engine's reload; it is
 // never saved, listed or restored into.
 #include "MemoryMgr.h"
+#include "MemoryMgrInternal.h"
 
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"

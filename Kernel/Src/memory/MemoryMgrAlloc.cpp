@@ -1,0 +1,174 @@
+// Allocation and release of blocks: placement in the two zones and freeing a block into
+// the free list.
+#include "MemoryMgr.h"
+#include "MemoryMgrInternal.h"
+
+#include "KernelErrorMgr.h"
+
+#include <cstring>
+
+namespace {
+
+// Allocation keeps the memory type, the attribute bits and bit 31 of the caller's flags;
+// the pad bits are the manager's own.
+constexpr uint32_t kAllocKeep = 0x80FFFFFF;
+
+} // namespace
+
+int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                          uint8_t fill, uint16_t fixedNumber) {
+    if (mTable == nullptr) [[unlikely]]
+        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory manager used before its set-up");
+    if (size == 0)
+        size = 1;
+    GrowIfPending(0);
+    if (mMoveOnAlloc) [[unlikely]]
+        MoveAllMovable();
+    flags = flags & kAllocKeep & ~(kMemFree | kMemVacant);
+    bool movable = (flags & kMemMovable) != 0;
+    if (fixedNumber != 0) [[unlikely]]
+        CheckFixedNumber(fixedNumber);
+    uint64_t padded = RoundUp(size);
+    int f = 0;
+    if (padded <= mAreaSize)
+        f = movable ? PlaceMovable(padded) : PlaceLocked(padded);
+    if (f == 0) [[unlikely]]
+        OutOfMemory(flags, size, tag);
+    int h = TakeDescriptor(fixedNumber);
+
+    MemDescriptor& from = D(f);
+    MemDescriptor& block = D(h);
+    block.flags = flags | static_cast<uint32_t>(padded - size) << kMemPadShift;
+    block.size = static_cast<uint32_t>(padded);
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    block.front = 0;
+    block.purgeLink = 0;
+    block.lockCount = movable ? block.lockCount : 1; // a movable block's lock count is left
+    if (from.size == padded) {
+        // The whole free block: the new block takes its place.
+        block.data = from.data;
+        block.addrPrev = from.addrPrev;
+        block.addrNext = from.addrNext;
+        if (block.addrPrev != 0)
+            D(block.addrPrev).addrNext = S(h);
+        else
+            mAddrFirst = S(h);
+        if (block.addrNext != 0)
+            D(block.addrNext).addrPrev = S(h);
+        else
+            mAddrLast = S(h);
+        from.addrPrev = from.addrNext = -1;
+        FreeListRemove(f);
+        ReleaseDescriptor(f);
+    } else if (movable) {
+        // Cut from the low end of the free block.
+        block.data = from.data;
+        from.data += padded;
+        from.size -= static_cast<uint32_t>(padded);
+        AddrInsertBefore(h, f);
+    } else {
+        // Cut from the high end.
+        from.size -= static_cast<uint32_t>(padded);
+        block.data = from.data + from.size;
+        AddrInsertAfter(h, f);
+    }
+    UsedListPushFront(h);
+    if ((flags & kMemFill) != 0)
+        std::memset(block.data, fill, size);
+    return h;
+}
+
+// From the top down, so that locked blocks stay out of the way of compaction.
+int MemoryMgr::PlaceLocked(uint64_t padded) {
+    if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
+        return 0;
+    for (int i = mFreeLast; i != 0; i = D(i).statusPrev) {
+        bool movable = IsMovable(i);
+        if (D(i).size >= padded) {
+            if (!movable)
+                return i;
+            int above = D(i).addrNext;
+            if (above == 0 || !IsMovable(above))
+                return i; // the topmost free block of the movable zone
+        } else if (movable) {
+            break;
+        }
+    }
+    if (LowMemory(static_cast<uint32_t>(padded)) == 0)
+        return 0;
+    Compact(kPurgeAll);
+    int f = mFreeFirst;
+    return f != 0 && D(f).size >= padded ? f : 0;
+}
+
+void MemoryMgr::OutOfMemory(uint32_t flags, uint32_t size, uint16_t tag) {
+    uint32_t obtainable = FreeMemory();
+    const char* last = gMemoryHooks.lastResource != nullptr ? gMemoryHooks.lastResource() : "";
+    KernelErrorMgr::Fatal("Out of Memory: need=%u got=%u freeLocked=%u %s=%u atr=%08x last=%s",
+                          size, obtainable, mFreeLocked, TypeName(flags & kMemTypeMask), tag, flags,
+                          last ? last : "");
+}
+
+void MemoryMgr::BadFree(uint16_t handle) const {
+    CheckHandle(handle, __LINE__);
+    KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
+}
+
+int MemoryMgr::FreeIndex(int i) {
+    if (MemoryOwner* owner = D(i).owner) {
+        D(i).owner = nullptr;
+        owner->OnFree(static_cast<int>(D(i).flags & kMemTypeMask), D(i).tag);
+        if (!Live(i))
+            return 0; // the owner freed it itself
+    }
+    if (i < kFirstSearched) {
+        // A fixed number is vacant at once; the block goes on under a searched one.
+        int d = TakeDescriptor(0);
+        MoveDescriptor(i, d);
+        ReleaseDescriptor(i);
+        i = d;
+    }
+    UsedListRemove(i);
+    MemDescriptor& b = D(i);
+    if (b.size == 0) {
+        ReleaseDescriptor(i);
+        return 0;
+    }
+    int below = b.addrPrev;
+    int above = b.addrNext;
+    // The neighbours' flags are read before this descriptor changes.
+    uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
+    bool belowFree = (belowFlags & kMemFree) != 0;
+    bool aboveFree = above != 0 && IsFreeBlock(above);
+    b.flags = kFreeFlags | (belowFlags & kMemMovable);
+    b.owner = nullptr;
+    b.tag = 0;
+    b.lockCount = 0;
+    b.fill = 0;
+    b.front = 0;
+    // Into the free list in address order.
+    if (belowFree) {
+        FreeListInsertBefore(i, D(below).statusNext);
+    } else if (aboveFree) {
+        FreeListInsertBefore(i, above);
+    } else {
+        int before = mFreeFirst;
+        while (before != 0 && D(before).data < b.data)
+            before = D(before).statusNext;
+        FreeListInsertBefore(i, before);
+    }
+    if (belowFree) {
+        b.data = D(below).data;
+        b.size += D(below).size;
+        FreeListRemove(below);
+        ReleaseDescriptor(below);
+    }
+    if (aboveFree) {
+        b.size += D(above).size;
+        FreeListRemove(above);
+        ReleaseDescriptor(above);
+    }
+    return i;
+}

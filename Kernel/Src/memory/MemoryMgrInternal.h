@@ -1,0 +1,177 @@
+// The memory manager's own machinery, inline: descriptor access, the free, used and
+// address lists, taking and releasing descriptors and movable placement. Included only by
+// the memory manager's sources.
+#pragma once
+
+#include "MemoryMgr.h"
+
+#include <cstdint>
+
+// The flags of a free block (movable or not as the zone it lies in).
+constexpr uint32_t kFreeFlags = kMemFree | kMemPurgeable | MemType::Free;
+
+// A byte count rounded up to whole units.
+constexpr uint64_t RoundUp(uint64_t n) {
+    return (n + MemoryMgr::kUnit - 1) & ~uint64_t{MemoryMgr::kUnit - 1};
+}
+
+// A descriptor number as a link.
+constexpr int16_t S(int i) {
+    return static_cast<int16_t>(i);
+}
+
+inline MemDescriptor& MemoryMgr::D(int i) {
+    return mTable[i];
+}
+
+inline const MemDescriptor& MemoryMgr::D(int i) const {
+    return mTable[i];
+}
+
+inline bool MemoryMgr::Live(int i) const {
+    return (mTable[i].flags & (kMemVacant | kMemFree)) == 0;
+}
+
+inline bool MemoryMgr::IsFreeBlock(int i) const {
+    return (mTable[i].flags & kMemFree) != 0;
+}
+
+inline bool MemoryMgr::IsMovable(int i) const {
+    return (mTable[i].flags & kMemMovable) != 0;
+}
+
+inline void MemoryMgr::CheckHandle(uint16_t handle, int line) const {
+    if (!IsValid(handle))
+        BadHandle(handle, line);
+}
+
+inline int16_t MemoryMgr::Link(int i) {
+    return static_cast<int16_t>(i);
+}
+
+// A list of descriptors linked through one pair of link fields.
+template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
+inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
+    MemDescriptor& d = D(i);
+    d.*Next = Link(before);
+    d.*Prev = before != 0 ? D(before).*Prev : last;
+    if (d.*Prev != 0)
+        D(d.*Prev).*Next = Link(i);
+    else
+        first = Link(i);
+    if (before != 0)
+        D(before).*Prev = Link(i);
+    else
+        last = Link(i);
+}
+
+template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
+inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
+    MemDescriptor& d = D(i);
+    if (d.*Prev != 0)
+        D(d.*Prev).*Next = d.*Next;
+    else
+        first = d.*Next;
+    if (d.*Next != 0)
+        D(d.*Next).*Prev = d.*Prev;
+    else
+        last = d.*Prev;
+}
+
+inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
+    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
+                                                                             mFreeLast);
+}
+
+inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
+    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, first, last);
+    D(i).statusNext = D(i).statusPrev = 0;
+}
+
+inline void MemoryMgr::AddrInsertBefore(int i, int before) {
+    ListInsertBefore<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, before, mAddrFirst,
+                                                                         mAddrLast);
+}
+
+inline void MemoryMgr::AddrRemove(int i) {
+    ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
+    D(i).addrNext = D(i).addrPrev = -1;
+}
+
+inline void MemoryMgr::FreeListRemove(int i) {
+    StatusUnlink(i, mFreeFirst, mFreeLast);
+}
+
+inline void MemoryMgr::UsedListPushFront(int i) {
+    MemDescriptor& d = D(i);
+    d.statusPrev = 0;
+    d.statusNext = mUsedFirst;
+    if (mUsedFirst != 0)
+        D(mUsedFirst).statusPrev = Link(i);
+    else
+        mUsedLast = Link(i);
+    mUsedFirst = Link(i);
+}
+
+inline void MemoryMgr::UsedListRemove(int i) {
+    StatusUnlink(i, mUsedFirst, mUsedLast);
+}
+
+inline void MemoryMgr::AddrInsertAfter(int i, int after) {
+    AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
+}
+
+inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
+    int i = fixedNumber;
+    if (fixedNumber != 0) {
+        CheckFixedNumber(fixedNumber);
+    } else {
+        i = mSearchStart;
+        while (i < static_cast<int>(mCount) && (D(i).flags & kMemVacant) == 0)
+            ++i;
+        if (i >= static_cast<int>(mCount)) [[unlikely]]
+            OutOfHandles();
+        if (i >= static_cast<int>(mCount) - 3)
+            mGrowPending = true;
+        mSearchStart = static_cast<uint16_t>(i + 1);
+    }
+    // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
+    D(i).flags &= ~kMemVacant;
+    D(i).addrNext = D(i).addrPrev = -1;
+    return i;
+}
+
+inline void MemoryMgr::ReleaseDescriptor(int i) {
+    if (D(i).addrNext != -1 || D(i).addrPrev != -1)
+        AddrRemove(i);
+    D(i) = MemDescriptor();
+    if (i >= kFirstSearched && i < mSearchStart)
+        mSearchStart = static_cast<uint16_t>(i);
+}
+
+inline void MemoryMgr::SetPad(int i, uint32_t requested) {
+    MemDescriptor& d = D(i);
+    uint32_t pad = d.size - d.front - requested;
+    d.flags = (d.flags & ~kMemPadMask) | (pad << kMemPadShift);
+}
+
+// Best fit over the free blocks of the movable zone.
+inline int MemoryMgr::PlaceMovable(uint64_t padded) {
+    int best = 0;
+    uint64_t bestExcess = UINT64_MAX;
+    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
+        uint64_t size = D(i).size;
+        if (size == padded)
+            return i;
+        if (size > padded && size - padded < bestExcess) {
+            best = i;
+            bestExcess = size - padded;
+        }
+    }
+    if (best != 0)
+        return best;
+    int y = LowMemory(static_cast<uint32_t>(padded));
+    if (y != 0 && IsFreeBlock(y) && IsMovable(y) && D(y).size >= padded)
+        return y;
+    return 0;
+}

@@ -1,0 +1,103 @@
+// The check of every invariant of the area and the lists.
+#include "MemoryMgr.h"
+#include "MemoryMgrInternal.h"
+
+#include "ZilFormat.h"
+
+#include <string>
+
+bool MemoryMgr::Verify(std::string* problem) const {
+    auto fail = [&](const std::string& why) {
+        if (problem != nullptr)
+            *problem = why;
+        return false;
+    };
+    if (mTable == nullptr)
+        return fail("not set up");
+    const MemDescriptor& table = D(kTableHandle);
+    if (table.data != reinterpret_cast<const uint8_t*>(mTable) || (table.flags & kMemTable) == 0 ||
+        table.size < mCount * sizeof(MemDescriptor) || !Live(kTableHandle))
+        return fail("descriptor 1 does not hold the table");
+    // Address order: the blocks tile the area.
+    const uint8_t* expect = mAreaStart;
+    uint32_t blocks = 0, freeBlocks = 0, usedBlocks = 0;
+    bool lockedZone = false, lastFree = false;
+    int prev = 0;
+    for (int i = mAddrFirst; i != 0; prev = i, i = D(i).addrNext) {
+        if (++blocks > mCount)
+            return fail("address list loops");
+        const MemDescriptor& d = D(i);
+        std::string at = ZilFormatArgs("block %d: ", i);
+        if (d.addrPrev != prev)
+            return fail(at + "address links disagree");
+        if (d.flags & kMemVacant)
+            return fail(at + "vacant descriptor in the address list");
+        if (d.data != expect)
+            return fail(at + "does not start where the block below ends");
+        if (reinterpret_cast<uintptr_t>(d.data) % kUnit != 0 || d.size % kUnit != 0)
+            return fail(at + "start or size not a multiple of 16");
+        expect = d.data + d.size;
+        bool isFree = (d.flags & kMemFree) != 0;
+        if (isFree) {
+            ++freeBlocks;
+            if (lastFree)
+                return fail(at + "two free blocks side by side");
+            if (d.size == 0 || d.front != 0 || d.owner != nullptr)
+                return fail(at + "free block with bytes of a used one");
+        } else {
+            ++usedBlocks;
+            if (d.front >= kUnit || d.Pad() >= kUnit || uint32_t{d.front} + d.Pad() > d.size)
+                return fail(at + "front or pad count out of range");
+            if ((d.flags & 0x70000000) != 0)
+                return fail(at + "flag bits 28-30 set");
+            if (!IsMovable(i) && d.lockCount == 0)
+                return fail(at + "locked block with lock count 0");
+        }
+        lastFree = isFree;
+        if (!IsMovable(i))
+            lockedZone = true;
+        else if (lockedZone)
+            return fail(at + "movable block in the locked zone");
+    }
+    if (prev != mAddrLast)
+        return fail("address list's last block is wrong");
+    if (expect != mAreaStart + mAreaSize)
+        return fail("blocks do not reach the end of the area");
+    // Free list: address order, free blocks only.
+    uint32_t n = 0;
+    prev = 0;
+    for (int i = mFreeFirst; i != 0; prev = i, i = D(i).statusNext) {
+        if (++n > mCount)
+            return fail("free list loops");
+        if (D(i).statusPrev != prev || (D(i).flags & kMemFree) == 0)
+            return fail(ZilFormatArgs("free list entry %d is wrong", i));
+        if (prev != 0 && D(prev).data >= D(i).data)
+            return fail(ZilFormatArgs("free list out of address order at %d", i));
+    }
+    if (prev != mFreeLast || n != freeBlocks)
+        return fail("free list does not hold exactly the free blocks");
+    n = 0;
+    prev = 0;
+    for (int i = mUsedFirst; i != 0; prev = i, i = D(i).statusNext) {
+        if (++n > mCount)
+            return fail("used list loops");
+        if (D(i).statusPrev != prev || !Live(i))
+            return fail(ZilFormatArgs("used list entry %d is wrong", i));
+    }
+    if (prev != mUsedLast || n != usedBlocks)
+        return fail("used list does not hold exactly the used blocks");
+    uint32_t described = 0;
+    for (uint32_t i = 1; i < mCount; ++i) {
+        const MemDescriptor& d = D(i);
+        if ((d.flags & kMemVacant) == 0) {
+            ++described;
+        } else if (d.flags != kMemReleased || d.addrNext != -1 || d.addrPrev != -1) {
+            return fail(ZilFormatArgs("vacant descriptor %u is not in the released state", i));
+        } else if (i >= kFirstSearched && i < mSearchStart) {
+            return fail(ZilFormatArgs("vacant descriptor %u below the search start", i));
+        }
+    }
+    if (described != blocks)
+        return fail("a taken descriptor describes no block");
+    return true;
+}
