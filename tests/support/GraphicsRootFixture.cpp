@@ -10,6 +10,8 @@
 
 #include "winapi/HostWindows.h"
 
+#include <utility>
+
 GraphicsRootTest::GraphicsRootTest(GraphicsRootOptions options) : mOptions(std::move(options)) {}
 
 void GraphicsRootTest::SetUp() {

@@ -1,7 +1,7 @@
 // A headless game screen: a memory manager, cels from fake resources, the true-colour
 // palette manager over a start palette, the game window class, the input managers and the
-// graphics root with its main screen (640 x 480, no border). Helpers read the frame
-// buffer and what the window shows.
+// graphics root with its main screen (640 x 480, no border). A helper reads what a
+// window shows.
 #pragma once
 
 #include "FakeCelSource.h"

@@ -7,8 +7,6 @@
 #include "WinStartup.h"
 #include "WindowsSettings.h"
 
-#include <array>
-
 namespace {
 
 GraphicsRootOptions CursorScreen() {
@@ -18,17 +16,16 @@ GraphicsRootOptions CursorScreen() {
     return options;
 }
 
-// The settings the cursors depend on, kept and put back around each test.
-std::array<int*, 5> CursorSettings() {
-    return {&colorcursor, &smoothCursor, &maxCursorSize, &cursorviewadd, &win4Shell};
-}
-
 } // namespace
 
 CursorTest::CursorTest() : GraphicsRootTest(CursorScreen()) {}
 
+std::array<int*, CursorTest::kSettings> CursorTest::Settings() {
+    return {&colorcursor, &smoothCursor, &maxCursorSize, &cursorviewadd, &win4Shell};
+}
+
 void CursorTest::SetUp() {
-    const auto settings = CursorSettings();
+    const auto settings = Settings();
     for (size_t i = 0; i < settings.size(); ++i)
         mSaved[i] = *settings[i];
     colorcursor = 1;
@@ -62,7 +59,7 @@ void CursorTest::SetUp() {
 void CursorTest::TearDown() {
     GraphicsRootTest::TearDown();
     SetScreenCursorMaker(nullptr);
-    const auto settings = CursorSettings();
+    const auto settings = Settings();
     for (size_t i = 0; i < settings.size(); ++i)
         *settings[i] = mSaved[i];
 }

@@ -7,6 +7,7 @@
 #include "GraphicsRootFixture.h"
 #include "WinCursor.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,5 +40,8 @@ protected:
     WinCursor& Cursor() { return *dynamic_cast<WinCursor*>(mRoot->GetCursor()); }
 
 private:
-    int mSaved[5] = {}; // the cursor settings of before the test
+    static constexpr size_t kSettings = 5;
+    // The settings the cursors depend on, kept and put back around each test.
+    static std::array<int*, kSettings> Settings();
+    std::array<int, kSettings> mSaved{};
 };
