@@ -1,21 +1,19 @@
 // What the frame benchmarks share: two page-aligned 640 x 480 frames for the reference
-// copy, the fastest of several timed batches, and a count of the heap allocations made
-// through operator new (include in one source of a benchmark program: it defines the
-// program's operator new and delete).
+// copy, the fastest of several timed batches, and the frame loop that times the frames
+// and counts their allocations (the program links the allocation counter).
 #pragma once
+
+#include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace frametiming {
-
-inline std::atomic<long> gAllocations{0};
 
 // Two page-aligned frames, so that the reference copy runs at its best (a copy between
 // buffers at some other distances is many times slower on some processors).
@@ -56,20 +54,28 @@ template <class F> double FastestNs(F f, long n, int batches = 15) {
     return best;
 }
 
+// For frames whose allocations are all on the heap.
+inline uint64_t NoOtherAllocations() {
+    return 0;
+}
+
 // Runs the frames in the benchmark loop, then sets the counters: `ratio` compares the
 // fastest batches of frames (about budgetNs of work each) and of frame copies timed one
 // after the other, so that other load on the machine hits both alike; `allocations` is
-// what count() grew by per frame.
+// the heap allocations per frame plus what otherAllocations() grew by, reported only
+// where the build counts heap allocations.
 template <class Frame, class Count>
-void RunFrames(benchmark::State& state, Frame frame, Count count, double budgetNs,
+void RunFrames(benchmark::State& state, Frame frame, Count otherAllocations, double budgetNs,
                long referenceCalls, int batches) {
-    long frames = 0, allocations = 0;
+    long frames = 0;
+    uint64_t allocations = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        const long before = count();
+        const uint64_t before = otherAllocations();
+        const AllocationCounter counter;
         frame();
         benchmark::ClobberMemory();
-        allocations += count() - before;
+        allocations += counter.Allocations() + (otherAllocations() - before);
         ++frames;
     }
     const double average =
@@ -83,24 +89,9 @@ void RunFrames(benchmark::State& state, Frame frame, Count count, double budgetN
         ours = std::min(ours, FastestNs(frame, n, batches));
     }
     state.counters["ratio"] = ours / reference;
-    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    if (AllocationCounter::Available())
+        state.counters["allocations"] =
+            static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 } // namespace frametiming
-
-// Counts heap allocations so the benchmarks can report any made per frame.
-void* operator new(size_t size) {
-    frametiming::gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop

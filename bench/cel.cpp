@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +26,6 @@
 namespace {
 
 using frametiming::AlignedFrames;
-using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -94,8 +92,7 @@ BenchSource& Source() {
 }
 
 template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
-    frametiming::RunFrames(
-        state, frame, [] { return gAllocations.load(std::memory_order_relaxed); }, 2e5, 20, 15);
+    frametiming::RunFrames(state, frame, frametiming::NoOtherAllocations, 2e5, 20, 15);
 }
 
 void BM_FrameMemcpy(benchmark::State& state) {

@@ -32,7 +32,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +43,6 @@
 namespace {
 
 using frametiming::AlignedFrames;
-using frametiming::gAllocations;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
@@ -164,13 +162,12 @@ Kernel& TheKernel() {
     return *kernel;
 }
 
-long Allocations() {
-    return gAllocations.load(std::memory_order_relaxed) +
-           static_cast<long>(GlobalTrackedAllocator().Stats().requests);
+uint64_t TrackedAllocations() {
+    return GlobalTrackedAllocator().Stats().requests;
 }
 
 template <class Frame> void RunFrames(benchmark::State& state, Frame frame) {
-    frametiming::RunFrames(state, frame, Allocations, 1e6, 50, 9);
+    frametiming::RunFrames(state, frame, TrackedAllocations, 1e6, 50, 9);
 }
 
 void BM_FrameMemcpy(benchmark::State& state) {

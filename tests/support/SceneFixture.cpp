@@ -1,15 +1,9 @@
 #include "SceneFixture.h"
 
-#include "CelObj.h"
-#include "GameWindowClass.h"
-#include "Palette.h"
 #include "PictureWriter.h"
-#include "Singletons.h"
-#include "StartupState.h"
 #include "ViewWriter.h"
-#include "WinPalMgr.h"
 
-#include "winapi/HostWindows.h"
+#include <string>
 
 void Coverage::Add(const Qel_Rect& r) {
     for (int32_t y = std::max(r.top, 0); y <= std::min(r.bottom, 479); ++y)
@@ -82,8 +76,7 @@ std::string Picture(int32_t picture) {
 } // namespace
 
 void SceneTest::SetUp() {
-    mArena = std::make_unique<TestArena>(4 * 1024 * 1024);
-    mSource = std::make_unique<FakeCelSource>();
+    GraphicsRootTest::SetUp();
     ViewWriter view;
     view.AddLoop({OneColourCel(20, 10, 40, true)});
     mSource->PutResource(kResView, kView, view.Build());
@@ -92,32 +85,6 @@ void SceneTest::SetUp() {
     mSource->PutResource(kResView, kBigView, big.Build());
     mSource->PutResource(kResPic, kPicture, Picture(kPicture));
     mSource->PutResource(kResPic, kPicture2, Picture(kPicture2));
-
-    mInput = std::make_unique<InputManagers>(false);
-    mPaletteHost = std::make_unique<StartPaletteHost>();
-    mSavedTrueColor = trueColorDisplay;
-    trueColorDisplay = 1;
-    mPalette = new ("Test", 1) WinPalMgrTrue();
-    gPaletteMgr = mPalette;
-
-    HostResetWindows();
-    RegisterGameWindowClass();
-    mRoot = new ("Test", 2) WinMultiGraphMgr(640, 480, 0, 1, 0, 1, 0);
-    ASSERT_EQ(gGraphMgr, mRoot);
-}
-
-void SceneTest::TearDown() {
-    delete mRoot;
-    mRoot = nullptr;
-    gPaletteMgr = nullptr;
-    delete mPalette;
-    trueColorDisplay = mSavedTrueColor;
-    mInput.reset();
-    mPaletteHost.reset();
-    HostResetWindows();
-    CelObj::DeleteCache();
-    mSource.reset();
-    mArena.reset();
 }
 
 Plane* SceneTest::ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority) {

@@ -1,27 +1,17 @@
-// A headless screen for scene tests: a memory manager, cels from fake resources, the
-// true-colour palette manager, the game window class, the input managers and the
-// graphics root with its main screen (640 x 480, no border). Helpers make planes and
-// items the way the game object library does, run frames and read the frame buffer and
-// the rectangles the last frame showed.
+// A headless screen for scene tests: the graphics root over a grey-ramp start palette,
+// with views and pictures among the fake resources. Helpers make planes and items the
+// way the game object library does, run frames and read the frame buffer and the
+// rectangles the last frame showed.
 #pragma once
 
-#include "FakeCelSource.h"
-#include "InputManagers.h"
+#include "GraphicsRootFixture.h"
 #include "Plane.h"
 #include "ScreenItem.h"
-#include "StartPaletteHost.h"
-#include "TestArena.h"
-#include "WinGraphMgr.h"
-#include "WinMultiGraphMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
-
-class WinPalMgrTrue;
 
 // Which of the 640 x 480 pixels a list of rectangles covers.
 struct Coverage {
@@ -36,7 +26,7 @@ struct Coverage {
 // Prints the first differing pixel.
 ::testing::AssertionResult SameCoverage(const Coverage& got, const Coverage& want);
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public GraphicsRootTest {
 public:
     // The picture pixel at plane position (x, y) of picture 20 or 21.
     static uint8_t PicturePixel(int32_t picture, int32_t x, int32_t y);
@@ -49,7 +39,6 @@ protected:
     static constexpr Qel_Rect kPictureRect{100, 50, 499, 349};
 
     void SetUp() override;
-    void TearDown() override;
 
     Plane* ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority);
     Plane* PicturePlane(const Qel_Rect& rect, int32_t picture, int32_t priority);
@@ -61,13 +50,4 @@ protected:
 
     uint8_t Pixel(int32_t x, int32_t y) { return *Screen().FrameBuffer().PixelAddress(x, y); }
     Coverage Shown() { return Coverage::Of(Screen().LastShown()); }
-    WinGraphMgr& Screen() { return *mRoot->Screen(0); }
-
-    std::unique_ptr<TestArena> mArena;
-    std::unique_ptr<FakeCelSource> mSource;
-    std::unique_ptr<InputManagers> mInput;
-    std::unique_ptr<StartPaletteHost> mPaletteHost; // the start palette is a grey ramp
-    WinPalMgrTrue* mPalette = nullptr;
-    WinMultiGraphMgr* mRoot = nullptr;
-    int mSavedTrueColor = 0;
 };

@@ -1,4 +1,5 @@
 // Drawing cels allocates nothing: every blitter family, scaled or not, into a frame.
+#include "AllocationCounter.h"
 #include "CelObj.h"
 #include "FakeCelSource.h"
 #include "PictureWriter.h"
@@ -6,56 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gNewCalls{0};
-} // namespace
-
-// Counts every heap allocation of this test program.
-void* operator new(size_t size) {
-    gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) {
-    return operator new(size);
-}
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    gNewCalls.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 namespace {
 
 TEST(CelDraw, DrawingAllocatesNothing) {
+    if (!AllocationCounter::Available())
+        GTEST_SKIP() << "heap allocations are not counted in a sanitizer build";
     FakeCelSource source;
     FakeRemap remap;
     remap.Activate(240, 5);
@@ -81,7 +37,7 @@ TEST(CelDraw, DrawingAllocatesNothing) {
     CelObjPic p(2, 0);
     BottomUpBuffer frame(64, 48);
     const Qel_Rect all{0, 0, 63, 47};
-    const long before = gNewCalls.load();
+    const AllocationCounter counter;
     for (CelObj* cel : {static_cast<CelObj*>(&a), static_cast<CelObj*>(&b),
                         static_cast<CelObj*>(&c), static_cast<CelObj*>(&p)}) {
         for (bool mirrored : {false, true}) {
@@ -91,7 +47,7 @@ TEST(CelDraw, DrawingAllocatesNothing) {
             cel->DrawScaledTo(frame, all, {0, 0}, {1, 2}, {5, 4}, mirrored);
         }
     }
-    EXPECT_EQ(before, gNewCalls.load());
+    EXPECT_EQ(counter.Allocations(), 0u);
 }
 
 } // namespace

@@ -1,37 +1,27 @@
-// A headless game screen with real cursors: a memory manager, cels from fake view
-// resources, the true-colour palette manager (a grey ramp with 230 white),
-// both mice and the graphics root whose screens get their cursors from the cursor maker
-// (the software cursor in use). Helpers paint the frame and read what the window shows.
+// A headless game screen with real cursors: the graphics root (a grey-ramp start palette
+// with 230 white, the software cursor in use) whose screens get their cursors from the
+// cursor maker, with cursor views among the fake resources. Helpers paint the frame and
+// read what the window shows.
 #pragma once
 
-#include "FakeCelSource.h"
-#include "InputManagers.h"
-#include "StartPaletteHost.h"
-#include "TestArena.h"
+#include "GraphicsRootFixture.h"
 #include "WinCursor.h"
-#include "WinGraphMgr.h"
-#include "WinMultiGraphMgr.h"
 
-#include <gtest/gtest.h>
-
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-class WinPalMgrTrue;
-
-class CursorTest : public ::testing::Test {
+class CursorTest : public GraphicsRootTest {
 protected:
     static constexpr uint8_t kInk = 220;  // the colour of the test cursors
     static constexpr int32_t kArrow = 30; // 6 x 4 of kInk, see-through at (0, 0), origin (1, 1)
     static constexpr int32_t kBig = 31;   // 10 x 10, origin (5, 5)
     static constexpr int32_t kTiny = 32;  // 4 x 1
 
+    CursorTest();
     void SetUp() override;
     void TearDown() override;
-    // Without a root the test makes the graphics root itself.
-    virtual bool MakesRoot() const { return true; }
 
     // A one-loop view with one cel; origin is the image pixel on the position. Gives the
     // view's bytes.
@@ -44,19 +34,14 @@ protected:
     }
     uint8_t Frame(int32_t x, int32_t y) { return *Screen().FrameBuffer().PixelAddress(x, y); }
     // The colour index the window shows at a picture point (the palette is a grey ramp).
-    uint8_t Shown(int32_t x, int32_t y);
+    uint8_t Shown(int32_t x, int32_t y) { return static_cast<uint8_t>(Presented(x, y) & 0xFF); }
     uint32_t Presentations();
 
-    WinGraphMgr& Screen() { return *mRoot->Screen(0); }
     WinCursor& Cursor() { return *dynamic_cast<WinCursor*>(mRoot->GetCursor()); }
 
-    std::unique_ptr<TestArena> mArena;
-    std::unique_ptr<FakeCelSource> mSource;
-    std::unique_ptr<InputManagers> mInput;
-    std::unique_ptr<StartPaletteHost> mPaletteHost;
-    WinPalMgrTrue* mPalette = nullptr;
-    WinMultiGraphMgr* mRoot = nullptr;
-
 private:
-    int mSaved[6] = {};
+    static constexpr size_t kSettings = 5;
+    // The settings the cursors depend on, kept and put back around each test.
+    static std::array<int*, kSettings> Settings();
+    std::array<int, kSettings> mSaved{};
 };

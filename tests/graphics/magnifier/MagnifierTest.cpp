@@ -5,7 +5,6 @@
 #include "CelObj.h"
 #include "FatalHook.h"
 #include "KernelBitmap.h"
-#include "MemoryBitmapSource.h"
 #include "MemoryMgr.h"
 #include "SceneFixture.h"
 #include "ScriptObjectStandIn.h"
@@ -68,8 +67,7 @@ protected:
         ViewWriter picture;
         picture.AddLoop({PictureCel()});
         mSource->PutResource(kResView, kPictureView, picture.Build());
-        mBitmaps = std::make_unique<MemoryBitmapSource>(*mSource);
-        SetCelSource(mBitmaps.get());
+        UseMemoryBitmaps();
 
         mPlaneObject = mObjects.NewObject({{kSelRight, 639},
                                            {kSelBottom, 479},
@@ -90,7 +88,6 @@ protected:
     }
     void TearDown() override {
         delete mMagnifier;
-        SetCelSource(mSource.get());
         SceneTest::TearDown();
     }
 
@@ -110,7 +107,6 @@ protected:
         return Display()[kBitmapHeaderSize + r * mMagnifier->mLensWidth + c];
     }
 
-    std::unique_ptr<MemoryBitmapSource> mBitmaps;
     ScriptObjectStandIn mObjects;
     uint16_t mPlaneObject = 0;
     Plane* mPlane = nullptr;

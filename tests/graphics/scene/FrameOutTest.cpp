@@ -1,6 +1,7 @@
 // Frames of whole scenes: what reaches the frame buffer and which rectangles are shown.
 #include "SceneFixture.h"
 
+#include "AllocationCounter.h"
 #include "Palette.h"
 #include "TrackedAlloc.h"
 #include "WinPalMgr.h"
@@ -80,6 +81,7 @@ TEST_F(FrameOut, FramesOfAStandingSceneAllocateNothing) {
     Frame();
     Frame();
     const uint64_t before = GlobalTrackedAllocator().Stats().requests;
+    const AllocationCounter heap; // counts nothing in a sanitizer build
     for (int i = 0; i < 10; ++i) {
         mItem->mPos.x += i % 2 ? -4 : 4;
         mRoot->UpdateScreenItem(mItem);
@@ -90,6 +92,7 @@ TEST_F(FrameOut, FramesOfAStandingSceneAllocateNothing) {
     mPic->SetRedrawAll();
     Frame();
     EXPECT_EQ(GlobalTrackedAllocator().Stats().requests, before);
+    EXPECT_EQ(heap.Allocations(), 0u);
 }
 
 TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {

@@ -30,14 +30,6 @@ protected:
         colorcursor = mSavedColorCursor;
         forceppc = 0;
     }
-    // The presented pixel of a window's picture.
-    static uint32_t Presented(HWND window, int x, int y) {
-        Presentation* p = PresentationOf(window);
-        uint32_t* pixels = nullptr;
-        int pitch = 0;
-        Pixdx3DSurfacePeekBufferPtr(p->main, nullptr, &pixels, &pitch);
-        return pixels[y * pitch + x];
-    }
     // The palette colour of an index as presented (the scene palette is a grey ramp).
     static uint32_t Grey(uint8_t i) { return 0xFF000000u | i << 16 | i << 8 | i; }
 

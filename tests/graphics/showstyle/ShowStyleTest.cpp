@@ -3,7 +3,6 @@
 #include "ShowStyle.h"
 
 #include "FatalHook.h"
-#include "FramePresentation.h"
 #include "PalWork.h"
 #include "Palette.h"
 #include "SceneFixture.h"
@@ -19,15 +18,6 @@ namespace {
 
 class ShowStyles : public SceneTest {
 protected:
-    // The colour the window shows at (x, y).
-    uint32_t Presented(int x, int y) {
-        Presentation* p = PresentationOf(Screen().Window());
-        uint32_t* pixels = nullptr;
-        int pitch = 0;
-        if (p == nullptr || Pixdx3DSurfacePeekBufferPtr(p->main, nullptr, &pixels, &pitch) != 0)
-            return 0;
-        return pixels[y * pitch + x];
-    }
     static uint32_t Grey(uint8_t level) { return 0xFF000000u | level * 0x010101u; }
     int Fade(int colour) { return mPalette->Work().Fade(colour); }
     uint8_t ShownLevel(int colour) { return mPalette->GetCurrent()[colour].r; }

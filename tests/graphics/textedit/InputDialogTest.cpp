@@ -5,7 +5,6 @@
 
 #include "CelObj.h"
 #include "KernelString.h"
-#include "MemoryBitmapSource.h"
 #include "PlaneList.h"
 #include "Singletons.h"
 #include "TextEdit.h"
@@ -15,7 +14,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -61,8 +59,7 @@ class InputDialogTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        mCels = std::make_unique<MemoryBitmapSource>(*mSource);
-        SetCelSource(mCels.get());
+        UseMemoryBitmaps();
         gTextMgr = mText = new ("Test", 10) TextMgr();
         mSavedEvents = gEventMgr;
         gEventMgr = &mEvents;
@@ -75,8 +72,6 @@ protected:
         gTextMgr = nullptr;
         delete mText;
         CelObj::DeleteCache();
-        SetCelSource(mSource.get());
-        mCels.reset();
         SceneTest::TearDown();
     }
 
@@ -89,7 +84,6 @@ protected:
     }
 
     TextMgr* mText = nullptr;
-    std::unique_ptr<MemoryBitmapSource> mCels;
     ScriptedEvents mEvents;
     EventMgr* mSavedEvents = nullptr;
 };
