@@ -6,7 +6,7 @@
 #include "KernelExit.h"
 #include "MulGraphMgr.h"
 #include "PathTranslate.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "Singletons.h"
 
 #include "winapi/Keyboard.h"
@@ -235,7 +235,7 @@ bool KernelErrorMgr::TearingDown() {
 
 void KernelErrorMgr::DebugText(const std::string&) {}
 
-void KernelErrorMgr::SaveRestore(SaveGame* stream, int saving) {
+void KernelErrorMgr::SaveRestore(SaveStream* stream, int saving) {
     stream->SaveRestore(mQuitText, sizeof mQuitText, saving);
     stream->SaveRestore(mSecondText, sizeof mSecondText, saving);
     mQuitText[kQuitCapacity] = '\0';
