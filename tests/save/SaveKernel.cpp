@@ -12,9 +12,8 @@ bool SaveKernel::pmachineStarted = false;
 namespace {
 // The sections without a manager of their own here; 0x1003 and 0x1005 move no fields.
 const SaveSection kStandInSections[] = {
-    SaveSection::Palette, SaveSection::Graphics,   SaveSection::GlobalVars,
-    SaveSection::Quiet,   SaveSection::Message,    SaveSection::ClassTable,
-    SaveSection::Sound,   SaveSection::Script,
+    SaveSection::Palette, SaveSection::Graphics,   SaveSection::GlobalVars, SaveSection::Quiet,
+    SaveSection::Message, SaveSection::ClassTable, SaveSection::Sound,      SaveSection::Script,
 };
 } // namespace
 

@@ -29,9 +29,9 @@ enum class SaveSection : uint32_t {
 };
 
 inline constexpr SaveSection kSaveWalk[] = {
-    SaveSection::Memory,  SaveSection::Event,      SaveSection::Palette, SaveSection::Graphics,
-    SaveSection::GlobalVars, SaveSection::Error,   SaveSection::Quiet,   SaveSection::Random,
-    SaveSection::Message, SaveSection::ClassTable, SaveSection::Sound,   SaveSection::Script,
+    SaveSection::Memory,     SaveSection::Event,      SaveSection::Palette, SaveSection::Graphics,
+    SaveSection::GlobalVars, SaveSection::Error,      SaveSection::Quiet,   SaveSection::Random,
+    SaveSection::Message,    SaveSection::ClassTable, SaveSection::Sound,   SaveSection::Script,
     SaveSection::Time,
 };
 inline constexpr size_t kSaveSectionCount = sizeof kSaveWalk / sizeof kSaveWalk[0];

@@ -20,6 +20,7 @@
 #include "SaveStream.h"
 #include "Singletons.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,8 +61,8 @@ std::vector<SavedResource> TakeResidentList() {
     for (uint32_t k = 0; k < n; ++k) {
         const uint32_t flags = p[4 * k] | uint32_t{p[4 * k + 1]} << 8;
         const uint16_t number = static_cast<uint16_t>(p[4 * n + 2 * k] | p[4 * n + 2 * k + 1] << 8);
-        list.push_back({static_cast<int>(flags & kMemTypeMask), number,
-                        (flags & kKeepPurgeable) == 0});
+        list.push_back(
+            {static_cast<int>(flags & kMemTypeMask), number, (flags & kKeepPurgeable) == 0});
     }
     gMemoryMgr->Free(kList);
     return list;

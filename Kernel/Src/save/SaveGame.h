@@ -44,8 +44,9 @@ struct SavedResource {
 };
 
 // The parts of the kernel the engine calls but does not own; set by their owners (the
-// resource manager sets the disc and the reload, the memory layer the size and the list).
-// Unset, each does nothing and answers 0 or nothing.
+// resource manager sets the disc and the reload, the memory layer the size and the list,
+// the application the time). Unset, a hook does nothing: a number it gives is 0, a list
+// it gives is empty.
 struct SaveGameHooks {
     // The current disc number.
     int (*currentDisc)() = nullptr;
