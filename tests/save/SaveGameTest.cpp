@@ -3,6 +3,7 @@
 #include "ByteWriter.h"
 #include "EventMgr.h"
 #include "FatalHook.h"
+#include "FileSizeLimit.h"
 #include "MemoryMgr.h"
 #include "RandomSeed.h"
 #include "SaveGameFiles.h"
@@ -14,10 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -318,15 +317,11 @@ TEST_F(SaveGameTest, AFailedSaveRunsTheAfterPassAndKeepsTheOldSlot) {
     std::string catalog = Sandbox::ReadFile(k.SaveFile("GAMESG.CAT"));
     ASSERT_GT(old.size(), 3 * SaveGame::kBufferSize);
 
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 2 * SaveGame::kBufferSize;
-    setrlimit(RLIMIT_FSIZE, &small);
-    int result = k.engine->Save("GAME", 7, "second", kVersionText);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    int result = 0;
+    {
+        FileSizeLimit limit(2 * SaveGame::kBufferSize);
+        result = k.engine->Save("GAME", 7, "second", kVersionText);
+    }
 
     EXPECT_EQ(0, result);
     for (auto& s : k.standIns)
