@@ -15,7 +15,7 @@ struct Plain : KernelObject {};
 
 struct Counter : KernelObject {
     explicit Counter(int32_t v) : value(v) {}
-    void SaveRestore(SaveGame* stream, int saving) override {
+    void SaveRestore(SaveStream* stream, int saving) override {
         stream->SaveRestoreInt(&value, saving);
     }
     int32_t value;
@@ -28,7 +28,7 @@ std::unique_ptr<Counter> MakeCounter(int32_t v) {
 // Owns two counters and visits them before itself.
 struct Owner : Counter {
     Owner() : Counter(3) {}
-    void Visit(Pass pass, SaveGame* stream, int saving) override {
+    void Visit(Pass pass, SaveStream* stream, int saving) override {
         for (auto& o : owned)
             o->Visit(pass, stream, saving);
         KernelObject::Visit(pass, stream, saving);

@@ -174,7 +174,7 @@ TEST_F(SaveGameTest, TheSlotFileHoldsTheHeaderTheWalkAndTheChecksum) {
     size_t text = 4 + sizeof kVersionText;
     EXPECT_EQ(std::string(kVersionText), file.substr(4, sizeof kVersionText - 1));
     EXPECT_EQ(3u, LE32(file, text));
-    EXPECT_EQ(SaveGame::kMemorySection, LE32(file, text + 4));
+    EXPECT_EQ(static_cast<uint32_t>(SaveSection::Memory), LE32(file, text + 4));
     EXPECT_EQ(MemoryMgr::kInitialDescriptors, LE32(file, text + 8));
     std::string resealed = file;
     SealSlotFileContent(resealed);
@@ -188,20 +188,20 @@ TEST_F(SaveGameTest, TheSlotFileHoldsTheHeaderTheWalkAndTheChecksum) {
 
 TEST_F(SaveGameTest, TheEstimateGrowsByWhatASectionStreams) {
     uint32_t before = k.engine->SizeEstimate();
-    k.At(SaveGame::kSoundSection).extra = 10;
+    k.At(SaveSection::Sound).extra = 10;
     EXPECT_EQ(before + 10, k.engine->SizeEstimate());
     // With every section empty: 13 checkpoint words and 1004.
-    StandIn nothing(0, false);
+    StandIn nothing(SaveSection{}, false);
     k.EveryCheckpoint(&nothing);
     EXPECT_EQ(13u * 4 + 1004, k.engine->SizeEstimate());
 }
 
 TEST_F(SaveGameTest, ASlotFileFromTheWriterIsRead) {
-    StandIn nothing(0, false);
+    StandIn nothing(SaveSection{}, false);
     k.EveryCheckpoint(&nothing);
     ByteWriter sections;
-    for (uint32_t word : SaveGame::kWalk)
-        sections.U32(word);
+    for (SaveSection section : kSaveWalk)
+        sections.U32(static_cast<uint32_t>(section));
     std::string content = SlotFileContent(kVersionText, 0, sections.Data());
     Sandbox::WriteFile(k.SaveFile("GAMESG.009"), PackSlotFile(content));
     EXPECT_EQ(1, k.engine->Check("GAME", 9, kVersionText));
@@ -289,22 +289,23 @@ TEST_F(SaveGameTest, AGameSavedOnADiscRestoresOnlyWhileThatDiscIsCurrent) {
 
 TEST_F(SaveGameTest, ASectionOfAnotherBuildEndsTheRestoreWithTheCheckpointError) {
     ASSERT_EQ(1, k.engine->Save("GAME", 7, "d", kVersionText));
-    k.At(SaveGame::kPaletteSection).extra = 4; // reads past its part into the next word
+    k.At(SaveSection::Palette).extra = 4; // reads past its part into the next word
     EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
                  "Error restoring saved game: 1002");
-    k.At(SaveGame::kPaletteSection).extra = 0;
+    k.At(SaveSection::Palette).extra = 0;
 
     // A last section that wants more than the file holds, or leaves bytes unread.
-    StandIn longer(SaveGame::kTimeSection, true);
+    StandIn longer(SaveSection::Time, true);
     longer.extra = 1;
-    SaveGame::SetSection(SaveGame::kTimeSection, &longer);
-    EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
-                 "Error restoring saved game: 100B");
-    StandIn shorter(SaveGame::kTimeSection, false);
-    SaveGame::SetSection(SaveGame::kTimeSection, &shorter);
+    {
+        SaveSectionEntry over(SaveSection::Time, &longer);
+        EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
+                     "Error restoring saved game: 100B");
+    }
+    StandIn shorter(SaveSection::Time, false);
+    SaveSectionEntry over(SaveSection::Time, &shorter);
     EXPECT_FATAL(k.RestoreAndCatch("GAME", 7, kVersionText), 255,
                  "Invalid save game:  checksum failed");
-    SaveGame::SetSection(SaveGame::kTimeSection, nullptr);
 }
 
 // A save whose file writes fail part way: the answer is 0, the after pass still runs,
@@ -318,7 +319,7 @@ TEST_F(SaveGameTest, AFailedSaveRunsTheAfterPassAndKeepsTheOldSlot) {
 
     int result = 0;
     {
-        FileSizeLimit small(2 * SaveGame::kBufferSize);
+        FileSizeLimit limit(2 * SaveGame::kBufferSize);
         result = k.engine->Save("GAME", 7, "second", kVersionText);
     }
 

@@ -1,6 +1,7 @@
 #include "SaveKernel.h"
 
 #include "Config.h"
+#include "RandomSeed.h"
 #include "Singletons.h"
 
 int SaveKernel::disc = 0;
@@ -10,20 +11,22 @@ bool SaveKernel::pmachineStarted = false;
 
 namespace {
 // The sections without a manager of their own here; 0x1003 and 0x1005 move no fields.
-const uint32_t kStandInWords[] = {
-    SaveGame::kPaletteSection, SaveGame::kGraphicsSection, SaveGame::kGlobalVarsSection,
-    SaveGame::kQuietSection,   SaveGame::kMessageSection,  SaveGame::kClassTableSection,
-    SaveGame::kSoundSection,   SaveGame::kScriptSection,
+const SaveSection kStandInSections[] = {
+    SaveSection::Palette, SaveSection::Graphics,   SaveSection::GlobalVars, SaveSection::Quiet,
+    SaveSection::Message, SaveSection::ClassTable, SaveSection::Sound,      SaveSection::Script,
 };
 } // namespace
 
-SaveKernel::SaveKernel() : mConfigFile(gConfigFileName) {
+SaveKernel::SaveKernel()
+    : randomSeed(SaveSection::Random, &gRandomSeed), mConfigFile(gConfigFileName),
+      mHooks(gSaveGameHooks) {
     errors.reset(new ("Test", __LINE__) KernelErrorMgr());
     gErrorMgr = errors.get();
-    for (uint32_t word : kStandInWords) {
-        bool fields = word != SaveGame::kGlobalVarsSection && word != SaveGame::kQuietSection;
-        standIns.emplace_back(new ("Test", __LINE__) StandIn(word, fields));
-        SaveGame::SetSection(word, standIns.back().get());
+    for (SaveSection section : kStandInSections) {
+        bool fields = section != SaveSection::GlobalVars && section != SaveSection::Quiet;
+        standIns.emplace_back(new ("Test", __LINE__) StandIn(section, fields));
+        RegisterSaveSection(section, standIns.back().get());
+        mRegistered.emplace_back(section, standIns.back().get());
     }
     disc = 0;
     soundsRestored = 0;
@@ -46,9 +49,9 @@ SaveKernel::SaveKernel() : mConfigFile(gConfigFileName) {
 SaveKernel::~SaveKernel() {
     gSaveGame = nullptr;
     gErrorMgr = nullptr;
-    for (uint32_t word : SaveGame::kWalk)
-        SaveGame::SetSection(word, nullptr);
-    gSaveGameHooks = SaveGameHooks();
+    for (const auto& [section, object] : mRegistered)
+        UnregisterSaveSection(section, object);
+    gSaveGameHooks = mHooks;
     gConfigFileName = mConfigFile;
 }
 
@@ -65,13 +68,15 @@ int SaveKernel::RestoreAndCatch(const char* name, uint16_t slot, const char* ver
 }
 
 void SaveKernel::EveryCheckpoint(KernelObject* object) {
-    for (uint32_t word : SaveGame::kWalk)
-        SaveGame::SetSection(word, object);
+    for (SaveSection section : kSaveWalk) {
+        RegisterSaveSection(section, object);
+        mRegistered.emplace_back(section, object);
+    }
 }
 
-StandIn& SaveKernel::At(uint32_t word) {
+StandIn& SaveKernel::At(SaveSection section) {
     for (auto& s : standIns)
-        if (s->word == word)
+        if (s->word == static_cast<uint32_t>(section))
             return *s;
     throw std::logic_error("no stand-in at that checkpoint");
 }

@@ -1,8 +1,9 @@
 // A kernel to save and restore: a sandbox, a memory arena, the time and event managers,
-// an error reporter, and stand-ins at the checkpoints of managers that are not built here
-// (each streams one value and counts the passes that reach it). The engine is gSaveGame,
-// its directory the configuration file's folder "C:\BELMOR\", and its hooks are caught:
-// the interpreter's restart throws PMachineStarted.
+// an error reporter, the random seed, and stand-ins in the sections of managers that are
+// not built here (each streams one value and counts the passes that reach it). The engine
+// is gSaveGame, its directory the configuration file's folder "C:\BELMOR\", and its hooks
+// are caught: the interpreter's restart throws PMachineStarted. The previous hooks come
+// back when the kernel goes.
 #pragma once
 
 #include "InputManagers.h"
@@ -10,6 +11,7 @@
 #include "KernelObject.h"
 #include "Sandbox.h"
 #include "SaveGame.h"
+#include "SaveSection.h"
 #include "TestArena.h"
 
 #include <cstdint>
@@ -21,9 +23,10 @@
 struct PMachineStarted {};
 
 struct StandIn : KernelObject {
-    StandIn(uint32_t word, bool fields) : word(word), fields(fields) {}
-    void BeginSaveRestore(SaveGame*, int) override { ++begins; }
-    void SaveRestore(SaveGame* stream, int saving) override {
+    StandIn(SaveSection section, bool fields)
+        : word(static_cast<uint32_t>(section)), fields(fields) {}
+    void BeginSaveRestore(SaveStream*, int) override { ++begins; }
+    void SaveRestore(SaveStream* stream, int saving) override {
         if (!fields)
             return;
         stream->SaveRestoreInt(&value, saving);
@@ -32,7 +35,7 @@ struct StandIn : KernelObject {
             stream->SaveRestore(&b, 1, saving);
         }
     }
-    void EndSaveRestore(SaveGame*, int) override { ++ends; }
+    void EndSaveRestore(SaveStream*, int) override { ++ends; }
 
     uint32_t word;
     bool fields;
@@ -61,7 +64,7 @@ public:
     std::filesystem::path SaveFile(const std::string& name) const;
     // Restore under the interpreter's restart: 1 when it was reached, else the answer.
     int RestoreAndCatch(const char* name, uint16_t slot, const char* version);
-    StandIn& At(uint32_t word);
+    StandIn& At(SaveSection section);
     // One object in every section of the walk (until the kernel goes).
     void EveryCheckpoint(KernelObject* object);
 
@@ -69,6 +72,8 @@ public:
     TestArena arena{1024 * 1024};
     InputManagers input{false};
     std::unique_ptr<KernelErrorMgr> errors;
+    // The application stands the process-wide seed in its section at start-up.
+    SaveSectionEntry randomSeed;
     std::vector<std::unique_ptr<StandIn>> standIns;
     std::unique_ptr<SaveGame> engine;
 
@@ -79,4 +84,7 @@ public:
 
 private:
     std::string mConfigFile;
+    SaveGameHooks mHooks;
+    // The stand-ins and EveryCheckpoint's objects, to take back when the kernel goes.
+    std::vector<std::pair<SaveSection, KernelObject*>> mRegistered;
 };

@@ -5,6 +5,7 @@
 #include "MemHandle.h"
 #include "Message.h"
 #include "MessageWriter.h"
+#include "RandomSeed.h"
 #include "ResourceInstall.h"
 #include "SaveGame.h"
 #include "Singletons.h"
@@ -37,12 +38,13 @@ protected:
         install.Start();
         gTimeMgr = &time;
         gErrorMgr = errors.get();
+        hooks = gSaveGameHooks;
         gSaveGameHooks.startPMachine = [] { throw Restarted{}; };
         gSaveGame = engine.get();
     }
     void TearDown() override {
         gSaveGame = nullptr;
-        gSaveGameHooks = SaveGameHooks();
+        gSaveGameHooks = hooks;
         gErrorMgr = nullptr;
         gTimeMgr = nullptr;
         install.Stop();
@@ -57,6 +59,9 @@ protected:
     WinTimeMgr time{false};
     std::unique_ptr<KernelErrorMgr> errors{new ("Test", __LINE__) KernelErrorMgr()};
     std::unique_ptr<SaveGame> engine{new ("Test", __LINE__) SaveGame()};
+    // The application stands the process-wide seed in its section at start-up.
+    SaveSectionEntry randomSeed{SaveSection::Random, &gRandomSeed};
+    SaveGameHooks hooks;
 };
 
 TEST_F(SaveResourcesTest, ResidentResourcesAndTheMessageStateComeBack) {

@@ -7,10 +7,13 @@
 #include "FramePresentation.h"
 #include "GameWindowClass.h"
 #include "KernelErrorMgr.h"
+#include "Message.h"
+#include "RandomSeed.h"
 #include "ResourceFiles.h"
 #include "ResourceMgr.h"
 #include "Sandbox.h"
 #include "SaveGame.h"
+#include "SaveSection.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
@@ -172,6 +175,37 @@ TEST_F(ZilAppTest, InitMakesTheManagersInOrder) {
     EXPECT_EQ(gMouse, nullptr);
     EXPECT_EQ(gPaletteMgr, nullptr);
     EXPECT_EQ(gGraphMgr, nullptr);
+}
+
+// What each section of a kernel save streams once the kernel is made, and nothing after it
+// is gone.
+TEST_F(ZilAppTest, TheManagersStandInTheSectionsOfAKernelSave) {
+    auto* app = new NotedApp;
+    char* table[2] = {nullptr, nullptr};
+    app->Init(1, table);
+    ASSERT_NE(gResourceMgr, nullptr);
+    const std::pair<SaveSection, KernelObject*> standing[] = {
+        {SaveSection::Memory, gMemoryMgr},
+        {SaveSection::Event, gEventMgr},
+        {SaveSection::Palette, gPaletteMgr},
+        {SaveSection::Graphics, gGraphMgr},
+        {SaveSection::Error, gErrorMgr},
+        {SaveSection::Random, &gRandomSeed},
+        {SaveSection::Message, &TheMessageSaver()},
+        {SaveSection::Time, gTimeMgr},
+    };
+    for (const auto& [section, object] : standing) {
+        SCOPED_TRACE(static_cast<uint32_t>(section));
+        ASSERT_NE(nullptr, object);
+        EXPECT_EQ(object, SaveSectionObject(section));
+    }
+    // The sections of the parts not made here.
+    for (SaveSection section : {SaveSection::GlobalVars, SaveSection::Quiet,
+                                SaveSection::ClassTable, SaveSection::Sound, SaveSection::Script})
+        EXPECT_EQ(nullptr, SaveSectionObject(section));
+    delete app;
+    for (SaveSection section : kSaveWalk)
+        EXPECT_EQ(nullptr, SaveSectionObject(section));
 }
 
 TEST_F(ZilAppTest, InitPaletteShowsBlackWithWhiteAt255) {

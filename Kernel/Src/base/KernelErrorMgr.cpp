@@ -5,7 +5,7 @@
 #include "KernelCursor.h"
 #include "KernelExit.h"
 #include "PathTranslate.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "Singletons.h"
 
 #include "winapi/Keyboard.h"
@@ -239,7 +239,7 @@ bool KernelErrorMgr::TearingDown() {
 
 void KernelErrorMgr::DebugText(const std::string&) {}
 
-void KernelErrorMgr::SaveRestore(SaveGame* stream, int saving) {
+void KernelErrorMgr::SaveRestore(SaveStream* stream, int saving) {
     stream->SaveRestore(mQuitText, sizeof mQuitText, saving);
     stream->SaveRestore(mSecondText, sizeof mSecondText, saving);
     mQuitText[kQuitCapacity] = '\0';

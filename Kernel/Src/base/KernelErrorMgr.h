@@ -14,6 +14,7 @@
 #include "FatalError.h"
 #include "KernelCursor.h"
 #include "KernelObject.h"
+#include "SaveSection.h"
 #include "ZilFormat.h"
 
 #include <span>
@@ -96,7 +97,7 @@ public:
     [[noreturn]] virtual void FatalBox(const std::string& text);
     virtual void DebugText(const std::string& text);
 
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 
     void SetQuitStr(const std::string& text);
     const char* QuitText() const { return mQuitText; }
@@ -129,6 +130,9 @@ protected:
     std::vector<std::string> mCache;
     char mQuitText[kQuitCapacity + 1] = {};
     char mSecondText[kQuitCapacity + 1] = {};
+
+private:
+    SaveSectionEntry mSaveSection{SaveSection::Error, this};
 };
 
 // Formats and writes a debug text to the debug output channel; returns its length.

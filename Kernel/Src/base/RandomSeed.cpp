@@ -1,6 +1,6 @@
 #include "RandomSeed.h"
 
-#include "SaveGame.h"
+#include "SaveStream.h"
 
 #include <ctime>
 
@@ -10,7 +10,7 @@ namespace {
 uint32_t gSeed = 0;
 } // namespace
 
-void RandomSeed::SaveRestore(SaveGame* stream, int saving) {
+void RandomSeed::SaveRestore(SaveStream* stream, int saving) {
     stream->SaveRestoreLong(&gSeed, saving);
 }
 

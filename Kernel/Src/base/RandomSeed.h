@@ -9,7 +9,7 @@
 // The seed's place in the kernel save walk; the seed itself is process-wide.
 class RandomSeed : public KernelObject {
 public:
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 };
 
 extern RandomSeed gRandomSeed;

@@ -1,7 +1,7 @@
 #include "TimeMgr.h"
 
 #include "ClockMilliseconds.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 
 namespace {
 // Milliseconds to ticks and back, 3 ticks per 50 milliseconds.
@@ -45,7 +45,7 @@ void TimeMgr::Resume() {
     mStart += GetMilliseconds() - mPauseTime;
 }
 
-void TimeMgr::SaveRestore(SaveGame* stream, int saving) {
+void TimeMgr::SaveRestore(SaveStream* stream, int saving) {
     uint32_t ticks = saving ? GetTicks() : 0;
     stream->SaveRestoreLong(&ticks, saving);
     if (!saving)

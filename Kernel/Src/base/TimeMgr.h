@@ -8,6 +8,7 @@
 #pragma once
 
 #include "KernelObject.h"
+#include "SaveSection.h"
 
 #include <cstdint>
 #include <ctime>
@@ -18,7 +19,7 @@ public:
     ~TimeMgr() override = default;
 
     // Saving writes the tick count (4 bytes); restoring sets it.
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 
     virtual uint32_t GetTicks();
     virtual uint32_t GetMilliseconds() = 0;
@@ -36,6 +37,9 @@ protected:
     uint32_t mStart = 0;     // clock value at tick 0
     uint32_t mPauseTime = 0; // clock value of the last pause
     bool mRunning = false;
+
+private:
+    SaveSectionEntry mSaveSection{SaveSection::Time, this};
 };
 
 class WinTimeMgr : public TimeMgr {

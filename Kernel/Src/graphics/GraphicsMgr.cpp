@@ -13,7 +13,7 @@
 #include "Plane.h"
 #include "PollMessages.h"
 #include "RobotPlayer.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "Singletons.h"
 
 #include <algorithm>
@@ -473,7 +473,7 @@ void GraphicsMgr::CheckHotRectangles(Qel_Point point) {
 
 // ---- Save and restore ------------------------------------------------------------------
 
-void GraphicsMgr::BeginSaveRestore(SaveGame*, int saving) {
+void GraphicsMgr::BeginSaveRestore(SaveStream*, int saving) {
     if (saving) {
         mSavedRobotStatus = GetRobotStatus();
         if (mRobot != nullptr)
@@ -483,7 +483,7 @@ void GraphicsMgr::BeginSaveRestore(SaveGame*, int saving) {
     }
 }
 
-void GraphicsMgr::SaveRestore(SaveGame* stream, int saving) {
+void GraphicsMgr::SaveRestore(SaveStream* stream, int saving) {
     int32_t hasRobot = mRobot != nullptr ? 1 : 0;
     stream->SaveRestoreInt(&hasRobot, saving);
     if (saving) {
@@ -502,7 +502,7 @@ void GraphicsMgr::SaveRestore(SaveGame* stream, int saving) {
     stream->SaveRestoreInt(&mSavedRobotScale.signal, saving);
 }
 
-void GraphicsMgr::EndSaveRestore(SaveGame*, int saving) {
+void GraphicsMgr::EndSaveRestore(SaveStream*, int saving) {
     if (saving) {
         if (mRobot != nullptr)
             mRobot->Reload();
@@ -523,7 +523,7 @@ void GraphicsMgr::EndSaveRestore(SaveGame*, int saving) {
         mRobot->SetFrame(mSavedRobot[5], params.x, params.y, params.priority);
 }
 
-void GraphicsMgr::Visit(Pass pass, SaveGame* stream, int saving) {
+void GraphicsMgr::Visit(Pass pass, SaveStream* stream, int saving) {
     if (KernelCursor* cursor = GetCursor())
         cursor->Visit(pass, stream, saving);
     (this->*pass)(stream, saving);

@@ -33,10 +33,10 @@ public:
     GraphicsMgr(const GraphicsMgr&) = delete;
     GraphicsMgr& operator=(const GraphicsMgr&) = delete;
 
-    void BeginSaveRestore(SaveGame* stream, int saving) override;
-    void SaveRestore(SaveGame* stream, int saving) override;
-    void EndSaveRestore(SaveGame* stream, int saving) override;
-    void Visit(Pass pass, SaveGame* stream, int saving) override;
+    void BeginSaveRestore(SaveStream* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
+    void EndSaveRestore(SaveStream* stream, int saving) override;
+    void Visit(Pass pass, SaveStream* stream, int saving) override;
 
     // Screen operations.
     virtual int DeletedPlaneMark() = 0;

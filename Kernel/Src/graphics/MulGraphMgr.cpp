@@ -5,7 +5,7 @@
 #include "Plane.h"
 #include "PlaneScroll.h"
 #include "RobotPlayer.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "ShowStyle.h"
 
 namespace {
@@ -221,7 +221,7 @@ void MulGraphMgr::CheckHotRectangles(Qel_Point point, int screen) {
         mgr->CheckHotRectangles(point);
 }
 
-void MulGraphMgr::BeginSaveRestore(SaveGame*, int saving) {
+void MulGraphMgr::BeginSaveRestore(SaveStream*, int saving) {
     if (saving)
         return;
     TerminateRobot();
@@ -235,7 +235,7 @@ void MulGraphMgr::BeginSaveRestore(SaveGame*, int saving) {
     }
 }
 
-void MulGraphMgr::SaveRestore(SaveGame* stream, int saving) {
+void MulGraphMgr::SaveRestore(SaveStream* stream, int saving) {
     stream->SaveRestoreInt(&mScreenCount, saving);
     stream->SaveRestoreInt(&mRobotOwner, saving);
     if (!saving) {
@@ -250,7 +250,7 @@ void MulGraphMgr::SaveRestore(SaveGame* stream, int saving) {
     }
 }
 
-void MulGraphMgr::Visit(Pass pass, SaveGame* stream, int saving) {
+void MulGraphMgr::Visit(Pass pass, SaveStream* stream, int saving) {
     for (GraphicsMgr* screen : mScreens)
         if (screen != nullptr)
             screen->Visit(pass, stream, saving);

@@ -7,6 +7,7 @@
 #include "KernelObject.h"
 #include "QelTypes.h"
 #include "RemapMgr.h"
+#include "SaveSection.h"
 
 #include <cstdint>
 
@@ -29,9 +30,9 @@ public:
     MulGraphMgr(const MulGraphMgr&) = delete;
     MulGraphMgr& operator=(const MulGraphMgr&) = delete;
 
-    void BeginSaveRestore(SaveGame* stream, int saving) override;
-    void SaveRestore(SaveGame* stream, int saving) override;
-    void Visit(Pass pass, SaveGame* stream, int saving) override;
+    void BeginSaveRestore(SaveStream* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
+    void Visit(Pass pass, SaveStream* stream, int saving) override;
 
     // The screen of the index; null for an empty slot or an index outside 0..4.
     virtual GraphicsMgr* GetScreen(int index);
@@ -103,6 +104,9 @@ protected:
     int32_t mRobotOwner = -1;
 
 private:
+    // After the remap manager's: the root stands over it in the section and visits it.
+    SaveSectionEntry mSaveSection{SaveSection::Graphics, this};
+
     // The screen that holds the plane, or null.
     GraphicsMgr* ScreenOfPlane(int32_t planeId) const;
 };

@@ -4,7 +4,7 @@
 #include "KernelErrorMgr.h"
 #include "PaletteHost.h"
 #include "RemapMgr.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -448,14 +448,14 @@ void PalWork::ApplyFades() {
 
 // Save and restore.
 
-void PalWork::BeginSaveRestore(SaveGame*, int saving) {
+void PalWork::BeginSaveRestore(SaveStream*, int saving) {
     if (saving)
         return;
     FreeCycles();
     FreeVaryPalettes();
 }
 
-void PalWork::SaveRestore(SaveGame* stream, int saving) {
+void PalWork::SaveRestore(SaveStream* stream, int saving) {
     if (!saving)
         ++mVersion;
     for (int32_t* field : {&mVaryDirection, &mVaryPercent, &mVaryTargetPercent, &mVaryFirst,

@@ -10,7 +10,7 @@
 
 class HardwarePalette;
 class PaletteData;
-class SaveGame;
+class SaveStream;
 
 // One colour cycle: colours first .. first+count-1 rotate by position in the next palette.
 struct PalCycle : public Tracked {
@@ -78,8 +78,8 @@ public:
     // Hands current to the hardware when it changed or a submit is forced; 1 when it did.
     int UpdateHardware(HardwarePalette& hardware);
 
-    void BeginSaveRestore(SaveGame* stream, int saving);
-    void SaveRestore(SaveGame* stream, int saving);
+    void BeginSaveRestore(SaveStream* stream, int saving);
+    void SaveRestore(SaveStream* stream, int saving);
 
     // State for inspection.
     const PalCycle* Cycle(int place) const { return mCycles[place]; }

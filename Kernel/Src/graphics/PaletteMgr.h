@@ -6,6 +6,7 @@
 
 #include "HardwarePalette.h"
 #include "KernelObject.h"
+#include "SaveSection.h"
 
 #include <cstdint>
 
@@ -47,6 +48,9 @@ public:
     virtual void ResetFade() = 0;
     virtual int UpdateHardware() = 0;
     virtual void Realize(int screen) = 0;
+
+private:
+    SaveSectionEntry mSaveSection{SaveSection::Palette, this};
 };
 
 class PalWork;
@@ -55,8 +59,8 @@ class PalWork;
 // to the manager's PalWork.
 class WinPalMgrBase : public PaletteMgr {
 public:
-    void BeginSaveRestore(SaveGame* stream, int saving) override;
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void BeginSaveRestore(SaveStream* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 
     const Palette& GetCurrent() override;
     const Palette& GetSource() override;

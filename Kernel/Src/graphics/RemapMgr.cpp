@@ -3,7 +3,7 @@
 #include "KernelErrorMgr.h"
 #include "Palette.h"
 #include "PaletteMgr.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "Singletons.h"
 
 #include <algorithm>
@@ -307,12 +307,12 @@ int RemapMgr::UpdatePalette(int changed) {
     return result;
 }
 
-void RemapMgr::BeginSaveRestore(SaveGame*, int saving) {
+void RemapMgr::BeginSaveRestore(SaveStream*, int saving) {
     if (!saving)
         FreeAll();
 }
 
-void RemapMgr::SaveRestore(SaveGame* stream, int saving) {
+void RemapMgr::SaveRestore(SaveStream* stream, int saving) {
     if (!saving)
         FreeAll();
     int32_t activeCount = gRemapState.activeCount;

@@ -7,6 +7,7 @@
 
 #include "CelRemap.h"
 #include "KernelObject.h"
+#include "SaveSection.h"
 
 #include <cstdint>
 
@@ -86,8 +87,8 @@ public:
     // an entry of some table changed.
     int UpdatePalette(int changed);
 
-    void BeginSaveRestore(SaveGame* stream, int saving) override;
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void BeginSaveRestore(SaveStream* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 
     // The record of a remap colour, or null.
     Remap* Record(int color) const;
@@ -98,6 +99,8 @@ private:
     void FreeAll();
 
     Remap* mRemaps[kRemapTableCount] = {};
+    // The graphics root stands over it in the graphics section while there is one.
+    SaveSectionEntry mSaveSection{SaveSection::Graphics, this};
 };
 
 // The remap manager the palette manager's frame check reaches (the one embedded in the

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class SaveGame;
+class SaveStream;
 
 // What a robot is started with.
 struct RobotParams {
@@ -42,7 +42,7 @@ public:
     // frame, state) and then its 16-byte scale, which a restore reads back into the
     // graphics manager; after a restore it is shown at its saved frame again.
     virtual void ReleaseMemory() = 0;
-    virtual void SaveRestore(SaveGame* stream, int saving) = 0;
+    virtual void SaveRestore(SaveStream* stream, int saving) = 0;
     virtual void Reload() = 0;
     virtual void SetFrame(int32_t frame, int32_t x, int32_t y, int32_t priority) = 0;
 };

@@ -9,7 +9,7 @@
 #include "KernelHeap.h"
 #include "PaletteMgr.h"
 #include "PixelBuffer.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "ShellBoxes.h"
 #include "Singletons.h"
 #include "WinGraphMgr.h"
@@ -443,7 +443,7 @@ void WinCursor::CursorTimerHandler() {
 
 // ---- Save and restore ------------------------------------------------------------------
 
-void WinCursor::SaveRestore(SaveGame* stream, int saving) {
+void WinCursor::SaveRestore(SaveStream* stream, int saving) {
     // A restore keeps the cursor's own image: the saved view, loop and cel are read past.
     int32_t image[3] = {mInfo.view, mInfo.loop, mInfo.cel};
     for (int32_t& value : image)
@@ -461,7 +461,7 @@ void WinCursor::SaveRestore(SaveGame* stream, int saving) {
     }
 }
 
-void WinCursor::EndSaveRestore(SaveGame*, int saving) {
+void WinCursor::EndSaveRestore(SaveStream*, int saving) {
     if (saving)
         return;
     mRestriction = mSavedRestriction;

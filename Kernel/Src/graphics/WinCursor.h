@@ -58,8 +58,8 @@ public:
     void SetMouse(WinMouse* mouse) override;
     int GetHideCount() override { return mHideCount; }
 
-    void SaveRestore(SaveGame* stream, int saving) override;
-    void EndSaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
+    void EndSaveRestore(SaveStream* stream, int saving) override;
 
     // The periodic handler that follows the pointer (registered while a cursor is in the
     // list).

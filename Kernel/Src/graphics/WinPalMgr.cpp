@@ -8,10 +8,10 @@ WinPalMgr::~WinPalMgr() {
     delete mPalette;
 }
 
-void WinPalMgrBase::BeginSaveRestore(SaveGame* stream, int saving) {
+void WinPalMgrBase::BeginSaveRestore(SaveStream* stream, int saving) {
     Work().BeginSaveRestore(stream, saving);
 }
-void WinPalMgrBase::SaveRestore(SaveGame* stream, int saving) {
+void WinPalMgrBase::SaveRestore(SaveStream* stream, int saving) {
     Work().SaveRestore(stream, saving);
 }
 

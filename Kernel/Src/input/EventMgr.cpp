@@ -39,7 +39,7 @@ void EventMgr::SetHotRectCheck(HotRectCheck check) {
     gHotRectCheck = check;
 }
 
-void EventMgr::EndSaveRestore(SaveGame*, int saving) {
+void EventMgr::EndSaveRestore(SaveStream*, int saving) {
     if (!saving)
         Flush(kEventAll);
 }

@@ -9,6 +9,7 @@
 
 #include "KernelEvent.h"
 #include "KernelObject.h"
+#include "SaveSection.h"
 
 class WinKeyMap;
 
@@ -22,7 +23,7 @@ public:
     ~EventMgr() override = default;
 
     // A restore flushes every pending event; nothing of the queue is saved.
-    void EndSaveRestore(SaveGame* stream, int saving) override;
+    void EndSaveRestore(SaveStream* stream, int saving) override;
 
     virtual int GetModifiers();
     // 1 when no mouse-up event is pending.
@@ -53,6 +54,9 @@ protected:
     KernelEvent mRing[kRingSize];
     int mStart = 0; // first pending slot
     int mEnd = 0;   // next slot to write
+
+private:
+    SaveSectionEntry mSaveSection{SaveSection::Event, this};
 };
 
 class WinEventMgr : public EventMgr {

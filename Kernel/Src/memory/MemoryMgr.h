@@ -18,6 +18,7 @@
 #pragma once
 
 #include "KernelObject.h"
+#include "SaveSection.h"
 
 #include <cstdint>
 #include <string>
@@ -237,7 +238,7 @@ public:
     // asked about (No ends the program with exit code 2). Restoring frees the resident
     // blocks and puts every saved block back under its number; the resident list is left
     // in block 46 for the save engine. Every number read is checked.
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 
     // Non-zero, below the descriptor count, neither vacant nor free.
     bool IsValid(uint16_t handle) const {
@@ -321,8 +322,8 @@ private:
     void SetPad(int i, uint32_t requested);
 
     // Save and restore.
-    void SaveBlocks(SaveGame* stream);
-    void RestoreBlocks(SaveGame* stream);
+    void SaveBlocks(SaveStream* stream);
+    void RestoreBlocks(SaveStream* stream);
     // Whether the block goes into a save; asks about the ones that can't (ask false
     // counts them as written).
     bool WritesBlock(int i, bool ask);
@@ -364,6 +365,9 @@ private:
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
     bool mMoveOnAlloc = false;
+
+private:
+    SaveSectionEntry mSaveSection{SaveSection::Memory, this};
 };
 
 // Allocation and release, inline: the hot paths of every user.

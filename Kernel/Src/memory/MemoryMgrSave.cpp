@@ -10,14 +10,18 @@
 // A block's size is counted from the address its user sees, so a block whose front was
 // trimmed comes back starting there; its requested size after a restore is that size.
 // Number 46 holds the resident list between a restore and the save engine's reload; it is
-// never saved, listed or restored into.
+// never saved, listed or restored into. The save engine asks for the list, and for the
+// size of the area, through its hooks, which this file installs at start-up.
 #include "MemoryMgr.h"
 #include "MemoryMgrInternal.h"
 
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "SaveGame.h"
+#include "SaveStream.h"
+#include "Singletons.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -41,9 +45,39 @@ void PutLE32(uint8_t* p, uint32_t v) {
         p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+size_t AreaSizeForSave() {
+    return gMemoryMgr != nullptr ? gMemoryMgr->AreaSize() : 0;
+}
+
+// The list block: n records {flags u32}, then n resource numbers (u16), n at most 50. The
+// block is freed.
+std::vector<SavedResource> TakeResidentList() {
+    constexpr uint16_t kList = MemoryMgr::kResidentListHandle;
+    std::vector<SavedResource> list;
+    if (gMemoryMgr == nullptr || !gMemoryMgr->IsValid(kList))
+        return list;
+    const MemDescriptor& block = gMemoryMgr->Descriptor(kList);
+    const uint32_t n = std::min<uint32_t>(block.Requested() / 6, MemoryMgr::kMaxResidentEntries);
+    const auto* p = static_cast<const uint8_t*>(block.Address());
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t flags = p[4 * k] | uint32_t{p[4 * k + 1]} << 8;
+        const uint16_t number = static_cast<uint16_t>(p[4 * n + 2 * k] | p[4 * n + 2 * k + 1] << 8);
+        list.push_back(
+            {static_cast<int>(flags & kMemTypeMask), number, (flags & kKeepPurgeable) == 0});
+    }
+    gMemoryMgr->Free(kList);
+    return list;
+}
+
+const bool gSaveHooksInstalled = [] {
+    gSaveGameHooks.memorySize = AreaSizeForSave;
+    gSaveGameHooks.takeResidentList = TakeResidentList;
+    return true;
+}();
+
 } // namespace
 
-void MemoryMgr::SaveRestore(SaveGame* stream, int saving) {
+void MemoryMgr::SaveRestore(SaveStream* stream, int saving) {
     if (saving)
         SaveBlocks(stream);
     else
@@ -72,7 +106,7 @@ bool MemoryMgr::WritesBlock(int i, bool ask) {
     return false;
 }
 
-void MemoryMgr::SaveBlocks(SaveGame* stream) {
+void MemoryMgr::SaveBlocks(SaveStream* stream) {
     uint32_t residentFlags[kMaxResidentEntries];
     uint16_t residentTags[kMaxResidentEntries];
     uint32_t r = 0;
@@ -151,7 +185,7 @@ void MemoryMgr::ClearForRestore(int h) {
     D(h).addrNext = D(h).addrPrev = -1;
 }
 
-void MemoryMgr::RestoreBlocks(SaveGame* stream) {
+void MemoryMgr::RestoreBlocks(SaveStream* stream) {
     // The resources of the running game go; the restored game's come back afterwards.
     for (uint32_t i = kTableHandle + 1; i < mCount; ++i)
         if (Live(static_cast<int>(i)) && (D(static_cast<int>(i)).flags & kMemResident) != 0)

@@ -4,7 +4,7 @@
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
 #include "ResourceMgr.h"
-#include "SaveGame.h"
+#include "SaveStream.h"
 #include "Singletons.h"
 #include "ZilFormat.h"
 
@@ -412,7 +412,7 @@ uint16_t MessageStack::HandleAt(int index) {
     return index >= 0 && index < kDepth ? State().stack[index] : 0;
 }
 
-void MessageSaver::SaveRestore(SaveGame* stream, int saving) {
+void MessageSaver::SaveRestore(SaveStream* stream, int saving) {
     MessageState& s = State();
     stream->SaveRestoreShort(&s.last.module, saving);
     stream->SaveRestoreInt(&s.last.noun, saving);

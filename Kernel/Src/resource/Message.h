@@ -148,7 +148,7 @@ public:
 // record (the stack's blocks are saved with the memory manager's).
 class MessageSaver : public KernelObject {
 public:
-    void SaveRestore(SaveGame* stream, int saving) override;
+    void SaveRestore(SaveStream* stream, int saving) override;
 };
 MessageSaver& TheMessageSaver();
 

@@ -5,10 +5,13 @@
 #include "FileLayer.h"
 #include "KernelCursor.h"
 #include "KernelErrorMgr.h"
+#include "MemHandle.h"
+#include "Message.h"
 #include "ResFile.h"
 #include "ResLoader.h"
 #include "ResType.h"
 #include "ResVolume.h"
+#include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "ZilFormat.h"
@@ -44,6 +47,28 @@ int LoaderPendingService() {
     return LoaderWorkPending() ? 1 : 0;
 }
 
+// The disc recorded for the current drive, for a saved game; 0 (any disc) without drives
+// or while the drive's disc is not known.
+int SavedGameDisc() {
+    if (gResourceMgr == nullptr)
+        return 0;
+    return std::max(gResourceMgr->DiscOfDrive(gResourceMgr->CurrentDrive()), 0);
+}
+
+// After a restore, a listed resource the manager does not hold is loaded when it exists.
+// Held or loaded, it is made resident unless its record says otherwise: a copy still held
+// at this point is a purgeable one (the restore freed every resident block), and leaving
+// it so would lose the lock the saved game had on it.
+void ReloadSavedResource(int type, uint16_t number, bool makeResident) {
+    if (gResourceMgr == nullptr)
+        return;
+    uint16_t handle = gResourceMgr->Find(type, number);
+    if (handle == 0 && gResourceMgr->Exists(type, number))
+        handle = gResourceMgr->Get(type, number, 0);
+    if (handle != 0 && makeResident)
+        MemHandle(handle).MakeResident();
+}
+
 } // namespace
 
 ResourceMgr::AudioVolumesReopen gAudioVolumesReopen = nullptr;
@@ -75,6 +100,9 @@ ResourceMgr::ResourceMgr() {
     gMemoryHooks.lastResource = LastResourceName;
     gShellServices.loaderPending = LoaderPendingService;
     gShellServices.loaderService = LoaderPump;
+    gSaveGameHooks.currentDisc = SavedGameDisc;
+    gSaveGameHooks.reloadResource = ReloadSavedResource;
+    RegisterSaveSection(SaveSection::Message, &TheMessageSaver());
     DeleteSwapFiles(0, "swp");
     mLoadingCursor = 0;
     // The loader comes first: a disc change waits for it.
@@ -122,7 +150,12 @@ ResourceMgr::~ResourceMgr() {
             gMemoryHooks.lastResource = nullptr;
         gShellServices.loaderPending = nullptr;
         gShellServices.loaderService = nullptr;
+        if (gSaveGameHooks.currentDisc == SavedGameDisc)
+            gSaveGameHooks.currentDisc = nullptr;
+        if (gSaveGameHooks.reloadResource == ReloadSavedResource)
+            gSaveGameHooks.reloadResource = nullptr;
     }
+    UnregisterSaveSection(SaveSection::Message, &TheMessageSaver());
 }
 
 // ---------------------------------------------------------------------------------------

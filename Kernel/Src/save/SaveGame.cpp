@@ -2,27 +2,16 @@
 
 #include "Config.h"
 #include "DiskErrorMgr.h"
-#include "EventMgr.h"
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
-#include "MemHandle.h"
-#include "MemoryMgr.h"
-#include "Message.h"
-#include "MulGraphMgr.h"
-#include "PaletteMgr.h"
 #include "PathTranslate.h"
-#include "RandomSeed.h"
-#include "RemapMgr.h"
-#include "ResourceMgr.h"
 #include "Singletons.h"
-#include "TimeMgr.h"
 
 #include "winapi/HostPath.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 SaveGameHooks gSaveGameHooks;
 
@@ -31,61 +20,26 @@ namespace {
 // Raised by a write that fails; the running operation catches it and answers 0.
 struct SaveAbort {};
 
-constexpr size_t kWalkLength = std::size(SaveGame::kWalk);
-KernelObject* gSections[kWalkLength] = {};
-
 const char kCatalogKind[] = "Catalog base name (%s) is longer than 6 characters";
 const char kSlotKind[] = "Restore/Save file base name (%s) is longer than 6 characters";
 const char kChecksumFailed[] = "Invalid save game:  checksum failed";
 const char kWrongSection[] = "Error restoring saved game: %X";
 
-// Flag bit of a resident-list record: the resource is not made resident again.
-constexpr uint8_t kKeepPurgeable = 0x04;
-
-int WalkIndex(uint32_t word) {
-    for (size_t i = 0; i < kWalkLength; ++i)
-        if (SaveGame::kWalk[i] == word)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // The most a slot file may hold or expand to: the memory area, which holds nearly all
 // of a kernel's state, and room for the other sections.
 size_t ContentLimit() {
     constexpr size_t kOtherSections = size_t{16} << 20;
-    return (gMemoryMgr != nullptr ? gMemoryMgr->AreaSize() : 0) + kOtherSections;
+    return (gSaveGameHooks.memorySize != nullptr ? gSaveGameHooks.memorySize() : 0) +
+           kOtherSections;
 }
 
 uint32_t EstimateForFileLayer() {
     return gSaveGame != nullptr ? gSaveGame->SizeEstimate() : 0;
 }
 
-// The disc recorded for the resource manager's current drive; 0 (any disc) without drives
-// or while the drive's disc is not known.
+// 0 (any disc) while no one tells.
 int CurrentDisc() {
-    if (gSaveGameHooks.currentDisc != nullptr)
-        return gSaveGameHooks.currentDisc();
-    if (gResourceMgr == nullptr)
-        return 0;
-    return std::max(gResourceMgr->DiscOfDrive(gResourceMgr->CurrentDrive()), 0);
-}
-
-// A listed resource the resource manager does not hold is loaded when it exists. Held or
-// loaded, it is made resident unless its record says otherwise: a copy still held at this
-// point is a purgeable one (the restore freed every resident block), and leaving it so
-// would lose the lock the saved game had on it.
-void ReloadResource(int type, uint16_t number, bool makeResident) {
-    if (gSaveGameHooks.reloadResource != nullptr) {
-        gSaveGameHooks.reloadResource(type, number, makeResident);
-        return;
-    }
-    if (gResourceMgr == nullptr)
-        return;
-    uint16_t handle = gResourceMgr->Find(type, number);
-    if (handle == 0 && gResourceMgr->Exists(type, number))
-        handle = gResourceMgr->Get(type, number, 0);
-    if (handle != 0 && makeResident)
-        MemHandle(handle).MakeResident();
+    return gSaveGameHooks.currentDisc != nullptr ? gSaveGameHooks.currentDisc() : 0;
 }
 
 uint32_t ReadLE32(const uint8_t* p) {
@@ -290,57 +244,19 @@ void SaveGame::FinishFile() {
 // ---------------------------------------------------------------------------------------
 // The walk
 
-void SaveGame::SetSection(uint32_t word, KernelObject* object) {
-    int i = WalkIndex(word);
-    if (i < 0)
-        KernelErrorMgr::Fatal("No section of the kernel save has the checkpoint %X", word);
-    gSections[i] = object;
-}
-
-KernelObject* SaveGame::Section(uint32_t word) {
-    int i = WalkIndex(word);
-    if (i < 0)
-        return nullptr;
-    if (gSections[i] != nullptr)
-        return gSections[i];
-    switch (word) {
-    case kMemorySection:
-        return gMemoryMgr;
-    case kEventSection:
-        return gEventMgr;
-    case kPaletteSection:
-        return gPaletteMgr;
-    case kGraphicsSection:
-        // The graphics root visits its screens and its remap manager; the remap manager
-        // stands in the section while no graphics root is made.
-        if (gGraphMgr != nullptr)
-            return gGraphMgr;
-        return gRemapMgr;
-    case kErrorSection:
-        return gErrorMgr;
-    case kRandomSection:
-        return &gRandomSeed;
-    case kMessageSection:
-        return &TheMessageSaver();
-    case kTimeSection:
-        return gTimeMgr;
-    default:
-        return nullptr;
-    }
-}
-
 void SaveGame::VisitAll(KernelObject::Pass pass, int saving) {
-    for (uint32_t word : kWalk) {
-        Checkpoint(word, pass, saving);
-        mSection = word;
-        if (KernelObject* object = Section(word))
+    for (SaveSection section : kSaveWalk) {
+        Checkpoint(section, pass, saving);
+        mSection = static_cast<uint32_t>(section);
+        if (KernelObject* object = SaveSectionObject(section))
             object->Visit(pass, this, saving);
     }
 }
 
-void SaveGame::Checkpoint(uint32_t word, KernelObject::Pass pass, int saving) {
+void SaveGame::Checkpoint(SaveSection section, KernelObject::Pass pass, int saving) {
     if (pass != &KernelObject::SaveRestore)
         return;
+    const uint32_t word = static_cast<uint32_t>(section);
     mSection = word;
     uint32_t value = word;
     SaveRestoreLong(&value, saving);
@@ -501,32 +417,21 @@ int SaveGame::Restore(const char* name, uint16_t slot, const char* versionText) 
     ReloadResidentResources();
     if (gSaveGameHooks.restoreSounds != nullptr)
         gSaveGameHooks.restoreSounds();
-    if (gTimeMgr != nullptr)
-        gTimeMgr->Reserved10();
+    if (gSaveGameHooks.timeRestored != nullptr)
+        gSaveGameHooks.timeRestored();
     if (gSaveGameHooks.startPMachine != nullptr)
         gSaveGameHooks.startPMachine();
     return 1;
 }
 
-// The memory manager's restore leaves the list of resources that were held resident in
-// block 46: n records of 4 bytes (type, flags, 2 more), then n resource numbers. They come
-// back from the last to the first, and the block is freed.
+// The resources come back from the last of the list to the first.
 void SaveGame::ReloadResidentResources() {
-    constexpr uint16_t kList = MemoryMgr::kResidentListHandle;
-    if (gMemoryMgr == nullptr || !gMemoryMgr->IsValid(kList))
+    if (gSaveGameHooks.takeResidentList == nullptr)
         return;
-    const MemDescriptor& list = gMemoryMgr->Descriptor(kList);
-    uint32_t n = std::min<uint32_t>(list.Requested() / 6, MemoryMgr::kMaxResidentEntries);
-    // Copied out first: loading a resource may move the block.
-    uint8_t records[MemoryMgr::kMaxResidentEntries * 6];
-    std::memcpy(records, list.Address(), n * 6);
-    gMemoryMgr->Free(kList);
-    for (uint32_t k = n; k-- > 0;) {
-        int type = records[k * 4];
-        bool makeResident = (records[k * 4 + 1] & kKeepPurgeable) == 0;
-        uint16_t number = ReadLE16(records + n * 4 + k * 2);
-        ReloadResource(type, number, makeResident);
-    }
+    const std::vector<SavedResource> list = gSaveGameHooks.takeResidentList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (gSaveGameHooks.reloadResource != nullptr)
+            gSaveGameHooks.reloadResource(it->type, it->number, it->makeResident);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -14,9 +14,10 @@
 // Catalogue: entries {slot u16, description 36 bytes, zero-padded}, newest first, at most
 // 20, ended by 0xFFFF.
 //
-// Every manager moves its fields through SaveRestore and its typed forms, one code path
-// for writing (saving = 1) and reading (saving = 0). Outside an operation the stream runs
-// over an in-memory buffer (StartMemory), which managers' own tests use.
+// Every manager moves its fields through the field stream (SaveStream), one code path
+// for writing (saving = 1) and reading (saving = 0), and stands in its own section of the
+// walk (SaveSection.h). Outside an operation the stream runs over an in-memory buffer
+// (StartMemory), which managers' own tests use.
 //
 // A save writes a temporary file in the save folder and renames it over the slot file
 // only when the stream is complete, so an existing slot survives a failed save; the
@@ -27,29 +28,48 @@
 
 #include "KernelObject.h"
 #include "SaveCodec.h"
+#include "SaveSection.h"
+#include "SaveStream.h"
 #include "TrackedAlloc.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The parts of the kernel the engine calls but does not own; set by their owners. Unset,
-// the first two go to the resource manager (gResourceMgr) and the others do nothing.
+// A resource that was resident in the saved game, to bring back after a restore.
+struct SavedResource {
+    int type = 0;
+    uint16_t number = 0;
+    bool makeResident = true;
+};
+
+// The parts of the kernel the engine calls but does not own; set by their owners (the
+// resource manager sets the disc and the reload, the memory layer the size and the list,
+// the application the time). Unset, a hook does nothing: a number it gives is 0, a list
+// it gives is empty.
 struct SaveGameHooks {
     // The current disc number.
     int (*currentDisc)() = nullptr;
     // Brings one listed resource back after a restore: when the resource manager does not
     // hold it and it exists, loads it, and makes it resident when asked.
     void (*reloadResource)(int type, uint16_t number, bool makeResident) = nullptr;
+    // The bytes of the memory area: a slot file holds and expands to at most these and
+    // room for the other sections.
+    size_t (*memorySize)() = nullptr;
+    // Takes the list of the resources that were resident in the saved game, which the
+    // memory section's restore leaves, in the list's order; the list is gone afterwards.
+    std::vector<SavedResource> (*takeResidentList)() = nullptr;
     // Restarts the sounds that were playing when the game was saved.
     void (*restoreSounds)() = nullptr;
+    // Tells the time manager that a restore is complete.
+    void (*timeRestored)() = nullptr;
     // Starts the interpreter from its beginning after a successful restore; does not
     // come back. Unset, Restore answers 1.
     void (*startPMachine)() = nullptr;
 };
 extern SaveGameHooks gSaveGameHooks;
 
-class SaveGame : public Tracked {
+class SaveGame final : public Tracked, public SaveStream {
 public:
     static constexpr int32_t kVersion = 21;
     static constexpr uint32_t kVersionTextMax = 99; // characters, without the zero
@@ -66,26 +86,6 @@ public:
     static constexpr uint32_t kBufferSize = 10240;
     static constexpr uint32_t kBufferCapacity = kBufferSize - 16;
 
-    // The walk: each section's checkpoint word, in order.
-    static constexpr uint32_t kMemorySection = 0x1000;
-    static constexpr uint32_t kEventSection = 0x1001;
-    static constexpr uint32_t kPaletteSection = 0x2002;
-    static constexpr uint32_t kGraphicsSection = 0x1002;
-    static constexpr uint32_t kGlobalVarsSection = 0x1003;
-    static constexpr uint32_t kErrorSection = 0x1004;
-    static constexpr uint32_t kQuietSection = 0x1005;
-    static constexpr uint32_t kRandomSection = 0x1006;
-    static constexpr uint32_t kMessageSection = 0x1007;
-    static constexpr uint32_t kClassTableSection = 0x1008;
-    static constexpr uint32_t kSoundSection = 0x1009;
-    static constexpr uint32_t kScriptSection = 0x100A;
-    static constexpr uint32_t kTimeSection = 0x100B;
-    static constexpr uint32_t kWalk[] = {
-        kMemorySection, kEventSection,  kPaletteSection, kGraphicsSection, kGlobalVarsSection,
-        kErrorSection,  kQuietSection,  kRandomSection,  kMessageSection,  kClassTableSection,
-        kSoundSection,  kScriptSection, kTimeSection,
-    };
-
     // The directory starts as the drive and folder of the configuration file.
     SaveGame();
     ~SaveGame();
@@ -93,43 +93,31 @@ public:
     SaveGame& operator=(const SaveGame&) = delete;
 
     // ---- The field stream.
-    void SaveRestore(void* data, uint32_t length, int saving);
-    void SaveRestoreShort(void* data, int saving) { SaveRestore(data, 2, saving); }
-    void SaveRestoreInt(void* data, int saving) { SaveRestore(data, 4, saving); }
-    void SaveRestoreLong(void* data, int saving) { SaveRestore(data, 4, saving); }
-    // A zero-terminated text of at most capacity bytes including the terminator; when
-    // reading, a text that does not end within the capacity is cut and marks the stream
-    // as failed (a restore ends with the damaged-file error).
-    void SaveRestoreString(char* text, uint32_t capacity, int saving);
+    void SaveRestore(void* data, uint32_t length, int saving) override;
+    // When reading during a restore, a text cut at its capacity ends the restore with the
+    // damaged-file error.
+    void SaveRestoreString(char* text, uint32_t capacity, int saving) override;
 
     // Starts a stream over memory: for writing (empty) or reading the given bytes.
     void StartMemory(std::string bytes = std::string());
     const std::string& MemoryBytes() const { return mBytes; }
-    // Counting mode: fields only add to the count.
     void SetCounting(bool on) { mCounting = on; }
-    bool Counting() const { return mCounting; }
+    bool Counting() const override { return mCounting; }
     uint32_t Count() const { return mCount; }
     int32_t Checksum() const { return static_cast<int32_t>(mChecksum); }
-    // True once a read ran past the end of the data.
-    bool Failed() const { return mFailed; }
-    // A number read from a saved game that can't be right ends the program with an error
-    // naming it (the file passed its checks, so it comes from another build or was made
-    // by hand, and the restore has already changed the kernel).
-    [[noreturn]] void Invalid(const char* what, uint32_t value) const;
+    bool Failed() const override { return mFailed; }
+    // The error names the section being streamed (the file passed its checks, so it comes
+    // from another build or was made by hand, and the restore has already changed the
+    // kernel).
+    [[noreturn]] void Invalid(const char* what, uint32_t value) const override;
 
     // ---- The walk.
     // Runs the pass over every section in the walk's order, each section's checkpoint
-    // first.
+    // first, then the object standing in it (SaveSectionObject), if any.
     void VisitAll(KernelObject::Pass pass, int saving);
-    // In the fields pass only: streams the word; when restoring, a word other than the
-    // one expected ends the program ("Error restoring saved game: %X").
-    void Checkpoint(uint32_t word, KernelObject::Pass pass, int saving);
-    // The object that stands in a section: the one set for the word, else the kernel
-    // singleton of that section (memory, events, palette, the remap manager for the
-    // graphics, errors, random seed, the message saver, time), else none (the section
-    // then has its checkpoint word alone). Set null to clear.
-    static void SetSection(uint32_t word, KernelObject* object);
-    static KernelObject* Section(uint32_t word);
+    // In the fields pass only: streams the section's word; when restoring, a word other
+    // than the one expected ends the program ("Error restoring saved game: %X").
+    void Checkpoint(SaveSection section, KernelObject::Pass pass, int saving);
 
     // ---- Operations. name is the base name (at most 6 characters, else fatal).
     // 1 success, 0 failure.

@@ -8,6 +8,7 @@
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "Palette.h"
+#include "RandomSeed.h"
 #include "ResourceMgr.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
@@ -41,6 +42,12 @@ ZilApp* gCurrent = nullptr;
 // root's cursor.
 KernelCursor* RootCursor() {
     return gGraphMgr != nullptr ? gGraphMgr->GetCursor() : nullptr;
+}
+
+// The time manager's part of a restore, once everything else is back.
+void TimeRestored() {
+    if (gTimeMgr != nullptr)
+        gTimeMgr->Reserved10();
 }
 
 template <class T> void Destroy(T*& manager) {
@@ -106,6 +113,9 @@ void ZilApp::Init(int count, char** table) {
     StartSound();
     InitComplete();
     gSaveGame = new ("Zil", 134) SaveGame();
+    // The random seed is process-wide: the kernel stands it in its section.
+    RegisterSaveSection(SaveSection::Random, &gRandomSeed);
+    gSaveGameHooks.timeRestored = TimeRestored;
     // "-c": the view shown as the cursor while resources load, held locked.
     constexpr int kCursorOption = 1;
     const Config::Option* cursor = gConfig != nullptr ? gConfig->GetOption(kCursorOption) : nullptr;
@@ -138,6 +148,9 @@ void ZilApp::TearDown() {
     if (gShellServices.vmdClose)
         gShellServices.vmdClose();
     Destroy(gSaveGame);
+    UnregisterSaveSection(SaveSection::Random, &gRandomSeed);
+    if (gSaveGameHooks.timeRestored == TimeRestored)
+        gSaveGameHooks.timeRestored = nullptr;
     Destroy(gTimeMgr);
     // Nothing reaches the mice through the current mouse once they start to go.
     gMouse = nullptr;

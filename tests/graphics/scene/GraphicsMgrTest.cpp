@@ -178,7 +178,7 @@ struct NotedRobot : RobotPlayer {
     int32_t Status() override { return kRobotPlaying; }
     void ReleaseMemory() override { gRobotSteps.push_back("release"); }
     void Reload() override { gRobotSteps.push_back("reload"); }
-    void SaveRestore(SaveGame* stream, int saving) override {
+    void SaveRestore(SaveStream* stream, int saving) override {
         int32_t values[11] = {params.resource,  params.planeId,     params.x,
                               params.y,         params.priority,    17,
                               kRobotPlaying,    params.scale.x,     params.scale.y,
