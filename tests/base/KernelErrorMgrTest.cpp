@@ -42,8 +42,9 @@ protected:
     }
     // The reporter over the shipped message file, installed under its own name.
     KernelErrorMgr& Shipped() {
-        path = sandbox.WriteInstallFile("MORVEK.ERR",
-                                        Sandbox::ReadFile(BELMOR_SOURCE_DIR "/data/MORVEK.ERR"))
+        path = sandbox
+                   .WriteInstallFile("MORVEK.ERR",
+                                     Sandbox::ReadFile(BELMOR_SOURCE_DIR "/data/MORVEK.ERR"))
                    .string();
         mgr = MakeReporter("MORVEK.ERR");
         gErrorMgr = mgr.get();

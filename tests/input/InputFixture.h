@@ -29,8 +29,8 @@ inline HWND FakeWindow(uintptr_t n) {
         c.lpfnWndProc = DefWindowProcA;
         c.lpszClassName = "InputTestWindow";
         RegisterClassA(&c); // fails harmlessly once registered
-        w = CreateWindowExA(0, "InputTestWindow", "", WS_POPUP, 0, 0, 640, 480, nullptr,
-                            nullptr, nullptr, nullptr);
+        w = CreateWindowExA(0, "InputTestWindow", "", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
+                            nullptr, nullptr);
     }
     return w;
 }

@@ -83,7 +83,8 @@ TEST_F(ResDamage, DamagedVolumeEntriesAreRefused) {
     WriteSet(ResMapBytes({{0, 3, 0}}), ResEntry(1, 3, "picture"));
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));
     LocatedEntry entry;
-    EXPECT_FATAL(ResTypeOf(0)->Locate(3, nullptr, entry), 255, NumberedReport(kFatalResourceFileOfOtherType));
+    EXPECT_FATAL(ResTypeOf(0)->Locate(3, nullptr, entry), 255,
+                 NumberedReport(kFatalResourceFileOfOtherType));
     // A well-formed set still reads after all that.
     WriteSet(vol.Map(), vol.Volume() + packed);
     ASSERT_TRUE(ResVolumes::Get().OpenVolume(0));

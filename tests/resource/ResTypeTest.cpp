@@ -75,7 +75,8 @@ TEST_F(ResTypeCheck, TypeBytesAreCheckedOnlyWithAPatchHeader) {
     EXPECT_TRUE(Load(21, 5).bytes == "text");
     EXPECT_TRUE(Load(21, 7).bytes == "text");
     LocatedEntry entry;
-    EXPECT_FATAL(trn->Locate(6, nullptr, entry), 255, NumberedReport(kFatalResourceFileOfOtherType));
+    EXPECT_FATAL(trn->Locate(6, nullptr, entry), 255,
+                 NumberedReport(kFatalResourceFileOfOtherType));
     EXPECT_TRUE(Load(13, 8).bytes == "\x33 any first byte");
 
     // CheckType and FileLength need a located file.

@@ -9,18 +9,18 @@
 
 // Runs the statement and expects it to end the program with the code, the report text
 // containing the given piece.
-#define EXPECT_FATAL(statement, exitCode, textPiece)                                           \
-    do {                                                                                       \
-        bool zilCaught = false;                                                                \
-        try {                                                                                  \
-            statement;                                                                         \
-        } catch (const FatalExit& zilExit) {                                                   \
-            zilCaught = true;                                                                  \
-            EXPECT_EQ(zilExit.code, (exitCode));                                               \
-            EXPECT_NE(zilExit.text.find(textPiece), std::string::npos)                         \
-                << "report text: " << zilExit.text;                                            \
-        }                                                                                      \
-        EXPECT_TRUE(zilCaught) << "expected a fatal end: " #statement;                         \
+#define EXPECT_FATAL(statement, exitCode, textPiece)                                               \
+    do {                                                                                           \
+        bool zilCaught = false;                                                                    \
+        try {                                                                                      \
+            statement;                                                                             \
+        } catch (const FatalExit& zilExit) {                                                       \
+            zilCaught = true;                                                                      \
+            EXPECT_EQ(zilExit.code, (exitCode));                                                   \
+            EXPECT_NE(zilExit.text.find(textPiece), std::string::npos)                             \
+                << "report text: " << zilExit.text;                                                \
+        }                                                                                          \
+        EXPECT_TRUE(zilCaught) << "expected a fatal end: " #statement;                             \
     } while (0)
 
 // The opening of a numbered report's text, "Error <number>:".

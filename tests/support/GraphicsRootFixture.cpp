@@ -5,8 +5,8 @@
 #include "GameWindowClass.h"
 #include "Pixdx3D.h"
 #include "Singletons.h"
-#include "WinPalMgr.h"
 #include "StartupState.h"
+#include "WinPalMgr.h"
 
 #include "winapi/HostWindows.h"
 

@@ -20,7 +20,9 @@ void RunHooks() {
 const char kUnset[] = "\x01";
 } // namespace
 
-void Sandbox::AddEnvironmentHook(Hook hook) { Hooks().push_back(hook); }
+void Sandbox::AddEnvironmentHook(Hook hook) {
+    Hooks().push_back(hook);
+}
 
 Sandbox::Sandbox() {
     std::string pattern = (fs::temp_directory_path() / "belmor-test-XXXXXX").string();

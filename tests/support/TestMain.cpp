@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-void ThrowingExitHook(int code, const std::string& text) { throw FatalExit(code, text); }
+void ThrowingExitHook(int code, const std::string& text) {
+    throw FatalExit(code, text);
+}
 
 int main(int argc, char** argv) {
     setenv("BELMOR_BACKEND", "headless", 1);

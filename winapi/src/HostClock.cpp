@@ -57,7 +57,9 @@ void RunHooks(DWORD nowMs) {
 
 } // namespace
 
-DWORD timeGetTime() { return static_cast<DWORD>(NowUs() / 1000); }
+DWORD timeGetTime() {
+    return static_cast<DWORD>(NowUs() / 1000);
+}
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
     if (count == nullptr)

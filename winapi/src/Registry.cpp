@@ -54,4 +54,6 @@ LONG RegCloseKey(HKEY key) {
     return key == InstallKeyHandle() ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
-LONG RegFlushKey(HKEY key) { return key != nullptr ? ERROR_SUCCESS : ERROR_INVALID_HANDLE; }
+LONG RegFlushKey(HKEY key) {
+    return key != nullptr ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}

@@ -10,9 +10,13 @@ std::atomic<KernelExitHook> gExitHook{nullptr};
 std::thread::id gMainThread = std::this_thread::get_id();
 } // namespace
 
-KernelExitHook SetKernelExitHook(KernelExitHook hook) { return gExitHook.exchange(hook); }
+KernelExitHook SetKernelExitHook(KernelExitHook hook) {
+    return gExitHook.exchange(hook);
+}
 
-KernelExitHook GetKernelExitHook() { return gExitHook.load(); }
+KernelExitHook GetKernelExitHook() {
+    return gExitHook.load();
+}
 
 void KernelExit(int code, const std::string& text) {
     if (KernelExitHook hook = gExitHook.load()) {
@@ -34,6 +38,10 @@ void KernelExitNow(int code, const std::string& text) {
     std::_Exit(code);
 }
 
-void MarkKernelMainThread() { gMainThread = std::this_thread::get_id(); }
+void MarkKernelMainThread() {
+    gMainThread = std::this_thread::get_id();
+}
 
-bool IsKernelMainThread() { return std::this_thread::get_id() == gMainThread; }
+bool IsKernelMainThread() {
+    return std::this_thread::get_id() == gMainThread;
+}

@@ -43,7 +43,8 @@ std::string ZilFormat(std::string_view format, std::span<const FormatArg> args) 
         }
         // flags, width, precision (no '*': widths from arguments are not taken)
         std::string flags;
-        while (pos < format.size() && std::string_view("-+ #0").find(format[pos]) != std::string_view::npos)
+        while (pos < format.size() &&
+               std::string_view("-+ #0").find(format[pos]) != std::string_view::npos)
             flags += format[pos++];
         std::string width;
         while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9' && width.size() < 3)
@@ -56,7 +57,8 @@ std::string ZilFormat(std::string_view format, std::span<const FormatArg> args) 
                    precision.size() < 4)
                 precision += format[pos++];
         }
-        while (pos < format.size() && std::string_view("hlLqjzt").find(format[pos]) != std::string_view::npos)
+        while (pos < format.size() &&
+               std::string_view("hlLqjzt").find(format[pos]) != std::string_view::npos)
             ++pos; // length modifiers: the argument's own type decides
         if (pos >= format.size()) {
             out.append(format.substr(start));
@@ -74,8 +76,8 @@ std::string ZilFormat(std::string_view format, std::span<const FormatArg> args) 
         case 'd':
         case 'i':
         case 'c': {
-            int64_t v = a.kind == FormatArg::Kind::Int    ? a.i
-                        : a.kind == FormatArg::Kind::UInt ? static_cast<int64_t>(a.u)
+            int64_t v = a.kind == FormatArg::Kind::Int      ? a.i
+                        : a.kind == FormatArg::Kind::UInt   ? static_cast<int64_t>(a.u)
                         : a.kind == FormatArg::Kind::Double ? static_cast<int64_t>(a.d)
                                                             : 0;
             if (a.kind == FormatArg::Kind::Str) {
@@ -96,9 +98,10 @@ std::string ZilFormat(std::string_view format, std::span<const FormatArg> args) 
                 break;
             }
             uint64_t v = a.kind == FormatArg::Kind::UInt ? a.u
-                         : a.kind == FormatArg::Kind::Int ? static_cast<uint64_t>(static_cast<uint32_t>(a.i))
+                         : a.kind == FormatArg::Kind::Int
+                             ? static_cast<uint64_t>(static_cast<uint32_t>(a.i))
                          : a.kind == FormatArg::Kind::Ptr ? reinterpret_cast<uintptr_t>(a.p)
-                                                           : static_cast<uint64_t>(a.d);
+                                                          : static_cast<uint64_t>(a.d);
             // A negative signed value shows as its 32-bit pattern, as the program did.
             if (a.kind == FormatArg::Kind::Int && a.i >= 0)
                 v = static_cast<uint64_t>(a.i);

@@ -196,8 +196,8 @@ RemapMgr::RemapMgr() {
     gRemapState.noMatchCount = 0;
     gRemapState.dirty = 0;
     gRemapMgr = this;
-    SetCelRemapState(CelRemapState{gRemapState.active, &gRemapState.tables[0][0],
-                                   &gRemapState.activeCount});
+    SetCelRemapState(
+        CelRemapState{gRemapState.active, &gRemapState.tables[0][0], &gRemapState.activeCount});
 }
 
 RemapMgr::~RemapMgr() {

@@ -4,8 +4,8 @@
 #include "ShellCursors.h"
 #include "ShellServices.h"
 #include "Singletons.h"
-#include "WinMouse.h"
 #include "TrackedAlloc.h"
+#include "WinMouse.h"
 #include "WindowsSettings.h"
 
 #include "DisplayEmulation.h"
@@ -35,7 +35,9 @@ void Handle(const MSG& message) {
 
 } // namespace
 
-int PollDepth() { return gPollDepth; }
+int PollDepth() {
+    return gPollDepth;
+}
 
 void ResetMessagePoll() {
     gamePaused = 0;

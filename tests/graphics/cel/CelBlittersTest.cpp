@@ -428,8 +428,8 @@ TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {
         EXPECT_EQ(untouched, store);
     }
     // Positions at the ends of the coordinate range lie outside every clip.
-    for (Qel_Point far : {Qel_Point{INT32_MAX - 3, 0}, Qel_Point{INT32_MIN, INT32_MIN},
-                          Qel_Point{0, INT32_MAX}}) {
+    for (Qel_Point far :
+         {Qel_Point{INT32_MAX - 3, 0}, Qel_Point{INT32_MIN, INT32_MIN}, Qel_Point{0, INT32_MAX}}) {
         cel.DrawTo(target, kAll, far, true);
         cel.Draw(target, CelDrawItem{{1, 1}, {1, 1}, far, 1}, kAll, false);
         cel.DrawScaledTo(target, kAll, far, {3, 1}, {1, 3}, true);

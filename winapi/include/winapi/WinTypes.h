@@ -67,19 +67,29 @@ using FARPROC = void (*)();
 #define MAX_PATH 260
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)))
 
-inline WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-inline WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-inline BYTE LOBYTE(uintptr_t v) { return static_cast<BYTE>(v & 0xFF); }
+inline WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+inline WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+inline BYTE LOBYTE(uintptr_t v) {
+    return static_cast<BYTE>(v & 0xFF);
+}
 inline LPARAM MAKELPARAM(WORD lo, WORD hi) {
-    return static_cast<LPARAM>(static_cast<int32_t>(static_cast<uint32_t>(lo) |
-                                                    (static_cast<uint32_t>(hi) << 16)));
+    return static_cast<LPARAM>(
+        static_cast<int32_t>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16)));
 }
 inline WPARAM MAKEWPARAM(WORD lo, WORD hi) {
     return static_cast<WPARAM>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
 }
 // The signed coordinates packed into a mouse message's lParam.
-inline int GET_X_LPARAM(LPARAM v) { return static_cast<SHORT>(v & 0xFFFF); }
-inline int GET_Y_LPARAM(LPARAM v) { return static_cast<SHORT>((v >> 16) & 0xFFFF); }
+inline int GET_X_LPARAM(LPARAM v) {
+    return static_cast<SHORT>(v & 0xFFFF);
+}
+inline int GET_Y_LPARAM(LPARAM v) {
+    return static_cast<SHORT>((v >> 16) & 0xFFFF);
+}
 // A resource named by number instead of by text (cursor and icon ids).
 inline LPCSTR MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id));
@@ -117,7 +127,6 @@ struct SIZE {
     LONG cx;
     LONG cy;
 };
-
 
 // Window messages.
 #define WM_NULL 0x0000
