@@ -11,7 +11,9 @@ namespace {
 using Registrations = std::vector<KernelObject*>;
 
 Registrations* Slot(SaveSection section) {
-    static Registrations sections[kSaveSectionCount];
+    // Never destroyed: managers leave their sections during the tear-down at exit, which
+    // can run after the destructors of function-local statics.
+    static Registrations* const sections = new Registrations[kSaveSectionCount];
     for (size_t i = 0; i < kSaveSectionCount; ++i)
         if (kSaveWalk[i] == section)
             return &sections[i];
