@@ -100,7 +100,7 @@ void WinSysCursor::SetView(int view, int loop, int cel) {
     int32_t used = view;
     bool added = false;
     if (cursorviewadd != 0 && gResourceMgr != nullptr &&
-        gResourceMgr->Exists(0, static_cast<uint16_t>(view + cursorviewadd)) != 0) {
+        gResourceMgr->Exists(kResView, static_cast<uint16_t>(view + cursorviewadd)) != 0) {
         used = view + cursorviewadd;
         added = true;
     }

@@ -121,7 +121,7 @@ void ZilApp::Init(int count, char** table) {
     const Config::Option* cursor = gConfig != nullptr ? gConfig->GetOption(kCursorOption) : nullptr;
     if (gResourceMgr != nullptr && cursor != nullptr && cursor->present && cursor->numeric) {
         const int view = ConfigOptionValue(kCursorOption);
-        gResourceMgr->Get(0, static_cast<uint16_t>(view), 1);
+        gResourceMgr->Get(kResView, static_cast<uint16_t>(view), 1);
         gResourceMgr->SetLoadingCursor(true, view);
     }
 }
