@@ -1,6 +1,6 @@
 // The game's entry and the window hooks the kernel calls. The role-playing game is not
-// built yet: the entry shows the game window with a still picture and runs the message
-// loop until the window is closed.
+// built yet: the entry shows the game window with the start-up picture and runs the
+// message loop until the window is closed.
 #pragma once
 
 int GameMain(int count, char** table);
@@ -9,5 +9,8 @@ void GameSizeHook(int screen, int code);
 void GameActivateHook();
 void GameDeactivateHook();
 void GameKeyMenuHook();
+// Shows picture 100 through a plane over the graphics root's main screen and puts the
+// frame out; false (nothing shown) without a graphics root, a main screen or the picture.
+bool ShowStartPicture();
 // Puts the entry and the hooks into the kernel's services.
 void InstallGameEntry();

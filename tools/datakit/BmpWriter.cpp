@@ -35,7 +35,8 @@ std::string WriteBmp(const BmpSpec& spec) {
         info.U32(rowBytes * static_cast<uint32_t>(rows));
         info.U32(2835); // 72 dots per inch
         info.U32(2835);
-        info.U32(static_cast<uint32_t>(spec.colors.size()));
+        info.U32(static_cast<uint32_t>(spec.colorsUsed < 0 ? int64_t(spec.colors.size())
+                                                           : spec.colorsUsed));
         info.U32(0);
     }
     std::string header = info.Take();

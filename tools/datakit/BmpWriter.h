@@ -26,6 +26,9 @@ struct BmpSpec {
     uint16_t type = 0x4D42;       // "BM"
     // The pixel data offset; 0 = right after the colour table.
     uint32_t pixelOffset = 0;
+    // The colours-used count written in headers longer than 12 bytes; -1 = the table's
+    // length.
+    int64_t colorsUsed = -1;
     // Rows actually stored (a file cut short); -1 = all of them.
     int32_t storedRows = -1;
 };

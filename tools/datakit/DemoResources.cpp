@@ -2,8 +2,10 @@
 
 #include "MessageWriter.h"
 #include "PaletteWriter.h"
+#include "PictureWriter.h"
 #include "ResTypeId.h"
 #include "ResourceFiles.h"
+#include "ViewWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +41,106 @@ std::string GreyRamp() {
     return WritePaletteResource(image);
 }
 
+// A walker of 16 x 24 pixels: a body of colour 6 on the skip colour, whose two legs of
+// colour 4 stand apart by the step of the cel.
+CelImage WalkerCel(int loop, int step) {
+    constexpr uint16_t kWidth = 16, kHeight = 24;
+    std::vector<uint8_t> pixels(size_t{kWidth} * kHeight, kDemoSkipColour);
+    auto at = [&](int x, int y) -> uint8_t& { return pixels[size_t(y) * kWidth + size_t(x)]; };
+    for (int y = 2; y < 16; ++y)
+        for (int x = 4; x < 12; ++x)
+            at(x, y) = static_cast<uint8_t>(6 + loop);
+    const int spread = step % 2 == 0 ? 1 : 3;
+    for (int y = 16; y < kHeight; ++y) {
+        at(7 - spread, y) = 4;
+        at(8 + spread, y) = 4;
+    }
+    return MakeCelImage(kWidth, kHeight, pixels, kDemoSkipColour, true);
+}
+
+} // namespace
+
+std::string DemoWalkerView() {
+    ViewWriter view;
+    for (int loop = 0; loop < kDemoWalkerLoops; ++loop) {
+        std::vector<ViewCel> cels;
+        for (int step = 0; step < kDemoWalkerCels; ++step) {
+            ViewCel cel;
+            cel.image = WalkerCel(loop, step);
+            cels.push_back(cel);
+        }
+        view.AddLoop(cels);
+    }
+    view.AddMirroredLoop(1); // walking left: the right walk mirrored
+    return view.Build();
+}
+
+namespace {
+
+// The backdrop: eight colour bands over the top 320 rows, a grey ramp below.
+uint8_t BackdropPixel(int x, int y) {
+    return static_cast<uint8_t>(y < 320 ? kDemoBandColour + x / 80 : x * 128 / 640);
+}
+
+} // namespace
+
+uint8_t DemoStartPicturePixel(int x, int y) {
+    if (x >= kDemoPanel.left && x <= kDemoPanel.right && y >= kDemoPanel.top &&
+        y <= kDemoPanel.bottom) {
+        const bool edge = x == kDemoPanel.left || x == kDemoPanel.right || y == kDemoPanel.top ||
+                          y == kDemoPanel.bottom;
+        return edge ? kDemoPanelEdge : kDemoPanelFill;
+    }
+    return BackdropPixel(x, y);
+}
+
+Palette DemoStartPalette() {
+    // A grey ramp 0-127, eight bands 128-135, the panel's fill and edge.
+    static const PalColor kBands[8] = {{200, 40, 40, 1},   {220, 160, 40, 1}, {60, 200, 60, 1},
+                                       {40, 200, 200, 1},  {40, 80, 200, 1},  {160, 40, 160, 1},
+                                       {220, 220, 220, 1}, {20, 20, 20, 1}};
+    Palette palette;
+    for (int i = 0; i < 128; ++i)
+        palette[i] = {static_cast<uint8_t>(i * 2), static_cast<uint8_t>(i * 2),
+                      static_cast<uint8_t>(i * 2), 1};
+    for (int i = 0; i < 8; ++i)
+        palette[kDemoBandColour + i] = kBands[i];
+    palette[kDemoPanelFill] = {240, 200, 80, 1};
+    palette[kDemoPanelEdge] = {90, 50, 10, 1};
+    return palette;
+}
+
+std::string DemoStartPicture() {
+    // The backdrop at priority 0, and the panel in front of it at a priority of its own.
+    std::vector<uint8_t> backdrop(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            backdrop[size_t(y) * 640 + size_t(x)] = BackdropPixel(x, y);
+    const int panelWidth = kDemoPanel.right - kDemoPanel.left + 1;
+    const int panelHeight = kDemoPanel.bottom - kDemoPanel.top + 1;
+    std::vector<uint8_t> panel(size_t(panelWidth) * size_t(panelHeight));
+    for (int y = 0; y < panelHeight; ++y)
+        for (int x = 0; x < panelWidth; ++x)
+            panel[size_t(y) * size_t(panelWidth) + size_t(x)] =
+                DemoStartPicturePixel(kDemoPanel.left + x, kDemoPanel.top + y);
+
+    PictureWriter picture;
+    PictureCel back;
+    back.image = MakeCelImage(640, 480, backdrop, kDemoSkipColour, true);
+    picture.AddCel(back);
+    PictureCel front;
+    front.image = MakeCelImage(static_cast<uint16_t>(panelWidth),
+                               static_cast<uint16_t>(panelHeight), panel, kDemoSkipColour, true);
+    front.priority = kDemoPanelPriority;
+    front.placementX = static_cast<int16_t>(kDemoPanel.left);
+    front.placementY = static_cast<int16_t>(kDemoPanel.top);
+    picture.AddCel(front);
+    picture.palette = WritePaletteResource(PaletteImageOf(DemoStartPalette()));
+    return picture.Build();
+}
+
+namespace {
+
 // The greeting conversation: a stage direction, an escape and a reference to a run of
 // lines that packs well.
 std::string Greetings() {
@@ -56,11 +158,11 @@ std::string Greetings() {
 bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* written,
                         std::string* error) {
     const std::vector<DemoResource> volume = {
-        {kResPal, 999, "", false, GreyRamp()},                                        // packed
-        {kResView, 0, "", false, Repeat(std::string(40, '\x07') + "\x0F\x0F", 4000)}, // packed
-        {kResPic, 100, "", false, Noise(3000, 100)},                                  // stored
-        {kResMsg, 0, "", false, Greetings()},                                         // packed
-        {kResVocab, 993, "", false, Noise(200, 993)},                                 // stored
+        {kResPal, 999, "", false, GreyRamp()},                             // packed
+        {kResView, 0, "", false, DemoWalkerView()},                        // packed
+        {kResPic, kDemoStartPictureNumber, "", false, DemoStartPicture()}, // packed
+        {kResMsg, 0, "", false, Greetings()},                              // packed
+        {kResVocab, 993, "", false, Noise(200, 993)},                      // stored
     };
     const std::vector<DemoResource> patches = {
         {kResView, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},

@@ -46,3 +46,10 @@ BitmapBlock OpenBitmap(uint16_t handle, const char* module, int line) {
     b.paletteOffset = LoadU32(h + kBitmapPaletteOffset);
     return b;
 }
+
+BitmapBlock OpenPaletteBitmap(uint16_t handle, const char* use, const char* module, int line) {
+    const BitmapBlock b = OpenBitmap(handle, module, line);
+    if (!b.HasPaletteBlock())
+        KernelErrorMgr::FatalAt(module, line, "Bitmap %u has no palette block to %s", handle, use);
+    return b;
+}

@@ -36,3 +36,7 @@ struct BitmapBlock {
 // header or pixels, or pixels that are not at offset 46 end the program with a text naming
 // the module, line and handle.
 BitmapBlock OpenBitmap(uint16_t handle, const char* module, int line);
+
+// The view of a Bitmap whose own colours an operation needs (use names the operation in
+// the error): a Bitmap without a palette block ends the program like a damaged one.
+BitmapBlock OpenPaletteBitmap(uint16_t handle, const char* use, const char* module, int line);

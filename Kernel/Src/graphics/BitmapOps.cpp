@@ -113,11 +113,11 @@ int32_t ViewNumCels(int32_t view, int32_t loop) {
 void MatchBitmapToPalette(uint16_t bitmap, const Palette& target, int first, int last) {
     first = std::clamp(first, 0, Palette::kColors);
     last = std::clamp(last, first, Palette::kColors);
-    const BitmapBlock b = OpenBitmap(bitmap, kModule, __LINE__);
+    const BitmapBlock b = OpenPaletteBitmap(bitmap, "match", kModule, __LINE__);
     MatchUsedColours(b, target, first, last);
-    // The entries first .. last are kept, the last included (within the palette).
+    // The palette keeps exactly the entries the pixels were matched to.
     Palette stored;
-    for (int i = first; i <= std::min(last, Palette::kColors - 1); ++i)
+    for (int i = first; i < last; ++i)
         stored[i] = {target[i].r, target[i].g, target[i].b, 1};
     b.StorePalette(stored);
 }
@@ -125,7 +125,7 @@ void MatchBitmapToPalette(uint16_t bitmap, const Palette& target, int first, int
 void QuantizeBitmap(uint16_t bitmap, int count, int first) {
     first = std::clamp(first, 0, Palette::kColors);
     count = std::clamp(count, 0, Palette::kColors - first);
-    OpenBitmap(bitmap, kModule, __LINE__);
+    OpenPaletteBitmap(bitmap, "quantise", kModule, __LINE__);
     ColorCube cube;
     cube.Reset();
     cube.AddBitmap(bitmap);

@@ -18,6 +18,8 @@ constexpr const char* kModule = "BmpReader";
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoRecordSize = 64;
 constexpr uint16_t kBmpType = 0x4D42; // "BM"
+// Where the colours-used count lies in the information header (file offset 46).
+constexpr uint32_t kColoursUsedAt = 32;
 
 // Closes the file on every way out.
 class OpenFile {
@@ -50,6 +52,7 @@ struct BmpInfo {
     int64_t height = 0;
     uint64_t bits = 0; // planes x bits per pixel
     uint32_t compression = 0;
+    uint32_t coloursUsed = 0; // 0 = the full table of 2^bits
 };
 
 template <class... A>
@@ -94,6 +97,7 @@ int ReadBmpFile(const char* path, MemHandle& out) {
         info.height = static_cast<int32_t>(LoadU32(record + 8));
         info.bits = uint64_t{LoadU16(record + 12)} * LoadU16(record + 14);
         info.compression = LoadU32(record + 16);
+        info.coloursUsed = LoadU32(record + kColoursUsedAt);
     }
     if (info.bits >= 9 || info.compression != 0)
         return kBmpRefused;
@@ -104,9 +108,12 @@ int ReadBmpFile(const char* path, MemHandle& out) {
         return Damaged(path, __LINE__, "its size of %d x %d pixels is out of range",
                        static_cast<int32_t>(info.width), static_cast<int32_t>(info.height));
 
-    // The colour table right after the information header.
+    // The colour table right after the information header: 2^bits entries, or as many as
+    // the colours-used count says when that is smaller (0 and larger counts mean all).
     const uint32_t entrySize = core ? 3 : 4;
-    const uint32_t colours = 1u << info.bits;
+    const uint32_t fullTable = 1u << info.bits;
+    const uint32_t colours =
+        info.coloursUsed >= 1 && info.coloursUsed <= fullTable ? info.coloursUsed : fullTable;
     uint8_t table[256 * 4];
     if (!file.SeekTo(uint64_t{kFileHeaderSize} + info.size) ||
         !file.ReadAll(table, colours * entrySize))

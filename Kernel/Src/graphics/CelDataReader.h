@@ -6,13 +6,17 @@
 #include "CelSource.h"
 
 #include <cstdint>
+#include <source_location>
 #include <string>
 
 class CelDataReader {
 public:
-    // kind names the data in reports ("View", "Picture", "Bitmap").
-    CelDataReader(CelBytes bytes, const char* kind, int32_t number)
-        : mBytes(bytes), mKind(kind), mNumber(number) {}
+    // kind names the data in reports ("View", "Picture", "Bitmap", "Font"); module is the
+    // source tag of the reports, with the line where the reader was made.
+    CelDataReader(CelBytes bytes, const char* kind, int32_t number, const char* module = "Celobj",
+                  std::source_location where = std::source_location::current())
+        : mBytes(bytes), mKind(kind), mNumber(number), mModule(module),
+          mLine(static_cast<int>(where.line())) {}
 
     uint8_t U8(uint64_t at, const char* what) const { return *Field(at, 1, what); }
     int8_t I8(uint64_t at, const char* what) const { return static_cast<int8_t>(U8(at, what)); }
@@ -37,6 +41,8 @@ private:
     CelBytes mBytes;
     const char* mKind;
     int32_t mNumber;
+    const char* mModule;
+    int mLine;
 };
 
 // Script size of a view's or picture's resolution code (0 = 320 x 200, 1 = 640 x 480,

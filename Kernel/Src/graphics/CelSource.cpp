@@ -55,7 +55,7 @@ uint32_t CelDataReader::U32(uint64_t at, const char* what) const {
 }
 
 void CelDataReader::Damaged(const std::string& problem) const {
-    KernelErrorMgr::FatalAt("Celobj", __LINE__, "%s %d is damaged: %s", mKind, mNumber, problem);
+    KernelErrorMgr::FatalAt(mModule, mLine, "%s %d is damaged: %s", mKind, mNumber, problem);
 }
 
 void CelDataReader::PastTheEnd(const char* what) const {

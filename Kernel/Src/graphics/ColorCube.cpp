@@ -315,7 +315,7 @@ void ColorCube::Release() {
 void ColorCube::AddBitmap(uint16_t bitmap) {
     if (mHistogram == nullptr)
         Reset();
-    const BitmapBlock b = OpenBitmap(bitmap, kModule, __LINE__);
+    const BitmapBlock b = OpenPaletteBitmap(bitmap, "count", kModule, __LINE__);
     uint32_t counts[256] = {};
     const uint8_t* p = b.Pixels();
     for (size_t i = 0, n = b.PixelCount(); i < n; ++i)

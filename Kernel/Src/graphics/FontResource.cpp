@@ -3,15 +3,22 @@
 #include "CelDataReader.h"
 #include "ZilFormat.h"
 
+namespace {
+
+// The source tag of the reports on damaged fonts.
+constexpr const char* kFontModule = "Font";
+
+} // namespace
+
 FontResource::FontResource(CelBytes bytes, int32_t number) : mBytes(bytes), mNumber(number) {
-    const CelDataReader data(mBytes, "Font", mNumber);
+    const CelDataReader data(mBytes, "Font", mNumber, kFontModule);
     mLowChar = data.I16(0, "the header");
     mHighChar = data.I16(2, "the header");
     mLineHeight = data.U16(4, "the header");
 }
 
 FontGlyph FontResource::Glyph(int code) const {
-    const CelDataReader data(mBytes, "Font", mNumber);
+    const CelDataReader data(mBytes, "Font", mNumber, kFontModule);
     const int16_t offset =
         data.I16(kFontHeaderSize + 2 * static_cast<uint64_t>(code), "the glyph offset table");
     if (offset < 0)

@@ -231,6 +231,11 @@ uint16_t CreatePolygonBitmap(ScriptObjectAccess& script, uint16_t list, uint8_t 
     std::vector<Qel_Point> all;
     for (const Outline& o : outlines)
         all.insert(all.end(), o.points.begin(), o.points.end());
+    // No point to draw: no Bitmap and an empty rectangle.
+    if (all.empty()) {
+        rect = {0, 0, -1, -1};
+        return 0;
+    }
     rect = GrownBounds(all, half);
     const uint16_t bitmap = NewLineBitmap(int64_t{rect.right} - rect.left + 1,
                                           int64_t{rect.bottom} - rect.top + 1, colour);

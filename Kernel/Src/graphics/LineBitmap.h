@@ -50,6 +50,7 @@ uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_
                           uint32_t pattern, int32_t thickness, Qel_Rect& rect);
 // The same for the outlines of the polygon objects (type below 4) of a list object: the
 // segments between consecutive points, and from the last point to the first when closed.
-// An element or points holder that is no script object is fatal (kFatalNotAnObject).
+// An element or points holder that is no script object is fatal (kFatalNotAnObject). With
+// no point to draw no Bitmap is made: the result is 0 and rect is (0, 0, -1, -1).
 uint16_t CreatePolygonBitmap(ScriptObjectAccess& script, uint16_t list, uint8_t colour, int style,
                              uint32_t pattern, int32_t thickness, Qel_Rect& rect, bool closed);

@@ -2,6 +2,7 @@
 #include "BitmapOps.h"
 #include "BitmapTestKit.h"
 #include "CelObj.h"
+#include "ColorCube.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
 #include "KernelCelSource.h"
@@ -82,8 +83,8 @@ TEST(BitmapOps, MatchOntoAPaletteRange) {
     EXPECT_EQ((std::vector<uint8_t>{10, 11, 2}), BitmapKit::Pixels(skipping));
     const Palette stored = BitmapKit::View(skipping).ReadPalette();
     for (int i = 0; i < 256; ++i) {
-        const PalColor want = i >= 10 && i <= 12 ? target[i] : PalColor{0, 0, 0, 0};
-        EXPECT_EQ(want, stored[i]) << i << ": entries first .. last, the last included";
+        const PalColor want = i >= 10 && i < 12 ? target[i] : PalColor{0, 0, 0, 0};
+        EXPECT_EQ(want, stored[i]) << i << ": exactly the entries matched, first .. last - 1";
     }
 
     // Without a skip colour every pixel moves; a range to 256 keeps the palette's end.
@@ -91,6 +92,24 @@ TEST(BitmapOps, MatchOntoAPaletteRange) {
     MatchBitmapToPalette(plain, target, 10, 256);
     EXPECT_EQ((std::vector<uint8_t>{10, 11, 12}), BitmapKit::Pixels(plain));
     EXPECT_EQ(0, BitmapKit::View(plain).ReadPalette()[3].used);
+    EXPECT_EQ(1, BitmapKit::View(plain).ReadPalette()[255].used);
+}
+
+TEST(BitmapOps, OwnColoursNeedAPaletteBlock) {
+    // Without a palette block there are no colours to match, quantise or count.
+    BitmapKit kit;
+    KernelBitmapSpec spec;
+    spec.width = 2;
+    spec.height = 1;
+    spec.pixels = {1, 2};
+    const uint16_t bare = kit.NewBitmap(spec);
+    const Palette target = MakePalette({{9, 9, 9}, {200, 0, 0}});
+    EXPECT_FATAL(MatchBitmapToPalette(bare, target, 0, 2), 255, "has no palette block to match");
+    EXPECT_FATAL(QuantizeBitmap(bare, 4, 10), 255, "has no palette block to quantise");
+    ColorCube cube;
+    cube.Reset();
+    EXPECT_FATAL(cube.AddBitmap(bare), 255, "has no palette block to count");
+    EXPECT_EQ((std::vector<uint8_t>{1, 2}), BitmapKit::Pixels(bare));
 }
 
 TEST(BitmapOps, QuantizeIntoAPaletteRange) {

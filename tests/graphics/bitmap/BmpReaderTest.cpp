@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,69 @@ TEST_F(BmpReaderTest, HeaderFormsAndColourTables) {
         EXPECT_EQ((PalColor{0, 0, 0, 0}), palette[i]) << i;
     EXPECT_EQ(std::vector<uint8_t>(18, 0), BitmapKit::Pixels(mBitmap.Number()));
     EXPECT_TRUE(mAlerts.alerts.empty());
+}
+
+TEST_F(BmpReaderTest, TheColoursUsedCountSetsTheTableLength) {
+    // Headers longer than 12 bytes may store fewer colours than 2^bits: a count from 1 to
+    // 2^bits is the table's length, 0 or a larger count (or a header too short to hold
+    // one) means the full table.
+    struct Case {
+        const char* what;
+        uint32_t headerSize;
+        uint16_t bitCount;
+        int tableColours;
+        int64_t coloursUsed; // -1: the table's length
+        int paletteColours;  // entries read and marked used
+    } cases[] = {
+        {"16 of 256", 40, 8, 16, -1, 16},
+        {"1 of 256", 40, 8, 1, -1, 1},
+        {"255 of 256", 124, 8, 255, -1, 255},
+        {"0 means all", 40, 8, 256, 0, 256},
+        {"more than 2^bits means all", 40, 8, 256, 300, 256},
+        {"3 of 16", 40, 4, 3, -1, 3},
+        {"no count in a 16-byte header", 16, 8, 256, -1, 256},
+    };
+    for (const Case& c : cases) {
+        BmpSpec spec = Spec(3, 2, {0, 1, 2, 2, 1, 0});
+        spec.headerSize = c.headerSize;
+        spec.bitCount = c.bitCount;
+        spec.colors = Ramp(c.tableColours);
+        spec.colorsUsed = c.coloursUsed;
+        ASSERT_EQ(kBmpRead, Read(WriteBmp(spec))) << c.what;
+        const Palette palette = BitmapKit::View(mBitmap.Number()).ReadPalette();
+        for (int i = 0; i < 256; ++i) {
+            const PalColor want = i < c.paletteColours ? PalColor{static_cast<uint8_t>(i),
+                                                                  static_cast<uint8_t>(255 - i),
+                                                                  static_cast<uint8_t>(i * 7), 1}
+                                                       : PalColor{0, 0, 0, 0};
+            ASSERT_EQ(want, palette[i]) << c.what << ", entry " << i;
+        }
+        if (c.bitCount == 8) {
+            EXPECT_EQ((std::vector<uint8_t>{0, 1, 2, 2, 1, 0}), BitmapKit::Pixels(mBitmap.Number()))
+                << c.what;
+        }
+        gMemoryMgr->Free(mBitmap.Number());
+    }
+    EXPECT_TRUE(mAlerts.alerts.empty());
+}
+
+TEST_F(BmpReaderTest, TheFileIsOpenedReadOnlyAndLeftUnchanged) {
+    // A file opened for writing would be looked for in the save folder; the install
+    // folder's file is read and stays as it was.
+    const std::string bytes = WriteBmp(Spec(3, 2, {4, 5, 6, 1, 2, 3}));
+    const std::filesystem::path file = mBox.InstallDir() / "PICTURE.BMP";
+    Sandbox::WriteFile(file, bytes);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const auto written = std::filesystem::last_write_time(file);
+    ASSERT_EQ(kBmpRead, ReadBmpFile("PICTURE.BMP", mBitmap));
+    EXPECT_EQ((std::vector<uint8_t>{4, 5, 6, 1, 2, 3}), BitmapKit::Pixels(mBitmap.Number()));
+    EXPECT_EQ(bytes, Sandbox::ReadFile(file));
+    EXPECT_EQ(written, std::filesystem::last_write_time(file));
+    EXPECT_FALSE(std::filesystem::exists(mBox.SaveDir() / "PICTURE.BMP"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 }
 
 TEST_F(BmpReaderTest, RefusedForms) {

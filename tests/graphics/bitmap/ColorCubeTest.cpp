@@ -204,6 +204,34 @@ TEST(ColorCube, BitmapsAddTheirPixelsThroughTheirPalettes) {
     EXPECT_EQ(0, cube.Quantize(3, 50).Count());
 }
 
+TEST(ColorCube, RequestsBeyond256ColoursGive256) {
+    // Two Bitmaps of 256 colours each fill 512 cells, more than a colour list keeps: larger
+    // requests are cut to 256 colours and cut the cube as a request for 256 does.
+    BitmapKit kit;
+    ColorCube cube;
+    cube.Reset();
+    for (int half = 0; half < 2; ++half) {
+        Palette palette;
+        std::vector<uint8_t> pixels(256 * 2);
+        for (int k = 0; k < 256; ++k) {
+            const int cell = (half * 256 + k) * 61 % CubeHistogram::kCells;
+            palette[k] = {static_cast<uint8_t>((cell >> 10 & 31) << 3),
+                          static_cast<uint8_t>((cell >> 5 & 31) << 3),
+                          static_cast<uint8_t>((cell & 31) << 3), 1};
+            pixels[k] = static_cast<uint8_t>(k);
+            pixels[256 + k] = static_cast<uint8_t>(k % 7);
+        }
+        cube.AddBitmap(kit.NewPaletteBitmap(256, 2, pixels, palette));
+    }
+    const std::vector<Rgb> full = Colours(cube.Quantize(256, 50));
+    ASSERT_EQ(256u, full.size());
+    for (unsigned count : {257u, 300u, 1000u, 0xFFFFFFFFu})
+        EXPECT_EQ(full, Colours(cube.Quantize(count, 50))) << count;
+    // A population share past the box list's 300 boxes still gives 256 colours.
+    EXPECT_EQ(256, cube.Quantize(1000, 200).Count());
+    EXPECT_EQ(256, cube.Quantize(0xFFFFFFFFu, 0xFFFFFFFFu).Count());
+}
+
 TEST(ColorCube, ColourListsKeep256AndCopyWhole) {
     ColorList list;
     for (int i = 0; i < 300; ++i)

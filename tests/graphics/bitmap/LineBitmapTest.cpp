@@ -173,12 +173,18 @@ TEST(LineBitmap, PolygonOutlines) {
     CreatePolygonBitmap(script, list, kInk, kLineSolid, 0, 3, rect, false);
     EXPECT_EQ((Qel_Rect{9, 9, 15, 13}), rect);
 
-    // Nothing to draw: a Bitmap with no pixels.
-    const uint16_t none =
-        CreatePolygonBitmap(script, script.NewList({ignored}), kInk, kLineSolid, 0, 1, rect, true);
-    EXPECT_EQ((Qel_Rect{100000, 100000, -100000, -100000}), rect);
-    EXPECT_EQ(0, BitmapKit::View(none).width);
-    EXPECT_EQ(0, BitmapKit::View(none).height);
+    // No point to draw: no Bitmap, an empty rectangle.
+    const int bitmaps = kit.mArena->CountOfType(MemType::Bitmap);
+    const uint16_t pointless = script.NewPolygon(0, {});
+    for (const std::vector<uint16_t>& polygons :
+         {std::vector<uint16_t>{ignored}, std::vector<uint16_t>{pointless},
+          std::vector<uint16_t>{}}) {
+        rect = {1, 2, 3, 4};
+        EXPECT_EQ(0, CreatePolygonBitmap(script, script.NewList(polygons), kInk, kLineSolid, 0, 3,
+                                         rect, true));
+        EXPECT_EQ((Qel_Rect{0, 0, -1, -1}), rect);
+    }
+    EXPECT_EQ(bitmaps, kit.mArena->CountOfType(MemType::Bitmap));
 
     const uint16_t array = script.NewArray({1, 2});
     EXPECT_FATAL(CreatePolygonBitmap(script, script.NewList({triangle, array}), kInk, kLineSolid, 0,

@@ -103,7 +103,7 @@ int ReferenceInside(PolyPoint p, const Poly& v) {
 }
 
 TEST(PointInPolygon, AgreesWithEvenOddOnRandomPolygons) {
-    RandomPolygons random(1153);
+    RandomPolygons random(1);
     for (int round = 0; round < 4000; ++round) {
         const int r = round % 4 == 0 ? 30000 : 8;
         const Poly v = random.Polygon(0, 0, r, 9);

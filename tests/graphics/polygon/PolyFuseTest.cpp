@@ -309,7 +309,7 @@ double Area(const Poly& v) {
 
 // Two rectangles with distinct edge lines: the merge is their union exactly.
 TEST(PolyFuse, RandomRectanglesMergeToTheirUnion) {
-    RandomPolygons random(2154);
+    RandomPolygons random(4);
     int fused = 0;
     for (int round = 0; round < 4000; ++round) {
         // Eight distinct coordinates, four per axis.
@@ -356,7 +356,7 @@ TEST(PolyFuse, RandomRectanglesMergeToTheirUnion) {
 // work polynomial in its size, with an outline inside the inputs' bounds or with one of
 // the merge's own limits.
 TEST(PolyFuse, RandomPolygonsNeverCrashOrLoop) {
-    RandomPolygons random(2155);
+    RandomPolygons random(5);
     uint64_t totalWork = 0;
     for (int round = 0; round < 4000; ++round) {
         const int r = round % 2 ? 8 : 60;

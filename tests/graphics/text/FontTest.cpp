@@ -85,11 +85,15 @@ TEST(FontResource, DamagedFontsNameTheirFault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The report names the font and carries the font module's tag.
         if (c.code < 0) {
             EXPECT_FATAL(Read(c.bytes), 255, "Font 5 is damaged");
             EXPECT_FATAL(Read(c.bytes), 255, c.report);
+            EXPECT_FATAL(Read(c.bytes), 255, "\nFont(");
         } else {
             EXPECT_FATAL(Read(c.bytes).Glyph(c.code), 255, c.report);
+            EXPECT_FATAL(Read(c.bytes).Glyph(c.code), 255, "Font 5 is damaged");
+            EXPECT_FATAL(Read(c.bytes).Glyph(c.code), 255, "\nFont(");
         }
     }
 }
@@ -100,6 +104,8 @@ TEST_F(TextTest, ADamagedFontResourceEndsWhenMadeCurrent) {
     install.Start();
     TextMgr text;
     EXPECT_FATAL(text.SetFont(9), 255, "Font 9 is damaged");
+    TextMgr again;
+    EXPECT_FATAL(again.SetFont(9), 255, "\nFont(");
 }
 
 TEST_F(TextTest, TheDemoFontIsTheBuiltInFontAtTwiceTheSize) {

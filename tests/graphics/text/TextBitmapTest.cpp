@@ -30,6 +30,32 @@ TEST_F(TextTest, AnEmptyTextGivesABackgroundBitmap) {
     EXPECT_EQ("999999", Row(framed, 3, 0));
 }
 
+TEST_F(TextTest, TheBuiltInFontsGlyphsLandInTheirColumns) {
+    // "A" (5 wide) then "I" (4 wide) from column 2 of row 1: each glyph's ink at the pen,
+    // the pen moved on by the glyph's width, the columns past the ink left clear.
+    TextMgr mgr;
+    const MemHandle bitmap = mgr.CreateTextBitmap(12, 9, Qel_Rect{2, 1, 11, 8}, Text("AI"), 7, 0,
+                                                  250, kSystemFont, 0, -1, 0, false);
+    const std::vector<std::string> want = {
+        "............", //
+        "...77..777..", // .##.  ###
+        "..7..7..7...", // #..#  .#.
+        "..7..7..7...", //
+        "..7777..7...", // ####  .#.
+        "..7..7..7...", //
+        "..7..7.777..", // #..#  ###
+        "............", // both glyphs are 7 rows high
+        "............", //
+    };
+    for (int y = 0; y < 9; ++y)
+        EXPECT_EQ(want[y], Row(bitmap, y, 0)) << "row " << y;
+    // A space (4 wide) moves the pen without ink.
+    const MemHandle spaced = mgr.CreateTextBitmap(12, 8, Qel_Rect{0, 0, 11, 7}, Text(" I"), 7, 0,
+                                                  250, kSystemFont, 0, -1, 0, false);
+    EXPECT_EQ("....777.....", Row(spaced, 0, 0));
+    EXPECT_EQ(".....7......", Row(spaced, 1, 0));
+}
+
 TEST_F(TextTest, TextBelowTheRectangleStaysInsideTheBitmap) {
     // Three lines into a bitmap of one and a half: the rest is cut at the bitmap's edge.
     TextMgr mgr;
