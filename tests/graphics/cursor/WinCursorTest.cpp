@@ -6,6 +6,7 @@
 #include "KernelErrorMgr.h"
 #include "SaveGame.h"
 #include "ScriptedBoxes.h"
+#include "WinPalMgr.h"
 #include "WindowsSettings.h"
 
 #include "winapi/Cursor.h"
@@ -182,6 +183,30 @@ TEST_F(SoftwareCursor, AnImageLargerThanTheBufferKeepsTheOldOne) {
     EXPECT_EQ(small.Image().rect.Height(), 1);
     EXPECT_EQ(small.HotSpot(), (Qel_Point{0, 0})); // not the refused cel's (5, 5)
     EXPECT_EQ(small.GetHideCount(), 0);
+}
+
+TEST_F(SoftwareCursor, AnAreaBeyondTheStagingRowsEndsTheProgram) {
+    maxCursorSize = 4; // 16 staging bytes
+    WinCursor small(Screen().FrameBuffer(), &Screen());
+    mPalette->SetHardwareColors(mPalette->GetCurrent()); // its blit header gets the colours
+    std::vector<uint8_t> pixels(100, kInk);
+    // 4 x 4 fills the staging rows exactly and is shown; 10 x 10 needs 12 x 10 bytes.
+    const uint32_t before = Presentations();
+    small.PresentArea(PixelArea{pixels.data(), Qel_Rect{20, 30, 23, 33}, 255, 0});
+    EXPECT_EQ(Presentations(), before + 1);
+    EXPECT_EQ(Shown(23, 33), kInk);
+    EXPECT_EQ(Frame(23, 33), Background(23, 33)); // the frame buffer is not touched
+    ScriptedBoxes boxes({IDOK});
+    EXPECT_FATAL(small.PresentArea(PixelArea{pixels.data(), Qel_Rect{40, 30, 49, 39}, 255, 0}), 255,
+                 "xCursor too large for buffer.");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "xCursor too large for buffer.\nSet maxCursorSize option to 30");
+    EXPECT_EQ(boxes.Shown()[0].caption, "");
+    EXPECT_EQ(Presentations(), before + 1);
+    // Clipped to the frame first: the part inside fits.
+    small.PresentArea(PixelArea{pixels.data(), Qel_Rect{636, 476, 645, 485}, 255, 0});
+    EXPECT_EQ(Shown(639, 479), kInk);
 }
 
 TEST_F(SoftwareCursor, ViewMinusOneShowsNothing) {
