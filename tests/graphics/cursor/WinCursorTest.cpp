@@ -11,6 +11,7 @@
 
 #include "winapi/Cursor.h"
 #include "winapi/HostClock.h"
+#include "winapi/HostWindows.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MmTimer.h"
 
@@ -272,6 +273,30 @@ TEST_F(SoftwareCursor, SaveAndRestoreKeepTheImageAndApplyHidesAndRestriction) {
         EXPECT_EQ(Shown(100, 100), hidden ? Background(100, 100) : kInk);
         Cursor().SetView(kArrow, 0, 0);
     }
+}
+
+TEST_F(SoftwareCursor, TheFollowStepWaitsForAnActiveWindow) {
+    smoothCursor = 1;
+    std::unique_ptr<WinCursor> follower(new ("Test", 1)
+                                            WinCursor(Screen().FrameBuffer(), &Screen()));
+    const HWND active = GetActiveWindow();
+    ASSERT_NE(active, nullptr);
+    SetCursorPos(200, 150);
+    // No window of the program is active: the pointer is not even read.
+    HostFocusInput(active, false);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{100, 100}));
+    // The screen's own window is not active: its cursor is passed over.
+    HostFocusInput(active, true);
+    Screen().mWindowActive = 0;
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{100, 100}));
+    Screen().mWindowActive = 1;
+    SetCursorPos(210, 160); // a new place, as the last poll stored the old one
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{210, 160}));
+    EXPECT_TRUE(ArrowShownAt(210, 160));
 }
 
 TEST_F(SoftwareCursor, SmoothFollowingPollsThePointerAndLeavesDrawingToTheMainThread) {

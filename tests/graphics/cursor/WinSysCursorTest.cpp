@@ -6,6 +6,7 @@
 #include "ResourceInstall.h"
 #include "ScriptedBoxes.h"
 #include "ShellCursors.h"
+#include "WinMouse.h"
 #include "WinSysCursor.h"
 #include "WindowsSettings.h"
 
@@ -248,6 +249,25 @@ TEST_F(SystemCursor, HidesAreCountedAndMovesKeepAHiddenPointerHidden) {
     EXPECT_GE(HostCursorShowCount(), 0);
     // Not hidden: the pointer is shown again after the jump.
     cursor.Move(Qel_Point{10, 20}, 0);
+    EXPECT_GE(HostCursorShowCount(), 0);
+}
+
+TEST_F(SystemCursor, APointerOutsideTheGameAreaIsLeftToTheDesktop) {
+    {
+        WinSysCursor cursor;
+        // Outside the game area the pointer is the desktop's: a hide is only counted.
+        mInput->colorMouse->HandleMessage(WM_MOUSEMOVE, Qel_Point{700, 500}, Screen().Window());
+        ASSERT_TRUE(WinMouse::IsOutside());
+        cursor.Hide();
+        EXPECT_EQ(cursor.GetHideCount(), 1);
+        EXPECT_GE(HostCursorShowCount(), 0);
+        mInput->colorMouse->HandleMessage(WM_MOUSEMOVE, Qel_Point{100, 100}, Screen().Window());
+        ASSERT_FALSE(WinMouse::IsOutside());
+        cursor.Show();
+        cursor.Hide();
+        EXPECT_LT(HostCursorShowCount(), 0);
+    }
+    // A system cursor that goes shows the pointer again, hidden or not.
     EXPECT_GE(HostCursorShowCount(), 0);
 }
 
