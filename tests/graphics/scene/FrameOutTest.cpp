@@ -113,15 +113,16 @@ TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {
 TEST_F(FrameOut, DeletingAPlaneShowsThePlaneBelowInTheSameFrame) {
     BuildScene();
     Frame();
-    mRoot->DeletePlane(mPic->mId);
+    const int32_t id = mPic->mId; // the frame frees the plane
+    mRoot->DeletePlane(id);
     Frame();
     EXPECT_EQ(Pixel(200, 200), 5);
     EXPECT_EQ(Pixel(kPictureRect.left + 35, kPictureRect.top + 45), 5);
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({kPictureRect})));
     EXPECT_TRUE(CaptureShowsFrame());
     Plane* gone = nullptr;
-    EXPECT_EQ(mRoot->FindPlane(mPic->mId, &gone), 0);
-    EXPECT_EQ(mRoot->FindVisiblePlane(mPic->mId, &gone), 0);
+    EXPECT_EQ(mRoot->FindPlane(id, &gone), 0);
+    EXPECT_EQ(mRoot->FindVisiblePlane(id, &gone), 0);
 }
 
 TEST_F(FrameOut, RaisingAPrioritySwapsTheOverlap) {
