@@ -13,6 +13,9 @@ namespace {
 
 std::mutex gLock;
 std::vector<Pixdx3DDevice*> gDevices;
+// Guards every surface's fitted rectangle: the main thread fits it again when the window
+// changes, and the cursor's follow step on the timer thread reads it to scale the pointer.
+std::mutex gFitLock;
 
 bool ValidRect(const Pixdx3DSurface& s, const RECT* r) {
     return r == nullptr || (r->left >= 0 && r->top >= 0 && r->left < r->right &&
@@ -31,6 +34,7 @@ void WindowChanged(HWND window, int width, int height, bool exposed) {
     }
     for (Pixdx3DDevice* d : devices) {
         if (width > 0 && height > 0) {
+            std::lock_guard<std::mutex> guard(gFitLock);
             for (Pixdx3DSurface* s : d->surfaces)
                 if (s->rectSet)
                     s->fitted = Fit(s->rect, d->windowWidth, d->windowHeight, width, height);
@@ -113,18 +117,23 @@ PIXDXRESULT Pixdx3DSurfaceSetPresentationRect(PIXDX3DSURFACE surface, const RECT
     if (surface == nullptr || rect == nullptr || rect->right <= rect->left ||
         rect->bottom <= rect->top)
         return PIXDX_E_INVALIDARG;
-    surface->rect = *rect;
-    surface->rectSet = true;
     Pixdx3DDevice& d = *surface->device;
     int width = d.windowWidth, height = d.windowHeight;
     if (d.native != nullptr)
         HostNativeWindowSize(d.window, &width, &height);
-    surface->fitted = Fit(*rect, d.windowWidth, d.windowHeight, width, height);
+    const RECT fitted = Fit(*rect, d.windowWidth, d.windowHeight, width, height);
+    std::lock_guard<std::mutex> guard(gFitLock);
+    surface->rect = *rect;
+    surface->rectSet = true;
+    surface->fitted = fitted;
     return PIXDX_OK;
 }
 
 PIXDXRESULT Pixdx3DSurfaceGetPresentationRect(PIXDX3DSURFACE surface, RECT* rect) {
-    if (surface == nullptr || rect == nullptr || !surface->rectSet)
+    if (surface == nullptr || rect == nullptr)
+        return PIXDX_E_INVALIDARG;
+    std::lock_guard<std::mutex> guard(gFitLock);
+    if (!surface->rectSet)
         return PIXDX_E_INVALIDARG;
     *rect = surface->fitted;
     return PIXDX_OK;

@@ -3,7 +3,11 @@
 #include "DisplayEmulation.h"
 #include "FramePresentation.h"
 
+#include "winapi/Cursor.h"
 #include "winapi/HostClock.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -69,6 +73,35 @@ TEST_F(DisplayEmulationTest, GameWindowIsFullScreenAndMouseIsScaledBack) {
     PostMessageA(game, WM_KEYDOWN, 'A', 0x001E0001);
     Drain();
     EXPECT_EQ(Log()[0].lParam, 0x001E0001);
+}
+
+TEST_F(DisplayEmulationTest, ThePointerIsScaledByAWholeFitWhileTheFitChanges) {
+    // The cursor's follow step reads the pointer on the timer thread while the main thread
+    // fits the picture again: every read sees one whole fit, never half of each.
+    HWND game = MakeGameWindow(1920, 1080);
+    Presentation* p = PresentationOf(game);
+    ASSERT_NE(p, nullptr);
+    SetCursorPos(960, 540);
+    const RECT fits[] = {{240, 0, 1680, 1080}, {0, 0, 960, 540}};
+    const POINT scaled[] = {{320, 240}, {640, 480}};
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            POINT at{};
+            CompatGetCursorPos(&at);
+            const bool whole = (at.x == scaled[0].x && at.y == scaled[0].y) ||
+                               (at.x == scaled[1].x && at.y == scaled[1].y);
+            if (!whole)
+                ++torn;
+        }
+    });
+    for (int i = 0; i < 20000; ++i)
+        Pixdx3DSurfaceSetPresentationRect(p->main, &fits[i % 2]);
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    Pixdx3DSurfaceSetPresentationRect(p->main, &p->rect);
 }
 
 TEST_F(DisplayEmulationTest, EmulatedMetricsAndCaps) {

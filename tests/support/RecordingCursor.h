@@ -1,6 +1,7 @@
 // A cursor that records what it is asked to do: "Hide", "Unhide", "Show", "Move" (with
 // the points in moves) and "SetView v l c", and keeps its image and hide count as a
-// cursor would (Hide counts up, Unhide down, Show to 0).
+// cursor would (Hide counts up, Unhide down, Show to 0). As a screen's software cursor it
+// also records the rectangles of the frame-out's updates, one per shown rectangle.
 #pragma once
 
 #include "KernelCursor.h"
@@ -11,6 +12,7 @@
 struct RecordingCursor : KernelCursor {
     std::vector<std::string> calls;
     std::vector<Qel_Point> moves;
+    std::vector<Qel_Rect> updates;
     CursorInfo info{0, 0, 0, 0, 0};
     int hideCount = 0;
 
@@ -40,7 +42,7 @@ struct RecordingCursor : KernelCursor {
         moves.push_back(point);
     }
     void SetPos(Qel_Point, int) override {}
-    void BeginUpdate(Qel_Rect) override {}
+    void BeginUpdate(Qel_Rect rect) override { updates.push_back(rect); }
     void DrawIntoFrame() override {}
     void EndUpdate() override {}
     void Restrict(Qel_Rect) override {}

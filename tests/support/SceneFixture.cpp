@@ -1,8 +1,12 @@
 #include "SceneFixture.h"
 
 #include "PictureWriter.h"
+#include "Pixdx3D.h"
+#include "StartupState.h"
 #include "ViewWriter.h"
+#include "WinPalMgr.h"
 
+#include <cstdio>
 #include <string>
 
 void Coverage::Add(const Qel_Rect& r) {
@@ -76,6 +80,9 @@ std::string Picture(int32_t picture) {
 } // namespace
 
 void SceneTest::SetUp() {
+    // The program sets the shell flag before it makes its screens; it decides the border.
+    mSavedShell = win4Shell;
+    win4Shell = Win4ShellOfPlatform();
     GraphicsRootTest::SetUp();
     ViewWriter view;
     view.AddLoop({OneColourCel(20, 10, 40, true)});
@@ -120,4 +127,43 @@ ScreenItem* SceneTest::ViewItem(Plane* plane, int32_t view, int32_t x, int32_t y
 
 int SceneTest::Frame() {
     return mRoot->FrameOutAll();
+}
+
+void SceneTest::TearDown() {
+    GraphicsRootTest::TearDown();
+    win4Shell = mSavedShell;
+}
+
+uint32_t SceneTest::Captured(int32_t x, int32_t y) {
+    PixdxCapture capture{};
+    if (Pixdx3DGetCapture(Pixdx3DDeviceOfWindow(Screen().Window()), &capture) != 0 ||
+        capture.frame == nullptr || x < 0 || y < 0 || x >= capture.width || y >= capture.height)
+        return 0;
+    return capture.frame[static_cast<size_t>(y) * capture.width + x];
+}
+
+namespace {
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+} // namespace
+
+::testing::AssertionResult SceneTest::CaptureShowsFrame(const Qel_Rect& rect) {
+    const Palette& palette = mPalette->GetCurrent();
+    for (int32_t y = rect.top; y <= rect.bottom; ++y)
+        for (int32_t x = rect.left; x <= rect.right; ++x) {
+            const uint8_t index = Pixel(x, y);
+            const PalColor c = palette[index];
+            const uint32_t want = 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+            const uint32_t got = Captured(x, y);
+            if (got != want)
+                return ::testing::AssertionFailure()
+                       << "at (" << x << ", " << y << ") the capture has " << Hex(got)
+                       << ", the frame's colour " << int{index} << " is " << Hex(want);
+        }
+    return ::testing::AssertionSuccess();
 }

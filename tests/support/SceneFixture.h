@@ -1,7 +1,8 @@
 // A headless screen for scene tests: the graphics root over a grey-ramp start palette,
-// with views and pictures among the fake resources. Helpers make planes and items the
-// way the game object library does, run frames and read the frame buffer and the
-// rectangles the last frame showed.
+// made with the shell flag the program sets at start-up, with views and pictures among the
+// fake resources. Helpers make planes and items the way the game object library does, run
+// frames and read the frame buffer, the rectangles the last frame showed and the picture
+// the presentation captured.
 #pragma once
 
 #include "GraphicsRootFixture.h"
@@ -39,6 +40,7 @@ protected:
     static constexpr Qel_Rect kPictureRect{100, 50, 499, 349};
 
     void SetUp() override;
+    void TearDown() override;
 
     Plane* ColourPlane(const Qel_Rect& rect, uint8_t colour, int32_t priority);
     Plane* PicturePlane(const Qel_Rect& rect, int32_t picture, int32_t priority);
@@ -50,4 +52,17 @@ protected:
 
     uint8_t Pixel(int32_t x, int32_t y) { return *Screen().FrameBuffer().PixelAddress(x, y); }
     Coverage Shown() { return Coverage::Of(Screen().LastShown()); }
+
+    // The colour the last presentation captured at a picture point (0 before any).
+    uint32_t Captured(int32_t x, int32_t y);
+    // The grey level of a captured point (the scene palette is a grey ramp, so it is the
+    // colour index shown there).
+    uint8_t CapturedLevel(int32_t x, int32_t y) { return Captured(x, y) & 0xFF; }
+    // Every captured pixel of the rectangle (the whole picture by default) shows its frame
+    // buffer pixel through the current palette (its fades applied); names the first that
+    // does not.
+    ::testing::AssertionResult CaptureShowsFrame(const Qel_Rect& rect = Qel_Rect{0, 0, 639, 479});
+
+private:
+    int mSavedShell = 0;
 };

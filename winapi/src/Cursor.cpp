@@ -184,3 +184,29 @@ int HostCursorShowCount() {
     std::lock_guard<std::mutex> guard(c.lock);
     return c.showCount;
 }
+
+HostCursorBits HostSdlCursorBits(int width, int height, const uint8_t* andMask,
+                                 const uint8_t* xorMask) {
+    // The system's masks have rows padded to 16 bits; SDL's rows are whole bytes of a
+    // width that is a multiple of 8.
+    HostCursorBits bits;
+    if (width <= 0 || height <= 0 || andMask == nullptr || xorMask == nullptr)
+        return bits;
+    const int sourceRow = (width + 15) / 16 * 2;
+    bits.rowBytes = (width + 7) / 8;
+    bits.data.assign(static_cast<size_t>(bits.rowBytes) * height, 0);
+    bits.mask.assign(bits.data.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int bit = 7 - (x & 7);
+            const bool a = (andMask[y * sourceRow + x / 8] >> bit) & 1;
+            const bool o = (xorMask[y * sourceRow + x / 8] >> bit) & 1;
+            const size_t at = static_cast<size_t>(y) * bits.rowBytes + x / 8;
+            if (!a)
+                bits.mask[at] |= static_cast<uint8_t>(1 << bit);
+            if (a == o)
+                bits.data[at] |= static_cast<uint8_t>(1 << bit);
+        }
+    }
+    return bits;
+}

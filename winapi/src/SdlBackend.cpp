@@ -11,6 +11,7 @@ host::Backend* host::MakeSdlBackend() {
 }
 #else
 
+#include "winapi/Cursor.h"
 #include "winapi/Dialog.h"
 #include "winapi/KeyCodes.h"
 #include "winapi/Keyboard.h"
@@ -145,25 +146,11 @@ public:
                            const uint8_t* xorMask) override {
         if (!mReady || !OnMainThread())
             return nullptr;
-        // The system's masks have rows padded to 16 bits; SDL's rows are whole bytes of a
-        // width that is a multiple of 8. AND 1/XOR 0 is transparent, 0/0 black, 0/1 white,
-        // 1/1 inverted.
-        int sourceRow = (width + 15) / 16 * 2;
-        int rowBytes = (width + 7) / 8;
-        std::vector<Uint8> data(static_cast<size_t>(rowBytes) * height, 0);
-        std::vector<Uint8> mask(data.size(), 0);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                int bit = 7 - (x & 7);
-                bool a = (andMask[y * sourceRow + x / 8] >> bit) & 1;
-                bool o = (xorMask[y * sourceRow + x / 8] >> bit) & 1;
-                if (!a)
-                    mask[y * rowBytes + x / 8] |= static_cast<Uint8>(1 << bit);
-                if (a == o)
-                    data[y * rowBytes + x / 8] |= static_cast<Uint8>(1 << bit);
-            }
-        }
-        return SDL_CreateCursor(data.data(), mask.data(), rowBytes * 8, height, hotX, hotY);
+        HostCursorBits bits = HostSdlCursorBits(width, height, andMask, xorMask);
+        if (bits.rowBytes == 0)
+            return nullptr;
+        return SDL_CreateCursor(bits.data.data(), bits.mask.data(), bits.rowBytes * 8, height, hotX,
+                                hotY);
     }
 
     void FreeNativeCursor(void* native) override {

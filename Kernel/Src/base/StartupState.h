@@ -8,3 +8,6 @@ extern HINSTANCE gInstance;
 extern int win4Shell;        // 1 when the platform's major version is 4 or more
 extern int displayColors;    // 2 ^ (bits per pixel, at most 24, x planes)
 extern int trueColorDisplay; // 1 when the display has no hardware palette
+
+// What the start-up sets win4Shell to: 1 when the platform's major version is 4 or more.
+int Win4ShellOfPlatform();

@@ -73,11 +73,15 @@ public:
     Qel_Point Position() const { return mPosition; }
     Qel_Point HotSpot() const { return mHotSpot; }
 
+    // Shows the area (clipped to the frame) in the window without touching the frame
+    // buffer, through the staging rows; an area that needs more than 4 x "maxCursorSize"
+    // staging bytes shows a box and ends the program with exit code 255.
+    void PresentArea(const PixelArea& area);
+
 private:
     void Draw();
     void PlaceImage();
     void ReadFromFrame(PixelArea& area) { CopyArea(area, mFrame); }
-    void PresentArea(const PixelArea& area);
     static void CopyArea(PixelArea& destination, const PixelArea& source);
     static void DrawAreaSkip(PixelArea& destination, const PixelArea& source);
     // The rectangle clipped to the frame (the empty form when they do not meet).

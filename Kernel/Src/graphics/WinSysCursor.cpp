@@ -203,9 +203,12 @@ void WinSysCursor::Move(Qel_Point point, int screen) {
         return;
     POINT at{point.x + target->mBorderX, point.y + target->mBorderY};
     ClientToScreen(target->Window(), &at);
+    // The pointer is hidden across the jump and shown again only when no hide is counted,
+    // so a move while a movie or an alert hides it leaves it hidden.
     HidePlatformPointer();
     SetCursorPos(at.x, at.y);
-    ShowPlatformPointer();
+    if (mHideCount == 0)
+        ShowPlatformPointer();
 }
 
 void WinSysCursor::Restrict(Qel_Rect rect) {

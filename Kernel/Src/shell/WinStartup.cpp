@@ -348,7 +348,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     if (!RegisterShellClass(instance, "ZilWin", CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC,
                             MainWndProc))
         return 0;
-    win4Shell = LOBYTE(GetVersion()) >= 4 ? 1 : 0;
+    win4Shell = Win4ShellOfPlatform();
     ReadCommandLine(commandLine);
     ReadWindowsSection();
     if (!CheckGameDisc()) {

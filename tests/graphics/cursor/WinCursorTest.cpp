@@ -6,10 +6,12 @@
 #include "KernelErrorMgr.h"
 #include "SaveGame.h"
 #include "ScriptedBoxes.h"
+#include "WinPalMgr.h"
 #include "WindowsSettings.h"
 
 #include "winapi/Cursor.h"
 #include "winapi/HostClock.h"
+#include "winapi/HostWindows.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MmTimer.h"
 
@@ -184,6 +186,30 @@ TEST_F(SoftwareCursor, AnImageLargerThanTheBufferKeepsTheOldOne) {
     EXPECT_EQ(small.GetHideCount(), 0);
 }
 
+TEST_F(SoftwareCursor, AnAreaBeyondTheStagingRowsEndsTheProgram) {
+    maxCursorSize = 4; // 16 staging bytes
+    WinCursor small(Screen().FrameBuffer(), &Screen());
+    mPalette->SetHardwareColors(mPalette->GetCurrent()); // its blit header gets the colours
+    std::vector<uint8_t> pixels(100, kInk);
+    // 4 x 4 fills the staging rows exactly and is shown; 10 x 10 needs 12 x 10 bytes.
+    const uint32_t before = Presentations();
+    small.PresentArea(PixelArea{pixels.data(), Qel_Rect{20, 30, 23, 33}, 255, 0});
+    EXPECT_EQ(Presentations(), before + 1);
+    EXPECT_EQ(Shown(23, 33), kInk);
+    EXPECT_EQ(Frame(23, 33), Background(23, 33)); // the frame buffer is not touched
+    ScriptedBoxes boxes({IDOK});
+    EXPECT_FATAL(small.PresentArea(PixelArea{pixels.data(), Qel_Rect{40, 30, 49, 39}, 255, 0}), 255,
+                 "xCursor too large for buffer.");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "xCursor too large for buffer.\nSet maxCursorSize option to 30");
+    EXPECT_EQ(boxes.Shown()[0].caption, "");
+    EXPECT_EQ(Presentations(), before + 1);
+    // Clipped to the frame first: the part inside fits.
+    small.PresentArea(PixelArea{pixels.data(), Qel_Rect{636, 476, 645, 485}, 255, 0});
+    EXPECT_EQ(Shown(639, 479), kInk);
+}
+
 TEST_F(SoftwareCursor, ViewMinusOneShowsNothing) {
     Cursor().SetView(-1, 0, 0);
     EXPECT_TRUE(BackgroundShownAt(100, 100));
@@ -247,6 +273,30 @@ TEST_F(SoftwareCursor, SaveAndRestoreKeepTheImageAndApplyHidesAndRestriction) {
         EXPECT_EQ(Shown(100, 100), hidden ? Background(100, 100) : kInk);
         Cursor().SetView(kArrow, 0, 0);
     }
+}
+
+TEST_F(SoftwareCursor, TheFollowStepWaitsForAnActiveWindow) {
+    smoothCursor = 1;
+    std::unique_ptr<WinCursor> follower(new ("Test", 1)
+                                            WinCursor(Screen().FrameBuffer(), &Screen()));
+    const HWND active = GetActiveWindow();
+    ASSERT_NE(active, nullptr);
+    SetCursorPos(200, 150);
+    // No window of the program is active: the pointer is not even read.
+    HostFocusInput(active, false);
+    ASSERT_EQ(GetActiveWindow(), nullptr);
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{100, 100}));
+    // The screen's own window is not active: its cursor is passed over.
+    HostFocusInput(active, true);
+    Screen().mWindowActive = 0;
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{100, 100}));
+    Screen().mWindowActive = 1;
+    SetCursorPos(210, 160); // a new place, as the last poll stored the old one
+    HostClockAdvance(WinCursor::kFollowPeriodMs);
+    EXPECT_EQ(Cursor().Position(), (Qel_Point{210, 160}));
+    EXPECT_TRUE(ArrowShownAt(210, 160));
 }
 
 TEST_F(SoftwareCursor, SmoothFollowingPollsThePointerAndLeavesDrawingToTheMainThread) {

@@ -6,6 +6,7 @@
 #include "ResourceInstall.h"
 #include "ScriptedBoxes.h"
 #include "ShellCursors.h"
+#include "WinMouse.h"
 #include "WinSysCursor.h"
 #include "WindowsSettings.h"
 
@@ -99,6 +100,68 @@ TEST_F(SystemCursor, CelsBecomeMonochromePointers) {
     EXPECT_EQ(cursor.DrawingRect(), (Qel_Rect{0, 0, 7, 7}));
 }
 
+// What SDL is handed for a pixel of the SDL form: 't' see-through, 'b' black, 'w' white,
+// 'i' inverted.
+char SdlPixel(const HostCursorBits& bits, int x, int y) {
+    const int byte = y * bits.rowBytes + x / 8, bit = 7 - x % 8;
+    const bool d = (bits.data[byte] >> bit) & 1, m = (bits.mask[byte] >> bit) & 1;
+    if (m)
+        return d ? 'b' : 'w';
+    return d ? 'i' : 't';
+}
+
+TEST_F(SystemCursor, ThePointerReachesSdlAsItsMasksSay) {
+    // A doubled 3 x 2 cel, origin (2, 1): see-through, white and grey on the top row, black
+    // below.
+    std::vector<uint8_t> cel = {255, kWhite, kGrey, kBlack, kBlack, kBlack};
+    PutView(44, 3, 2, cel, 2, 1);
+    WinSysCursor cursor;
+    cursor.SetView(44, 0, 0);
+    const HostCursorImage made = Made();
+    EXPECT_EQ(made.hotX, 4);
+    EXPECT_EQ(made.hotY, 2);
+    const HostCursorBits bits =
+        HostSdlCursorBits(made.width, made.height, made.andMask.data(), made.xorMask.data());
+    ASSERT_EQ(bits.rowBytes, 4);
+    ASSERT_EQ(bits.data.size(), 128u);
+    const char* want[] = {"ttwwwb", "ttwwbw", "bbbbbb", "bbbbbb"};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const char expected = y < 4 && x < 6 ? want[y][x] : 't';
+            EXPECT_EQ(SdlPixel(bits, x, y), expected) << "at " << x << ", " << y;
+        }
+    // Inverted pixels (AND 1, XOR 1), which the pointer never makes, and rows of a width
+    // that is no multiple of 16.
+    const uint8_t andMask[] = {0xA0, 0x00, 0x40, 0x00}, xorMask[] = {0x60, 0x00, 0xC0, 0x00};
+    const HostCursorBits odd = HostSdlCursorBits(3, 2, andMask, xorMask);
+    ASSERT_EQ(odd.rowBytes, 1);
+    std::string rows;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            rows += SdlPixel(odd, x, y);
+    EXPECT_EQ(rows, "twiwib");
+}
+
+TEST_F(SystemCursor, AFailedDestroyIsReportedAndTheNewPointerMade) {
+    PutView(45, 8, 8, std::vector<uint8_t>(64, kWhite), 1, 2);
+    WinSysCursor cursor;
+    cursor.SetView(45, 0, 0);
+    HCURSOR old = gSysCursorHandle;
+    ASSERT_TRUE(DestroyCursor(old)); // gone already: the next destroy fails
+    ScriptedBoxes boxes({IDOK});
+    cursor.SetView(45, 0, 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "cursor destroy err");
+    EXPECT_EQ(boxes.Shown()[0].caption, "");
+    EXPECT_NE(gSysCursorHandle, old);
+    EXPECT_EQ(gCurrentCursor, gSysCursorHandle);
+    const HostCursorImage made = Made();
+    EXPECT_EQ(made.hotX, 2);
+    EXPECT_EQ(made.hotY, 4);
+    EXPECT_EQ(cursor.GetHideCount(), 0);
+    EXPECT_GE(HostCursorShowCount(), 0);
+}
+
 TEST_F(SystemCursor, ACelTooBigKeepsTheOldPointer) {
     PutView(43, 33, 10, std::vector<uint8_t>(330, kBlack));
     WinSysCursor cursor;
@@ -132,7 +195,7 @@ TEST_F(SystemCursor, AddedViewsAreUsedWhenTheyExistAndFit) {
     install.Stop();
 }
 
-TEST_F(SystemCursor, HidesAreCountedAndMovesShowThePointer) {
+TEST_F(SystemCursor, HidesAreCountedAndMovesKeepAHiddenPointerHidden) {
     WinSysCursor cursor;
     const int shown = HostCursorShowCount();
     ASSERT_GE(shown, 0);
@@ -149,13 +212,63 @@ TEST_F(SystemCursor, HidesAreCountedAndMovesShowThePointer) {
         EXPECT_EQ(cursor.GetHideCount(), step.count);
         EXPECT_EQ(HostCursorShowCount() >= 0, step.visible) << "at count " << step.count;
     }
+    // While a hide is counted (a movie, an alert), no way of moving the pointer shows it.
     cursor.Hide();
-    cursor.Move(Qel_Point{123, 45}, 0);
-    EXPECT_GE(HostCursorShowCount(), 0); // shown after every move, whatever the count
-    POINT at{};
-    GetCursorPos(&at);
-    EXPECT_EQ(at.x, 123);
-    EXPECT_EQ(at.y, 45);
+    const struct {
+        const char* how;
+        void (*move)(WinSysCursor&);
+        POINT landed;
+    } moves[] = {
+        {"Move",
+         [](WinSysCursor& c) {
+             c.Move(Qel_Point{123, 45}, 0);
+         },
+         {123, 45}},
+        {"SetPos",
+         [](WinSysCursor& c) {
+             c.SetPos(Qel_Point{60, 70}, 0);
+         },
+         {60, 70}},
+        {"Restrict",
+         [](WinSysCursor& c) {
+             c.Restrict(Qel_Rect{200, 210, 300, 310});
+         },
+         {200, 210}},
+    };
+    for (const auto& m : moves) {
+        m.move(cursor);
+        EXPECT_LT(HostCursorShowCount(), 0) << m.how;
+        EXPECT_EQ(cursor.GetHideCount(), 1) << m.how;
+        POINT at{};
+        GetCursorPos(&at);
+        EXPECT_EQ(at.x, m.landed.x) << m.how;
+        EXPECT_EQ(at.y, m.landed.y) << m.how;
+    }
+    cursor.Unrestrict();
+    cursor.Unhide();
+    EXPECT_GE(HostCursorShowCount(), 0);
+    // Not hidden: the pointer is shown again after the jump.
+    cursor.Move(Qel_Point{10, 20}, 0);
+    EXPECT_GE(HostCursorShowCount(), 0);
+}
+
+TEST_F(SystemCursor, APointerOutsideTheGameAreaIsLeftToTheDesktop) {
+    {
+        WinSysCursor cursor;
+        // Outside the game area the pointer is the desktop's: a hide is only counted.
+        mInput->colorMouse->HandleMessage(WM_MOUSEMOVE, Qel_Point{700, 500}, Screen().Window());
+        ASSERT_TRUE(WinMouse::IsOutside());
+        cursor.Hide();
+        EXPECT_EQ(cursor.GetHideCount(), 1);
+        EXPECT_GE(HostCursorShowCount(), 0);
+        mInput->colorMouse->HandleMessage(WM_MOUSEMOVE, Qel_Point{100, 100}, Screen().Window());
+        ASSERT_FALSE(WinMouse::IsOutside());
+        cursor.Show();
+        cursor.Hide();
+        EXPECT_LT(HostCursorShowCount(), 0);
+    }
+    // A system cursor that goes shows the pointer again, hidden or not.
+    EXPECT_GE(HostCursorShowCount(), 0);
 }
 
 TEST_F(SystemCursor, RestrictionHoldsThePointerInsideThePicture) {

@@ -218,6 +218,7 @@ TEST_F(MagnifierTest, UpdateFollowsTheLens) {
     EXPECT_EQ(Pixel(110, 55), ZPixel(20, 10));
     EXPECT_EQ(Pixel(107, 54), kRim);
     EXPECT_EQ(Pixel(298, 198), 0); // the old place is erased
+    EXPECT_TRUE(CaptureShowsFrame());
 
     // Moved out of the area again: the windows show nothing.
     MoveLens(200, 55);
@@ -255,6 +256,7 @@ TEST_F(MagnifierTest, ALensCelOfAnotherSizeResizesTheDisplay) {
     EXPECT_EQ(Pixel(114, 58), kRim);
     EXPECT_EQ(Pixel(111, 56), ZPixel(21, 11));
     EXPECT_EQ(Pixel(115, 56), 0);
+    EXPECT_EQ(CapturedLevel(111, 56), ZPixel(21, 11));
 }
 
 TEST_F(MagnifierTest, DeletingFreesTheThreeBlocks) {

@@ -52,6 +52,8 @@ TEST_F(FrameOut, FirstFrameDrawsTheWholeScene) {
     for (const Probe& p : probes)
         EXPECT_EQ(Pixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({{0, 0, 639, 479}})));
+    // The window shows the frame pixel for pixel.
+    EXPECT_TRUE(CaptureShowsFrame());
 
     // Nothing changed: nothing more is shown.
     Frame();
@@ -74,6 +76,7 @@ TEST_F(FrameOut, MovingAnItemRedrawsOnlyItsOldAndNewPlace) {
         EXPECT_EQ(Pixel(x, before.top + 3), PictureAt(x, before.top + 3)) << x;
     EXPECT_EQ(Pixel(after.left + 6, after.top + 3), 40);
     EXPECT_EQ(Pixel(after.left, after.top), PictureAt(after.left, after.top)); // skip pixel
+    EXPECT_TRUE(CaptureShowsFrame());
 }
 
 TEST_F(FrameOut, FramesOfAStandingSceneAllocateNothing) {
@@ -110,14 +113,16 @@ TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {
 TEST_F(FrameOut, DeletingAPlaneShowsThePlaneBelowInTheSameFrame) {
     BuildScene();
     Frame();
-    mRoot->DeletePlane(mPic->mId);
+    const int32_t id = mPic->mId; // the frame frees the plane
+    mRoot->DeletePlane(id);
     Frame();
     EXPECT_EQ(Pixel(200, 200), 5);
     EXPECT_EQ(Pixel(kPictureRect.left + 35, kPictureRect.top + 45), 5);
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({kPictureRect})));
+    EXPECT_TRUE(CaptureShowsFrame());
     Plane* gone = nullptr;
-    EXPECT_EQ(mRoot->FindPlane(mPic->mId, &gone), 0);
-    EXPECT_EQ(mRoot->FindVisiblePlane(mPic->mId, &gone), 0);
+    EXPECT_EQ(mRoot->FindPlane(id, &gone), 0);
+    EXPECT_EQ(mRoot->FindVisiblePlane(id, &gone), 0);
 }
 
 TEST_F(FrameOut, RaisingAPrioritySwapsTheOverlap) {
@@ -133,6 +138,7 @@ TEST_F(FrameOut, RaisingAPrioritySwapsTheOverlap) {
     EXPECT_EQ(Pixel(350, 350), 8);
     EXPECT_EQ(Pixel(150, 150), 7);
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({{200, 200, 299, 299}})));
+    EXPECT_TRUE(CaptureShowsFrame());
 
     // A priority change that keeps the order shows nothing.
     b->mPriority = 6;
@@ -158,6 +164,7 @@ TEST_F(FrameOut, ATransparentPlaneRedrawsItsItemsWhereThePictureChanged) {
     EXPECT_EQ(Pixel(155, 105), 40);
     EXPECT_EQ(Pixel(150, 100), PicturePixel(kPicture2, 50, 50)); // the label's skip pixel
     EXPECT_EQ(Pixel(300, 300), PicturePixel(kPicture2, 200, 250));
+    EXPECT_TRUE(CaptureShowsFrame());
     (void)label;
 }
 
@@ -172,6 +179,7 @@ TEST_F(FrameOut, ATransparentPlaneOverBareScreenErasesWithColourZero) {
     Frame();
     EXPECT_EQ(Pixel(155, 105), 0);
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({{150, 100, 169, 109}})));
+    EXPECT_TRUE(CaptureShowsFrame());
 }
 
 TEST_F(FrameOut, APaletteChangeOnATrueColourDisplayShowsTheWholeScreen) {
@@ -179,10 +187,13 @@ TEST_F(FrameOut, APaletteChangeOnATrueColourDisplayShowsTheWholeScreen) {
     Frame();
     Palette red;
     red[7] = PalColor{255, 0, 0, 1};
+    red[5] = PalColor{0, 0, 255, 1}; // the background
     mPalette->MergeSource(red);
     EXPECT_EQ(Frame(), 1);
     EXPECT_TRUE(SameCoverage(Shown(), Coverage::Of({{0, 0, 639, 479}})));
     EXPECT_EQ(Screen().BlitHeader().info.bmiColors[7].rgbRed, 255);
+    EXPECT_EQ(Captured(0, 0), 0xFF0000FFu);
+    EXPECT_TRUE(CaptureShowsFrame());
     EXPECT_EQ(Frame(), 0);
 }
 

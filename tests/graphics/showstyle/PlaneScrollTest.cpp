@@ -99,6 +99,7 @@ TEST_F(PlaneScrolls, AnAnimatedScrollMovesOnceAFrame) {
     Frame();
     EXPECT_EQ(PlanePixel(5, 250), PicturePixel(kPicture2, 5, 50));
     EXPECT_EQ(PlanePixel(5, 150), PicturePixel(kPicture, 5, 250));
+    EXPECT_TRUE(CaptureShowsFrame(kPictureRect)); // both pictures, as the window shows them
     int frames = 1;
     for (; ScrollList() != nullptr && frames < 10; ++frames) {
         HostClockAdvance(20);
@@ -109,6 +110,7 @@ TEST_F(PlaneScrolls, AnAnimatedScrollMovesOnceAFrame) {
     EXPECT_EQ(plane->mPicture, kPicture2);
     Frame();
     EXPECT_EQ(PlanePixel(5, 150), PicturePixel(kPicture2, 5, 150));
+    EXPECT_TRUE(CaptureShowsFrame());
 }
 
 TEST_F(PlaneScrolls, ScrollingOntoTheSamePictureKeepsIt) {

@@ -136,6 +136,54 @@ TEST(RevealCells, IrisesStartAndEndAtTheCentre) {
     }
 }
 
+TEST(RevealCells, IrisesOfFlatPlanesKeepTheirCellsInsideThePlane) {
+    // Cells keep the plane's proportions but are at least one pixel high; a plane narrower
+    // than two cells has only its centre cell, which may be the whole plane.
+    struct Case {
+        Qel_Rect plane;
+        Qel_Rect firstOut; // the iris out's centre cell
+        size_t outCells;   // 0: not pinned
+        Qel_Rect firstIn;  // the iris in's first cell, empty for none
+    };
+    const Case cases[] = {
+        // 640 x 10: cells 20 x 1, the centre at column 16, row 5; the iris in starts at
+        // the bottom of the left column.
+        {{0, 0, 639, 9}, {320, 5, 339, 5}, 0, {0, 9, 19, 9}},
+        // 10 x 480: one cell 20 x 960, clipped to the plane; no full column for the iris in.
+        {{0, 0, 9, 479}, {0, 0, 9, 479}, 1, {0, 0, -1, -1}},
+        {{7, 9, 7, 9}, {7, 9, 7, 9}, 1, {0, 0, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.plane.Width()) + " x " + std::to_string(c.plane.Height()));
+        const std::vector<Qel_Rect> out = Reveal(9, c.plane, 20);
+        const std::vector<Qel_Rect> in = Reveal(10, c.plane, 20);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.front(), c.firstOut);
+        if (c.outCells != 0) {
+            EXPECT_EQ(out.size(), c.outCells);
+        }
+        if (c.firstIn.IsEmpty()) {
+            EXPECT_TRUE(in.empty());
+        } else {
+            ASSERT_FALSE(in.empty());
+            EXPECT_EQ(in.front(), c.firstIn);
+        }
+        for (const std::vector<Qel_Rect>* cells : {&out, &in})
+            for (const Qel_Rect& cell : *cells) {
+                EXPECT_FALSE(cell.IsEmpty());
+                EXPECT_EQ(Qel_Rect::Clip(cell, c.plane), cell);
+            }
+    }
+    // The wide plane's iris out ends its rings at the top row: 11 columns around the centre.
+    const std::vector<Qel_Rect> wide = Reveal(9, Qel_Rect{0, 0, 639, 9}, 20);
+    std::set<std::pair<int, int>> grid;
+    for (const Qel_Rect& c : wide)
+        grid.emplace(c.left / 20, c.top);
+    EXPECT_EQ(grid.size(), 11u * 10u);
+    EXPECT_EQ(grid.begin()->first, 11);
+    EXPECT_EQ(grid.rbegin()->first, 21);
+}
+
 TEST(RevealCells, TheDissolveShowsEveryCellOnceThenCellZero) {
     struct Case {
         Qel_Rect plane;

@@ -5,12 +5,17 @@
 #include "FatalHook.h"
 #include "PalWork.h"
 #include "Palette.h"
+#include "Pixdx3D.h"
+#include "RecordingCursor.h"
 #include "SceneFixture.h"
 #include "ScriptedBoxes.h"
+#include "TimeMgr.h"
 #include "WinPalMgr.h"
+#include "WindowsSettings.h"
 
 #include "winapi/HostClock.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +157,48 @@ TEST_F(ShowStyles, AFadeInThatRunsThroughEndsInsideOneCall) {
     EXPECT_GE(timeGetTime() - start, 101u * 50u); // one frame per step
 }
 
+TEST_F(ShowStyles, TheGamesFadeInRampsThePresentedPictureFromBlackToFull) {
+    // Style 14 over 3 seconds, stepped by the frame-out as the service object does.
+    Plane* plane = ColourPlane({0, 0, 639, 479}, 200, 5);
+    Frame();
+    SetShowStyle(plane->mId, 14, 3, -1, 1, 0, 0, nullptr, 0, -1);
+    ASSERT_NE(FindShowStyle(plane->mId), nullptr);
+    auto presentations = [this] {
+        PixdxCapture capture{};
+        Pixdx3DGetCapture(Pixdx3DDeviceOfWindow(Screen().Window()), &capture);
+        return capture.presentCount;
+    };
+    std::vector<int> levels;
+    std::vector<uint32_t> ticks;
+    uint32_t shown = presentations();
+    // The game loop's turns: each a few milliseconds of the virtual clock, then the
+    // frame-out's step of the transitions.
+    for (int turn = 0; turn < 2000 && ShowStyleList() != nullptr; ++turn) {
+        HostClockAdvance(5);
+        ProcessShowStyles();
+        if (presentations() == shown)
+            continue; // the step's tick has not come
+        shown = presentations();
+        levels.push_back(CapturedLevel(320, 240));
+        ticks.push_back(mInput->time->GetTicks());
+        if (levels.back() == 100) { // half way the whole picture is at half intensity
+            EXPECT_TRUE(CaptureShowsFrame());
+        }
+    }
+    EXPECT_EQ(ShowStyleList(), nullptr);
+    // 101 steps: 0, 1, ..., 100 per cent of colour 200.
+    std::vector<int> ramp;
+    for (int percent = 0; percent <= 100; ++percent)
+        ramp.push_back(200 * percent / 100);
+    EXPECT_EQ(levels, ramp);
+    // Every step waits for its two ticks; the whole fade lasts at least 3 seconds.
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i] - ticks[i - 1], 2u) << "step " << i;
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_GE(ticks.back() - ticks.front(), 180u);
+    EXPECT_TRUE(CaptureShowsFrame());
+}
+
 TEST_F(ShowStyles, AFinishedFadeOutStaysAndKeepsItsColoursDark) {
     Plane* plane = ColourPlane({0, 0, 639, 479}, 120, 5);
     Frame();
@@ -255,6 +302,93 @@ TEST_F(ShowStyles, ATransitionEndsWithItsPlane) {
     ASSERT_EQ(mRoot->FindPlaneScreen(id), -1);
     ProcessShowStyles();
     EXPECT_EQ(ShowStyleList(), nullptr);
+}
+
+// A screen whose software cursor records every rectangle the frame-out shows.
+class RecordedShowStyles : public ShowStyles {
+protected:
+    void SetUp() override {
+        mSavedColorCursor = colorcursor;
+        colorcursor = 1;
+        SetScreenCursorMaker([](WinGraphMgr&, bool colour) -> KernelCursor* {
+            return colour ? new ("Test", 7) RecordingCursor() : nullptr;
+        });
+        ShowStyles::SetUp();
+    }
+    void TearDown() override {
+        ShowStyles::TearDown();
+        SetScreenCursorMaker(nullptr);
+        colorcursor = mSavedColorCursor;
+    }
+    std::vector<Qel_Rect>& Updates() {
+        return dynamic_cast<RecordingCursor&>(*mRoot->GetCursor()).updates;
+    }
+
+    int mSavedColorCursor = 0;
+};
+
+struct CellRecorder : ShowStyleCells {
+    std::vector<Qel_Rect> cells;
+    void Show(const Qel_Rect& cell) override { cells.push_back(cell); }
+};
+
+TEST_F(RecordedShowStyles, TheDissolveShowsItsCellsThenTheWholePlane) {
+    const Qel_Rect rect{100, 60, 199, 119}; // 5 x 3 cells of 20
+    Plane* plane = ColourPlane(rect, 9, 5);
+    Frame();
+    CellRecorder order;
+    RevealCells(11, rect, 20, order);
+    ASSERT_EQ(order.cells.size(), 15u);
+    for (int style : {11, 12}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        // Only an item changes, but the whole plane is shown at the end.
+        ViewItem(plane, kView, 10 * style - 100, 20, 1);
+        SetShowStyle(plane->mId, style, 1, -1, 0, 0, 0, nullptr, 0, 20);
+        Updates().clear();
+        ProcessShowStyles();
+        EXPECT_EQ(ShowStyleList(), nullptr);
+        // After the old frame: each cell alone in the dissolve's order, cell 0 last, then
+        // the whole plane.
+        const std::vector<Qel_Rect>& shown = Updates();
+        auto first = std::find(shown.begin(), shown.end(), order.cells.front());
+        ASSERT_NE(first, shown.end());
+        ASSERT_GE(shown.end() - first, 16);
+        EXPECT_EQ(std::vector<Qel_Rect>(first, first + 15), order.cells);
+        EXPECT_EQ(first[14], (Qel_Rect{100, 60, 119, 79}));
+        EXPECT_EQ(first[15], rect);
+        // What follows shows the plane again at most.
+        for (auto it = first + 16; it != shown.end(); ++it)
+            EXPECT_EQ(Qel_Rect::Clip(*it, rect), *it);
+        EXPECT_EQ(CapturedLevel(rect.left + 10 * style - 95, 85), 40); // the item
+        EXPECT_TRUE(CaptureShowsFrame(rect));
+    }
+}
+
+TEST_F(RecordedShowStyles, IrisesOfFlatPlanesEndWithTheWholePlane) {
+    const Qel_Rect planes[] = {{0, 0, 639, 9}, {0, 0, 9, 479}, {300, 200, 300, 200}};
+    for (const Qel_Rect& rect : planes) {
+        Plane* plane = ColourPlane(rect, 9, 5);
+        Frame();
+        for (int style : {9, 10}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", plane " << rect.Width()
+                                            << " x " << rect.Height());
+            const uint8_t colour = static_cast<uint8_t>(30 + style);
+            Recolour(plane, colour);
+            SetShowStyle(plane->mId, style, 1, -1, 0, 0, 0, nullptr, 0, -1);
+            Updates().clear();
+            ProcessShowStyles();
+            EXPECT_EQ(ShowStyleList(), nullptr);
+            ASSERT_FALSE(Updates().empty());
+            // Widened to even left and odd right as the software cursor's shows are.
+            EXPECT_TRUE(std::any_of(Updates().begin(), Updates().end(), [&](const Qel_Rect& u) {
+                return Qel_Rect::Clip(u, rect) == rect;
+            }));
+            EXPECT_EQ(CapturedLevel(rect.right, rect.bottom), colour);
+            EXPECT_TRUE(CaptureShowsFrame(rect));
+        }
+        mRoot->DeletePlane(plane->mId);
+        Frame();
+    }
 }
 
 TEST(PalStyleRange, ZeroesTheRangeWithinTheTable) {

@@ -39,3 +39,15 @@ struct HostCursorImage {
 };
 bool HostCursorImageOf(HCURSOR cursor, HostCursorImage* image);
 int HostCursorShowCount();
+
+// A monochrome cursor's masks as the SDL backend hands them to SDL: rows of rowBytes whole
+// bytes, leftmost pixel in the top bit. AND 1/XOR 0 (see-through) is data 0/mask 0, AND 0/
+// XOR 0 (black) data 1/mask 1, AND 0/XOR 1 (white) data 0/mask 1, AND 1/XOR 1 (inverted)
+// data 1/mask 0.
+struct HostCursorBits {
+    int rowBytes = 0;
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> mask;
+};
+HostCursorBits HostSdlCursorBits(int width, int height, const uint8_t* andMask,
+                                 const uint8_t* xorMask);
