@@ -1,5 +1,6 @@
 #include "winapi/HostClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -45,14 +46,25 @@ uint64_t NowUs() {
 }
 
 void RunHooks(DWORD nowMs) {
+    // The hooks run on a copy taken under the lock (a hook may add or remove hooks, or
+    // advance the clock again). A few hooks fit on the stack, so a clock advance in steady
+    // state allocates nothing.
     ClockState& s = State();
-    std::vector<AdvanceHook> hooks;
+    constexpr size_t kOnStack = 16;
+    AdvanceHook few[kOnStack];
+    std::vector<AdvanceHook> many;
+    size_t count = 0;
     {
         std::lock_guard<std::mutex> guard(s.lock);
-        hooks = s.hooks;
+        count = s.hooks.size();
+        if (count <= kOnStack)
+            std::copy(s.hooks.begin(), s.hooks.end(), few);
+        else
+            many = s.hooks;
     }
-    for (const AdvanceHook& h : hooks)
-        h.hook(h.context, nowMs);
+    const AdvanceHook* hooks = count <= kOnStack ? few : many.data();
+    for (size_t i = 0; i < count; ++i)
+        hooks[i].hook(hooks[i].context, nowMs);
 }
 
 } // namespace
