@@ -220,6 +220,36 @@ int FileCreate(const char* name, int permission) {
                           permission);
 }
 
+std::string FileHostPath(const char* name) {
+    if (name == nullptr)
+        return std::string();
+    std::string path = FileApplyDiscDrive(name);
+    if (!TranslatePath(path, GENERIC_READ))
+        return name;
+    std::string resolved;
+    if (HostResolvePath(path, resolved, HostPathUse::Existing) ||
+        HostResolvePath(path, resolved, HostPathUse::Create))
+        return resolved;
+    return path;
+}
+
+std::string FileOpenProblem(const char* name) {
+    std::string path = FileHostPath(name);
+    switch (HostPathKind(path.c_str())) {
+    case HostFileKind::kRegular:
+        return std::string();
+    case HostFileKind::kUnreadable:
+        return "it cannot be read";
+    case HostFileKind::kFolder:
+        return "it is a folder";
+    case HostFileKind::kOther:
+        return "it is not a regular file";
+    case HostFileKind::kMissing:
+        break;
+    }
+    return "it does not exist";
+}
+
 int FileOpen(const char* name, int flags) {
     StartFileCall();
     return OpenTranslated(name, flags, 0666);

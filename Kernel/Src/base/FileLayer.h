@@ -69,6 +69,13 @@ void FileSplitPath(std::string_view path, std::string* drive, std::string* direc
 // The "CD:" rule alone.
 std::string FileApplyDiscDrive(std::string_view name);
 
+// For messages: the host path a name stands for (translated, and resolved without regard
+// to letter case as far as it exists), or the name itself when it does not translate.
+std::string FileHostPath(const char* name);
+// Why a name does not open for reading: "it does not exist", "it is a folder", "it is not
+// a regular file", "it cannot be read"; empty when it would open.
+std::string FileOpenProblem(const char* name);
+
 // Descriptor functions.
 int FileCreate(const char* name, int permission);
 int FileOpen(const char* name, int flags);
