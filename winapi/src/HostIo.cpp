@@ -81,6 +81,12 @@ HostFileKind HostPathKind(const char* path) {
     return ::access(path, R_OK) == 0 ? HostFileKind::kRegular : HostFileKind::kUnreadable;
 }
 
+bool HostFolderWritable(const char* path) {
+    struct stat st;
+    return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(path, W_OK | X_OK) == 0;
+}
+
 int64_t HostSeek(int fd, int64_t offset, int origin) {
     return ::lseek(fd, static_cast<off_t>(offset), origin);
 }

@@ -266,7 +266,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
     MemoryMgr& memory = Memory();
     const std::string chunkFile = ResTypeOf(kResChunk)->Describe(chunk, entry.path);
     auto damaged = [&](const char* what) {
-        KernelErrorMgr::FatalAt("Resource", __LINE__, "%s is damaged: %s", chunkFile, what);
+        KernelErrorMgr::FatalAt("Resource", __LINE__, "Chunk %u.chk in %s is damaged: %s", chunk,
+                                FileHostPath(entry.path.c_str()), what);
     };
     uint64_t consumed = 0;
     int64_t at = entry.dataOffset;

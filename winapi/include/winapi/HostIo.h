@@ -25,6 +25,8 @@ int HostOpen(const char* path, int mode, int permission);
 // What a host path names (symbolic links followed).
 enum class HostFileKind { kMissing, kRegular, kUnreadable, kFolder, kOther };
 HostFileKind HostPathKind(const char* path);
+// True when the path is a folder this process may make files in.
+bool HostFolderWritable(const char* path);
 // Moves the file position (origin SEEK_SET, SEEK_CUR or SEEK_END of <cstdio>); answers
 // the new position.
 int64_t HostSeek(int fd, int64_t offset, int origin);
