@@ -88,8 +88,8 @@ Profile Load(LPCSTR fileName, bool forWriting) {
     return p;
 }
 
-// The file last read by the reading calls, kept while it is the same file with the same
-// size and modification time: the many keys read at start-up read the file once.
+// The file last read by the reading calls while a read batch is open, kept while it is
+// the same file with the same size and modification time.
 struct CachedProfile {
     std::string name;
     dev_t device = 0;
@@ -100,6 +100,7 @@ struct CachedProfile {
 };
 std::mutex gCacheLock;
 CachedProfile gCache;
+int gBatchDepth = 0;
 
 std::shared_ptr<const Profile> LoadForReading(LPCSTR fileName) {
     std::string path;
@@ -107,6 +108,8 @@ std::shared_ptr<const Profile> LoadForReading(LPCSTR fileName) {
     if (fileName == nullptr || !HostResolvePath(fileName, path) || stat(path.c_str(), &st) != 0)
         return std::make_shared<const Profile>(Load(fileName, false));
     std::lock_guard<std::mutex> guard(gCacheLock);
+    if (gBatchDepth == 0)
+        return std::make_shared<const Profile>(Load(fileName, false));
     if (gCache.profile && gCache.name == fileName && gCache.device == st.st_dev &&
         gCache.inode == st.st_ino && gCache.size == st.st_size &&
         gCache.modified.tv_sec == st.st_mtim.tv_sec &&
@@ -210,6 +213,17 @@ bool Save(const Profile& p) {
 }
 
 } // namespace
+
+ProfileReadBatch::ProfileReadBatch() {
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    ++gBatchDepth;
+}
+
+ProfileReadBatch::~ProfileReadBatch() {
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    if (--gBatchDepth == 0)
+        gCache = CachedProfile{};
+}
 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                DWORD size, LPCSTR fileName) {

@@ -21,6 +21,7 @@ std::atomic<FileAudioService*> audioService{nullptr};
 std::atomic<FileDiscDriveFn> discDriveSource{nullptr};
 std::atomic<FileHandleAddressFn> handleAddressSource{nullptr};
 std::atomic<FileSaveEstimateFn> saveEstimator{nullptr};
+std::atomic<FileFreeSpaceFn> freeSpaceSource{nullptr};
 std::atomic<bool> chunkedReadRunning{false};
 
 // The current drive (0 = A); the install folder stands behind every drive but A and B.
@@ -485,8 +486,14 @@ int FileIsRemovablePath(const char* path) {
     return d == 'a' || d == 'b' ? 1 : 0;
 }
 
+void FileSetFreeSpaceSource(FileFreeSpaceFn source) {
+    freeSpaceSource.store(source);
+}
+
 uint64_t FileDiskFree(char) {
     StartFileCall();
+    if (FileFreeSpaceFn source = freeSpaceSource.load())
+        return source();
     std::string folder = SaveFileSystem();
     DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
     if (folder.empty() || !GetDiskFreeSpaceA(folder.c_str(), &sectorsPerCluster, &bytesPerSector,

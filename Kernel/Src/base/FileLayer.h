@@ -50,6 +50,10 @@ void FileSetHandleAddressSource(FileHandleAddressFn source);
 // The kernel save's size estimate in bytes (FileSpaceQuery modes 0 and 2).
 using FileSaveEstimateFn = uint32_t (*)();
 void FileSetSaveSizeEstimator(FileSaveEstimateFn estimator);
+// Free bytes in place of the save folder's file system's (tests of the space queries);
+// null measures the file system again.
+using FileFreeSpaceFn = uint64_t (*)();
+void FileSetFreeSpaceSource(FileFreeSpaceFn source);
 
 // A found directory entry.
 struct FileEntry {

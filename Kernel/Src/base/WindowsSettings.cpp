@@ -150,6 +150,7 @@ int ReadWindowsToken(const char* key, int index, std::string& out) {
 
 void ReadWindowsSection() {
     const std::string file = ProfileFile();
+    const ProfileReadBatch once; // every key from one reading of the file
 
     title = ReadString(file, "title", "", 80);
     if (title.empty())
