@@ -340,12 +340,11 @@ TEST(FileLayer, FreeSpaceBelowTheCapIsCountedInKilobytes) {
         uint64_t freeBytes;
         int kilobytes;
     } cases[] = {
-        {0x1FFFFFF, 32767},     // the most that is still counted
-        {0x2000000, 32767},     // above it: the cap
-        {0x1FFFC00, 32767},     // 32767 KB exactly
-        {0x1FFFBFF, 32766},     // one byte less
-        {1024 * 1000 + 1023, 1000},
-        {1023, 0},
+        {0x1FFFFFF, 32767}, // the most that is still counted
+        {0x2000000, 32767}, // above it: the cap
+        {0x1FFFC00, 32767}, // 32767 KB exactly
+        {0x1FFFBFF, 32766}, // one byte less
+        {1024 * 1000 + 1023, 1000}, {1023, 0},
     };
     static uint64_t freeBytes = 0;
     FileSetFreeSpaceSource([] { return freeBytes; });

@@ -21,7 +21,7 @@ TEST(Random, TheSeedOneGivesTheWorkedOutNumbers) {
         uint32_t state;
         int32_t zeroTo99, plusMinus1000;
     } steps[] = {
-        {22707278u, 35, -293},  {1037642615u, 84, 697},  {2318776012u, 20, -581},
+        {22707278u, 35, -293},   {1037642615u, 84, 697},  {2318776012u, 20, -581},
         {2792016733u, 41, -166}, {2756851450u, 32, -358}, {2369757491u, 24, -503},
     };
     SetRandomSeed(1);

@@ -206,6 +206,6 @@ TEST_F(WindowsSection, TheSectionIsReadFromOneReadingOfTheFile) {
     const Clock::duration section = Clock::now() - again;
     EXPECT_EQ("Vexholt in Belmor", title);
     // Some 80 keys are read; one reading of the file and the lookups stay well below 10.
-    EXPECT_LT(section, 10 * oneKey) << "one key " << oneKey.count() << ", section "
-                                    << section.count();
+    EXPECT_LT(section, 10 * oneKey)
+        << "one key " << oneKey.count() << ", section " << section.count();
 }

@@ -11,8 +11,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -32,8 +30,7 @@ void Flip(const fs::path& file) {
 }
 
 void MakeFifo(const fs::path& file) {
-    fs::remove(file);
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+    ASSERT_TRUE(Sandbox::MakePipe(file)) << file;
 }
 
 // Replaces the line that starts with the key in the configuration file, or adds it to the
@@ -168,7 +165,7 @@ TEST(DamagedInstall, EachDamageEndsWithItsCodeAndNamesWhatIsWrong) {
         std::vector<std::string> arguments;
         for (const std::string& a : c.arguments)
             arguments.push_back(InInstall(box, a));
-        const ChildResult r = RunChildProcess(ProgramPath(), arguments);
+        const ChildResult r = RunChildProcess(ProgramPath(), arguments, 60);
         EXPECT_EQ(r.code, c.code) << r.err;
         for (const std::string& text : c.named)
             EXPECT_NE(r.err.find(InInstall(box, text)), std::string::npos)

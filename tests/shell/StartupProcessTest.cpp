@@ -70,8 +70,8 @@ TEST(TearDownChild, DISABLED_AFatalReportWhileExiting) {
 
 TEST(StartupProcess, AFatalReportDuringTheTearDownShowsThePanicTextAndEndsWith255) {
     setenv(kTearDownChild, "1", 1);
-    ChildResult r = RunChildProcess("/proc/self/exe", {"--gtest_filter=TearDownChild.*",
-                                                       "--gtest_also_run_disabled_tests"});
+    ChildResult r = RunChildProcess(
+        "/proc/self/exe", {"--gtest_filter=TearDownChild.*", "--gtest_also_run_disabled_tests"});
     unsetenv(kTearDownChild);
     EXPECT_EQ(r.code, 255) << r.err;
     EXPECT_NE(r.err.find("A fatal report from the tear-down"), std::string::npos) << r.err;

@@ -116,7 +116,8 @@ TEST_F(ProfileFile, ABatchSeesAFileThatChangesUnderIt) {
     {
         const ProfileReadBatch batch;
         EXPECT_EQ(800u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));
-        EXPECT_EQ(-5, static_cast<int>(GetPrivateProfileIntA("Windows", "negative", 0, path.c_str())));
+        EXPECT_EQ(-5,
+                  static_cast<int>(GetPrivateProfileIntA("Windows", "negative", 0, path.c_str())));
         // A file that changes is read again.
         box.WriteInstallFile("GAME.INI", "[Windows]\r\nwwidth=1024\r\n");
         EXPECT_EQ(1024u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));

@@ -115,8 +115,9 @@ std::shared_ptr<const Profile> LoadForReading(LPCSTR fileName) {
         gCache.modified.tv_sec == st.st_mtim.tv_sec &&
         gCache.modified.tv_nsec == st.st_mtim.tv_nsec)
         return gCache.profile;
-    gCache = CachedProfile{fileName,    st.st_dev, st.st_ino, st.st_size, st.st_mtim,
-                           std::make_shared<const Profile>(Load(fileName, false))};
+    gCache = CachedProfile{fileName,   st.st_dev,
+                           st.st_ino,  st.st_size,
+                           st.st_mtim, std::make_shared<const Profile>(Load(fileName, false))};
     return gCache.profile;
 }
 

@@ -366,11 +366,10 @@ void ReportLoaderError(const LoadRequest& r) {
     if (gLoader != nullptr)
         gLoader->workPending = false;
     const char* ext = r.typeObject != nullptr ? r.typeObject->Ext() : "";
-    const std::string subject =
-        r.typeObject != nullptr
-            ? r.typeObject->Describe(r.number, r.entry.path)
-            : ZilFormatArgs("Resource %u (type %d) in %s", r.number, r.type,
-                            FileHostPath(r.entry.path.c_str()));
+    const std::string subject = r.typeObject != nullptr
+                                    ? r.typeObject->Describe(r.number, r.entry.path)
+                                    : ZilFormatArgs("Resource %u (type %d) in %s", r.number, r.type,
+                                                    FileHostPath(r.entry.path.c_str()));
     switch (r.error) {
     case kLoaderPackedNumber:
     case kLoaderStoredNumber:

@@ -476,8 +476,8 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
 }
 
 std::string ResType::Describe(uint16_t number, const std::string& file) const {
-    std::string text = ZilFormatArgs("Resource %u%s (type %d, number %u)", number, mExtension,
-                                     Type(), number);
+    std::string text =
+        ZilFormatArgs("Resource %u%s (type %d, number %u)", number, mExtension, Type(), number);
     if (!file.empty())
         text += " in " + FileHostPath(file.c_str());
     return text;
@@ -520,9 +520,9 @@ void ResType::CheckType(const LocatedEntry& entry, uint8_t typeByte) const {
     if (entry.fd < 0)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     if (HasPatchHeader() && (typeByte & kResTypeMask) != MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType,
-                                   ZilFormatArgs("%s in %s", mClassName,
-                                                 FileHostPath(entry.path.c_str())));
+        KernelErrorMgr::FatalNumAt(
+            "Resource", __LINE__, kFatalResourceFileOfOtherType,
+            ZilFormatArgs("%s in %s", mClassName, FileHostPath(entry.path.c_str())));
 }
 
 int64_t ResType::FileLength(const LocatedEntry& entry) const {

@@ -86,8 +86,7 @@ protected:
     // Opens a file of a patch-like source into the entry (no header read).
     bool OpenPatchFile(const std::string& path, ResSource source, std::string* name,
                        LocatedEntry& entry) const;
-    void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry,
-                          uint16_t number) const;
+    void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry, uint16_t number) const;
     // ReadHeader for Locate and FindInTypeDirs: a refused header closes the file, empties
     // the entry and ends the program.
     void ReadHeaderOrFatal(LocatedEntry& entry, uint16_t number);

@@ -31,8 +31,8 @@ int32_t PatchFileNumber(std::string_view name) {
 // The failure text of a file of the volume set that did not open.
 std::string NotOpened(const char* kind, const std::string& name) {
     std::string why = FileOpenProblem(name.c_str());
-    return ZilFormatArgs("Can't open the resource %s %s: %s", kind,
-                         FileHostPath(name.c_str()), why.empty() ? "it cannot be read" : why);
+    return ZilFormatArgs("Can't open the resource %s %s: %s", kind, FileHostPath(name.c_str()),
+                         why.empty() ? "it cannot be read" : why);
 }
 
 } // namespace

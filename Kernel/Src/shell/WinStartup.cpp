@@ -114,9 +114,9 @@ void ReportUnwritableFolders(bool guardLost) {
     }
     const bool saveKnown = SaveFolder(save, true);
     if (!saveKnown || !HostFolderWritable(save.c_str())) {
-        const std::string text =
-            "The save folder " + (saveKnown ? save : std::string("(none is set)")) +
-            " cannot be written. Games cannot be saved.";
+        const std::string text = "The save folder " +
+                                 (saveKnown ? save : std::string("(none is set)")) +
+                                 " cannot be written. Games cannot be saved.";
         MessageBoxA(nullptr, text.c_str(), kGameCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
 }
