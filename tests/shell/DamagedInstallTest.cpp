@@ -48,6 +48,17 @@ void SetLine(const Sandbox& box, const std::string& key, const std::string& line
     Sandbox::WriteFile(file, text);
 }
 
+// Moves volume set 0 into a folder of the install and names it in "resMap"; a folder
+// name this long keeps the paths the resource side holds on the heap.
+fs::path MoveVolumeSet(Sandbox& box, const std::string& folder) {
+    const fs::path to = box.InstallDir() / folder;
+    fs::create_directories(to);
+    for (const char* name : {"RESMAP.000", "RESZIL.000"})
+        fs::rename(box.InstallDir() / name, to / name);
+    SetLine(box, "resMap", "resMap = " + folder);
+    return to;
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(Sandbox&)> damage;
@@ -72,6 +83,10 @@ const std::vector<DamageCase>& Cases() {
          [](Sandbox& b) { Truncate(b.InstallDir() / "RESZIL.000", 100); },
          255,
          {"Damaged resource volume @/RESZIL.000", "Resource 999.pal (type 11, number 999)"}},
+        {"truncated volume in a folder with a long name",
+         [](Sandbox& b) { Truncate(MoveVolumeSet(b, "RESOURCE_VOLUMES") / "RESZIL.000", 100); },
+         255,
+         {"Damaged resource volume @/RESOURCE_VOLUMES/RESZIL.000"}},
         {"flipped volume",
          [](Sandbox& b) { Flip(b.InstallDir() / "RESZIL.000"); },
          255,
