@@ -22,6 +22,12 @@ const char* const kSaveMarkers[] = {"save", "BELMOR.SCF", "BELMOR.BAK"};
 // Longest translated path (the folders are the user's and may be long).
 constexpr size_t kMaxTranslated = PATH_MAX - 1;
 
+// The file named on the command line, read by its own path.
+std::string& NamedFile() {
+    static std::string named;
+    return named;
+}
+
 std::string Slashed(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
@@ -166,6 +172,8 @@ int Translate(std::string& path, DWORD access, Use use) {
             return Refuse(ERROR_ACCESS_DENIED);
         path = result;
         return 1;
+    } else if (linuxPath && !NamedFile().empty() && path == NamedFile()) {
+        return 1;
     } else if (linuxPath) {
         // An absolute path counts only inside the program's folders (translated names
         // passed in again); there it keeps its folder.
@@ -256,6 +264,10 @@ int Translate(std::string& path, DWORD access, Use use) {
 }
 
 } // namespace
+
+void AllowNamedFile(const std::string& hostPath) {
+    NamedFile() = hostPath;
+}
 
 int TranslatePath(std::string& path, DWORD access) {
     return Translate(path, access, Use::File);

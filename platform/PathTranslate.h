@@ -30,6 +30,10 @@ constexpr size_t kMaxPathName = MAX_PATH;
 // or the install record is unavailable, or the name is refused). GENERIC_WRITE in access
 // sends the name to the save folder.
 int TranslatePath(std::string& path, DWORD access);
+// A host file the user named on the command line (the configuration file): its absolute
+// path then translates to itself, wherever it lies. One such file; empty allows none.
+void AllowNamedFile(const std::string& hostPath);
+
 // The form used for loading libraries: never the save or scratch folder, and no lookup
 // of the name in the save folder.
 int TranslateLibraryPath(std::string& path);

@@ -7,6 +7,7 @@
 #include "winapi/HostPath.h"
 #include "winapi/Modules.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -22,6 +23,10 @@ std::string Pattern(size_t size) {
     return s;
 }
 
+// The size of one chunk of a large read while the waveOut manager plays, written out so
+// that a wrong constant in the file layer fails these tests.
+constexpr uint32_t kChunkBytes = 153600;
+
 // An audio manager that plays one sample and notes where the file stood each time it was
 // serviced. Servicing moves the file position, as an audio read of the same file would.
 class FakeAudio : public FileAudioService {
@@ -33,7 +38,7 @@ public:
         positions.push_back(HostSeek(fd, 0, SEEK_CUR));
         HostSeek(fd, 0, SEEK_SET);
         if (nestedFd >= 0) {
-            std::vector<char> other(2 * kFileChunkSize);
+            std::vector<char> other(2 * kChunkBytes);
             nestedRead = FileRead(nestedFd, other.data(), static_cast<uint32_t>(other.size()));
         }
     }
@@ -65,7 +70,7 @@ char CurrentDisc() {
 
 TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) {
     Sandbox box;
-    const std::string data = Pattern(2 * kFileChunkSize + 1000);
+    const std::string data = Pattern(2 * kChunkBytes + 1000);
     box.WriteInstallFile("BIG.VOL", data);
     box.WriteInstallFile("OTHER.VOL", data);
     FakeAudio audio;
@@ -77,7 +82,7 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
     EXPECT_EQ(static_cast<int32_t>(data.size()),
               FileRead(audio.fd, buffer.data(), static_cast<uint32_t>(buffer.size())));
     EXPECT_EQ(data, std::string(buffer.begin(), buffer.end()));
-    EXPECT_EQ((std::vector<int64_t>{0, kFileChunkSize, 2 * kFileChunkSize}), audio.positions);
+    EXPECT_EQ((std::vector<int64_t>{0, kChunkBytes, 2 * kChunkBytes}), audio.positions);
 
     // Under DirectSound the same read is one read; so is a read the audio service makes.
     audio.positions.clear();
@@ -92,7 +97,7 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
     HostSeek(audio.fd, 0, SEEK_SET);
     EXPECT_EQ(1000, FileRead(audio.fd, buffer.data(), 1000));
     EXPECT_EQ(1u, audio.positions.size());
-    EXPECT_EQ(static_cast<int32_t>(2 * kFileChunkSize), audio.nestedRead);
+    EXPECT_EQ(static_cast<int32_t>(2 * kChunkBytes), audio.nestedRead);
     FileClose(audio.nestedFd);
 
     // Into a memory handle: the block's address is asked again for every chunk.
@@ -114,7 +119,7 @@ TEST(FileLayer, LargeReadsWhileWaveOutPlaysGoInChunksWithTheAudioServicedFirst) 
 
 TEST(FileLayer, PositionalReadsLeaveTheFilePositionAndGoInChunksToo) {
     Sandbox box;
-    const std::string data = Pattern(2 * kFileChunkSize + 1000);
+    const std::string data = Pattern(2 * kChunkBytes + 1000);
     box.WriteInstallFile("BIG.VOL", data);
     FakeAudio audio;
     AudioScope scope(&audio);
@@ -328,6 +333,55 @@ TEST(FileLayer, DrivesAndFreeSpaceAnswerForTheSaveFolder) {
     EXPECT_EQ(0, FileSpaceQuery(3, "c:\\"));
     FileSetSaveSizeEstimator(nullptr);
     EXPECT_EQ(0, FileSpaceQuery(0, nullptr));
+}
+
+TEST(FileLayer, FreeSpaceBelowTheCapIsCountedInKilobytes) {
+    struct Case {
+        uint64_t freeBytes;
+        int kilobytes;
+    } cases[] = {
+        {0x1FFFFFF, 32767}, // the most that is still counted
+        {0x2000000, 32767}, // above it: the cap
+        {0x1FFFC00, 32767}, // 32767 KB exactly
+        {0x1FFFBFF, 32766}, // one byte less
+        {1024 * 1000 + 1023, 1000}, {1023, 0},
+    };
+    static uint64_t freeBytes = 0;
+    FileSetFreeSpaceSource([] { return freeBytes; });
+    for (const Case& c : cases) {
+        freeBytes = c.freeBytes;
+        EXPECT_EQ(c.freeBytes, FileDiskFree('c'));
+        EXPECT_EQ(c.kilobytes, FileSpaceQuery(1, "c:\\")) << c.freeBytes;
+    }
+    // A save fits only into more free space than it needs.
+    FileSetSaveSizeEstimator([]() -> uint32_t { return 5000; });
+    freeBytes = 5000;
+    EXPECT_EQ(0, FileSpaceQuery(2, "c:\\"));
+    freeBytes = 5001;
+    EXPECT_EQ(1, FileSpaceQuery(2, "c:\\"));
+    FileSetSaveSizeEstimator(nullptr);
+    FileSetFreeSpaceSource(nullptr);
+}
+
+TEST(FileLayer, AFailedFreeSpaceQueryAnswersNothingFree) {
+    Sandbox box;
+    // Without XDG_DATA_HOME and HOME there is no save folder whose file system to measure.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const uint64_t free = FileDiskFree('c');
+    const int kb = FileSpaceQuery(1, "c:\\");
+    FileSetSaveSizeEstimator([]() -> uint32_t { return 0; });
+    const int fits = FileSpaceQuery(2, "c:\\");
+    FileSetSaveSizeEstimator(nullptr);
+    if (!home.empty())
+        setenv("HOME", home.c_str(), 1);
+    if (!data.empty())
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+    EXPECT_EQ(0u, free);
+    EXPECT_EQ(0, kb);
+    EXPECT_EQ(0, fits); // not even an empty save fits into no space
 }
 
 TEST(FileLayer, PathNames) {

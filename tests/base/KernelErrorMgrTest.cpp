@@ -108,8 +108,9 @@ TEST_F(ErrorMgrTest, NumberedReportsTakeTheShippedTextsAndTheCallersArguments) {
                  "Error 69: The rectangle list is full.\nRectlist(40)");
     EXPECT_FATAL(KernelErrorMgr::FatalNumAt("Memmgr", 7, kFatalBadMemoryHandle, 12), 255,
                  "Error 76: Invalid memory handle 12.\nMemmgr(7)");
-    EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalResourceNotRead, 812u, ".pic"), 255,
-                 "Error 99: Resource 812.pic could not be read.");
+    EXPECT_FATAL(
+        KernelErrorMgr::FatalNum(kFatalResourceNotRead, "Resource 812.p56 in /x/RESZIL.000"), 255,
+        "Error 99: Resource 812.p56 in /x/RESZIL.000 could not be read.");
     // A text whose conversions the caller does not fill keeps them as written.
     EXPECT_FATAL(KernelErrorMgr::FatalNum(kFatalRestoreOverPersistentBlock, "Text"), 255,
                  "replace a Text block (%s) under handle %d, %u bytes.");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -355,4 +356,18 @@ TEST(Lzs, LowRoomReturnsWithoutEndingTheStream) {
     EXPECT_TRUE(Same(rest, LzsPack(data)));
     // An empty stream still ends with its end marker.
     EXPECT_EQ(LzsFinish(c.cx.get()), std::string("\xC0\x00", 2));
+}
+
+// A stream whose first item reaches back before its own start reads the ring as LzsInit
+// left it: cleared, so no byte of an earlier stream (another resource) leaks into it.
+TEST(Lzs, InitClearsTheRingOfAnEarlierStream) {
+    auto cx = std::make_unique<LzsContext>();
+    std::memset(cx.get(), 0xA5, sizeof(LzsContext)); // left over from anything
+    LzsInit(cx.get());
+    // A match of 4 bytes from 100 back, then a literal 'x', then the end marker.
+    const std::string stream = Bits("1 1 1100100 10 0 01111000 11 0000000");
+    std::string out;
+    size_t at = 0;
+    EXPECT_EQ(DecodeCall(cx.get(), stream, at, stream.size(), out, 64), 1);
+    EXPECT_TRUE(Same(out, std::string(4, '\0') + "x"));
 }

@@ -13,6 +13,27 @@ TEST(Random, TheGeneratorStepsFromItsSeed) {
     EXPECT_NE(0u, NextRandom()); // seeded from the clock first
 }
 
+// Worked out from the generator for the seed 1: each state is the last times 22707277
+// plus 1 (mod 2^32), v is its bits 8 to 23, and a number in low..high is
+// low + (high - low + 1) * v / 65536.
+TEST(Random, TheSeedOneGivesTheWorkedOutNumbers) {
+    struct Step {
+        uint32_t state;
+        int32_t zeroTo99, plusMinus1000;
+    } steps[] = {
+        {22707278u, 35, -293},   {1037642615u, 84, 697},  {2318776012u, 20, -581},
+        {2792016733u, 41, -166}, {2756851450u, 32, -358}, {2369757491u, 24, -503},
+    };
+    SetRandomSeed(1);
+    for (const Step& s : steps) {
+        EXPECT_EQ(s.zeroTo99, Random(0, 99));
+        EXPECT_EQ(s.state, GetRandomSeed());
+    }
+    SetRandomSeed(1);
+    for (const Step& s : steps)
+        EXPECT_EQ(s.plusMinus1000, Random(-1000, 1000)) << s.state;
+}
+
 TEST(Random, ASeededSequenceRepeats) {
     auto sequence = [] {
         SetRandomSeed(12345);

@@ -225,9 +225,20 @@ TEST_F(ResSearch, AFailedSetLeavesNoVolumeOpen) {
     ResVolumes& v = ResVolumes::Get();
     ResType* view = ResTypeOf(0);
     LocatedEntry entry;
-    EXPECT_FALSE(v.OpenVolume(100)); // out of range: nothing changes
-    EXPECT_GE(view->Locate(11, nullptr, entry), 0);
-    EXPECT_FALSE(v.OpenVolume(5)); // no such set
+    const int main = v.MainVolume(), prefix = v.PrefixVolume(), patch = v.PatchVolume();
+    const std::string failure = v.OpenFailure();
+    for (int outOfRange : {100, 999, -1}) {
+        EXPECT_FALSE(v.OpenVolume(outOfRange)); // nothing changes
+        EXPECT_EQ(main, v.MainVolume());
+        EXPECT_EQ(prefix, v.PrefixVolume());
+        EXPECT_EQ(patch, v.PatchVolume());
+        EXPECT_EQ(failure, v.OpenFailure());
+        EXPECT_GE(view->Locate(11, nullptr, entry), 0);
+    }
+    EXPECT_FALSE(v.OpenVolume(5)); // no such set, and it says which file is missing
+    EXPECT_NE(v.OpenFailure().find("Can't open the resource map "), std::string::npos);
+    EXPECT_NE(v.OpenFailure().find("/RESMAP.005: it does not exist"), std::string::npos)
+        << v.OpenFailure();
     EXPECT_EQ(view->Locate(11, nullptr, entry), -1);
     EXPECT_EQ(view->Locate(10, nullptr, entry), -1);
     EXPECT_EQ(v.MainVolume(), -1);

@@ -232,6 +232,29 @@ TEST(ResourceMgr, ChunksLoadTheirMembersUnlessLoadedOrPatched) {
     EXPECT_EQ(off.QueueLoad(5, 18, 7, 0), 0);
 }
 
+// The volume writer's chunk, written with its default packing, loads through the loader:
+// the writer stores it even when packing would make it shorter.
+TEST(ResourceMgr, AWrittenChunkLoadsThroughTheLoader) {
+    ResourceInstall install;
+    ResVolumeWriter set0;
+    const std::string text = Repeat("a member that packs well ", 100);
+    const uint32_t at = set0.Add(
+        18, 9,
+        ResChunkData({{0, 60, text, EntryPacking::kPacked}, {0, 61, text, EntryPacking::kStored}}));
+    const std::string& volume = set0.Volume();
+    EXPECT_EQ(volume.substr(at + 3, 4), volume.substr(at + 7, 4)); // packed size = unpacked
+    for (EntryPacking asked : {EntryPacking::kBest, EntryPacking::kPacked})
+        set0.Add(18, asked == EntryPacking::kBest ? 10 : 11,
+                 ResChunkData({{0, 62, text, EntryPacking::kStored}}), asked);
+    install.WriteVolumeSet(0, set0);
+    ResourceMgr& mgr = install.Start();
+    ASSERT_NE(mgr.Get(18, 9, 0), 0);
+    EXPECT_EQ(install.Bytes(mgr.Find(0, 60)), text);
+    EXPECT_EQ(install.Bytes(mgr.Find(0, 61)), text);
+    ASSERT_NE(mgr.Get(18, 11, 0), 0);
+    EXPECT_EQ(install.Bytes(mgr.Find(0, 62)), text);
+}
+
 TEST(ResourceMgr, ADamagedChunkIsNamed) {
     ResourceInstall install;
     std::string chunk = ResChunkData({{0, 40, "member", EntryPacking::kStored}});

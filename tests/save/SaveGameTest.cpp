@@ -92,10 +92,19 @@ protected:
     std::string Fingerprint() {
         std::string why;
         std::string print = k.Memory().Verify(&why) ? "" : why;
-        for (uint16_t h = 50; h < 70; ++h)
-            if (k.Memory().IsValid(h))
-                print +=
-                    std::to_string(h) + ":" + std::to_string(k.Memory().Descriptor(h).size) + ",";
+        // Each block by its size and its bytes, so a restore that writes into a block and
+        // stops also shows.
+        for (uint16_t h = 50; h < 70; ++h) {
+            if (!k.Memory().IsValid(h))
+                continue;
+            const uint32_t size = k.Memory().Descriptor(h).size;
+            const auto* bytes = static_cast<const uint8_t*>(k.Memory().Pointer(h));
+            uint32_t sum = 2166136261u; // FNV-1a over the block
+            for (uint32_t i = 0; bytes != nullptr && i < size; ++i)
+                sum = (sum ^ bytes[i]) * 16777619u;
+            print +=
+                std::to_string(h) + ":" + std::to_string(size) + "#" + std::to_string(sum) + ",";
+        }
         print += std::to_string(gTimeMgr->GetTicks()) + "/" + std::to_string(GetRandomSeed()) +
                  "/" + k.errors->QuitText() + "/" +
                  std::to_string(gEventMgr->Peek(nullptr, kEventAll));

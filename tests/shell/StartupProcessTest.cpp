@@ -1,6 +1,10 @@
 // The program run as a child process on the headless backend.
 #include "ChildProcess.h"
+#include "DemoInstall.h"
+#include "KernelExit.h"
 #include "Sandbox.h"
+#include "Singletons.h"
+#include "WinErrorMgr.h"
 
 #include "winapi/Sync.h"
 #include "winapi/SystemInfo.h"
@@ -30,8 +34,7 @@ TEST(StartupProcess, WithoutAConfigurationFileTheProgramEndsWithCodeOne) {
 
 TEST(StartupProcess, ASecondCopyShowsTheBoxAndLeaves) {
     Sandbox sandbox;
-    sandbox.WriteInstallFile("RESOURCE.WIN", "[Windows]\ntitle=Vexholt in Belmor\n");
-    sandbox.WriteInstallFile("MORVEK.ERR", Sandbox::ReadFile(BELMOR_SOURCE_DIR "/data/MORVEK.ERR"));
+    WriteDemoInstall(sandbox);
     HANDLE first = CreateMutexA(nullptr, TRUE, "MorvekMutex"); // the first copy's guard
     ASSERT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
     ChildResult second = RunProgram({});
@@ -44,4 +47,32 @@ TEST(StartupProcess, ASecondCopyShowsTheBoxAndLeaves) {
     ChildResult alone = RunProgram({});
     EXPECT_EQ(alone.code, 0) << alone.err;
     EXPECT_EQ(alone.err.find("Attempting"), std::string::npos) << alone.err;
+}
+
+namespace {
+constexpr char kTearDownChild[] = "BELMOR_TEARDOWN_CHILD";
+
+void FatalFromTearDown() {
+    KernelErrorMgr::Fatal("%s", "A fatal report from the tear-down");
+}
+} // namespace
+
+// The child of the test below (disabled in a normal run): a tear-down registered before the
+// error reporter, as the application's is, reports a fatal error while the process exits.
+TEST(TearDownChild, DISABLED_AFatalReportWhileExiting) {
+    if (std::getenv(kTearDownChild) == nullptr)
+        GTEST_SKIP();
+    SetKernelExitHook(nullptr);
+    std::atexit(FatalFromTearDown);
+    gErrorMgr = new ("Test", __LINE__) WinErrorMgr();
+    std::exit(0);
+}
+
+TEST(StartupProcess, AFatalReportDuringTheTearDownShowsThePanicTextAndEndsWith255) {
+    setenv(kTearDownChild, "1", 1);
+    ChildResult r = RunChildProcess(
+        "/proc/self/exe", {"--gtest_filter=TearDownChild.*", "--gtest_also_run_disabled_tests"});
+    unsetenv(kTearDownChild);
+    EXPECT_EQ(r.code, 255) << r.err;
+    EXPECT_NE(r.err.find("A fatal report from the tear-down"), std::string::npos) << r.err;
 }

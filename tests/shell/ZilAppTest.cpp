@@ -119,7 +119,10 @@ class ZilAppTest : public ::testing::Test {
 protected:
     Sandbox mSandbox;
     void SetUp() override {
-        mSandbox.WriteInstallFile("RESOURCE.WIN", "patchDir = .\n");
+        // An install holds its volume set; this one has no resources.
+        std::string error;
+        ASSERT_TRUE(WriteVolumeSet(mSandbox.InstallDir(), 0, ResVolumeWriter(), &error)) << error;
+        mSandbox.WriteInstallFile("RESOURCE.WIN", "patchDir = .\nresMap = .\n");
         gConfigFileName = "RESOURCE.WIN";
         gSteps.clear();
         gShellServices = ShellServices{};

@@ -1,13 +1,18 @@
 #include "ChildProcess.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
-ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                            int timeLimitSeconds) {
     std::string path = program;
     std::vector<std::string> copies = arguments;
     std::vector<char*> argv;
@@ -32,13 +37,30 @@ ChildResult RunChildProcess(const std::string& program, const std::vector<std::s
         close(pipeFds[0]);
         return result;
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimitSeconds);
+    bool killed = false;
     char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+            kill(pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         result.err.append(buffer, static_cast<size_t>(n));
+    }
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.code = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (killed)
+        result.err += "\n(killed after " + std::to_string(timeLimitSeconds) + " s)";
     return result;
 }

@@ -10,5 +10,8 @@ struct ChildResult {
 };
 
 // Runs the program with the arguments and this process's environment until it ends; its
-// standard output goes nowhere.
-ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+// standard output goes nowhere. A program still running after the time limit (seconds)
+// is killed and counts as not exited, so a program that hangs fails the test instead of
+// holding it.
+ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                            int timeLimitSeconds = 120);

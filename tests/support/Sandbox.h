@@ -24,6 +24,9 @@ public:
     // Writes a file below the install folder (relative path with '/'), making folders.
     std::filesystem::path WriteInstallFile(const std::string& relative, const std::string& bytes);
     static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+    // Puts a named pipe in place of the file (a damaged install's stand-in for anything
+    // that is not a regular file); false when it cannot be made.
+    static bool MakePipe(const std::filesystem::path& path);
     static std::string ReadFile(const std::filesystem::path& path);
 
     // Functions run after the environment changes (when a sandbox is made and removed),

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,8 @@ TEST(HostIo, FailuresAnswerMinusOneWithErrno) {
     const std::string file = box.WriteInstallFile("FILE.BIN", "data").string();
     const std::string missing = (box.Root() / "missing.bin").string();
     const std::string folder = box.Root().string();
+    const std::string pipe = (box.Root() / "pipe").string();
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
     const int fd = HostOpen(file.c_str(), kHostOpenRead, 0);
     ASSERT_GE(fd, 0);
     const int closed = HostOpen(file.c_str(), kHostOpenRead, 0);
@@ -75,6 +78,9 @@ TEST(HostIo, FailuresAnswerMinusOneWithErrno) {
     } cases[] = {
         {"open missing", [&] { return HostOpen(missing.c_str(), kHostOpenRead, 0); }, ENOENT},
         {"open folder", [&] { return HostOpen(folder.c_str(), kHostOpenRead, 0); }, EISDIR},
+        // A pipe with no writer would wait forever: it is refused at once.
+        {"open pipe", [&] { return HostOpen(pipe.c_str(), kHostOpenRead, 0); }, ENXIO},
+        {"open pipe to write", [&] { return HostOpen(pipe.c_str(), kHostOpenWrite, 0); }, ENXIO},
         {"open no name", [] { return HostOpen(nullptr, kHostOpenRead, 0); }, EINVAL},
         {"seek before start", [&] { return HostSeek(fd, -1, SEEK_SET); }, EINVAL},
         {"seek bad origin", [&] { return HostSeek(fd, 0, 7); }, EINVAL},

@@ -3,6 +3,7 @@
 #include "winapi/Profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,4 +100,32 @@ TEST_F(ProfileFile, WritesSetAddAndDeleteKeysAndSections) {
     std::string fresh = (box.InstallDir() / "FRESH.INI").string();
     ASSERT_TRUE(WritePrivateProfileStringA("S", "a", "1", fresh.c_str()));
     EXPECT_EQ("[S]\r\na=1\r\n", Sandbox::ReadFile(fresh));
+}
+
+TEST_F(ProfileFile, APipeInPlaceOfTheFileReadsAsNoFile) {
+    const std::string pipe = (box.Root() / "pipe.ini").string();
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    char buffer[16];
+    EXPECT_EQ(3u, GetPrivateProfileStringA("Windows", "title", "def", buffer, sizeof buffer,
+                                           pipe.c_str()));
+    EXPECT_STREQ("def", buffer);
+    EXPECT_EQ(7u, GetPrivateProfileIntA("Windows", "wwidth", 7, pipe.c_str()));
+}
+
+TEST_F(ProfileFile, ABatchSeesAFileThatChangesUnderIt) {
+    {
+        const ProfileReadBatch batch;
+        EXPECT_EQ(800u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));
+        EXPECT_EQ(-5,
+                  static_cast<int>(GetPrivateProfileIntA("Windows", "negative", 0, path.c_str())));
+        // A file that changes is read again.
+        box.WriteInstallFile("GAME.INI", "[Windows]\r\nwwidth=1024\r\n");
+        EXPECT_EQ(1024u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));
+        // So is one written through the profile calls.
+        ASSERT_TRUE(WritePrivateProfileStringA("Windows", "wwidth", "640", path.c_str()));
+        EXPECT_EQ(640u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));
+    }
+    // Without a batch every call reads the file as it stands.
+    box.WriteInstallFile("GAME.INI", "[Windows]\r\nwwidth=1280\r\n");
+    EXPECT_EQ(1280u, GetPrivateProfileIntA("Windows", "wwidth", 0, path.c_str()));
 }

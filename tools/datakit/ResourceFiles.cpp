@@ -81,6 +81,9 @@ std::string ResMapBytes(std::vector<MapRecord> records) {
 uint32_t ResVolumeWriter::Add(int type, uint16_t number, std::string_view data,
                               EntryPacking packing) {
     const uint32_t offset = static_cast<uint32_t>(mVolume.size());
+    // The loader reads a chunk as stored (its members carry their own packing).
+    if ((type & kResTypeMask) == kResChunk)
+        packing = EntryPacking::kStored;
     mVolume += ResEntry(type, number, data, packing);
     // Wave resources are listed as audio.
     const int listed = type & kResTypeMask;

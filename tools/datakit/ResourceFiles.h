@@ -37,7 +37,8 @@ std::string ResMapBytes(std::vector<MapRecord> records);
 // A volume being written, with its map.
 class ResVolumeWriter {
 public:
-    // Appends an entry; returns its offset in the volume.
+    // Appends an entry; returns its offset in the volume. A chunk (type 18) is always
+    // stored, whatever the packing asked.
     uint32_t Add(int type, uint16_t number, std::string_view data,
                  EntryPacking packing = EntryPacking::kBest);
     // Appends bytes that no map record points at (padding, damaged tests).

@@ -68,6 +68,10 @@ bool HostBackendIsSdl() {
     return TheBackend().IsSdl();
 }
 
+bool HostDisplayReady(std::string& reason) {
+    return TheBackend().DisplayReady(reason);
+}
+
 void HostSetScreenSize(int width, int height) {
     std::lock_guard<std::recursive_mutex> guard(Host().lock);
     Host().screenWidth = width;

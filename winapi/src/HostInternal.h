@@ -98,6 +98,8 @@ public:
     virtual void Wake() {}
     // Opens and closes an output device; false with a reason when there is none.
     virtual bool ProbeWaveDevice(std::string& reason);
+    // False with a reason when the backend has no display to make windows on.
+    virtual bool DisplayReady(std::string&) const { return true; }
     // Native cursor of a monochrome image (SDL), or nullptr.
     virtual void* MakeNativeCursor(int, int, int, int, const uint8_t*, const uint8_t*) {
         return nullptr;

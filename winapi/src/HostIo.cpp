@@ -54,14 +54,37 @@ int HostOpen(const char* path, int mode, int permission) {
         errno = EINVAL;
         return -1;
     }
-    int fd = ::open(path, OpenFlags(mode), static_cast<mode_t>(permission));
+    // Opened without waiting, so that a pipe or a device in place of a file cannot hold
+    // the program; only regular files are kept.
+    int fd = ::open(path, OpenFlags(mode) | O_NONBLOCK, static_cast<mode_t>(permission));
+    if (fd < 0)
+        return -1;
     struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        errno = EISDIR;
+        errno = folder ? EISDIR : ENXIO;
         return -1;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+HostFileKind HostPathKind(const char* path) {
+    struct stat st;
+    if (path == nullptr || ::stat(path, &st) != 0)
+        return HostFileKind::kMissing;
+    if (S_ISDIR(st.st_mode))
+        return HostFileKind::kFolder;
+    if (!S_ISREG(st.st_mode))
+        return HostFileKind::kOther;
+    return ::access(path, R_OK) == 0 ? HostFileKind::kRegular : HostFileKind::kUnreadable;
+}
+
+bool HostFolderWritable(const char* path) {
+    struct stat st;
+    return path != nullptr && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(path, W_OK | X_OK) == 0;
 }
 
 int64_t HostSeek(int fd, int64_t offset, int origin) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -69,6 +71,10 @@ Profile Load(LPCSTR fileName, bool forWriting) {
         !HostResolvePath(fileName, p.path,
                          forWriting ? HostPathUse::Create : HostPathUse::Existing))
         return p;
+    // Only a regular file is read: a pipe in its place would hold the program.
+    struct stat st;
+    if (stat(p.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return p;
     std::ifstream in(p.path, std::ios::binary);
     if (!in)
         return p;
@@ -80,6 +86,44 @@ Profile Load(LPCSTR fileName, bool forWriting) {
         p.lines.push_back(Parse(std::move(text)));
     }
     return p;
+}
+
+// The file last read by the reading calls while a read batch is open, kept while it is
+// the same file with the same size and modification time.
+struct CachedProfile {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    std::shared_ptr<const Profile> profile;
+};
+std::mutex gCacheLock;
+CachedProfile gCache;
+int gBatchDepth = 0;
+
+std::shared_ptr<const Profile> LoadForReading(LPCSTR fileName) {
+    std::string path;
+    struct stat st;
+    if (fileName == nullptr || !HostResolvePath(fileName, path) || stat(path.c_str(), &st) != 0)
+        return std::make_shared<const Profile>(Load(fileName, false));
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    if (gBatchDepth == 0)
+        return std::make_shared<const Profile>(Load(fileName, false));
+    if (gCache.profile && gCache.name == fileName && gCache.device == st.st_dev &&
+        gCache.inode == st.st_ino && gCache.size == st.st_size &&
+        gCache.modified.tv_sec == st.st_mtim.tv_sec &&
+        gCache.modified.tv_nsec == st.st_mtim.tv_nsec)
+        return gCache.profile;
+    gCache = CachedProfile{fileName,   st.st_dev,
+                           st.st_ino,  st.st_size,
+                           st.st_mtim, std::make_shared<const Profile>(Load(fileName, false))};
+    return gCache.profile;
+}
+
+void ForgetCachedProfile() {
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    gCache = CachedProfile{};
 }
 
 // Calls fn(index, line) for each entry line of every section with the name.
@@ -141,6 +185,7 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD size) 
 }
 
 bool Save(const Profile& p) {
+    ForgetCachedProfile();
     std::string folder = p.path.substr(0, p.path.rfind('/') + 1);
     std::string temp = folder + ".profile-XXXXXX";
     int fd = mkstemp(temp.data());
@@ -170,9 +215,21 @@ bool Save(const Profile& p) {
 
 } // namespace
 
+ProfileReadBatch::ProfileReadBatch() {
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    ++gBatchDepth;
+}
+
+ProfileReadBatch::~ProfileReadBatch() {
+    std::lock_guard<std::mutex> guard(gCacheLock);
+    if (--gBatchDepth == 0)
+        gCache = CachedProfile{};
+}
+
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                DWORD size, LPCSTR fileName) {
-    Profile p = Load(fileName, false);
+    const std::shared_ptr<const Profile> loaded = LoadForReading(fileName);
+    const Profile& p = *loaded;
     if (section == nullptr) {
         std::vector<std::string> names;
         for (const Line& l : p.lines)
@@ -196,7 +253,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     if (section == nullptr || key == nullptr)
         return static_cast<UINT>(defaultValue);
-    Profile p = Load(fileName, false);
+    const std::shared_ptr<const Profile> loaded = LoadForReading(fileName);
+    const Profile& p = *loaded;
     std::optional<std::string> value = Find(p, section, key);
     if (!value)
         return static_cast<UINT>(defaultValue);

@@ -33,7 +33,7 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "SDL cannot start the video: %s\n", SDL_GetError());
+            mInitError = SDL_GetError();
             return;
         }
         mReady = true;
@@ -44,6 +44,10 @@ public:
     }
 
     bool IsSdl() const override { return true; }
+    bool DisplayReady(std::string& reason) const override {
+        reason = mInitError;
+        return mReady;
+    }
     bool OnMainThread() const override { return std::this_thread::get_id() == mMainThread; }
 
     void ScreenSize(int& width, int& height) override {
@@ -339,6 +343,7 @@ private:
 
     std::thread::id mMainThread;
     bool mReady = false;
+    std::string mInitError; // why the video did not start
     Uint32 mWakeEvent = 0;
     SDL_Cursor* mArrow = nullptr;
     std::mutex mLock;

@@ -3,6 +3,7 @@
 #include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "PathTranslate.h"
 #include "Singletons.h"
 
 #include "winapi/HostPath.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 std::string gConfigFileName;
 
@@ -218,6 +220,22 @@ void Config::InvalidArgument() {
     KernelExit(1, "Invalid command line argument");
 }
 
+std::string CommandLineFile(const char* argument) {
+    namespace fs = std::filesystem;
+    if (argument == nullptr || argument[0] == '\0')
+        return std::string();
+    std::error_code error;
+    fs::path file(argument);
+    if (file.is_relative())
+        file = fs::current_path(error) / file;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status) || fs::is_directory(status))
+        return std::string();
+    std::string full = file.lexically_normal().string();
+    AllowNamedFile(full);
+    return full;
+}
+
 void Config::LoadConfiguration(std::string& path, const char* defaultName, int argc,
                                const char* const* argv) {
     bool named = false;
@@ -225,6 +243,12 @@ void Config::LoadConfiguration(std::string& path, const char* defaultName, int a
         const char* arg = argv[i];
         if (arg == nullptr)
             continue;
+        // A name of an existing file is the configuration file, whatever it begins with.
+        if (std::string file = CommandLineFile(arg); !file.empty()) {
+            path = file;
+            named = true;
+            continue;
+        }
         if (arg[0] == '-' || arg[0] == '/') {
             auto opt = std::find_if(mOptions.begin() + 1, mOptions.end(), [&](const Option& o) {
                 return arg[1] != '\0' && o.letter == arg[1];

@@ -81,6 +81,11 @@ private:
 // (kFatalConfigFileNotOpened).
 const char* ReadConfigKey(const char* path, const char* name);
 
+// A command-line argument that names an existing file (not a folder), as given or, when
+// relative, against the current directory: the file's absolute host path, which the path
+// translation is then allowed to open. Empty when the argument names no such file.
+std::string CommandLineFile(const char* argument);
+
 // The same operations on gConfig.
 int32_t GetConfigInt(const char* name, int index, int32_t defaultValue);
 const char* GetConfigString(const char* name, int index);

@@ -1,5 +1,6 @@
 #include "DebugOut.h"
 
+#include "NeverDestroyed.h"
 #include "WindowsSettings.h"
 
 #include "winapi/DebugString.h"
@@ -48,8 +49,8 @@ struct TextScreen {
 };
 
 TextScreen& Screen() {
-    static TextScreen screen;
-    return screen;
+    static NeverDestroyed<TextScreen> screen;
+    return screen.Get();
 }
 
 uint8_t* Cells(TextScreen& s) {

@@ -21,6 +21,7 @@ std::atomic<FileAudioService*> audioService{nullptr};
 std::atomic<FileDiscDriveFn> discDriveSource{nullptr};
 std::atomic<FileHandleAddressFn> handleAddressSource{nullptr};
 std::atomic<FileSaveEstimateFn> saveEstimator{nullptr};
+std::atomic<FileFreeSpaceFn> freeSpaceSource{nullptr};
 std::atomic<bool> chunkedReadRunning{false};
 
 // The current drive (0 = A); the install folder stands behind every drive but A and B.
@@ -218,6 +219,36 @@ int FileCreate(const char* name, int permission) {
     StartFileCall();
     return OpenTranslated(name, kHostOpenReadWrite | kHostOpenCreate | kHostOpenTruncate,
                           permission);
+}
+
+std::string FileHostPath(const char* name) {
+    if (name == nullptr)
+        return std::string();
+    std::string path = FileApplyDiscDrive(name);
+    if (!TranslatePath(path, GENERIC_READ))
+        return name;
+    std::string resolved;
+    if (HostResolvePath(path, resolved, HostPathUse::Existing) ||
+        HostResolvePath(path, resolved, HostPathUse::Create))
+        return resolved;
+    return path;
+}
+
+std::string FileOpenProblem(const char* name) {
+    std::string path = FileHostPath(name);
+    switch (HostPathKind(path.c_str())) {
+    case HostFileKind::kRegular:
+        return std::string();
+    case HostFileKind::kUnreadable:
+        return "it cannot be read";
+    case HostFileKind::kFolder:
+        return "it is a folder";
+    case HostFileKind::kOther:
+        return "it is not a regular file";
+    case HostFileKind::kMissing:
+        break;
+    }
+    return "it does not exist";
 }
 
 int FileOpen(const char* name, int flags) {
@@ -455,8 +486,14 @@ int FileIsRemovablePath(const char* path) {
     return d == 'a' || d == 'b' ? 1 : 0;
 }
 
+void FileSetFreeSpaceSource(FileFreeSpaceFn source) {
+    freeSpaceSource.store(source);
+}
+
 uint64_t FileDiskFree(char) {
     StartFileCall();
+    if (FileFreeSpaceFn source = freeSpaceSource.load())
+        return source();
     std::string folder = SaveFileSystem();
     DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, totalClusters = 0;
     if (folder.empty() || !GetDiskFreeSpaceA(folder.c_str(), &sectorsPerCluster, &bytesPerSector,

@@ -50,6 +50,10 @@ void FileSetHandleAddressSource(FileHandleAddressFn source);
 // The kernel save's size estimate in bytes (FileSpaceQuery modes 0 and 2).
 using FileSaveEstimateFn = uint32_t (*)();
 void FileSetSaveSizeEstimator(FileSaveEstimateFn estimator);
+// Free bytes in place of the save folder's file system's (tests of the space queries);
+// null measures the file system again.
+using FileFreeSpaceFn = uint64_t (*)();
+void FileSetFreeSpaceSource(FileFreeSpaceFn source);
 
 // A found directory entry.
 struct FileEntry {
@@ -68,6 +72,13 @@ void FileSplitPath(std::string_view path, std::string* drive, std::string* direc
                    std::string* name, std::string* extension);
 // The "CD:" rule alone.
 std::string FileApplyDiscDrive(std::string_view name);
+
+// For messages: the host path a name stands for (translated, and resolved without regard
+// to letter case as far as it exists), or the name itself when it does not translate.
+std::string FileHostPath(const char* name);
+// Why a name does not open for reading: "it does not exist", "it is a folder", "it is not
+// a regular file", "it cannot be read"; empty when it would open.
+std::string FileOpenProblem(const char* name);
 
 // Descriptor functions.
 int FileCreate(const char* name, int permission);

@@ -8,6 +8,7 @@
 #include "SaveStream.h"
 #include "Singletons.h"
 
+#include "winapi/HostPath.h"
 #include "winapi/Keyboard.h"
 #include "winapi/MessageBox.h"
 
@@ -161,8 +162,16 @@ int KernelErrorMgr::Report(Kind kind, const char* file, int line, int number, co
 
 void KernelErrorMgr::LoadMessages() {
     std::string content;
-    if (!ReadMessageFile(mMessageFileName, content, mMessagePath))
+    if (!ReadMessageFile(mMessageFileName, content, mMessagePath)) {
+        // A file that is there but does not open is named with what is wrong with it.
+        const std::string inProgram = HostProgramFolder() + mMessageFileName;
+        for (const std::string& candidate : {mMessageFileName, inProgram}) {
+            const std::string problem = FileOpenProblem(candidate.c_str());
+            if (!problem.empty() && problem != "it does not exist")
+                Fatal("Can't read %s: %s", FileHostPath(candidate.c_str()), problem);
+        }
         Fatal("Can't find %s", mMessageFileName);
+    }
     mCache.clear();
     for (int n = 1; n <= kCachedMessages; ++n) {
         std::string text;

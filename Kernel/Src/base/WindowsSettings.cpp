@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "PathTranslate.h"
+#include "ZilFormat.h"
 
 #include "winapi/Files.h"
 #include "winapi/MessageBox.h"
@@ -59,6 +60,19 @@ std::string ReadString(const std::string& file, const char* key, const char* def
 
 int ReadInt(const std::string& file, const char* key, int def) {
     return static_cast<int>(GetPrivateProfileIntA(kSection, key, def, file.c_str()));
+}
+
+// A window size: a value the game window cannot take is named and the default used.
+constexpr int kLeastWindowSide = 64, kMostWindowSide = 8192;
+int ReadWindowSide(const std::string& file, const char* key, int def) {
+    const int value = ReadInt(file, key, def);
+    if (value >= kLeastWindowSide && value <= kMostWindowSide)
+        return value;
+    const std::string text =
+        ZilFormatArgs("The setting %s=%d is out of range (%d to %d); the default %d is used.", key,
+                      value, kLeastWindowSide, kMostWindowSide, def);
+    MessageBoxA(nullptr, text.c_str(), "", MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    return def;
 }
 
 int ReadBool(const std::string& file, const char* key, int def) {
@@ -136,14 +150,15 @@ int ReadWindowsToken(const char* key, int index, std::string& out) {
 
 void ReadWindowsSection() {
     const std::string file = ProfileFile();
+    const ProfileReadBatch once; // every key from one reading of the file
 
     title = ReadString(file, "title", "", 80);
     if (title.empty())
         MessageBoxA(nullptr, "Windows title not found", "", MB_OK | MB_TASKMODAL);
     winPatchDir = ReadString(file, "winPatchDir", "", 50);
     synthtype = SynthType(ReadString(file, "synthtype", "B", 2));
-    wwidth = ReadInt(file, "wwidth", 640);
-    wheight = ReadInt(file, "wheight", 480);
+    wwidth = ReadWindowSide(file, "wwidth", 640);
+    wheight = ReadWindowSide(file, "wheight", 480);
     borderpixels = ReadInt(file, "borderpixels", 5);
     reservek = ReadInt(file, "reservek", 600);
     zilmink = ReadInt(file, "zilmink", 1500);

@@ -1,6 +1,7 @@
 #include "KernelCelSource.h"
 
 #include "MemoryMgr.h"
+#include "NeverDestroyed.h"
 #include "Palette.h"
 #include "PaletteMgr.h"
 #include "ResourceMgr.h"
@@ -39,6 +40,6 @@ void KernelCelSource::SubmitPaletteData(CelBytes palette) {
 }
 
 KernelCelSource& TheKernelCelSource() {
-    static KernelCelSource source;
-    return source;
+    static NeverDestroyed<KernelCelSource> source;
+    return source.Get();
 }

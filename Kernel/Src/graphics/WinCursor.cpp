@@ -7,6 +7,7 @@
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
 #include "KernelHeap.h"
+#include "NeverDestroyed.h"
 #include "PaletteMgr.h"
 #include "PixelBuffer.h"
 #include "SaveStream.h"
@@ -43,8 +44,8 @@ struct FollowList {
 };
 
 FollowList& Following() {
-    static FollowList list;
-    return list;
+    static NeverDestroyed<FollowList> list;
+    return list.Get();
 }
 
 std::recursive_mutex& TheLock() {

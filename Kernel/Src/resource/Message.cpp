@@ -3,6 +3,7 @@
 #include "ByteOrder.h"
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
+#include "NeverDestroyed.h"
 #include "ResourceMgr.h"
 #include "SaveStream.h"
 #include "Singletons.h"
@@ -21,8 +22,8 @@ struct MessageState {
 };
 
 MessageState& State() {
-    static MessageState state;
-    return state;
+    static NeverDestroyed<MessageState> state;
+    return state.Get();
 }
 
 constexpr uint32_t kStackRecordSize = 16;
@@ -440,8 +441,8 @@ void MessageSaver::SaveRestore(SaveStream* stream, int saving) {
 }
 
 MessageSaver& TheMessageSaver() {
-    static MessageSaver saver;
-    return saver;
+    static NeverDestroyed<MessageSaver> saver;
+    return saver.Get();
 }
 
 void ResetMessageState() {

@@ -4,11 +4,13 @@
 #include "ResLoader.h"
 
 #include "Config.h"
+#include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "Lzs.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "Singletons.h"
+#include "ZilFormat.h"
 
 #include "winapi/Threads.h"
 
@@ -364,27 +366,31 @@ void ReportLoaderError(const LoadRequest& r) {
     if (gLoader != nullptr)
         gLoader->workPending = false;
     const char* ext = r.typeObject != nullptr ? r.typeObject->Ext() : "";
+    const std::string subject = r.typeObject != nullptr
+                                    ? r.typeObject->Describe(r.number, r.entry.path)
+                                    : ZilFormatArgs("Resource %u (type %d) in %s", r.number, r.type,
+                                                    FileHostPath(r.entry.path.c_str()));
     switch (r.error) {
     case kLoaderPackedNumber:
     case kLoaderStoredNumber:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalVolumeHoldsOtherNumber);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalVolumeHoldsOtherNumber, subject);
     case kLoaderShortRead:
     case kLoaderReadFailed:
     case kLoaderPackedShort:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceNotRead, r.number, ext);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceNotRead, subject);
     case kLoaderUnknownSource:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "TOpen2 default source");
     case kLoaderWrongType:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceFileOfOtherType, "ResType");
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalResourceFileOfOtherType, subject);
     case kLoaderExpandInput:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataDamaged);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataDamaged, subject);
     case kLoaderExpandShort:
-        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataShort);
+        KernelErrorMgr::FatalNumAt("Threadio", __LINE__, kFatalCompressedDataShort, subject);
     case kLoaderChunk:
         KernelErrorMgr::FatalAt("Threadio", __LINE__,
                                 "Thread1 loading of chunks not yet supported");
     case kLoaderDamaged:
-        KernelErrorMgr::FatalAt("Threadio", __LINE__, "%s", r.entry.damage);
+        KernelErrorMgr::FatalAt("Threadio", __LINE__, "%s\nreading %s", r.entry.damage, subject);
     case kLoaderChecksum:
         KernelErrorMgr::FatalAt("Threadio", __LINE__, "Checksum error reading %u%s %d bytes @%d",
                                 r.number, ext, r.entry.unpackedSize, r.entry.dataOffset);

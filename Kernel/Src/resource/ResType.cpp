@@ -88,7 +88,8 @@ uint32_t Le32(const uint8_t* b) {
 }
 
 ResHeaderStatus Damaged(LocatedEntry& entry, const char* kind, const char* what) {
-    entry.damage = ZilFormatArgs("Damaged resource %s %s: %s", kind, entry.path, what);
+    entry.damage =
+        ZilFormatArgs("Damaged resource %s %s: %s", kind, FileHostPath(entry.path.c_str()), what);
     return ResHeaderStatus::kDamaged;
 }
 
@@ -474,26 +475,36 @@ ResHeaderStatus ResType::ReadHeader(LocatedEntry& entry) const {
     return Damaged(entry, "file", "it was not located");
 }
 
-void ResType::RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const {
-    if (status == ResHeaderStatus::kWrongType)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
-    KernelErrorMgr::FatalAt("Resource", __LINE__, "%s", entry.damage);
+std::string ResType::Describe(uint16_t number, const std::string& file) const {
+    std::string text =
+        ZilFormatArgs("Resource %u%s (type %d, number %u)", number, mExtension, Type(), number);
+    if (!file.empty())
+        text += " in " + FileHostPath(file.c_str());
+    return text;
 }
 
-void ResType::ReadHeaderOrFatal(LocatedEntry& entry) {
+void ResType::RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry,
+                               uint16_t number) const {
+    if (status == ResHeaderStatus::kWrongType)
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType,
+                                   Describe(number, entry.path));
+    KernelErrorMgr::FatalAt("Resource", __LINE__, "%s\nreading %s", entry.damage, Describe(number));
+}
+
+void ResType::ReadHeaderOrFatal(LocatedEntry& entry, uint16_t number) {
     const ResHeaderStatus status = ReadHeader(entry);
     if (status != ResHeaderStatus::kOk) {
         const LocatedEntry failed = entry;
         Close(entry.fd);
         entry = LocatedEntry();
-        RaiseHeaderError(status, failed);
+        RaiseHeaderError(status, failed, number);
     }
 }
 
 int ResType::Locate(uint16_t number, std::string* name, LocatedEntry& entry) {
     if (ThreadLocate(number, name, entry) < 0)
         return -1;
-    ReadHeaderOrFatal(entry);
+    ReadHeaderOrFatal(entry, number);
     return entry.fd;
 }
 
@@ -501,7 +512,7 @@ int ResType::FindInTypeDirs(uint16_t number, std::string* name, LocatedEntry& en
     entry = LocatedEntry();
     if (!ThreadFindInTypeDirs(number, name, entry))
         return 0;
-    ReadHeaderOrFatal(entry);
+    ReadHeaderOrFatal(entry, number);
     return 1;
 }
 
@@ -509,7 +520,9 @@ void ResType::CheckType(const LocatedEntry& entry, uint8_t typeByte) const {
     if (entry.fd < 0)
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalNoResourceFileOpen, mClassName);
     if (HasPatchHeader() && (typeByte & kResTypeMask) != MapType())
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType, mClassName);
+        KernelErrorMgr::FatalNumAt(
+            "Resource", __LINE__, kFatalResourceFileOfOtherType,
+            ZilFormatArgs("%s in %s", mClassName, FileHostPath(entry.path.c_str())));
 }
 
 int64_t ResType::FileLength(const LocatedEntry& entry) const {

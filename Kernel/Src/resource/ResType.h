@@ -77,16 +77,19 @@ public:
     ResHeaderStatus ReadHeader(LocatedEntry& entry) const;
 
     const char* ClassName() const { return mClassName; }
+    // A resource of this type for messages: "Resource 100.v56 (type 0, number 100)", then
+    // " in " and the file's host path when a file is given.
+    std::string Describe(uint16_t number, const std::string& file = std::string()) const;
     bool HasPatchHeader() const { return mPatchHeader != 0; }
 
 protected:
     // Opens a file of a patch-like source into the entry (no header read).
     bool OpenPatchFile(const std::string& path, ResSource source, std::string* name,
                        LocatedEntry& entry) const;
-    void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry) const;
+    void RaiseHeaderError(ResHeaderStatus status, const LocatedEntry& entry, uint16_t number) const;
     // ReadHeader for Locate and FindInTypeDirs: a refused header closes the file, empties
     // the entry and ends the program.
-    void ReadHeaderOrFatal(LocatedEntry& entry);
+    void ReadHeaderOrFatal(LocatedEntry& entry, uint16_t number);
 
     const char* mExtension; // constant per type: nothing changes it after construction
     const char* mClassName;

@@ -1,7 +1,9 @@
 #include "ResVolume.h"
 
 #include "Config.h"
+#include "FileLayer.h"
 #include "MemoryMgr.h"
+#include "NeverDestroyed.h"
 #include "ResFile.h"
 #include "ResType.h"
 #include "ZilFormat.h"
@@ -26,6 +28,13 @@ int32_t PatchFileNumber(std::string_view name) {
     return static_cast<int32_t>(value);
 }
 
+// The failure text of a file of the volume set that did not open.
+std::string NotOpened(const char* kind, const std::string& name) {
+    std::string why = FileOpenProblem(name.c_str());
+    return ZilFormatArgs("Can't open the resource %s %s: %s", kind, FileHostPath(name.c_str()),
+                         why.empty() ? "it cannot be read" : why);
+}
+
 } // namespace
 
 std::string ResFolderPrefix(std::string_view folder) {
@@ -36,8 +45,8 @@ std::string ResFolderPrefix(std::string_view folder) {
 }
 
 ResVolumes& ResVolumes::Get() {
-    static ResVolumes volumes;
-    return volumes;
+    static NeverDestroyed<ResVolumes> volumes;
+    return volumes.Get();
 }
 
 void ResVolumes::CloseMain() {
@@ -58,14 +67,18 @@ bool ResVolumes::OpenVolume(int set) {
     // A set that does not open leaves none open, so no later lookup reads a map or a
     // descriptor of another set.
     CloseMain();
-    if (!mMainMap.Load(mapPath))
+    if (!mMainMap.Load(mapPath)) {
+        mOpenFailure = NotOpened("map", mapPath);
         return false;
+    }
     const std::string volumePath = folder + ZilFormatArgs("RESZIL.%03d", set);
     mMainFd = ResFileOpen(volumePath);
     if (mMainFd < 0) {
+        mOpenFailure = NotOpened("volume", volumePath);
         CloseMain();
         return false;
     }
+    mOpenFailure.clear();
     mMainPath = volumePath;
 
     const std::string prefixFolder = GetConfigString("resMap", 1);

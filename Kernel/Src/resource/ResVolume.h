@@ -71,6 +71,9 @@ public:
     // patch volume. False when the set's map or volume does not open; then no volume
     // set is open until the next successful call (n above 99 changes nothing).
     bool OpenVolume(int set);
+    // Why the last OpenVolume of a set in range failed: the file that did not open, with
+    // its host path and the reason; empty after a set opened.
+    const std::string& OpenFailure() const { return mOpenFailure; }
     // Rebuilds the tables of loose and name-addressed patch files.
     void ScanPatchDirs();
     // Closes every descriptor this side owns and frees maps and tables.
@@ -133,6 +136,7 @@ private:
     std::string mLanguageFolder;
     ResBlock mPatchNumbers, mPatchNames;
     std::string mLastName;
+    std::string mOpenFailure;
 };
 
 // A folder value used as a prefix: a backslash is added unless it is empty or already

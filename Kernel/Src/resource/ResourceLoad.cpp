@@ -72,11 +72,12 @@ uint16_t ResourceMgr::LoadInto(ResType* type, ResRecord& record, int lock) {
     const bool volume = IsVolumeSource(entry.source);
     if (t == kResChunk) {
         if (volume && entry.HeaderNumber() != n)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber);
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber,
+                                       type->Describe(n, entry.path));
         if (!entry.Stored())
             KernelErrorMgr::FatalAt("Resource", __LINE__,
                                     "Chunk %u.chk in %s is packed; chunks are read as stored", n,
-                                    entry.path);
+                                    FileHostPath(entry.path.c_str()));
         LoadChunk(entry, n, entry.unpackedSize);
         CloseFile(fd);
         return Memory().Alloc(static_cast<uint32_t>(kResChunk) | kResAttributes, 1, n, this);
@@ -106,7 +107,7 @@ void ResourceMgr::AskForMissing(ResType* type, uint16_t number, const char* modu
             "your CD-ROM drivers are loaded properly.");
     if (!KernelErrorMgr::Alert("Error opening resource %u%s\nUse ENTER to retry\n ESC to quit",
                                number, type->Ext()))
-        KernelErrorMgr::FatalNumAt(module, __LINE__, kFatalResourceNotRead, number, type->Ext());
+        KernelErrorMgr::FatalNumAt(module, __LINE__, kFatalResourceNotRead, type->Describe(number));
 }
 
 void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -121,7 +122,8 @@ void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t nu
         CloseFile(entry.fd);
     } else {
         if (entry.HeaderNumber() != number)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber);
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalVolumeHoldsOtherNumber,
+                                       type->Describe(number, entry.path));
         if (!entry.Stored()) {
             Memory().ChangeFlags(handle, kMemResident, kMemPurgeable);
             Decompress(type, entry, number, handle);
@@ -130,12 +132,11 @@ void ResourceMgr::ReadData(ResType* type, const LocatedEntry& entry, uint16_t nu
         }
         got = FileReadToHandleAt(entry.fd, handle, 0, unpacked, entry.dataOffset);
         if (got >= 0 && static_cast<uint32_t>(got) != unpacked)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
-                                       type->Ext());
+            got = -1;
     }
     if (got < 0)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
-                                   type->Ext());
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead,
+                                   type->Describe(number, entry.path));
 }
 
 void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t number,
@@ -143,15 +144,15 @@ void ResourceMgr::Decompress(ResType* type, const LocatedEntry& entry, uint16_t 
     const uint32_t packed = entry.packedSize;
     const uint16_t buffer = GetDecompBuffer(packed > 0 ? packed : 1);
     const int32_t got = FileReadToHandleAt(entry.fd, buffer, 0, packed, entry.dataOffset);
+    const std::string subject = type->Describe(number, entry.path);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
-                                   type->Ext());
-    ExpandInto(Address(buffer), packed, Address(handle), entry.unpackedSize);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, subject);
+    ExpandInto(Address(buffer), packed, Address(handle), entry.unpackedSize, subject);
     GetDecompBuffer(0);
 }
 
 void ResourceMgr::ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output,
-                             uint32_t unpacked) {
+                             uint32_t unpacked, const std::string& subject) {
     auto* context = static_cast<::LzsContext*>(Memory().Pointer(mLzsContext));
     LzsInit(context);
     const uint8_t* in = input;
@@ -162,20 +163,20 @@ void ResourceMgr::ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* out
     int32_t none = 0, noRoom = 0;
     LzsDecompress(&in, &out, &none, &noRoom, context); // resets the decoder
     if (inCount != 0 || !ended)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataDamaged);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataDamaged, subject);
     if (room > 1)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataShort);
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalCompressedDataShort, subject);
 }
 
 void ResourceMgr::ExpandBlock(uint16_t source, uint32_t sourceOffset, uint16_t destination,
-                              uint32_t packed, uint32_t unpacked) {
+                              uint32_t packed, uint32_t unpacked, const std::string& subject) {
     GetDecompBuffer(1); // makes sure the context exists
     if (uint64_t{sourceOffset} + packed > SizeOf(source) ||
         uint64_t{unpacked} + 1 > SizeOf(destination))
         KernelErrorMgr::FatalAt("Resource", __LINE__,
                                 "Expansion of %u bytes into %u does not fit its blocks", packed,
                                 unpacked);
-    ExpandInto(Address(source) + sourceOffset, packed, Address(destination), unpacked);
+    ExpandInto(Address(source) + sourceOffset, packed, Address(destination), unpacked, subject);
     GetDecompBuffer(0);
 }
 
@@ -223,12 +224,12 @@ uint16_t ResourceMgr::LoadFromSwap(ResType* type, uint16_t number, int lock) {
     }
     if (type->HasPatchHeader() && (head[0] & kResTypeMask) != type->MapType())
         KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceFileOfOtherType,
-                                   type->ClassName());
+                                   type->Describe(number) + " in its swap file");
     const uint16_t h = AllocResource(type->Type(), number, unpacked + 1, lock);
     if (packed == unpacked)
         std::memcpy(Address(h), Address(temp) + 13, unpacked);
     else
-        ExpandBlock(temp, 13, h, packed, unpacked);
+        ExpandBlock(temp, 13, h, packed, unpacked, type->Describe(number) + " in its swap file");
     memory.Free(temp);
     memory.Realloc(h, unpacked);
     return h;
@@ -248,7 +249,8 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
     std::memcpy(Address(temp), header, 13);
     const int32_t got = FileReadToHandleAt(entry.fd, temp, 13, packed, at);
     if (got < 0 || static_cast<uint32_t>(got) != packed)
-        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk, ".chk");
+        KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead,
+                                   ResTypeOf(kResChunk)->Describe(chunk, entry.path));
     if (const int n = WriteSwap(temp, "swp", packed + 13)) {
         std::vector<SwapEntry> entries = SwapTable();
         entries.push_back(SwapEntry{n, chunk, static_cast<uint8_t>(type), number});
@@ -262,9 +264,10 @@ void ResourceMgr::SwapOutMember(const LocatedEntry& entry, int64_t at, const uin
 
 void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t chunkSize) {
     MemoryMgr& memory = Memory();
+    const std::string chunkFile = ResTypeOf(kResChunk)->Describe(chunk, entry.path);
     auto damaged = [&](const char* what) {
         KernelErrorMgr::FatalAt("Resource", __LINE__, "Chunk %u.chk in %s is damaged: %s", chunk,
-                                entry.path, what);
+                                FileHostPath(entry.path.c_str()), what);
     };
     uint64_t consumed = 0;
     int64_t at = entry.dataOffset;
@@ -273,7 +276,7 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             damaged("a member header runs past its end");
         uint8_t header[13];
         if (ResFileReadAt(entry.fd, header, sizeof(header), at) != 13)
-            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk, ".chk");
+            KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunkFile);
         const int type = header[0] & kResTypeMask;
         const uint16_t number = LoadU16(header + 1);
         const uint32_t packed = LoadU32(header + 3);
@@ -303,11 +306,11 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
                 memory.Alloc(static_cast<uint32_t>(kResChunk) | kMemMovable, packed);
             memory.ChangeFlags(temp, kMemResident, kMemPurgeable);
             const int32_t got = FileReadToHandleAt(entry.fd, temp, 0, packed, data);
+            const std::string member = rt->Describe(number, entry.path);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, chunk,
-                                           ".chk");
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, member);
             const uint16_t h = AllocResource(type, number, unpacked + 1, 0);
-            ExpandBlock(temp, 0, h, packed, unpacked);
+            ExpandBlock(temp, 0, h, packed, unpacked, member);
             memory.Realloc(h, unpacked);
             memory.Free(temp);
             WriteRecord(type, ResRecord{number, h});
@@ -316,8 +319,8 @@ void ResourceMgr::LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t 
             const uint16_t h = AllocResource(type, number, packed, 0);
             const int32_t got = FileReadToHandleAt(entry.fd, h, 0, packed, data);
             if (got < 0 || static_cast<uint32_t>(got) != packed)
-                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead, number,
-                                           rt->Ext());
+                KernelErrorMgr::FatalNumAt("Resource", __LINE__, kFatalResourceNotRead,
+                                           rt->Describe(number, entry.path));
             WriteRecord(type, ResRecord{number, h});
         }
     }

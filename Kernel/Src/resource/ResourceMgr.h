@@ -130,8 +130,9 @@ public:
     // Unpacks the members of a chunk located at entry.
     void LoadChunk(const LocatedEntry& entry, uint16_t chunk, uint32_t chunkSize);
     // Expands packed bytes from source (from offset on) into destination.
+    // subject names the resource and its file in the error reports.
     void ExpandBlock(uint16_t source, uint32_t sourceOffset, uint16_t destination, uint32_t packed,
-                     uint32_t unpacked);
+                     uint32_t unpacked, const std::string& subject);
     // The decompression buffer with at least size bytes (0: back to its normal size).
     uint16_t GetDecompBuffer(uint32_t size);
     uint16_t LzsContext() const { return mLzsContext; }
@@ -197,7 +198,8 @@ private:
     int LocateOrAsk(ResType* type, uint16_t number, LocatedEntry& entry);
     void ReadData(ResType* type, const LocatedEntry& entry, uint16_t number, uint16_t handle);
     void Decompress(ResType* type, const LocatedEntry& entry, uint16_t number, uint16_t handle);
-    void ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output, uint32_t unpacked);
+    void ExpandInto(const uint8_t* input, uint32_t packed, uint8_t* output, uint32_t unpacked,
+                    const std::string& subject);
     // Chunk members.
     bool MemberFits(uint32_t packed, uint32_t unpacked) const;
     void SwapOutMember(const LocatedEntry& entry, int64_t at, const uint8_t* header, uint16_t chunk,

@@ -1,5 +1,6 @@
 #include "VolumeMap.h"
 
+#include "FileLayer.h"
 #include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
 #include "ResFile.h"
@@ -19,7 +20,8 @@ uint32_t U32(const uint8_t* b, size_t at) {
 }
 
 [[noreturn]] void Damaged(const std::string& path, const char* what) {
-    KernelErrorMgr::FatalAt("Resource", __LINE__, "Damaged resource map %s: %s", path, what);
+    KernelErrorMgr::FatalAt("Resource", __LINE__, "Damaged resource map %s: %s",
+                            FileHostPath(path.c_str()), what);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "FileLayer.h"
 #include "KernelExit.h"
 #include "MainWndProc.h"
+#include "PathTranslate.h"
 #include "PollMessages.h"
 #include "ShellBoxes.h"
 #include "ShellCursors.h"
@@ -17,7 +18,9 @@
 
 #include "winapi/Cursor.h"
 #include "winapi/Dialog.h"
+#include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
+#include "winapi/HostWindows.h"
 #include "winapi/MessageBox.h"
 #include "winapi/MessageQueue.h"
 #include "winapi/Modules.h"
@@ -97,6 +100,27 @@ void EndStartUp() {
     gSingleInstanceMutex = nullptr;
 }
 
+// A per-user folder the program cannot write loses something without a word unless it is
+// said once at start-up: the single-copy guard lives in the scratch folder, the saved
+// games in the save folder.
+void ReportUnwritableFolders(bool guardLost) {
+    std::string scratch, save;
+    const bool scratchKnown = ScratchFolder(scratch, true);
+    if (guardLost || !scratchKnown || !HostFolderWritable(scratch.c_str())) {
+        const std::string text =
+            "The scratch folder " + (scratchKnown ? scratch : std::string("(none is set)")) +
+            " cannot be written. Nothing keeps a second copy of the game from starting.";
+        MessageBoxA(nullptr, text.c_str(), kGameCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+    const bool saveKnown = SaveFolder(save, true);
+    if (!saveKnown || !HostFolderWritable(save.c_str())) {
+        const std::string text = "The save folder " +
+                                 (saveKnown ? save : std::string("(none is set)")) +
+                                 " cannot be written. Games cannot be saved.";
+        MessageBoxA(nullptr, text.c_str(), kGameCaption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    }
+}
+
 [[noreturn]] void DisplayNotSupported(const char* text) {
     // The display driver's name from system.ini, whose keys stand at their defaults.
     MessageBoxA(nullptr, text, "none", MB_OK | MB_ICONHAND);
@@ -170,6 +194,11 @@ void ReadCommandLine(const char* commandLine) {
     gCommandLineConfigName[0] = '\0';
     for (int i = 1; i < gTokenCount; ++i) {
         const char* token = gTokenTable[i];
+        // An existing file keeps its own spelling: it is opened by its host path.
+        if (std::string file = CommandLineFile(token); !file.empty()) {
+            CopyBounded(gCommandLineConfigName, sizeof gCommandLineConfigName, file);
+            continue;
+        }
         if (token[0] == '-' || token[0] == '/')
             continue;
         CopyBounded(gCommandLineConfigName, sizeof gCommandLineConfigName, token);
@@ -212,6 +241,14 @@ int CheckGameDisc() {
 }
 
 void CheckDisplay() {
+    std::string reason;
+    if (!HostDisplayReady(reason)) {
+        const std::string text = "No display could be opened (" + reason +
+                                 "). To run without a display, start the program with the "
+                                 "environment variable BELMOR_BACKEND=headless.";
+        MessageBoxA(nullptr, text.c_str(), kGameCaption, MB_OK | MB_ICONHAND | MB_TASKMODAL);
+        KernelExit(1, text);
+    }
     HDC info = CreateICA("Display", nullptr, nullptr, nullptr);
     int caps = CompatGetDeviceCaps(info, RASTERCAPS);
     int bits = std::min(CompatGetDeviceCaps(info, BITSPIXEL), 24);
@@ -308,6 +345,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
             gSingleInstanceMutex = nullptr;
             return 0;
         }
+        ReportUnwritableFolders(gSingleInstanceMutex == nullptr);
     }
     gInstance = instance;
     RegisterStartupDialogs();

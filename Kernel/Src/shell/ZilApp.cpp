@@ -9,6 +9,7 @@
 #include "KernelExit.h"
 #include "Palette.h"
 #include "RandomSeed.h"
+#include "ResVolume.h"
 #include "ResourceMgr.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
@@ -97,6 +98,10 @@ void ZilApp::Init(int count, char** table) {
         gMemoryMgr->Init(static_cast<uint32_t>(GetConfigInt("maxMemory", 0, 16777216)));
     gAudioMgr = MakeAudioMgr();
     gResourceMgr = MakeResourceMgr();
+    // Without its volume set the program could only fail later on the first resource it
+    // needs, without saying why: the file that did not open is named now.
+    if (gResourceMgr != nullptr && !ResVolumes::Get().OpenFailure().empty())
+        KernelErrorMgr::FatalAt("Zil", __LINE__, "%s", ResVolumes::Get().OpenFailure());
     if (gResourceMgr != nullptr)
         SetCelSource(&TheKernelCelSource());
     gEventMgr = MakeEventMgr();

@@ -19,8 +19,14 @@ enum HostOpenMode : int {
 
 // Opens a host path as it is (no name translation), binary and not inherited by child
 // programs. permission holds the mode bits of a file made (0600: the owner's only, 0666:
-// everyone's; both less the umask). A folder is no file: it fails with EISDIR.
+// everyone's; both less the umask). Only regular files open: a folder fails with EISDIR,
+// a pipe, socket or device with ENXIO, without waiting for the other end.
 int HostOpen(const char* path, int mode, int permission);
+// What a host path names (symbolic links followed).
+enum class HostFileKind { kMissing, kRegular, kUnreadable, kFolder, kOther };
+HostFileKind HostPathKind(const char* path);
+// True when the path is a folder this process may make files in.
+bool HostFolderWritable(const char* path);
 // Moves the file position (origin SEEK_SET, SEEK_CUR or SEEK_END of <cstdio>); answers
 // the new position.
 int64_t HostSeek(int fd, int64_t offset, int origin);

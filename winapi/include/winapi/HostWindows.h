@@ -6,9 +6,13 @@
 
 #include "winapi/WinTypes.h"
 
+#include <string>
+
 // Which backend serves windows: SDL2 when it is built in and BELMOR_BACKEND is not
 // "headless", else headless.
 bool HostBackendIsSdl();
+// False, with the backend's reason, when no display could be opened for the windows.
+bool HostDisplayReady(std::string& reason);
 
 // The real screen (headless: 640 x 480 until a test sets another size).
 void HostSetScreenSize(int width, int height);

@@ -17,3 +17,14 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR 
 // Sets the key (adding the section and the key when missing, making the file when
 // needed); a null value deletes the key, a null key the whole section.
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
+
+// While one lives, the reading calls parse a file once and answer from that as long as the
+// file stays the same (same file, size and modification time; a write through
+// WritePrivateProfileStringA starts over): a reader of many keys reads the file once.
+class ProfileReadBatch {
+public:
+    ProfileReadBatch();
+    ~ProfileReadBatch();
+    ProfileReadBatch(const ProfileReadBatch&) = delete;
+    ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
+};
