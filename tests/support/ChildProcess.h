@@ -12,3 +12,7 @@ struct ChildResult {
 // Runs the program with the arguments and this process's environment until it ends; its
 // standard output goes nowhere.
 ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+// Set in the environment of a test program run as a child to try the SDL backend: its
+// main then leaves the backend to the environment instead of making it headless.
+inline constexpr const char* kSdlChildSwitch = "BELMOR_TEST_SDL_CHILD";
