@@ -9,11 +9,9 @@
 #include "winapi/HostWindows.h"
 #include "winapi/MessageQueue.h"
 
-#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,8 +69,8 @@ template <class Want> int WrongPixels(const PixdxCapture& c, Want want) {
 
 TEST(SdlPresentation, CopiesGoIntoTheTextureAndStayThereAcrossPresentations) {
     if (std::getenv(kSdlChildSwitch) == nullptr) {
-        char self[PATH_MAX] = {};
-        ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+        const std::string self = ThisProgram();
+        ASSERT_FALSE(self.empty());
         ScopedVariable child(kSdlChildSwitch, "1");
         ScopedVariable backend("BELMOR_BACKEND", nullptr);
         ScopedVariable driver("SDL_VIDEODRIVER", "dummy");

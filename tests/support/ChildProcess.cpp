@@ -42,3 +42,9 @@ ChildResult RunChildProcess(const std::string& program, const std::vector<std::s
     result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+std::string ThisProgram() {
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}

@@ -13,6 +13,9 @@ struct ChildResult {
 // standard output goes nowhere.
 ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments);
 
+// The path of the running program (to run it again as a child).
+std::string ThisProgram();
+
 // Set in the environment of a test program run as a child to try the SDL backend: its
 // main then leaves the backend to the environment instead of making it headless.
 inline constexpr const char* kSdlChildSwitch = "BELMOR_TEST_SDL_CHILD";
