@@ -1,77 +1,175 @@
 #include "FrameConvert.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define BELMOR_FRAME_SIMD 1
+#endif
+
 namespace {
-// Below this many pixels a new pair table costs more than it saves.
-constexpr size_t kPairTableWorth = 32768;
+
+using Kernel = FrameConverter::Kernel;
+
+// Two pixels looked up from bytes `shift` and `shift` + 8 of `eight`, stored at d.
+inline void PlainPair(const uint32_t* colours, uint64_t eight, unsigned shift, uint32_t* d) {
+    const uint64_t pair =
+        colours[(eight >> shift) & 0xFF] | uint64_t(colours[(eight >> (shift + 8)) & 0xFF]) << 32;
+    std::memcpy(d, &pair, sizeof pair);
+}
+
+// Eight pixels a step: one 8-byte read, pairs of lookups stored as 8-byte writes.
+void PlainRows(const uint32_t* colours, const uint8_t* source, ptrdiff_t sourceStride,
+               uint32_t* destination, ptrdiff_t destinationPitch, int width, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* s = source + r * sourceStride;
+        uint32_t* d = destination + r * destinationPitch;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            uint64_t eight;
+            std::memcpy(&eight, s + x, 8);
+            PlainPair(colours, eight, 0, d + x);
+            PlainPair(colours, eight, 16, d + x + 2);
+            PlainPair(colours, eight, 32, d + x + 4);
+            PlainPair(colours, eight, 48, d + x + 6);
+        }
+        for (; x < width; ++x)
+            d[x] = colours[s[x]];
+    }
+}
+
+#ifdef BELMOR_FRAME_SIMD
+
+#define BELMOR_AVX512_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// The registers of the byte-permute kernel: each channel of the colour table (blue,
+// green, red, alpha) as 256 bytes in four registers, and the byte orders that
+// interleave the channels into pixels.
+struct PermuteTables {
+    __m512i channel[4][4];
+    __m512i pairLow, pairHigh; // two channels interleaved: pixels 0-31, 32-63
+    __m512i quadLow, quadHigh; // two interleaved pairs: their first 16 pixels, their second
+};
+
+// The 64 bytes of channel c for 64 indices: two two-register byte permutes look up the
+// low and high 128 entries by the index's low seven bits, its top bit picks one.
+BELMOR_AVX512_VBMI inline __m512i LookUp(const PermuteTables& t, int c, __m512i index,
+                                         __mmask64 high) {
+    return _mm512_mask_blend_epi8(
+        high, _mm512_permutex2var_epi8(t.channel[c][0], index, t.channel[c][1]),
+        _mm512_permutex2var_epi8(t.channel[c][2], index, t.channel[c][3]));
+}
+
+// Sixty-four pixels, the first `count` stored: four channel lookups, then the blue and
+// green bytes and the red and alpha bytes interleaved into pairs, the pairs into pixels.
+BELMOR_AVX512_VBMI inline void PermuteSixtyFour(const PermuteTables& t, __m512i bytes, uint32_t* d,
+                                                int count) {
+    const __mmask64 high = _mm512_movepi8_mask(bytes);
+    const __m512i blue = LookUp(t, 0, bytes, high), green = LookUp(t, 1, bytes, high);
+    const __m512i red = LookUp(t, 2, bytes, high), alpha = LookUp(t, 3, bytes, high);
+    const __m512i blueGreen[2] = {_mm512_permutex2var_epi8(blue, t.pairLow, green),
+                                  _mm512_permutex2var_epi8(blue, t.pairHigh, green)};
+    const __m512i redAlpha[2] = {_mm512_permutex2var_epi8(red, t.pairLow, alpha),
+                                 _mm512_permutex2var_epi8(red, t.pairHigh, alpha)};
+    const __m512i pixels[4] = {_mm512_permutex2var_epi8(blueGreen[0], t.quadLow, redAlpha[0]),
+                               _mm512_permutex2var_epi8(blueGreen[0], t.quadHigh, redAlpha[0]),
+                               _mm512_permutex2var_epi8(blueGreen[1], t.quadLow, redAlpha[1]),
+                               _mm512_permutex2var_epi8(blueGreen[1], t.quadHigh, redAlpha[1])};
+    if (count == 64) {
+        for (int k = 0; k < 4; ++k)
+            _mm512_storeu_si512(d + 16 * k, pixels[k]);
+        return;
+    }
+    for (int k = 0; k < 4 && count > 16 * k; ++k) {
+        const int n = count - 16 * k < 16 ? count - 16 * k : 16;
+        _mm512_mask_storeu_epi32(d + 16 * k, static_cast<__mmask16>((1u << n) - 1), pixels[k]);
+    }
+}
+
+// Sixty-four pixels a step; the last pixels of a row are read and written under masks.
+BELMOR_AVX512_VBMI void PermuteRows(const uint8_t (*channels)[256], const uint8_t* source,
+                                    ptrdiff_t sourceStride, uint32_t* destination,
+                                    ptrdiff_t destinationPitch, int width, int rows) {
+    PermuteTables t;
+    for (int c = 0; c < 4; ++c)
+        for (int q = 0; q < 4; ++q)
+            t.channel[c][q] = _mm512_load_si512(channels[c] + 64 * q);
+    // A permute index below 64 takes that byte of the first register, from 64 on byte
+    // (index - 64) of the second.
+    alignas(64) uint8_t order[4][64];
+    for (int half = 0; half < 2; ++half) {
+        for (int p = 0; p < 32; ++p) {
+            order[half][2 * p] = static_cast<uint8_t>(32 * half + p);
+            order[half][2 * p + 1] = static_cast<uint8_t>(64 + 32 * half + p);
+        }
+        for (int p = 0; p < 16; ++p) {
+            for (int b = 0; b < 2; ++b) {
+                order[2 + half][4 * p + b] = static_cast<uint8_t>(32 * half + 2 * p + b);
+                order[2 + half][4 * p + 2 + b] = static_cast<uint8_t>(64 + 32 * half + 2 * p + b);
+            }
+        }
+    }
+    t.pairLow = _mm512_load_si512(order[0]);
+    t.pairHigh = _mm512_load_si512(order[1]);
+    t.quadLow = _mm512_load_si512(order[2]);
+    t.quadHigh = _mm512_load_si512(order[3]);
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* s = source + r * sourceStride;
+        uint32_t* d = destination + r * destinationPitch;
+        int x = 0;
+        for (; x + 64 <= width; x += 64)
+            PermuteSixtyFour(t, _mm512_loadu_si512(s + x), d + x, 64);
+        if (x < width) {
+            const int n = width - x;
+            PermuteSixtyFour(t, _mm512_maskz_loadu_epi8((__mmask64(1) << n) - 1, s + x), d + x, n);
+        }
+    }
+}
+
+#endif
+
 } // namespace
 
-FrameConverter::FrameConverter() = default;
-
-FrameConverter::~FrameConverter() {
-    std::free(mPairs);
-}
-
-bool FrameConverter::PrepareTable(const uint32_t colours[256], size_t pixels) {
-    if (mValid && std::memcmp(colours, mColours, sizeof mColours) == 0)
+bool FrameConverter::Supported(Kernel kernel) {
+    switch (kernel) {
+    case Kernel::Plain:
         return true;
-    if (pixels < kPairTableWorth)
+    case Kernel::BytePermute:
+#ifdef BELMOR_FRAME_SIMD
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi");
+#else
         return false;
-    if (mPairs == nullptr) {
-        mPairs = static_cast<uint64_t*>(std::aligned_alloc(64, 65536 * sizeof(uint64_t)));
-        if (mPairs == nullptr)
-            return false;
+#endif
     }
-    // Entry (high << 8 | low): the first pixel in memory is the low byte (little-endian).
-    for (unsigned high = 0; high < 256; ++high) {
-        uint64_t h = static_cast<uint64_t>(colours[high]) << 32;
-        uint64_t* row = mPairs + (high << 8);
-        for (unsigned low = 0; low < 256; ++low)
-            row[low] = h | colours[low];
-    }
-    std::memcpy(mColours, colours, sizeof mColours);
-    mValid = true;
-    return true;
+    return false;
 }
+
+FrameConverter::Kernel FrameConverter::Best() {
+    static const Kernel best = Supported(Kernel::BytePermute) ? Kernel::BytePermute : Kernel::Plain;
+    return best;
+}
+
+FrameConverter::FrameConverter(Kernel kernel)
+    : mKernel(Supported(kernel) ? kernel : Kernel::Plain) {}
 
 void FrameConverter::Convert(const uint32_t colours[256], const uint8_t* source,
                              ptrdiff_t sourceStride, uint32_t* destination,
                              ptrdiff_t destinationPitch, int width, int rows) {
     if (width <= 0 || rows <= 0)
         return;
-    if (!PrepareTable(colours, static_cast<size_t>(width) * static_cast<size_t>(rows))) {
-        for (int r = 0; r < rows; ++r) {
-            const uint8_t* s = source + r * sourceStride;
-            uint32_t* d = destination + r * destinationPitch;
-            for (int x = 0; x < width; ++x)
-                d[x] = colours[s[x]];
+#ifdef BELMOR_FRAME_SIMD
+    if (mKernel == Kernel::BytePermute) {
+        if (!mChannelsValid || std::memcmp(colours, mColours, sizeof mColours) != 0) {
+            std::memcpy(mColours, colours, sizeof mColours);
+            for (int i = 0; i < 256; ++i)
+                for (int c = 0; c < 4; ++c)
+                    mChannels[c][i] = static_cast<uint8_t>(colours[i] >> (8 * c));
+            mChannelsValid = true;
         }
+        PermuteRows(mChannels, source, sourceStride, destination, destinationPitch, width, rows);
         return;
     }
-    const uint64_t* pairs = mPairs;
-    int pairCount = width / 2;
-    for (int r = 0; r < rows; ++r) {
-        const uint8_t* s = source + r * sourceStride;
-        uint32_t* d = destination + r * destinationPitch;
-        int i = 0;
-        for (; i + 4 <= pairCount; i += 4) {
-            uint64_t four;
-            std::memcpy(&four, s + 2 * i, 8);
-            uint64_t p0 = pairs[four & 0xFFFF], p1 = pairs[(four >> 16) & 0xFFFF];
-            uint64_t p2 = pairs[(four >> 32) & 0xFFFF], p3 = pairs[four >> 48];
-            std::memcpy(d + 2 * i, &p0, 8);
-            std::memcpy(d + 2 * i + 2, &p1, 8);
-            std::memcpy(d + 2 * i + 4, &p2, 8);
-            std::memcpy(d + 2 * i + 6, &p3, 8);
-        }
-        for (; i < pairCount; ++i) {
-            uint16_t two;
-            std::memcpy(&two, s + 2 * i, 2);
-            std::memcpy(d + 2 * i, &pairs[two], 8);
-        }
-        if (width & 1)
-            d[width - 1] = colours[s[width - 1]];
-    }
+#endif
+    PlainRows(colours, source, sourceStride, destination, destinationPitch, width, rows);
 }

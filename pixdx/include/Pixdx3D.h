@@ -1,9 +1,10 @@
 // The presentation library: a device per window that shows 32-bit surfaces, each
 // stretched into its presentation rectangle, in a chosen order. Surfaces are written
 // between a lock and an unlock; the unlock with trigger presents them. With the SDL2
-// backend a device streams its surfaces into the native window (and fits them again
-// when the window changes size); headless, the surfaces stay in memory and every
-// presentation is captured for tests.
+// backend a device draws its surfaces into the native window (and fits them again when
+// the window changes size); a surface's memory is then the locked pixels of its
+// streaming texture, so what is written goes to the window with no copy of its own.
+// Headless, the surfaces stay in memory and every presentation is captured for tests.
 #pragma once
 
 #include "winapi/WinTypes.h"
@@ -45,13 +46,14 @@ PIXDXRESULT Pixdx3DRelease(PIXDX3D device);
 
 // Capture for tests: how many presentations the device made, the clock (timeGetTime)
 // of the last ones, and the first shown surface of the last presentation (0xAARRGGBB
-// rows of `width` pixels; what was presented unless written since).
+// rows of `width` pixels, `pitch` pixels apart; what was presented unless written since).
 struct PixdxCapture {
     uint32_t presentCount;
     DWORD lastTimes[16]; // lastTimes[(presentCount - 1) % 16] is the newest
     const uint32_t* frame;
     int width;
     int height;
+    int pitch;
 };
 PIXDXRESULT Pixdx3DGetCapture(PIXDX3D device, PixdxCapture* capture);
 // The device that presents into a window (nullptr when none).

@@ -102,11 +102,15 @@ PIXDXRESULT Pixdx3DSurfaceCreate(PIXDX3D device, int width, int height, PIXDX3DS
     s->device = device;
     s->width = width;
     s->height = height;
-    s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
     s->MarkDirty(nullptr);
     if (device->native != nullptr && !NativeSurface(*s)) {
         delete s;
         return PIXDX_E_DEVICE;
+    }
+    if (!s->direct) {
+        s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), kOpaqueBlack);
+        s->memory = s->pixels.data();
+        s->pitch = width;
     }
     device->surfaces.push_back(s);
     *surface = s;
@@ -161,9 +165,9 @@ PIXDXRESULT Pixdx3DSurfacePeekBufferPtr(PIXDX3DSURFACE surface, const RECT* rect
                                         int* pitch) {
     if (surface == nullptr || pixels == nullptr || pitch == nullptr || !ValidRect(*surface, rect))
         return PIXDX_E_INVALIDARG;
-    size_t offset = rect ? static_cast<size_t>(rect->top) * surface->width + rect->left : 0;
-    *pixels = surface->pixels.data() + offset;
-    *pitch = surface->width;
+    size_t offset = rect ? static_cast<size_t>(rect->top) * surface->pitch + rect->left : 0;
+    *pixels = surface->memory + offset;
+    *pitch = surface->pitch;
     return PIXDX_OK;
 }
 
@@ -216,9 +220,10 @@ PIXDXRESULT Pixdx3DGetCapture(PIXDX3D device, PixdxCapture* capture) {
     capture->presentCount = device->presentCount;
     std::memcpy(capture->lastTimes, device->lastTimes, sizeof capture->lastTimes);
     const Pixdx3DSurface* s = device->captured;
-    capture->frame = s ? s->pixels.data() : nullptr;
+    capture->frame = s ? s->memory : nullptr;
     capture->width = s ? s->width : 0;
     capture->height = s ? s->height : 0;
+    capture->pitch = s ? s->pitch : 0;
     return PIXDX_OK;
 }
 

@@ -9,7 +9,13 @@ struct Pixdx3DSurface {
     Pixdx3DDevice* device = nullptr;
     int width = 0;
     int height = 0;
+    // The pixels: the texture's own memory while it is locked for writing (when the
+    // native side keeps a streaming texture's pixels between locks), else `pixels`.
+    uint32_t* memory = nullptr;
+    int pitch = 0; // pixels from one row of `memory` to the next
     std::vector<uint32_t> pixels;
+    bool direct = false;        // `memory` is the native texture's
+    bool textureLocked = false; // the native texture is locked and `memory` valid
     RECT rect{};
     bool rectSet = false;
     RECT fitted{}; // the rectangle fitted into the window's current size
@@ -52,9 +58,14 @@ struct Pixdx3DDevice {
 };
 
 namespace pixdx {
+// What a new surface holds.
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+
 // Native presentation (SDL2); each answers false when the window has no native side.
 bool NativeCreate(Pixdx3DDevice& device);
 void NativeRelease(Pixdx3DDevice& device);
+// Makes the surface's texture; when the texture keeps its pixels between locks the
+// surface becomes direct, its memory the texture's, filled with opaque black.
 bool NativeSurface(Pixdx3DSurface& surface);
 void NativeFreeSurface(Pixdx3DSurface& surface);
 void NativePresent(Pixdx3DDevice& device);

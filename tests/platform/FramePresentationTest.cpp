@@ -226,26 +226,43 @@ TEST_F(FramePresentationTest, AFailedPresentationShowsAStopBoxAndEndsThroughTheF
     EXPECT_EQ(boxes.Shown()[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
 }
 
-TEST(FrameConverter, PairTableAndPerPixelPathsAgree) {
+TEST(FrameConverter, EveryKernelIsTheTableLookupAndWritesOnlyItsRows) {
     uint32_t colours[256], other[256];
     for (int i = 0; i < 256; ++i) {
         colours[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x010203);
-        other[i] = ~colours[i];
+        other[i] = ~colours[i] * 0x9E3779B1u;
     }
-    std::vector<uint8_t> source(301 * 301);
+    constexpr int kStride = 661, kRows = 5, kPitch = 700;
+    std::vector<uint8_t> source(static_cast<size_t>(kStride) * kRows);
     for (size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<uint8_t>(i * 31 + (i >> 7));
-    FrameConverter converter;
-    for (const uint32_t* table : {colours, other, colours}) {
-        for (int width : {301, 300, 7, 1}) {
-            int rows = width == 301 || width == 300 ? 301 : 3; // large ones use the pair table
-            std::vector<uint32_t> out(static_cast<size_t>(width) * rows);
-            converter.Convert(table, source.data(), 301, out.data(), width, width, rows);
-            int wrong = 0;
-            for (int r = 0; r < rows; ++r)
-                for (int x = 0; x < width; ++x)
-                    wrong += out[r * width + x] != table[source[r * 301 + x]];
-            EXPECT_EQ(wrong, 0) << width;
+    const FrameConverter::Kernel kernels[] = {FrameConverter::Kernel::Plain,
+                                              FrameConverter::Kernel::BytePermute};
+    for (FrameConverter::Kernel kernel : kernels) {
+        if (!FrameConverter::Supported(kernel))
+            continue;
+        FrameConverter converter(kernel);
+        // The table changes between calls and back, as in a fade.
+        for (const uint32_t* table : {colours, other, colours}) {
+            for (int width : {1, 7, 8, 15, 16, 17, 31, 33, 63, 64, 65, 127, 130, 640, 661}) {
+                for (bool upward : {false, true}) {
+                    std::vector<uint32_t> out(static_cast<size_t>(kPitch) * kRows, 0x5A5A5A5Au);
+                    // Upward: the first destination row is the last source row.
+                    const uint8_t* first = source.data() + (upward ? (kRows - 1) * kStride : 0);
+                    converter.Convert(table, first, upward ? -kStride : kStride, out.data(), kPitch,
+                                      width, kRows);
+                    int wrong = 0;
+                    for (int r = 0; r < kRows; ++r) {
+                        const uint8_t* s = first + (upward ? -r : r) * kStride;
+                        for (int x = 0; x < kPitch; ++x) {
+                            uint32_t want = x < width ? table[s[x]] : 0x5A5A5A5Au;
+                            wrong += out[static_cast<size_t>(r) * kPitch + x] != want;
+                        }
+                    }
+                    EXPECT_EQ(wrong, 0) << static_cast<int>(kernel) << " width " << width
+                                        << (upward ? " upward" : "");
+                }
+            }
         }
     }
 }

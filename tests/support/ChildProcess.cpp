@@ -64,3 +64,9 @@ ChildResult RunChildProcess(const std::string& program, const std::vector<std::s
         result.err += "\n(killed after " + std::to_string(timeLimitSeconds) + " s)";
     return result;
 }
+
+std::string ThisProgram() {
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}

@@ -15,3 +15,10 @@ struct ChildResult {
 // holding it.
 ChildResult RunChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                             int timeLimitSeconds = 120);
+
+// The path of the running program (to run it again as a child).
+std::string ThisProgram();
+
+// Set in the environment of a test program run as a child to try the SDL backend: its
+// main then leaves the backend to the environment instead of making it headless.
+inline constexpr const char* kSdlChildSwitch = "BELMOR_TEST_SDL_CHILD";

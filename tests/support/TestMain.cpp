@@ -1,6 +1,7 @@
 // Main of every test program: fatal ends (presentation failures included) become
-// exceptions, the clock is virtual, the calling thread is the kernel's main thread and the
-// tracked allocator has its pools.
+// exceptions, the backend is headless, the clock is virtual, the calling thread is the kernel's
+// main thread and the tracked allocator has its pools.
+#include "ChildProcess.h"
 #include "FatalHook.h"
 #include "FramePresentation.h"
 #include "TrackedAlloc.h"
@@ -15,7 +16,9 @@ void ThrowingExitHook(int code, const std::string& text) {
 }
 
 int main(int argc, char** argv) {
-    setenv("BELMOR_BACKEND", "headless", 1);
+    // Headless, except in the child process a test starts to try the SDL backend.
+    if (std::getenv(kSdlChildSwitch) == nullptr)
+        setenv("BELMOR_BACKEND", "headless", 1);
     SetKernelExitHook(ThrowingExitHook);
     SetPresentationFatalEnd(KernelExitNow);
     HostClockSetVirtual(true);
