@@ -70,6 +70,43 @@ public:
         }
         return false;
     }
+    // Walks the next `count` pixels of the row (fewer when the row ends or is damaged
+    // first) in one go, as Next would: literal(at, bytes, n) for each literal run and
+    // fill(at, n, colour) for each fill run, `at` counting pixels from the walk's start;
+    // skip runs are passed over.
+    template <class Literal, class Fill> void Walk(int32_t count, Literal&& literal, Fill&& fill) {
+        const uint8_t* control = mControl;
+        const uint8_t* literals = mLiterals;
+        const int32_t end = count < mLeft ? count : mLeft;
+        int32_t at = 0;
+        while (at < end) {
+            if (control >= mControlEnd) {
+                Fail();
+                return;
+            }
+            const uint8_t c = *control++;
+            const int32_t count = c < 0x80 ? c : c & 0x3F;
+            const int32_t n = count < end - at ? count : end - at;
+            if (c < 0x80) {
+                if (mLiteralsEnd - literals < count) {
+                    Fail();
+                    return;
+                }
+                literal(at, literals, n);
+                literals += count;
+            } else if (c < 0xC0) {
+                if (literals >= mLiteralsEnd) {
+                    Fail();
+                    return;
+                }
+                fill(at, n, *literals++);
+            }
+            at += n;
+        }
+        mControl = control;
+        mLiterals = literals;
+        mLeft -= at;
+    }
     bool Damaged() const { return mDamaged; }
 
 private:
