@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 int32_t gCelInterlace = 0;
 CelRowParams gCelRowParams;
@@ -19,8 +20,9 @@ namespace {
 // The x map covers one chunk of destination columns; wider clips are drawn chunk by chunk.
 constexpr int32_t kMapSize = CelObj::kScaleTableSize;
 int32_t gXMap[kMapSize];
-// One decoded source row of a scaled compressed cel (cel widths are 16-bit).
-uint8_t gRowBuffer[65536];
+// One decoded source row of a compressed cel (cel widths are 16-bit), with room for the
+// stores of RleRowReader::Unpack past the end of a run.
+uint8_t gRowBuffer[65536 + 256];
 
 // ---- Pixel rules ----------------------------------------------------------------------
 
@@ -265,7 +267,29 @@ bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
     return false;
 }
 
+// A plain row drawn left to right: unpacked whole into the row buffer, then copied in one
+// go when it shows no skip colour, or pixel by pixel around it. False when the row must
+// be walked run by run instead.
+bool RowRleUnpacked() {
+    const CelRowParams& r = gCelRowParams;
+    const int32_t end = r.first + r.count;
+    if (!r.control.Unpack(end, r.skipColour, gRowBuffer))
+        return false;
+    const uint8_t* s = gRowBuffer + r.first;
+    if (std::memchr(s, r.skipColour, static_cast<size_t>(r.count)) == nullptr) {
+        std::memcpy(r.destination, s, static_cast<size_t>(r.count));
+        return true;
+    }
+    CopyLiteralsSkipping<PlainRule, false>(PlainRule(r.skipColour), r.destination, s, r.count,
+                                           r.skipColour);
+    return true;
+}
+
 template <class Rule, bool Mirrored> void RowRle() {
+    if constexpr (std::is_same_v<Rule, PlainRule> && !Mirrored) {
+        if (RowRleUnpacked())
+            return;
+    }
     const CelRowParams& r = gCelRowParams;
     // The row's reader is held locally: the pixel stores could otherwise be taken to
     // change it.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 constexpr int32_t kCompressionNone = 0;
 constexpr int32_t kCompressionRle = 138;
@@ -106,6 +107,49 @@ public:
         mControl = control;
         mLiterals = literals;
         mLeft -= at;
+    }
+    // Writes the first `count` pixels of the row (count at most the row's width) into
+    // out, skip runs as the skip colour. Stores go sixteen bytes at a time and a run is
+    // written whole, so out must have room for 127 + 16 bytes past count. False, with the reader
+    // unchanged, when a fill run has the skip colour (it is drawn, but would read as transparent)
+    // or when the row is damaged, shorter than count or its literals end within 16 bytes: the
+    // caller walks those rows run by run.
+    bool Unpack(int32_t count, uint8_t skip, uint8_t* out) const {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        if (mDamaged || mLeft < count)
+            return false;
+        const uint8_t* control = mControl;
+        const uint8_t* literals = mLiterals;
+        const int32_t end = count;
+        const uint64_t skips = skip * kOnes;
+        int32_t at = 0;
+        while (at < end) {
+            if (control >= mControlEnd)
+                return false;
+            const uint8_t c = *control++;
+            if (c < 0x80) {
+                if (mLiteralsEnd - literals < c + 16)
+                    return false;
+                for (int32_t k = 0; k < c; k += 16)
+                    std::memcpy(out + at + k, literals + k, 16);
+                literals += c;
+                at += c;
+                continue;
+            }
+            const int32_t n = c & 0x3F;
+            uint64_t v = skips;
+            if (c < 0xC0) {
+                if (literals >= mLiteralsEnd || *literals == skip)
+                    return false;
+                v = *literals++ * kOnes;
+            }
+            for (int32_t k = 0; k < n; k += 16) {
+                std::memcpy(out + at + k, &v, 8);
+                std::memcpy(out + at + k + 8, &v, 8);
+            }
+            at += n;
+        }
+        return true;
     }
     bool Damaged() const { return mDamaged; }
 
