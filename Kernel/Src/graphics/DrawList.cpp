@@ -65,6 +65,8 @@ void DrawList::RemoveAt(int i) {
         KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoListItemThere);
     mFilled[i] = false;
     ++mHoles;
+    if (mPlaces != nullptr && !mPlacesStale)
+        mPlaces->Drop(i);
 }
 
 void DrawList::Pack() {

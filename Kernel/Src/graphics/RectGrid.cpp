@@ -5,7 +5,7 @@
 namespace {
 
 // Nodes per slot in the store: most rectangles touch a few cells.
-constexpr int kNodesPerSlot = 8;
+constexpr int kNodesPerSlot = 16;
 
 int CellOf(int32_t coordinate) {
     return std::clamp(coordinate >> RectGrid::kCellShift, 0, RectGrid::kSide - 1);
@@ -16,7 +16,8 @@ int CellOf(int32_t coordinate) {
 RectGrid::RectGrid(int slots)
     : mHead(kSide * kSide), mTail(kSide * kSide), mCellGeneration(kSide * kSide, 0),
       mNodes(static_cast<size_t>(slots) * kNodesPerSlot), mWide(static_cast<size_t>(slots)),
-      mFound(static_cast<size_t>(slots)), mSeen(static_cast<size_t>(slots), 0) {}
+      mFound(static_cast<size_t>(slots)), mSeen(static_cast<size_t>(slots), 0),
+      mDroppedIn(static_cast<size_t>(slots), 0) {}
 
 RectGrid::CellSpan RectGrid::SpanOf(const Qel_Rect& rect) {
     return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right), CellOf(rect.bottom)};
@@ -26,10 +27,20 @@ void RectGrid::Clear() {
     mNodeCount = 0;
     mWideCount = 0;
     mSpilled = 0;
+    mFiled = 0;
+    mDropped = 0;
     if (++mGeneration == 0) {
         std::fill(mCellGeneration.begin(), mCellGeneration.end(), 0);
+        std::fill(mDroppedIn.begin(), mDroppedIn.end(), 0);
         mGeneration = 1;
     }
+}
+
+void RectGrid::Drop(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(mDroppedIn.size()) || mDroppedIn[slot] == mGeneration)
+        return;
+    mDroppedIn[slot] = mGeneration;
+    ++mDropped;
 }
 
 void RectGrid::Insert(int slot, const Qel_Rect& rect) {
@@ -37,6 +48,7 @@ void RectGrid::Insert(int slot, const Qel_Rect& rect) {
         return;
     const CellSpan span = SpanOf(rect);
     const int cells = span.Count();
+    ++mFiled;
     if (cells > kMaxCells || mNodeCount + cells > static_cast<int>(mNodes.size())) {
         if (cells <= kMaxCells)
             ++mSpilled;
@@ -73,13 +85,21 @@ int RectGrid::Query(const Qel_Rect& area) {
     int32_t* out = mFound.data();
     int count = 0;
     auto take = [&](int32_t slot) {
-        if (mSeen[slot] != mQuery) {
+        if (mSeen[slot] != mQuery && mDroppedIn[slot] != mGeneration) {
             mSeen[slot] = mQuery;
             out[count++] = slot;
         }
     };
-    for (int i = 0; i < mWideCount; ++i)
-        take(mWide[i]);
+    // Dropped wide slots leave the list as it is walked.
+    int kept = 0;
+    for (int i = 0; i < mWideCount; ++i) {
+        const int32_t slot = mWide[i];
+        if (mDroppedIn[slot] == mGeneration)
+            continue;
+        mWide[kept++] = slot;
+        take(slot);
+    }
+    mWideCount = kept;
     for (int y = span.y0; y <= span.y1; ++y)
         for (int x = span.x0; x <= span.x1; ++x) {
             const int cell = y * kSide + x;

@@ -3,9 +3,9 @@
 // grid of 32 x 32-pixel cells over 0..1023 on both axes (coordinates beyond fall into the
 // edge cells); each cell chains the slots whose rectangles touch it, in the order they
 // were inserted. Rectangles touching more than kMaxCells cells, and any that find the node
-// store full, go to one list of wide slots that every query looks at. Removal is left to
-// the owner: a query may answer slots whose entries have gone since, and the owner skips
-// them. Everything is allocated at construction; Clear costs nothing per cell.
+// store full, go to one list of wide slots that every query looks at. A dropped slot is
+// no longer answered; its nodes stay until the next Clear. Everything is allocated at
+// construction; Clear costs nothing per cell.
 #pragma once
 
 #include "QelTypes.h"
@@ -17,7 +17,7 @@ class RectGrid {
 public:
     static constexpr int kCellShift = 5;
     static constexpr int kSide = 32;
-    static constexpr int kMaxCells = 24;
+    static constexpr int kMaxCells = 64;
     // Queries over more cells than this answer "look at every slot".
     static constexpr int kMaxQueryCells = 96;
     // Answer of Query when the caller should walk every slot itself.
@@ -31,14 +31,19 @@ public:
     // Files slot (each slot at most once between two Clears) under the cells its
     // rectangle touches; an empty rectangle meets nothing and is not filed.
     void Insert(int slot, const Qel_Rect& rect);
+    // Takes a filed slot out of the answers (until the next Clear).
+    void Drop(int slot);
     // Finds the slots filed under a cell that `area` touches and answers their number
     // (Found() lists them, ascending and each once); kEverySlot when the area is empty
     // or too large for the index to help.
     int Query(const Qel_Rect& area);
     const int32_t* Found() const { return mFound.data(); }
-    // True when the node store ran out and slots were filed as wide instead: filing the
-    // live slots again from a Clear makes queries cheap again.
-    bool Crowded() const { return mSpilled > kMaxSpilled; }
+    // True when the node store ran out and slots were filed as wide instead, or when most
+    // filed slots were dropped: filing the live slots again from a Clear makes queries
+    // cheap again.
+    bool Crowded() const {
+        return mSpilled > kMaxSpilled || (mDropped > 64 && mDropped > mFiled - mDropped);
+    }
 
 private:
     struct Node {
@@ -59,8 +64,11 @@ private:
     std::vector<int32_t> mWide;
     int32_t mWideCount = 0;
     int32_t mSpilled = 0; // slots filed as wide for want of nodes
+    int32_t mFiled = 0;
+    int32_t mDropped = 0;
     std::vector<int32_t> mFound;
-    std::vector<uint32_t> mSeen; // per slot: the query that last answered it
+    std::vector<uint32_t> mSeen;      // per slot: the query that last answered it
+    std::vector<uint32_t> mDroppedIn; // per slot: the generation it was dropped in
     uint32_t mGeneration = 1;
     uint32_t mQuery = 0;
 };

@@ -59,6 +59,8 @@ void RectList::RemoveAt(int i) {
     if (i >= 0 && i < mCount && mFilled[i]) {
         mFilled[i] = 0;
         ++mHoles;
+        if (mPlaces != nullptr && !mPlacesStale)
+            mPlaces->Drop(i);
     }
 }
 

@@ -71,14 +71,19 @@ TEST(RectGrid, FindsEveryRectangleThatMeetsTheArea) {
     // Empty areas and areas over too many cells are left to a walk.
     EXPECT_EQ(grid.Query({5, 5, 4, 4}), RectGrid::kEverySlot);
     EXPECT_EQ(grid.Query({0, 0, 1023, 1023}), RectGrid::kEverySlot);
+    // Dropped slots, wide or not, are no longer answered.
+    grid.Drop(0);
+    grid.Drop(5);
+    EXPECT_EQ(Meeting(grid, filed, {8, 8, 31, 31}), (std::vector<int>{1, 7}));
     grid.Clear();
     EXPECT_EQ(grid.Query({0, 0, 9, 9}), 0);
 }
 
 TEST(RectGrid, SlotsPastTheNodeStoreAreStillFound) {
-    // Every rectangle touches 24 cells: the store runs out after a third of them.
+    // Every rectangle touches 24 cells: the store runs out well before the last of them.
+    static_assert(RectGrid::kMaxCells >= 24);
     std::vector<Qel_Rect> filed;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 200; ++i)
         filed.push_back({i, 0, i + 5 * 32, 3 * 32});
     RectGrid grid(static_cast<int>(filed.size()));
     for (int i = 0; i < static_cast<int>(filed.size()); ++i)
