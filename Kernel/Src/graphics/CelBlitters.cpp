@@ -267,9 +267,9 @@ bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
     return false;
 }
 
-// A plain row drawn left to right: unpacked whole into the row buffer, then copied in one
-// go when it shows no skip colour, or pixel by pixel around it. False when the row must
-// be walked run by run instead.
+// A plain row drawn left to right without skip runs: unpacked whole into the row buffer,
+// then copied in one go when no literal has the skip colour, or around those that do.
+// False when the row is to be walked run by run instead.
 bool RowRleUnpacked() {
     const CelRowParams& r = gCelRowParams;
     const int32_t end = r.first + r.count;

@@ -109,11 +109,11 @@ public:
         mLeft -= at;
     }
     // Writes the first `count` pixels of the row (count at most the row's width) into
-    // out, skip runs as the skip colour. Stores go sixteen bytes at a time and a run is
-    // written whole, so out must have room for 127 + 16 bytes past count. False, with the reader
-    // unchanged, when a fill run has the skip colour (it is drawn, but would read as transparent)
-    // or when the row is damaged, shorter than count or its literals end within 16 bytes: the
-    // caller walks those rows run by run.
+    // out. Stores go sixteen bytes at a time and a run is written whole, so out must have
+    // room for 127 + 16 bytes past count. False, with the reader unchanged, for rows best
+    // walked run by run: a row with a skip run within count, or a fill run of the skip
+    // colour (it is drawn, but would read as transparent), and a row that is damaged,
+    // shorter than count or whose literals end within 16 bytes.
     bool Unpack(int32_t count, uint8_t skip, uint8_t* out) const {
         constexpr uint64_t kOnes = 0x0101010101010101ull;
         if (mDamaged || mLeft < count)
@@ -121,7 +121,6 @@ public:
         const uint8_t* control = mControl;
         const uint8_t* literals = mLiterals;
         const int32_t end = count;
-        const uint64_t skips = skip * kOnes;
         int32_t at = 0;
         while (at < end) {
             if (control >= mControlEnd)
@@ -137,11 +136,13 @@ public:
                 continue;
             }
             const int32_t n = c & 0x3F;
-            uint64_t v = skips;
+            uint64_t v = 0;
             if (c < 0xC0) {
                 if (literals >= mLiteralsEnd || *literals == skip)
                     return false;
                 v = *literals++ * kOnes;
+            } else if (n != 0) {
+                return false;
             }
             for (int32_t k = 0; k < n; k += 16) {
                 std::memcpy(out + at + k, &v, 8);
