@@ -270,10 +270,10 @@ bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
 // A plain row drawn left to right without skip runs: unpacked whole into the row buffer,
 // then copied in one go when no literal has the skip colour, or around those that do.
 // False when the row is to be walked run by run instead.
-bool RowRleUnpacked() {
+bool RowRleUnpacked(const RleRowReader& control) {
     const CelRowParams& r = gCelRowParams;
     const int32_t end = r.first + r.count;
-    if (!r.control.Unpack(end, r.skipColour, gRowBuffer))
+    if (!control.Unpack(end, r.skipColour, gRowBuffer))
         return false;
     const uint8_t* s = gRowBuffer + r.first;
     if (std::memchr(s, r.skipColour, static_cast<size_t>(r.count)) == nullptr) {
@@ -285,15 +285,14 @@ bool RowRleUnpacked() {
     return true;
 }
 
-template <class Rule, bool Mirrored> void RowRle() {
+// The row's reader comes as an argument, not in the shared row record: held locally, it
+// cannot be taken to change with the pixel stores.
+template <class Rule, bool Mirrored> void RowRle(RleRowReader control) {
     if constexpr (std::is_same_v<Rule, PlainRule> && !Mirrored) {
-        if (RowRleUnpacked())
+        if (RowRleUnpacked(control))
             return;
     }
     const CelRowParams& r = gCelRowParams;
-    // The row's reader is held locally: the pixel stores could otherwise be taken to
-    // change it.
-    RleRowReader control = r.control;
     const Rule rule(r.skipColour);
     uint8_t* d = r.destination;
     int32_t left = r.count;
@@ -445,9 +444,8 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;
-        r.control = b.cel.RleRow(y - b.pos.y);
         r.destination = rows.Row(y);
-        RowRle<Rule, Mirrored>();
+        RowRle<Rule, Mirrored>(b.cel.RleRow(y - b.pos.y));
     }
 }
 

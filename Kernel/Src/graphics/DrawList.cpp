@@ -23,10 +23,8 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
 void DrawList::Clear() {
     mCount = 0;
     mHoles = 0;
-    if (mPlaces != nullptr) {
-        mPlaces->Clear();
-        mPlacesStale = false;
-    }
+    // Filed again only once a search finds the list long enough.
+    mPlacesStale = true;
 }
 
 bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
@@ -35,6 +33,13 @@ bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
 }
 
 int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
+    if (mCount < RectGrid::kWorthFrom) {
+        mPlacesStale = true;
+        for (int i = 0; i < mCount; ++i)
+            if (EntryMeets(i, id, rect))
+                return i;
+        return -1;
+    }
     if (mPlaces == nullptr) {
         mPlaces = std::make_unique<RectGrid>(kCapacity);
         mPlacesStale = true;

@@ -56,8 +56,11 @@ int CutByPlanesAbove(const Plane& self, const PlaneList& list, const Qel_Rect& r
     return result;
 }
 
-// Files the items of the list under their screen rectangles, by their places in the list.
-RectGrid& ItemPlaces(const SIList& items) {
+// Files the items of the list under their screen rectangles, by their places in the list;
+// null for a list short enough to walk.
+RectGrid* ItemPlaces(const SIList& items) {
+    if (items.Count() < RectGrid::kWorthFrom)
+        return nullptr;
     // One index for the program: the lists of one plane are made at a time, on the main
     // thread.
     static RectGrid places(SIList::kCapacity);
@@ -65,7 +68,7 @@ RectGrid& ItemPlaces(const SIList& items) {
     for (int i = 0; i < items.Count(); ++i)
         if (const ScreenItem* item = items[i])
             places.Insert(i, item->mScreenRect);
-    return places;
+    return &places;
 }
 
 // Calls visit(i) for each index of the item list whose item may meet rect, ascending.
@@ -163,7 +166,7 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     // Every unchanged item under an erased rectangle is drawn again there, in drawing
     // order.
     mItems.Sort();
-    RectGrid* places = &ItemPlaces(mItems);
+    RectGrid* places = ItemPlaces(mItems);
     for (int e = 0; e < erased; ++e)
         if (const Qel_Rect* rect = eraseList.At(e))
             MergeItemsMeeting(*rect, drawList, false, places);
@@ -172,7 +175,7 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     // Without remapping, the unchanged items above a drawn part are drawn again there.
     // The first `drawn` entries are those of changed items, which merging never removes.
     if (!remap) {
-        places = &ItemPlaces(mItems);
+        places = ItemPlaces(mItems);
         for (int d = 0; d < drawn; ++d) {
             const DrawItem* entry = drawList.At(d);
             if (entry == nullptr)

@@ -5,7 +5,7 @@
 namespace {
 
 // Nodes per slot in the store: most rectangles touch a few cells.
-constexpr int kNodesPerSlot = 16;
+constexpr int kNodesPerSlot = 8;
 
 int CellOf(int32_t coordinate) {
     return std::clamp(coordinate >> RectGrid::kCellShift, 0, RectGrid::kSide - 1);

@@ -17,12 +17,14 @@ class RectGrid {
 public:
     static constexpr int kCellShift = 5;
     static constexpr int kSide = 32;
-    static constexpr int kMaxCells = 64;
+    static constexpr int kMaxCells = 24;
     // Queries over more cells than this answer "look at every slot".
     static constexpr int kMaxQueryCells = 96;
     // Answer of Query when the caller should walk every slot itself.
     static constexpr int kEverySlot = -1;
     static constexpr int kMaxSpilled = 32;
+    // Lists shorter than this are walked: filing costs more than the walk saves.
+    static constexpr int kWorthFrom = 48;
 
     // An index of slots 0 .. slots - 1.
     explicit RectGrid(int slots);

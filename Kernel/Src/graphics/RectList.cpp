@@ -82,15 +82,15 @@ void RectList::Pack() {
 void RectList::Clear() {
     mCount = 0;
     mHoles = 0;
-    if (mPlaces != nullptr) {
-        mPlaces->Clear();
-        mPlacesStale = false;
-    }
+    // Filed again only once a search finds the list long enough.
+    mPlacesStale = true;
 }
 
 int RectList::Near(const Qel_Rect& area) {
-    if (mPlaces == nullptr)
+    if (mPlaces == nullptr || mCount < RectGrid::kWorthFrom) {
+        mPlacesStale = true;
         return RectGrid::kEverySlot;
+    }
     if (mPlacesStale || mPlaces->Crowded()) {
         mPlaces->Clear();
         for (int i = 0; i < mCount; ++i)
