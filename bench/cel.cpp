@@ -1,7 +1,7 @@
-// Cel drawing into a 640 x 480 bottom-up frame buffer: a full-screen picture cel, and 100
-// scaled, mirrored run-length sprite cels. Each benchmark reports `ratio`, its time per
-// frame over the time of a memcpy of the whole frame measured in the same run, and
-// `allocations`, the heap allocations made per frame (the draw path makes none).
+// Cel drawing into a 640 x 480 bottom-up frame buffer: a full-screen picture cel, stored
+// plain and run-length packed, and 100 scaled, mirrored run-length sprite cels. Each benchmark
+// reports `ratio`, its time per frame over the time of a memcpy of the whole frame measured in the
+// same run, and `allocations`, the heap allocations made per frame (the draw path makes none).
 #include "CelObj.h"
 #include "CelSource.h"
 #include "PictureWriter.h"
@@ -56,6 +56,29 @@ public:
     std::map<std::pair<int32_t, int32_t>, std::string> mResources;
 };
 
+// A painted scene as pictures hold them: a sky of colour bands with dithered edges, a
+// textured hillside of short irregular runs, and a ground of flat patches.
+std::vector<uint8_t> ImageLikePixels() {
+    std::vector<uint8_t> pixels(size_t(kWidth) * kHeight);
+    uint32_t noise = 12345;
+    auto next = [&noise] {
+        noise = noise * 1103515245u + 12345u;
+        return noise >> 16;
+    };
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            int colour;
+            if (y < kHeight / 3)
+                colour = 100 + y / 10 + ((next() % 23) == 0 ? 1 : 0);
+            else if (y < 2 * kHeight / 3)
+                colour = 40 + (x / 3 + y / 2) % 5 + static_cast<int>(next() % 3);
+            else
+                colour = 150 + (x / 40 + y / 30) % 8;
+            pixels[size_t(y) * kWidth + x] = static_cast<uint8_t>(colour);
+        }
+    return pixels;
+}
+
 BenchSource& Source() {
     static BenchSource* source = [] {
         TrackedAllocUsePrivatePools(); // the sprites' cels are tracked objects
@@ -71,6 +94,12 @@ BenchSource& Source() {
         background.image.flags = 0x80; // opaque
         picture.AddCel(background);
         s->mResources[{kResPic, 1}] = picture.Build();
+
+        PictureWriter packed;
+        PictureCel scene;
+        scene.image = MakeCelImage(kWidth, kHeight, ImageLikePixels(), 255, true);
+        packed.AddCel(scene);
+        s->mResources[{kResPic, 3}] = packed.Build();
 
         // A 64 x 96 sprite: an ellipse of shaded colour runs on skip colour.
         ViewWriter view;
@@ -110,6 +139,16 @@ void BM_FullScreenPicture(benchmark::State& state) {
     RunFrames(state, [&] { picture.Draw(frame, item, screen, false); });
 }
 BENCHMARK(BM_FullScreenPicture);
+
+void BM_FullScreenPackedPicture(benchmark::State& state) {
+    Source();
+    FrameBuffer frame;
+    CelObjPic picture(3, 0);
+    const CelDrawItem item{{1, 1}, {1, 1}, {0, 0}, 0};
+    const Qel_Rect screen{0, 0, kWidth - 1, kHeight - 1};
+    RunFrames(state, [&] { picture.Draw(frame, item, screen, false); });
+}
+BENCHMARK(BM_FullScreenPackedPicture);
 
 void BM_ScaledMirroredSprites(benchmark::State& state) {
     Source();

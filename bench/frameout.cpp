@@ -1,9 +1,9 @@
-// The frame-out of a scene: a full-screen picture plane with 50 view items, every item
-// moving each frame, against a full redraw of the screen and a memcpy of the 8-bit frame
-// measured in the same run. Each benchmark reports `ratio`, its time per frame over the
-// memcpy's, and `allocations`, the heap and tracked allocations made per frame once the
-// scene stands (the frame-out makes none); the moving frames also report their cost per
-// full redraw.
+// The frame-out of a scene: a full-screen picture plane with n view items (the work size,
+// 10 to 250), every item moving each frame, against a full redraw of the same scene and a
+// memcpy of the 8-bit frame measured in the same run. Each benchmark reports `ratio`, its
+// time per frame over the memcpy's, and `allocations`, the heap and tracked allocations
+// made per frame once the scene stands (the frame-out makes none); the moving frames also
+// report their cost per full redraw and `ns_per_item`, the time per moved item.
 #include "ArenaMemoryMgr.h"
 #include "CelObj.h"
 #include "CelSource.h"
@@ -46,7 +46,6 @@ using frametiming::AlignedFrames;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kItems = 50;
 
 class BenchSource : public CelSource {
 public:
@@ -132,35 +131,68 @@ struct Kernel {
         c.lpszClassName = "ZilWin";
         CompatRegisterClassA(&c);
         root = new ("bench", __LINE__) WinMultiGraphMgr(kWidth, kHeight, 0, 1, 0, 1, 0);
-
-        plane = new ("bench", __LINE__)
-            Plane(1, 0, Qel_Rect{0, 0, kWidth - 1, kHeight - 1}, 0, 1, Qel_Point{}, 1, 0);
-        root->AddPlane(plane);
-        plane->AddPictureCels();
-        // Ten columns of five items, 64 x 96 apart: each moves within its own cell.
-        for (int i = 0; i < kItems; ++i) {
-            auto* item = new ("bench", __LINE__)
-                ScreenItem(plane->mId, MakeViewCelInfo(2, 0, 0),
-                           Qel_Point{8 + (i % 10) * 64, 20 + (i / 10) * 96}, ScaleInfo());
-            item->mPriority = 10 + i;
-            item->mFixedPriority = 1;
-            root->AddScreenItem(item);
-            items.push_back(item);
-        }
-        root->FrameOutAll();
     }
 
     BenchSource source;
     BenchPaletteHost paletteHost;
     WinMultiGraphMgr* root = nullptr;
-    Plane* plane = nullptr;
-    std::vector<ScreenItem*> items;
 };
 
 Kernel& TheKernel() {
     static Kernel* kernel = new Kernel();
     return *kernel;
 }
+
+// The picture plane with n items in a grid of up to 25 columns: each item moves within
+// its own cell (neighbours may touch at 25 columns). Made for one benchmark, deleted
+// after it.
+struct Scene {
+    explicit Scene(int n) : k(TheKernel()) {
+        plane = new ("bench", __LINE__)
+            Plane(1, 0, Qel_Rect{0, 0, kWidth - 1, kHeight - 1}, 0, 1, Qel_Point{}, 1, 0);
+        k.root->AddPlane(plane);
+        plane->AddPictureCels();
+        const int columns = std::min(n, 25);
+        const int rows = (n + columns - 1) / columns;
+        for (int i = 0; i < n; ++i) {
+            const int x = (i % columns) * kWidth / columns + 8;
+            const int y = (i / columns) * kHeight / rows + 32;
+            auto* item = new ("bench", __LINE__)
+                ScreenItem(plane->mId, MakeViewCelInfo(2, 0, 0), Qel_Point{x, y}, ScaleInfo());
+            item->mPriority = 10 + i;
+            item->mFixedPriority = 1;
+            k.root->AddScreenItem(item);
+            items.push_back(item);
+        }
+        k.root->FrameOutAll();
+    }
+    ~Scene() {
+        k.root->DeletePlane(plane->mId);
+        k.root->FrameOutAll();
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Every item steps 3 pixels right and back on alternate frames.
+    void MoveItems() {
+        for (ScreenItem* item : items) {
+            item->mPos.x += step;
+            k.root->UpdateScreenItem(item);
+        }
+        step = -step;
+        k.root->FrameOutAll();
+    }
+    // The whole screen drawn and shown again: the picture and every item.
+    void RedrawAll() {
+        plane->SetRedrawAll();
+        k.root->FrameOutAll();
+    }
+
+    Kernel& k;
+    Plane* plane = nullptr;
+    std::vector<ScreenItem*> items;
+    int step = 3;
+};
 
 uint64_t TrackedAllocations() {
     return GlobalTrackedAllocator().Stats().requests;
@@ -176,43 +208,28 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMemcpy);
 
-// Every item steps 3 pixels right and back on alternate frames.
-void MoveItems(Kernel& k, int& step) {
-    for (ScreenItem* item : k.items) {
-        item->mPos.x += step;
-        k.root->UpdateScreenItem(item);
-    }
-    step = -step;
-    k.root->FrameOutAll();
-}
-
-// The whole screen drawn and shown again: the picture and every item.
-void RedrawAll(Kernel& k) {
-    k.plane->SetRedrawAll();
-    k.root->FrameOutAll();
-}
-
 // Besides its ratio to the copy, `per_full_redraw` compares a moving frame with a full
-// redraw directly, the two timed in alternating batches so that other load on the
-// machine hits both alike.
-void BM_FrameOut50MovingItems(benchmark::State& state) {
-    Kernel& k = TheKernel();
-    int step = 3;
-    RunFrames(state, [&] { MoveItems(k, step); });
+// redraw of the same scene directly, the two timed in alternating batches so that other
+// load on the machine hits both alike.
+void BM_FrameOutMovingItems(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n);
+    RunFrames(state, [&] { scene.MoveItems(); });
     double moving = 1e300, full = 1e300;
     for (int round = 0; round < 7; ++round) {
-        moving = std::min(moving, frametiming::FastestNs([&] { MoveItems(k, step); }, 4, 9));
-        full = std::min(full, frametiming::FastestNs([&] { RedrawAll(k); }, 4, 9));
+        moving = std::min(moving, frametiming::FastestNs([&] { scene.MoveItems(); }, 4, 9));
+        full = std::min(full, frametiming::FastestNs([&] { scene.RedrawAll(); }, 4, 9));
     }
     state.counters["per_full_redraw"] = moving / full;
+    state.counters["ns_per_item"] = moving / n;
 }
-BENCHMARK(BM_FrameOut50MovingItems);
+BENCHMARK(BM_FrameOutMovingItems)->Arg(10)->Arg(50)->Arg(100)->Arg(250);
 
 void BM_FrameOutFullRedraw(benchmark::State& state) {
-    Kernel& k = TheKernel();
-    RunFrames(state, [&] { RedrawAll(k); });
+    Scene scene(static_cast<int>(state.range(0)));
+    RunFrames(state, [&] { scene.RedrawAll(); });
 }
-BENCHMARK(BM_FrameOutFullRedraw);
+BENCHMARK(BM_FrameOutFullRedraw)->Arg(10)->Arg(50)->Arg(100)->Arg(250);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 int32_t gCelInterlace = 0;
 CelRowParams gCelRowParams;
@@ -19,8 +20,9 @@ namespace {
 // The x map covers one chunk of destination columns; wider clips are drawn chunk by chunk.
 constexpr int32_t kMapSize = CelObj::kScaleTableSize;
 int32_t gXMap[kMapSize];
-// One decoded source row of a scaled compressed cel (cel widths are 16-bit).
-uint8_t gRowBuffer[65536];
+// One decoded source row of a compressed cel (cel widths are 16-bit), with room for the
+// stores of RleRowReader::Unpack past the end of a run.
+uint8_t gRowBuffer[65536 + 256];
 
 // ---- Pixel rules ----------------------------------------------------------------------
 
@@ -43,12 +45,68 @@ inline void FillBytes(uint8_t* d, int32_t n, uint8_t f) {
     }
 }
 
+// Copies n literal pixels to d onwards (mirrored: to d downwards), leaving out those of
+// the rule's skip colour. Eight pixels at a time go in one store when none of them is the
+// skip colour.
+template <class Rule, bool Mirrored>
+void CopyLiteralsSkipping(const Rule& rule, uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const uint64_t skips = skip * kOnes;
+    // Pixels i .. i + 7 (i .. i + 3 with four): one store when none is the skip colour,
+    // else pixel by pixel. Pieces may overlap: they write the same pixels again.
+    auto eight = [&](int32_t i) {
+        uint64_t v;
+        std::memcpy(&v, s + i, 8);
+        const uint64_t x = v ^ skips; // a zero byte where a pixel is the skip colour
+        if (((x - kOnes) & ~x & kHighs) != 0) {
+            for (int32_t k = i; k < i + 8; ++k)
+                rule.Pixel(Mirrored ? d - k : d + k, s[k]);
+        } else if constexpr (Mirrored) {
+            v = __builtin_bswap64(v);
+            std::memcpy(d - i - 7, &v, 8);
+        } else {
+            std::memcpy(d + i, &v, 8);
+        }
+    };
+    auto four = [&](int32_t i) {
+        uint32_t v;
+        std::memcpy(&v, s + i, 4);
+        const uint32_t x = v ^ static_cast<uint32_t>(skips);
+        if (((x - 0x01010101u) & ~x & 0x80808080u) != 0) {
+            for (int32_t k = i; k < i + 4; ++k)
+                rule.Pixel(Mirrored ? d - k : d + k, s[k]);
+        } else if constexpr (Mirrored) {
+            v = __builtin_bswap32(v);
+            std::memcpy(d - i - 3, &v, 4);
+        } else {
+            std::memcpy(d + i, &v, 4);
+        }
+    };
+    if (n >= 8) {
+        int32_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            eight(i);
+        if (i < n)
+            eight(n - 8);
+    } else if (n >= 4) {
+        four(0);
+        four(n - 4);
+    } else {
+        for (int32_t i = 0; i < n; ++i)
+            rule.Pixel(Mirrored ? d - i : d + i, s[i]);
+    }
+}
+
 class PlainRule {
 public:
     explicit PlainRule(uint8_t skip) : mSkip(skip) {}
     void Pixel(uint8_t* d, uint8_t p) const {
         if (p != mSkip)
             *d = p;
+    }
+    template <bool Mirrored> void Literals(uint8_t* d, const uint8_t* s, int32_t n) const {
+        CopyLiteralsSkipping<PlainRule, Mirrored>(*this, d, s, n, mSkip);
     }
     void Fill(uint8_t* d, int32_t n, uint8_t f) const { FillBytes(d, n, f); }
     // True when four source pixels need no work: all skip colour, or all already there.
@@ -76,6 +134,10 @@ public:
             FillBytes(d, n, f);
     }
     bool Passes(const uint8_t*, const uint8_t*) const { return false; }
+    template <bool Mirrored> void Literals(uint8_t* d, const uint8_t* s, int32_t n) const {
+        for (int32_t i = 0; i < n; ++i)
+            Pixel(Mirrored ? d - i : d + i, s[i]);
+    }
     static constexpr bool kGroups = false;
 
 private:
@@ -103,6 +165,10 @@ public:
         }
     }
     bool Passes(const uint8_t*, const uint8_t*) const { return false; }
+    template <bool Mirrored> void Literals(uint8_t* d, const uint8_t* s, int32_t n) const {
+        for (int32_t i = 0; i < n; ++i)
+            Pixel(Mirrored ? d - i : d + i, s[i]);
+    }
     static constexpr bool kGroups = false;
 
 private:
@@ -188,10 +254,8 @@ void RowScaledCopy() {
 
 // Walks the row's runs past the first `first` pixels; `run` holds what is left of the run
 // the first drawn pixel lies in. False when the row ends before.
-bool RowRleSkipTo(RleRun& run) {
-    CelRowParams& r = gCelRowParams;
-    int32_t first = r.first;
-    while (r.control.Next(run)) {
+bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
+    while (control.Next(run)) {
         if (run.count > first) {
             if (run.kind == RleRun::kLiteral)
                 run.literals += first;
@@ -203,25 +267,58 @@ bool RowRleSkipTo(RleRun& run) {
     return false;
 }
 
-template <class Rule, bool Mirrored> void RowRle() {
-    CelRowParams& r = gCelRowParams;
+// A plain row drawn left to right without skip runs: unpacked whole into the row buffer,
+// then copied in one go when no literal has the skip colour, or around those that do.
+// False when the row is to be walked run by run instead.
+bool RowRleUnpacked(const RleRowReader& control) {
+    const CelRowParams& r = gCelRowParams;
+    const int32_t end = r.first + r.count;
+    if (!control.Unpack(end, r.skipColour, gRowBuffer))
+        return false;
+    const uint8_t* s = gRowBuffer + r.first;
+    if (std::memchr(s, r.skipColour, static_cast<size_t>(r.count)) == nullptr) {
+        std::memcpy(r.destination, s, static_cast<size_t>(r.count));
+        return true;
+    }
+    CopyLiteralsSkipping<PlainRule, false>(PlainRule(r.skipColour), r.destination, s, r.count,
+                                           r.skipColour);
+    return true;
+}
+
+// The row's reader comes as an argument, not in the shared row record: held locally, it
+// cannot be taken to change with the pixel stores.
+template <class Rule, bool Mirrored> void RowRle(RleRowReader control) {
+    if constexpr (std::is_same_v<Rule, PlainRule> && !Mirrored) {
+        if (RowRleUnpacked(control))
+            return;
+    }
+    const CelRowParams& r = gCelRowParams;
     const Rule rule(r.skipColour);
-    RleRun run;
-    if (r.first == 0 ? !r.control.Next(run) : !RowRleSkipTo(run))
-        return;
     uint8_t* d = r.destination;
     int32_t left = r.count;
-    do {
+    if (r.first != 0) {
+        // The run the first drawn pixel lies in is cut at its start.
+        RleRun run;
+        if (!RowRleSkipTo(control, r.first, run))
+            return;
         const int32_t n = std::min(run.count, left);
-        if (run.kind == RleRun::kLiteral) {
-            for (int32_t i = 0; i < n; ++i)
-                rule.Pixel(Mirrored ? d - i : d + i, run.literals[i]);
-        } else if (run.kind == RleRun::kFill) {
+        if (run.kind == RleRun::kLiteral)
+            rule.template Literals<Mirrored>(d, run.literals, n);
+        else if (run.kind == RleRun::kFill)
             rule.Fill(Mirrored ? d - n + 1 : d, n, *run.literals);
-        }
         d = Mirrored ? d - n : d + n;
         left -= n;
-    } while (left > 0 && r.control.Next(run));
+    }
+    if (left <= 0)
+        return;
+    control.Walk(
+        left,
+        [&](int32_t at, const uint8_t* literals, int32_t n) {
+            rule.template Literals<Mirrored>(Mirrored ? d - at : d + at, literals, n);
+        },
+        [&](int32_t at, int32_t n, uint8_t colour) {
+            rule.Fill(Mirrored ? d - at - n + 1 : d + at, n, colour);
+        });
 }
 
 // ---- Clipping and scaling --------------------------------------------------------------
@@ -347,9 +444,8 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;
-        r.control = b.cel.RleRow(y - b.pos.y);
         r.destination = rows.Row(y);
-        RowRle<Rule, Mirrored>();
+        RowRle<Rule, Mirrored>(b.cel.RleRow(y - b.pos.y));
     }
 }
 

@@ -37,7 +37,6 @@ struct CelRowParams {
     uint8_t* destination = nullptr;  // first destination pixel
     const int32_t* xMap = nullptr;   // scaled loops: source column of each destination column
     int32_t first = 0;               // scaled: first x map entry; compressed: pixels to skip
-    RleRowReader control;            // compressed: the row's runs
     int32_t count = 0;               // destination pixels to draw
     uint8_t skipColour = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 constexpr int32_t kCompressionNone = 0;
 constexpr int32_t kCompressionRle = 138;
@@ -69,6 +70,87 @@ public:
             return true;
         }
         return false;
+    }
+    // Walks the next `count` pixels of the row (fewer when the row ends or is damaged
+    // first) in one go, as Next would: literal(at, bytes, n) for each literal run and
+    // fill(at, n, colour) for each fill run, `at` counting pixels from the walk's start;
+    // skip runs are passed over.
+    template <class Literal, class Fill> void Walk(int32_t count, Literal&& literal, Fill&& fill) {
+        const uint8_t* control = mControl;
+        const uint8_t* literals = mLiterals;
+        const int32_t end = count < mLeft ? count : mLeft;
+        int32_t at = 0;
+        while (at < end) {
+            if (control >= mControlEnd) {
+                Fail();
+                return;
+            }
+            const uint8_t c = *control++;
+            const int32_t count = c < 0x80 ? c : c & 0x3F;
+            const int32_t n = count < end - at ? count : end - at;
+            if (c < 0x80) {
+                if (mLiteralsEnd - literals < count) {
+                    Fail();
+                    return;
+                }
+                literal(at, literals, n);
+                literals += count;
+            } else if (c < 0xC0) {
+                if (literals >= mLiteralsEnd) {
+                    Fail();
+                    return;
+                }
+                fill(at, n, *literals++);
+            }
+            at += n;
+        }
+        mControl = control;
+        mLiterals = literals;
+        mLeft -= at;
+    }
+    // Writes the first `count` pixels of the row (count at most the row's width) into
+    // out. Stores go sixteen bytes at a time and a run is written whole, so out must have
+    // room for 127 + 16 bytes past count. False, with the reader unchanged, for rows best
+    // walked run by run: a row with a skip run within count, or a fill run of the skip
+    // colour (it is drawn, but would read as transparent), and a row that is damaged,
+    // shorter than count or whose literals end within 16 bytes.
+    bool Unpack(int32_t count, uint8_t skip, uint8_t* out) const {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        if (mDamaged || mLeft < count)
+            return false;
+        const uint8_t* control = mControl;
+        const uint8_t* literals = mLiterals;
+        const int32_t end = count;
+        int32_t at = 0;
+        while (at < end) {
+            if (control >= mControlEnd)
+                return false;
+            const uint8_t c = *control++;
+            if (c < 0x80) {
+                if (mLiteralsEnd - literals < c + 16)
+                    return false;
+                for (int32_t k = 0; k < c; k += 16)
+                    std::memcpy(out + at + k, literals + k, 16);
+                literals += c;
+                at += c;
+                continue;
+            }
+            const int32_t n = c & 0x3F;
+            uint64_t v = 0;
+            if (c < 0xC0) {
+                if (literals >= mLiteralsEnd || *literals == skip)
+                    return false;
+                v = *literals++ * kOnes;
+            } else if (n != 0) {
+                return false;
+            }
+            for (int32_t k = 0; k < n; k += 16) {
+                std::memcpy(out + at + k, &v, 8);
+                std::memcpy(out + at + k + 8, &v, 8);
+            }
+            at += n;
+        }
+        return true;
     }
     bool Damaged() const { return mDamaged; }
 

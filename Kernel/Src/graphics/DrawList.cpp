@@ -15,13 +15,63 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Draw items list exceeds %d", kCapacity);
     mEntries[mCount] = DrawItem{item, rect};
     mFilled[mCount] = true;
+    if (mPlaces != nullptr && !mPlacesStale)
+        mPlaces->Insert(mCount, rect);
     ++mCount;
+}
+
+void DrawList::Clear() {
+    mCount = 0;
+    mHoles = 0;
+    // Filed again only once a search finds the list long enough.
+    mPlacesStale = true;
+}
+
+bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
+    const DrawItem& entry = mEntries[i];
+    return mFilled[i] && entry.item != nullptr && entry.item->mId == id && rect.Meets(entry.rect);
+}
+
+int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
+    if (mCount < RectGrid::kWorthFrom) {
+        mPlacesStale = true;
+        for (int i = 0; i < mCount; ++i)
+            if (EntryMeets(i, id, rect))
+                return i;
+        return -1;
+    }
+    if (mPlaces == nullptr) {
+        mPlaces = std::make_unique<RectGrid>(kCapacity);
+        mPlacesStale = true;
+    }
+    if (mPlacesStale || mPlaces->Crowded()) {
+        mPlaces->Clear();
+        for (int i = 0; i < mCount; ++i)
+            if (mFilled[i])
+                mPlaces->Insert(i, mEntries[i].rect);
+        mPlacesStale = false;
+    }
+    const int found = mPlaces->Query(rect);
+    if (found == RectGrid::kEverySlot) {
+        for (int i = 0; i < mCount; ++i)
+            if (EntryMeets(i, id, rect))
+                return i;
+        return -1;
+    }
+    const int32_t* slots = mPlaces->Found();
+    for (int k = 0; k < found; ++k)
+        if (EntryMeets(slots[k], id, rect))
+            return slots[k];
+    return -1;
 }
 
 void DrawList::RemoveAt(int i) {
     if (i < 0 || i >= mCount || !mFilled[i])
         KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoListItemThere);
     mFilled[i] = false;
+    ++mHoles;
+    if (mPlaces != nullptr && !mPlacesStale)
+        mPlaces->Drop(i);
 }
 
 void DrawList::Pack() {
@@ -35,7 +85,10 @@ void DrawList::Pack() {
     }
     for (int i = to; i < mCount; ++i)
         mFilled[i] = false;
+    if (to != mCount)
+        mPlacesStale = true;
     mCount = to;
+    mHoles = 0;
 }
 
 void DrawList::Sort() {
@@ -75,4 +128,5 @@ void DrawList::Sort() {
     }
     if (from != mEntries)
         std::copy(from, from + mCount, mEntries);
+    mPlacesStale = true;
 }

@@ -1,11 +1,17 @@
-// The {screen item, rectangle} pairs a plane draws in one frame (up to 250). The list
-// does not own the items. Entries live in the list itself, so a frame allocates nothing.
+// The {screen item, rectangle} pairs a plane draws in one frame. The list holds two
+// entries for every item a plane can hold (a moving item over a picture draws itself and
+// the picture under its old place). It does not own the items. Entries live in the list
+// itself, so a frame allocates nothing; the index of entries by place, made on the first
+// search, is kept from frame to frame.
 #pragma once
 
 #include "QelTypes.h"
+#include "RectGrid.h"
+#include "SIList.h"
 #include "TrackedAlloc.h"
 
 #include <cstdint>
+#include <memory>
 
 class ScreenItem;
 
@@ -16,25 +22,39 @@ struct DrawItem {
 
 class DrawList : public Tracked {
 public:
-    static constexpr int kCapacity = 250;
+    static constexpr int kCapacity = 2 * SIList::kCapacity;
 
     DrawList() = default;
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
 
-    // Appends; a full list is the fatal "Draw items list exceeds 250".
+    // Appends; a full list is the fatal "Draw items list exceeds 1000".
     void Add(ScreenItem* item, const Qel_Rect& rect);
     // Empties slot i; a bad index or an empty slot is fatal (kFatalNoListItemThere).
     void RemoveAt(int i);
     void Pack();
     // Packs, then puts the entries into the drawing order of their items.
     void Sort();
-    void Clear() { mCount = 0; }
+    void Clear();
 
     int Count() const { return mCount; }
+    bool IsFull() const { return mCount >= kCapacity; }
+    // Slots emptied since the last pack.
+    int Holes() const { return mHoles; }
     const DrawItem* At(int i) const { return mFilled[i] ? &mEntries[i] : nullptr; }
     DrawItem* At(int i) { return mFilled[i] ? &mEntries[i] : nullptr; }
 
+    // The first slot whose entry draws an item of that id over a rectangle meeting
+    // `rect`, or -1.
+    int FirstMeeting(int32_t id, const Qel_Rect& rect);
+
 private:
+    bool EntryMeets(int i, int32_t id, const Qel_Rect& rect) const;
+
     DrawItem mEntries[kCapacity];
     bool mFilled[kCapacity] = {};
     int32_t mCount = 0;
+    int32_t mHoles = 0;
+    std::unique_ptr<RectGrid> mPlaces; // entries by place; null until the first search
+    bool mPlacesStale = false;         // entries moved since the index was filed
 };

@@ -69,7 +69,8 @@ void GraphicsMgr::EnsureFrameLists(int count) {
     // before makes new ones.
     for (; mFrameListCount < count && mFrameListCount < PlaneList::kCapacity; ++mFrameListCount) {
         mDrawLists[mFrameListCount] = new (kModule, __LINE__) DrawList();
-        mEraseLists[mFrameListCount] = new (kModule, __LINE__) RectList();
+        mEraseLists[mFrameListCount] =
+            new (kModule, __LINE__) RectList(RectList::kFrameCapacity, false);
     }
 }
 
@@ -248,14 +249,11 @@ void GraphicsMgr::FrameOutHidden() {
 
 void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int threshold) {
     // Every merge takes one rectangle out of the show list and adds at most three to the
-    // work list, so the work list never holds more than this.
-    constexpr int kWork = 1 + 3 * RectList::kCapacity;
-    union Work {
-        Work() {}
-        Qel_Rect rects[kWork]; // written before it is read
-    } store;
-    Qel_Rect* work = store.rects;
-    bool live[kWork];
+    // work list, so the work list never holds more than this. One work list serves the
+    // program: show lists are merged on the main thread only.
+    constexpr int kWork = 1 + 3 * RectList::kFrameCapacity;
+    static Qel_Rect work[kWork];
+    static bool live[kWork];
     int count = 0;
     work[count] = rect;
     live[count++] = true;
@@ -270,8 +268,15 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
         const int64_t reachTop = int64_t{r.top} - 1 - threshold;
         const int64_t reachRight = int64_t{r.right} + 1 + threshold;
         const int64_t reachBottom = int64_t{r.bottom} + 1 + threshold;
-        const int shownCount = showList.Count();
-        for (int s = 0; s < shownCount; ++s) {
+        auto clamped = [](int64_t v) {
+            return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+        };
+        const int near = showList.Near(Qel_Rect{clamped(reachLeft), clamped(reachTop),
+                                                clamped(reachRight), clamped(reachBottom)});
+        const int32_t* nearSlots = showList.NearSlots();
+        const int shownCount = near == RectGrid::kEverySlot ? showList.Count() : near;
+        for (int k = 0; k < shownCount; ++k) {
+            const int s = near == RectGrid::kEverySlot ? k : nearSlots[k];
             if (!showList.Filled(s))
                 continue;
             const Qel_Rect& slot = showList.Slot(s);
@@ -313,8 +318,11 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             break;
         }
     }
-    // The holes left in the show list are skipped by every walk; they are closed only
-    // when the list has no room otherwise (the order stays either way).
+    // The holes left in the show list are skipped by every walk; they are closed once
+    // they outnumber the rectangles, or when the list has no room otherwise (the order
+    // stays either way).
+    if (showList.Holes() > 64 && showList.Holes() > showList.Count() - showList.Holes())
+        showList.Pack();
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())
             continue;

@@ -90,7 +90,7 @@ public:
 
     PlaneList mPlaneList;
     Qel_Rect mScreenRect;
-    RectList mShowList;
+    RectList mShowList{RectList::kFrameCapacity, true};
     int32_t mWidth;
     int32_t mHeight;
     int32_t mFrameOutActive = 1;

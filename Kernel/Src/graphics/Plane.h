@@ -14,6 +14,7 @@
 
 class DrawList;
 class PlaneList;
+class RectGrid;
 class RectList;
 class ScriptObjectAccess;
 
@@ -121,8 +122,14 @@ public:
 private:
     void InitRects();
     // Merges into the draw list the part of each item (not deleted; with changedToo also
-    // the updated and created ones) that lies in the rectangle.
-    void MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo);
+    // the updated and created ones) that lies in the rectangle, in the order of the item
+    // list; `places`, when given, indexes the items of the list by their screen rectangles.
+    void MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo,
+                           RectGrid* places = nullptr);
+    // MergeToDrawList without the closing pack: the holes it leaves are closed now and
+    // then, so that merging stays cheap in a long list (a caller that walks the list by
+    // position walks only entries that merging never removes).
+    void MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const;
     // Makes the picture item of cel i at the position with the plane's settings.
     ScreenItem* NewPictureItem(int32_t picture, int32_t cel, Qel_Point position,
                                const ScaleInfo& scale, int32_t mirrored);

@@ -6,6 +6,7 @@
 #include "DrawList.h"
 #include "Plane.h"
 #include "PlaneList.h"
+#include "RectGrid.h"
 #include "RectList.h"
 
 namespace {
@@ -53,6 +54,40 @@ int CutByPlanesAbove(const Plane& self, const PlaneList& list, const Qel_Rect& r
         return result < 0;
     });
     return result;
+}
+
+// Files the items of the list under their screen rectangles, by their places in the list;
+// null for a list short enough to walk.
+RectGrid* ItemPlaces(const SIList& items) {
+    if (items.Count() < RectGrid::kWorthFrom)
+        return nullptr;
+    // One index for the program: the lists of one plane are made at a time, on the main
+    // thread.
+    static RectGrid places(SIList::kCapacity);
+    places.Clear();
+    for (int i = 0; i < items.Count(); ++i)
+        if (const ScreenItem* item = items[i])
+            places.Insert(i, item->mScreenRect);
+    return &places;
+}
+
+// Calls visit(i) for each index of the item list whose item may meet rect, ascending.
+template <class Visit>
+void ForItemsNear(const SIList& items, RectGrid* places, const Qel_Rect& rect, Visit&& visit) {
+    const int found = places != nullptr ? places->Query(rect) : RectGrid::kEverySlot;
+    if (found == RectGrid::kEverySlot) {
+        for (int i = 0; i < items.Count(); ++i)
+            visit(i);
+        return;
+    }
+    const int32_t* slots = places->Found();
+    for (int k = 0; k < found; ++k)
+        visit(slots[k]);
+}
+
+void PackIfHoles(DrawList& drawList) {
+    if (drawList.Holes() != 0)
+        drawList.Pack();
 }
 
 } // namespace
@@ -131,31 +166,35 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     // Every unchanged item under an erased rectangle is drawn again there, in drawing
     // order.
     mItems.Sort();
+    RectGrid* places = ItemPlaces(mItems);
     for (int e = 0; e < erased; ++e)
         if (const Qel_Rect* rect = eraseList.At(e))
-            MergeItemsMeeting(*rect, drawList, false);
+            MergeItemsMeeting(*rect, drawList, false, places);
     mItems.Unsort();
 
     // Without remapping, the unchanged items above a drawn part are drawn again there.
+    // The first `drawn` entries are those of changed items, which merging never removes.
     if (!remap) {
+        places = ItemPlaces(mItems);
         for (int d = 0; d < drawn; ++d) {
             const DrawItem* entry = drawList.At(d);
             if (entry == nullptr)
                 continue;
             const ScreenItem* below = entry->item;
             const Qel_Rect part = entry->rect;
-            for (int i = 0; i < mItems.Count(); ++i) {
+            ForItemsNear(mItems, places, part, [&](int i) {
                 ScreenItem* item = mItems[i];
                 Qel_Rect x;
                 if (item == nullptr || item->mUpdated || item->mDeleted || item->mCreated)
-                    continue;
+                    return;
                 const bool under = below->mPriority < item->mPriority ||
                                    (below->mPriority == item->mPriority && below->mId < item->mId);
                 if (under && Qel_Rect::Intersect(item->mScreenRect, part, x))
-                    MergeToDrawList(item, x, drawList);
-            }
+                    MergeIntoDrawList(item, x, drawList);
+            });
         }
     }
+    PackIfHoles(drawList);
     DecrementItemCounts(visible, 0);
 }
 
@@ -169,7 +208,7 @@ void Plane::RedrawAll(Plane* visible, PlaneList& planeList, DrawList& drawList,
         item->GetCel();
         item->CalcRects(*this);
         if (!item->mScreenRect.IsEmpty())
-            MergeToDrawList(item, item->mScreenRect, drawList);
+            MergeIntoDrawList(item, item->mScreenRect, drawList);
     }
     eraseList.Clear();
     if (!mScreenRect.IsEmpty() && mType != kPlanePicture && mType != kPlaneOpaque)
@@ -214,41 +253,40 @@ void Plane::BreakDrawListByPlanes(DrawList& drawList, const PlaneList& planeList
 }
 
 void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
+    const int holes = drawList.Holes();
+    MergeIntoDrawList(item, rect, drawList);
+    if (drawList.Holes() != holes)
+        drawList.Pack();
+}
+
+void Plane::MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
     RectList pending;
     pending.Add(rect);
-    bool removed = false;
     for (int r = 0; r < pending.Count(); ++r) {
         Qel_Rect* slot = pending.At(r);
         if (slot == nullptr)
             continue;
         Qel_Rect piece = Qel_Rect::Clip(*slot, item->mScreenRect);
-        if (piece.IsEmpty()) {
-            pending.RemoveAt(r);
+        pending.RemoveAt(r);
+        if (piece.IsEmpty())
+            continue;
+        const int d = drawList.FirstMeeting(item->mId, piece);
+        if (d < 0) {
+            // A full list may still hold the holes of earlier merges.
+            if (drawList.IsFull() && drawList.Holes() != 0)
+                drawList.Pack();
+            drawList.Add(item, piece);
             continue;
         }
-        bool merged = false;
-        for (int d = 0; d < drawList.Count() && !merged; ++d) {
-            const DrawItem* entry = drawList.At(d);
-            if (entry == nullptr || entry->item == nullptr || entry->item->mId != item->mId ||
-                !piece.Meets(entry->rect))
-                continue;
-            Qel_Rect left[2];
-            const int n = Qel_Rect::MergeBand(piece, entry->rect, left);
-            if (n < 0)
-                continue;
-            pending.RemoveAt(r);
-            pending.Add(piece);
-            for (int p = n - 1; p >= 0; --p)
-                pending.Add(left[p]);
-            drawList.RemoveAt(d);
-            removed = merged = true;
-        }
-        if (!merged) {
-            drawList.Add(item, piece);
-            pending.RemoveAt(r);
-        }
+        Qel_Rect left[2];
+        const int n = Qel_Rect::MergeBand(piece, drawList.At(d)->rect, left);
+        pending.Add(piece);
+        for (int p = n - 1; p >= 0; --p)
+            pending.Add(left[p]);
+        drawList.RemoveAt(d);
     }
-    if (removed)
+    // Holes are closed once they outnumber the entries.
+    if (drawList.Holes() > 64 && drawList.Holes() > drawList.Count() - drawList.Holes())
         drawList.Pack();
 }
 
@@ -324,22 +362,24 @@ void Plane::DecrementItemCounts(Plane* visible, int force) {
         visible->mItems.Pack();
 }
 
-void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo) {
-    for (int i = 0; i < mItems.Count(); ++i) {
+void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo,
+                              RectGrid* places) {
+    ForItemsNear(mItems, places, rect, [&](int i) {
         ScreenItem* item = mItems[i];
         Qel_Rect x;
         if (item == nullptr || item->mDeleted ||
             (!changedToo && (item->mUpdated || item->mCreated)) ||
             !Qel_Rect::Intersect(item->mScreenRect, rect, x))
-            continue;
-        MergeToDrawList(item, x, drawList);
-    }
+            return;
+        MergeIntoDrawList(item, x, drawList);
+    });
 }
 
 void Plane::FilterUpEraseRects(DrawList& drawList, const RectList& lowerEraseList) {
     for (int e = 0; e < lowerEraseList.Count(); ++e)
         if (const Qel_Rect* rect = lowerEraseList.At(e))
             MergeItemsMeeting(*rect, drawList, true);
+    PackIfHoles(drawList);
 }
 
 void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
@@ -368,6 +408,7 @@ void Plane::FilterDownEraseRects(DrawList& drawList, RectList& eraseList,
             higherEraseList.Add(pieces[p]);
     }
     higherEraseList.Pack();
+    PackIfHoles(drawList);
 }
 
 void Plane::FilterUpDrawRects(DrawList& drawList, const DrawList& lowerDrawList) {
@@ -375,6 +416,7 @@ void Plane::FilterUpDrawRects(DrawList& drawList, const DrawList& lowerDrawList)
     for (int d = 0; d < count; ++d)
         if (const DrawItem* entry = lowerDrawList.At(d))
             MergeItemsMeeting(entry->rect, drawList, true);
+    PackIfHoles(drawList);
 }
 
 void Plane::MarkRemappedItems() {

@@ -1,27 +1,34 @@
-// A list of up to 200 rectangles to erase, repaint or show. Slots may be emptied while
-// the list is walked (RemoveAt leaves a hole, the count stays) and are closed with an
-// explicit Pack. The rectangles are held in the list itself and only the slots in use
-// are ever touched, so making, filling, copying and emptying a list allocates nothing
-// and costs only what it holds.
+// A list of rectangles to erase, repaint or show: up to 200, or up to a capacity chosen
+// when the list is made (the frame's erase and show lists hold one rectangle for every
+// draw entry a plane can have). Slots may be emptied while the list is walked (RemoveAt
+// leaves a hole, the count stays) and are closed with an explicit Pack. The rectangles
+// are held in the list itself, or for a larger capacity in storage allocated when the
+// list is made, and only the slots in use are ever touched, so filling, copying into an
+// existing list and emptying it allocate nothing and cost only what it holds. A list made
+// indexed also files its rectangles by place, for Near.
 #pragma once
 
 #include "QelTypes.h"
+#include "RectGrid.h"
+#include "SIList.h"
 #include "TrackedAlloc.h"
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
 
 class RectList : public Tracked {
 public:
     static constexpr int kCapacity = 200;
+    // The capacity of the frame's erase and show lists: two rectangles for every item a
+    // plane can hold.
+    static constexpr int kFrameCapacity = 2 * SIList::kCapacity;
 
     RectList() {}
-    RectList(const RectList& other) { CopyFrom(other); }
-    RectList& operator=(const RectList& other) {
-        if (this != &other)
-            CopyFrom(other);
-        return *this;
-    }
+    // A list of up to `capacity` rectangles (kCapacity to kFrameCapacity).
+    RectList(int capacity, bool indexed);
+    // A copy takes the other's capacity, not its index.
+    RectList(const RectList& other);
+    RectList& operator=(const RectList& other);
 
     // Appends a copy; a full list is fatal (kFatalRectListFull).
     void Add(const Qel_Rect& rect);
@@ -29,11 +36,14 @@ public:
     void RemoveAt(int i);
     // Moves the filled slots to the front in order and sets the count.
     void Pack();
-    void Clear() { mCount = 0; }
+    void Clear();
 
     // Slots in use, holes included.
     int Count() const { return mCount; }
-    bool IsFull() const { return mCount >= kCapacity; }
+    int Capacity() const { return mCapacity; }
+    // Slots emptied since the last pack.
+    int Holes() const { return mHoles; }
+    bool IsFull() const { return mCount >= mCapacity; }
     // The rectangle in slot i (below Count()), or null for a hole.
     const Qel_Rect* At(int i) const { return mFilled[i] ? &mRects[i] : nullptr; }
     Qel_Rect* At(int i) { return mFilled[i] ? &mRects[i] : nullptr; }
@@ -41,17 +51,27 @@ public:
     const Qel_Rect& Slot(int i) const { return mRects[i]; }
     bool Filled(int i) const { return mFilled[i] != 0; }
 
+    // For an indexed list: the number of slots whose rectangles may meet `area`, listed
+    // ascending by NearSlots() (holes among them); RectGrid::kEverySlot when every slot
+    // is to be looked at (an unindexed list, or an area too large for the index).
+    int Near(const Qel_Rect& area);
+    const int32_t* NearSlots() const { return mPlaces != nullptr ? mPlaces->Found() : nullptr; }
+
 private:
-    void CopyFrom(const RectList& other) {
-        mCount = other.mCount;
-        std::memcpy(mFilled, other.mFilled, static_cast<size_t>(mCount));
-        for (int i = 0; i < mCount; ++i)
-            mRects[i] = other.mRects[i];
-    }
+    void CopyFrom(const RectList& other);
+    void UseStorage(int capacity);
 
     int32_t mCount = 0;
-    uint8_t mFilled[kCapacity]; // slots at and beyond the count are never read
+    int32_t mHoles = 0;
+    int32_t mCapacity = kCapacity;
+    Qel_Rect* mRects = mInlineRects;
+    uint8_t* mFilled = mInlineFilled;
+    std::unique_ptr<Qel_Rect[]> mHeapRects;
+    std::unique_ptr<uint8_t[]> mHeapFilled;
+    std::unique_ptr<RectGrid> mPlaces; // indexed lists only
+    bool mPlacesStale = false;         // rectangles moved since they were filed
+    uint8_t mInlineFilled[kCapacity];  // slots at and beyond the count are never read
     union {
-        Qel_Rect mRects[kCapacity];
+        Qel_Rect mInlineRects[kCapacity];
     };
 };

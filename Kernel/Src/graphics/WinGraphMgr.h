@@ -129,5 +129,5 @@ private:
     KernelCursor* mSystemCursor = nullptr;
     KernelCursor* mCurrentCursor = nullptr;
     bool mRegistered = false; // the blit header is registered with the palette manager
-    RectList mLastShown;
+    RectList mLastShown{RectList::kFrameCapacity, false};
 };

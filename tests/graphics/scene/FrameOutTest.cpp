@@ -3,8 +3,11 @@
 
 #include "AllocationCounter.h"
 #include "Palette.h"
+#include "SIList.h"
 #include "TrackedAlloc.h"
 #include "WinPalMgr.h"
+
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,52 @@ TEST_F(FrameOut, FramesOfAStandingSceneAllocateNothing) {
     Frame();
     EXPECT_EQ(GlobalTrackedAllocator().Stats().requests, before);
     EXPECT_EQ(heap.Allocations(), 0u);
+}
+
+// A picture plane whose item list is full: the picture and a view item in every other
+// slot, 20 columns by 25 rows over the picture, all moving every frame. Each moving item
+// takes two draw entries (itself, and the picture under its old place).
+TEST_F(FrameOut, AFullPlaneOfMovingItemsDrawsWhatAFullRedrawDraws) {
+    mPic = PicturePlane(kPictureRect, kPicture, 2);
+    std::vector<ScreenItem*> items;
+    while (mPic->mItems.Count() < SIList::kCapacity) {
+        const int i = static_cast<int>(items.size());
+        items.push_back(ViewItem(mPic, kView, (i % 20) * 20, (i / 20) * 12, 10 + i));
+    }
+    Frame();
+    ASSERT_EQ(mPic->mItems.Count(), SIList::kCapacity);
+    auto move = [&](int32_t dx) {
+        for (ScreenItem* item : items) {
+            item->mPos.x += dx;
+            mRoot->UpdateScreenItem(item);
+        }
+        Frame();
+    };
+    move(3);
+    move(-3);
+    // Once the lists have met a scene this size, its frames allocate nothing.
+    const uint64_t before = GlobalTrackedAllocator().Stats().requests;
+    const AllocationCounter heap; // counts nothing in a sanitizer build
+    for (int frame = 0; frame < 4; ++frame)
+        move(frame % 2 ? -3 : 3);
+    EXPECT_EQ(GlobalTrackedAllocator().Stats().requests, before);
+    EXPECT_EQ(heap.Allocations(), 0u);
+    move(3);
+    auto screen = [this] {
+        std::vector<uint8_t> pixels;
+        for (int32_t y = 0; y < 480; ++y)
+            for (int32_t x = 0; x < 640; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint8_t> moved = screen();
+    mPic->SetRedrawAll();
+    Frame();
+    EXPECT_TRUE(moved == screen());
+    // A pixel of the last item, and the picture back where the first one stood.
+    const Qel_Rect last = items.back()->mScreenRect, first = items.front()->mScreenRect;
+    EXPECT_EQ(Pixel(last.left + 5, last.top + 5), 40);
+    EXPECT_EQ(Pixel(first.left - 1, first.top + 5), PictureAt(first.left - 1, first.top + 5));
 }
 
 TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {

@@ -159,12 +159,13 @@ TEST(RectList, HolesStayUntilPackedAndTheListHoldsTwoHundred) {
     EXPECT_EQ(list.Count(), RectList::kCapacity);
 }
 
-TEST(DrawList, HoldsTwoHundredFiftyAndRefusesBadIndices) {
+TEST(DrawList, HoldsTwoEntriesPerScreenItemAndRefusesBadIndices) {
     ScreenItem item(1, MakeViewCelInfo(0, 0, 0));
     DrawList list;
+    EXPECT_EQ(DrawList::kCapacity, 2 * SIList::kCapacity);
     for (int i = 0; i < DrawList::kCapacity; ++i)
         list.Add(&item, {i, 0, i, 0});
-    EXPECT_FATAL(list.Add(&item, {0, 0, 0, 0}), 255, "Draw items list exceeds 250");
+    EXPECT_FATAL(list.Add(&item, {0, 0, 0, 0}), 255, "Draw items list exceeds 1000");
     list.RemoveAt(7);
     EXPECT_FATAL(list.RemoveAt(7), 255, NumberedReport(kFatalNoListItemThere));
     EXPECT_FATAL(list.RemoveAt(DrawList::kCapacity), 255, NumberedReport(kFatalNoListItemThere));

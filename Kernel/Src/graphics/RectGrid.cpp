@@ -1,0 +1,124 @@
+#include "RectGrid.h"
+
+#include <algorithm>
+
+namespace {
+
+// Nodes per slot in the store: most rectangles touch a few cells.
+constexpr int kNodesPerSlot = 8;
+
+int CellOf(int32_t coordinate) {
+    return std::clamp(coordinate >> RectGrid::kCellShift, 0, RectGrid::kSide - 1);
+}
+
+} // namespace
+
+RectGrid::RectGrid(int slots)
+    : mHead(kSide * kSide), mTail(kSide * kSide), mCellGeneration(kSide * kSide, 0),
+      mNodes(static_cast<size_t>(slots) * kNodesPerSlot), mWide(static_cast<size_t>(slots)),
+      mFound(static_cast<size_t>(slots)), mSeen(static_cast<size_t>(slots), 0),
+      mDroppedIn(static_cast<size_t>(slots), 0) {}
+
+RectGrid::CellSpan RectGrid::SpanOf(const Qel_Rect& rect) {
+    return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right), CellOf(rect.bottom)};
+}
+
+void RectGrid::Clear() {
+    mNodeCount = 0;
+    mWideCount = 0;
+    mSpilled = 0;
+    mFiled = 0;
+    mDropped = 0;
+    if (++mGeneration == 0) {
+        std::fill(mCellGeneration.begin(), mCellGeneration.end(), 0);
+        std::fill(mDroppedIn.begin(), mDroppedIn.end(), 0);
+        mGeneration = 1;
+    }
+}
+
+void RectGrid::Drop(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(mDroppedIn.size()) || mDroppedIn[slot] == mGeneration)
+        return;
+    mDroppedIn[slot] = mGeneration;
+    ++mDropped;
+}
+
+void RectGrid::Insert(int slot, const Qel_Rect& rect) {
+    if (rect.IsEmpty() || slot < 0 || slot >= static_cast<int>(mSeen.size()))
+        return;
+    const CellSpan span = SpanOf(rect);
+    const int cells = span.Count();
+    ++mFiled;
+    if (cells > kMaxCells || mNodeCount + cells > static_cast<int>(mNodes.size())) {
+        if (cells <= kMaxCells)
+            ++mSpilled;
+        if (mWideCount < static_cast<int>(mWide.size()))
+            mWide[mWideCount++] = slot;
+        return;
+    }
+    for (int y = span.y0; y <= span.y1; ++y) {
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const int cell = y * kSide + x;
+            const int32_t node = mNodeCount++;
+            mNodes[node] = Node{slot, -1};
+            if (mCellGeneration[cell] != mGeneration) {
+                mCellGeneration[cell] = mGeneration;
+                mHead[cell] = node;
+            } else {
+                mNodes[mTail[cell]].next = node;
+            }
+            mTail[cell] = node;
+        }
+    }
+}
+
+int RectGrid::Query(const Qel_Rect& area) {
+    if (area.IsEmpty())
+        return kEverySlot;
+    const CellSpan span = SpanOf(area);
+    if (span.Count() > kMaxQueryCells)
+        return kEverySlot;
+    if (++mQuery == 0) {
+        std::fill(mSeen.begin(), mSeen.end(), 0);
+        mQuery = 1;
+    }
+    int32_t* out = mFound.data();
+    int count = 0;
+    auto take = [&](int32_t slot) {
+        if (mSeen[slot] != mQuery && mDroppedIn[slot] != mGeneration) {
+            mSeen[slot] = mQuery;
+            out[count++] = slot;
+        }
+    };
+    // Dropped wide slots leave the list as it is walked.
+    int kept = 0;
+    for (int i = 0; i < mWideCount; ++i) {
+        const int32_t slot = mWide[i];
+        if (mDroppedIn[slot] == mGeneration)
+            continue;
+        mWide[kept++] = slot;
+        take(slot);
+    }
+    mWideCount = kept;
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const int cell = y * kSide + x;
+            if (mCellGeneration[cell] != mGeneration)
+                continue;
+            for (int32_t node = mHead[cell]; node >= 0; node = mNodes[node].next)
+                take(mNodes[node].slot);
+        }
+    // Mostly a few slots, and each chain already ascending.
+    if (count > 32) {
+        std::sort(out, out + count);
+        return count;
+    }
+    for (int i = 1; i < count; ++i) {
+        const int32_t slot = out[i];
+        int j = i;
+        for (; j > 0 && out[j - 1] > slot; --j)
+            out[j] = out[j - 1];
+        out[j] = slot;
+    }
+    return count;
+}

@@ -1,0 +1,166 @@
+// The index of rectangles by place, and the lists that search through it: an indexed
+// list must find exactly what a walk of every slot finds, in the same order.
+#include "RectGrid.h"
+#include "DrawList.h"
+#include "GraphicsMgr.h"
+#include "RectList.h"
+#include "ScreenItem.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The slots a query answers that hold a rectangle meeting the area.
+std::vector<int> Meeting(RectGrid& grid, const std::vector<Qel_Rect>& filed, const Qel_Rect& area) {
+    const int found = grid.Query(area);
+    EXPECT_NE(found, RectGrid::kEverySlot);
+    std::vector<int> slots(grid.Found(), grid.Found() + (found > 0 ? found : 0));
+    EXPECT_TRUE(std::is_sorted(slots.begin(), slots.end()));
+    EXPECT_EQ(std::adjacent_find(slots.begin(), slots.end()), slots.end());
+    std::vector<int> meeting;
+    for (int slot : slots)
+        if (filed[slot].Meets(area))
+            meeting.push_back(slot);
+    return meeting;
+}
+
+std::vector<int> MeetingByWalk(const std::vector<Qel_Rect>& filed, const Qel_Rect& area) {
+    std::vector<int> meeting;
+    for (int i = 0; i < static_cast<int>(filed.size()); ++i)
+        if (filed[i].Meets(area))
+            meeting.push_back(i);
+    return meeting;
+}
+
+TEST(RectGrid, FindsEveryRectangleThatMeetsTheArea) {
+    const std::vector<Qel_Rect> filed = {
+        {0, 0, 9, 9},
+        {30, 30, 33, 33},
+        {-500, -20, -1, 40}, // left of 0
+        {1000, 0, 5000, 10},
+        {0, 2000, 10, 2010},
+        {0, 0, 639, 479}, // beyond, wide
+        {5, 5, 4, 4},
+        {31, 0, 32, 1023},
+        {-9, -9, -9, -9}, // empty, tall
+        {INT32_MIN, 0, INT32_MIN, 0},
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+    };
+    RectGrid grid(static_cast<int>(filed.size()));
+    for (int i = 0; i < static_cast<int>(filed.size()); ++i)
+        grid.Insert(i, filed[i]);
+    const Qel_Rect areas[] = {
+        {0, 0, 0, 0},
+        {8, 8, 31, 31},
+        {-3, 0, -2, 0},
+        {4000, 5, 4001, 5},
+        {5, 2005, 5, 2005},
+        {600, 400, 700, 500},
+        {32, 500, 32, 500},
+        {5, 5, 5, 5},
+        {INT32_MIN, 0, INT32_MIN + 1, 1},
+        {INT32_MAX - 1, INT32_MAX - 1, INT32_MAX, INT32_MAX},
+    };
+    for (const Qel_Rect& area : areas) {
+        SCOPED_TRACE(::testing::Message() << area.left << "," << area.top);
+        EXPECT_EQ(Meeting(grid, filed, area), MeetingByWalk(filed, area));
+    }
+    // Empty areas and areas over too many cells are left to a walk.
+    EXPECT_EQ(grid.Query({5, 5, 4, 4}), RectGrid::kEverySlot);
+    EXPECT_EQ(grid.Query({0, 0, 1023, 1023}), RectGrid::kEverySlot);
+    // Dropped slots, wide or not, are no longer answered.
+    grid.Drop(0);
+    grid.Drop(5);
+    EXPECT_EQ(Meeting(grid, filed, {8, 8, 31, 31}), (std::vector<int>{1, 7}));
+    grid.Clear();
+    EXPECT_EQ(grid.Query({0, 0, 9, 9}), 0);
+}
+
+TEST(RectGrid, SlotsPastTheNodeStoreAreStillFound) {
+    // Every rectangle touches 24 cells: the store runs out well before the last of them.
+    static_assert(RectGrid::kMaxCells >= 24);
+    std::vector<Qel_Rect> filed;
+    for (int i = 0; i < 200; ++i)
+        filed.push_back({i, 0, i + 5 * 32, 3 * 32});
+    RectGrid grid(static_cast<int>(filed.size()));
+    for (int i = 0; i < static_cast<int>(filed.size()); ++i)
+        grid.Insert(i, filed[i]);
+    EXPECT_TRUE(grid.Crowded());
+    EXPECT_EQ(Meeting(grid, filed, {100, 50, 100, 50}), MeetingByWalk(filed, {100, 50, 100, 50}));
+    EXPECT_EQ(Meeting(grid, filed, {0, 0, 0, 0}), MeetingByWalk(filed, {0, 0, 0, 0}));
+    grid.Clear();
+    EXPECT_FALSE(grid.Crowded());
+}
+
+Qel_Rect RandomRect(std::mt19937& random, int reach) {
+    std::uniform_int_distribution<int> at(-40, reach), size(0, 60);
+    const int left = at(random), top = at(random);
+    return {left, top, left + size(random), top + size(random) / 2};
+}
+
+std::vector<Qel_Rect> Contents(const RectList& list) {
+    std::vector<Qel_Rect> rects;
+    for (int i = 0; i < list.Count(); ++i)
+        rects.push_back(list.At(i) != nullptr ? *list.At(i) : Qel_Rect{-7, -7, -7, -7});
+    return rects;
+}
+
+TEST(RectGrid, AnIndexedShowListMergesAsAWalkedOne) {
+    for (int threshold : {0, 40, 3000}) {
+        SCOPED_TRACE(threshold);
+        std::mt19937 random(static_cast<unsigned>(threshold) + 1);
+        RectList walked(RectList::kFrameCapacity, false), indexed(RectList::kFrameCapacity, true);
+        for (int frame = 0; frame < 6; ++frame) {
+            for (int i = 0; i < 400; ++i) {
+                const Qel_Rect r = RandomRect(random, frame % 2 ? 1100 : 640);
+                GraphicsMgr::MergeShowRect(r, walked, threshold);
+                GraphicsMgr::MergeShowRect(r, indexed, threshold);
+                ASSERT_EQ(Contents(walked), Contents(indexed))
+                    << "frame " << frame << " rect " << i;
+            }
+            walked.Pack();
+            indexed.Pack();
+            if (frame % 3 == 2) {
+                walked.Clear();
+                indexed.Clear();
+            }
+        }
+    }
+}
+
+TEST(RectGrid, DrawEntriesAreFoundAsAWalkFindsThem) {
+    std::vector<ScreenItem> items;
+    for (int id = 0; id < 4; ++id)
+        items.emplace_back(1, MakeViewCelInfo(0, 0, 0), Qel_Point{}, ScaleInfo(), 100 + id);
+    std::mt19937 random(7);
+    DrawList list;
+    auto walk = [&list](int32_t id, const Qel_Rect& r) {
+        for (int i = 0; i < list.Count(); ++i)
+            if (const DrawItem* entry = list.At(i))
+                if (entry->item->mId == id && entry->rect.Meets(r))
+                    return i;
+        return -1;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int op = static_cast<int>(random() % 10);
+        if (op < 6 && !list.IsFull()) {
+            list.Add(&items[random() % items.size()], RandomRect(random, 700));
+        } else if (op < 9 && list.Count() > 0) {
+            const int i = static_cast<int>(random() % static_cast<unsigned>(list.Count()));
+            if (list.At(i) != nullptr)
+                list.RemoveAt(i);
+        } else if (op == 9) {
+            list.Pack();
+        }
+        if (step % 500 == 499)
+            list.Clear();
+        const Qel_Rect r = RandomRect(random, 700);
+        const int32_t id = items[random() % items.size()].mId;
+        ASSERT_EQ(list.FirstMeeting(id, r), walk(id, r)) << "step " << step;
+    }
+}
+
+} // namespace
