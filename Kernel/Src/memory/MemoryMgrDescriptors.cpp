@@ -1,6 +1,7 @@
 // The descriptor table: handle checks, moving a block to another descriptor, pinning and
 // growing the table; and the exchange of two blocks' places in the address list.
 #include "MemoryMgr.h"
+#include "MemoryIndex.h"
 #include "MemoryMgrInternal.h"
 
 #include "KernelErrorMgr.h"
@@ -33,9 +34,14 @@ void MemoryMgr::CheckFixedNumber(uint16_t number) const {
 }
 
 void MemoryMgr::MoveDescriptor(int from, int to) {
+    bool isFree = IsFreeBlock(from);
+    if (isFree) {
+        mIndex->byAddress.Erase(mTable, from);
+        if (mIndex->bySize.Contains(from))
+            mIndex->bySize.Erase(mTable, from);
+    }
     D(to) = D(from);
     MemDescriptor& t = D(to);
-    bool isFree = (t.flags & kMemFree) != 0;
     int16_t& first = isFree ? mFreeFirst : mUsedFirst;
     int16_t& last = isFree ? mFreeLast : mUsedLast;
     if (t.statusPrev != 0)
@@ -58,6 +64,11 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
     }
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
+    if (isFree) {
+        mIndex->byAddress.Insert(mTable, to);
+        if (IsMovable(to))
+            mIndex->bySize.Insert(mTable, to);
+    }
 }
 
 uint32_t MemoryMgr::Pin(int i) {
@@ -80,9 +91,13 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
         return;
     mGrowing = true;
     uint32_t old = mCount;
+    mIndex->bySize.Resize(newCount);
+    mIndex->byAddress.Resize(newCount);
     Realloc(kTableHandle, newCount * static_cast<uint32_t>(sizeof(MemDescriptor)));
-    for (uint32_t i = old; i < newCount; ++i)
+    for (uint32_t i = old; i < newCount; ++i) {
         new (&mTable[i]) MemDescriptor();
+        mIndex->vacant.Set(i);
+    }
     mCount = newCount;
     mGrowing = false;
     // Taking the new table's block may have come near the old end: that is far now.
