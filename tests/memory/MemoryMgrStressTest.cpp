@@ -22,8 +22,11 @@ struct Model {
 
 class StressRun : public MemoryOwner {
 public:
-    explicit StressRun(bool moveOnAlloc)
-        : mRandom(moveOnAlloc ? 1234 : 4321), mMoveOnAlloc(moveOnAlloc) {
+    // smallBlocks: mostly blocks of a few units, so that free space breaks into many
+    // pieces (the manager then indexes its free blocks) and compaction joins them again.
+    StressRun(bool moveOnAlloc, bool smallBlocks)
+        : mRandom(moveOnAlloc ? 1234 : smallBlocks ? 5678 : 4321), mMoveOnAlloc(moveOnAlloc),
+          mSmallBlocks(smallBlocks) {
         mm.SetMoveOnAlloc(moveOnAlloc);
     }
 
@@ -50,7 +53,9 @@ public:
             Step();
             Check();
         }
-        EXPECT_GT(mPurged, 0) << "the run never purged";
+        if (!mSmallBlocks) { // small blocks never fill the arena
+            EXPECT_GT(mPurged, 0) << "the run never purged";
+        }
         EXPECT_GT(mMoves, 0) << "the run never moved a block";
         if (!mMoveOnAlloc) {
             EXPECT_GT(mPredictedMovable, 500);
@@ -60,7 +65,11 @@ public:
 
 private:
     uint32_t Pick(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(mRandom); }
-    uint32_t SizeOf() { return Pick(8) == 0 ? 1 + Pick(3000) : Pick(300); }
+    uint32_t SizeOf() {
+        if (mSmallBlocks)
+            return Pick(8) == 0 ? 1 + Pick(300) : Pick(48);
+        return Pick(8) == 0 ? 1 + Pick(3000) : Pick(300);
+    }
     // Bytes held by blocks that can't be purged.
     uint32_t Kept() const {
         uint32_t total = 0;
@@ -243,6 +252,7 @@ private:
     MemoryMgr& mm = arena.Mgr();
     std::mt19937 mRandom;
     bool mMoveOnAlloc;
+    bool mSmallBlocks;
     std::map<uint16_t, Model> mBlocks;
     std::map<uint16_t, uint16_t> mByTag;
     uint16_t mNextTag = 0;
@@ -254,15 +264,30 @@ private:
     int mStep = 0;
 };
 
-class MemoryMgrStress : public ::testing::TestWithParam<bool> {};
+enum class StressKind { Plain, MovingEveryBlock, SmallBlocks };
+
+class MemoryMgrStress : public ::testing::TestWithParam<StressKind> {};
 
 TEST_P(MemoryMgrStress, RandomOperationsKeepEveryInvariant) {
-    StressRun run(GetParam());
+    StressRun run(GetParam() == StressKind::MovingEveryBlock, GetParam() == StressKind::SmallBlocks);
     run.Run(6000);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoveOnAlloc, MemoryMgrStress, ::testing::Bool(), [](const auto& info) {
-    return info.param ? "MovingEveryBlock" : "Plain";
-});
+std::string KindName(const ::testing::TestParamInfo<StressKind>& info) {
+    switch (info.param) {
+    case StressKind::Plain:
+        return "Plain";
+    case StressKind::MovingEveryBlock:
+        return "MovingEveryBlock";
+    case StressKind::SmallBlocks:
+        break;
+    }
+    return "SmallBlocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryMgrStress,
+                         ::testing::Values(StressKind::Plain, StressKind::MovingEveryBlock,
+                                           StressKind::SmallBlocks),
+                         KindName);
 
 } // namespace

@@ -58,6 +58,10 @@ public:
     void ClearAll();
     bool Empty() const { return mRoot == 0; }
     bool Contains(int i) const { return mRoot == i || mNode[i].parent != 0; }
+    // Forgets the block without putting the tree in order: for taking a whole tree apart,
+    // each of its blocks and then the root.
+    void Forget(int i) { mNode[i] = Node(); }
+    void ForgetRoot() { mRoot = 0; }
     void Insert(const MemDescriptor* table, int i);
     void Erase(const MemDescriptor* table, int i);
     // After the block's size or address changed (its address keeps its place among the
@@ -133,8 +137,13 @@ private:
     bool mBySize;
 };
 
-// The indexes of one manager.
+// The indexes of one manager. A short free list is walked: the trees are built when it
+// grows beyond kTreesFrom blocks and taken apart when it shrinks below kTreesUntil.
 struct MemoryIndex {
+    static constexpr uint32_t kTreesFrom = 24;
+    static constexpr uint32_t kTreesUntil = 8;
+    uint32_t freeBlocks = 0;
+    bool trees = false;
     DescriptorBitmap vacant;
     FreeBlockTree bySize{FreeBlockTree::Order::BySize};       // free blocks of the movable zone
     FreeBlockTree byAddress{FreeBlockTree::Order::ByAddress}; // every free block

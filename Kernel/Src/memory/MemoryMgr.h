@@ -344,8 +344,14 @@ private:
     void FreeBlockAdd(int i, int before);
     void FreeBlockRemove(int i);
     void FreeBlockChanged(int i);
+    void IndexFreeBlock(int i);
+    void UnindexFreeBlock(int i);
+    // Builds the free-block trees from the free list, or takes them apart.
+    void SetTrees(bool on);
     // Sets up the indexes for the table as it stands.
     void RebuildIndex();
+    // The first free block above the address.
+    int FreeBlockAfter(const uint8_t* data) const;
     void UsedListPushFront(int i);
     void UsedListRemove(int i);
     void AddrInsertBefore(int i, int before);

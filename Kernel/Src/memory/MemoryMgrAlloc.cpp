@@ -90,10 +90,23 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
 int MemoryMgr::PlaceLocked(uint64_t padded) {
     if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
-    if (int i = mIndex->byAddress.HighestFit(mTable, padded)) {
-        int above = D(i).addrNext;
-        if (!IsMovable(i) || above == 0 || !IsMovable(above))
-            return i;
+    if (mIndex->trees) {
+        if (int i = mIndex->byAddress.HighestFit(mTable, padded)) {
+            int above = D(i).addrNext;
+            if (!IsMovable(i) || above == 0 || !IsMovable(above))
+                return i;
+        }
+    } else {
+        for (int i = mFreeLast; i != 0; i = D(i).statusPrev) {
+            bool movable = IsMovable(i);
+            if (D(i).size >= padded) {
+                int above = D(i).addrNext;
+                if (!movable || above == 0 || !IsMovable(above))
+                    return i;
+            } else if (movable) {
+                break;
+            }
+        }
     }
     if (LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
@@ -158,7 +171,7 @@ int MemoryMgr::FreeIndex(int i) {
     } else if (belowFree) {
         before = D(below).statusNext;
     } else {
-        before = mIndex->byAddress.After(mTable, b.data);
+        before = FreeBlockAfter(b.data);
     }
     if (belowFree) {
         b.data = D(below).data;

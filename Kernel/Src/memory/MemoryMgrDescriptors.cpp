@@ -35,11 +35,8 @@ void MemoryMgr::CheckFixedNumber(uint16_t number) const {
 
 void MemoryMgr::MoveDescriptor(int from, int to) {
     bool isFree = IsFreeBlock(from);
-    if (isFree) {
-        mIndex->byAddress.Erase(mTable, from);
-        if (mIndex->bySize.Contains(from))
-            mIndex->bySize.Erase(mTable, from);
-    }
+    if (isFree && mIndex->trees)
+        UnindexFreeBlock(from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
     int16_t& first = isFree ? mFreeFirst : mUsedFirst;
@@ -64,11 +61,8 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
     }
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
-    if (isFree) {
-        mIndex->byAddress.Insert(mTable, to);
-        if (IsMovable(to))
-            mIndex->bySize.Insert(mTable, to);
-    }
+    if (isFree && mIndex->trees)
+        IndexFreeBlock(to);
 }
 
 uint32_t MemoryMgr::Pin(int i) {

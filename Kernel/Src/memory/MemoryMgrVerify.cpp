@@ -107,18 +107,22 @@ bool MemoryMgr::Verify(std::string* problem) const {
             return fail(ZilFormatArgs("vacant bit of descriptor %u is wrong", i));
     if (mIndex->vacant.FindFrom(mCount) >= 0)
         return fail("vacant bit set beyond the table");
+    if (mIndex->freeBlocks != freeBlocks)
+        return fail("the count of free blocks is wrong");
+    const bool trees = mIndex->trees;
     uint32_t movableFree = 0;
     for (int i = mFreeFirst; i != 0; i = D(i).statusNext) {
-        if (!mIndex->byAddress.Contains(i) || mIndex->bySize.Contains(i) != IsMovable(i))
+        if (mIndex->byAddress.Contains(i) != trees ||
+            mIndex->bySize.Contains(i) != (trees && IsMovable(i)))
             return fail(ZilFormatArgs("free block %d is not indexed as it should be", i));
-        movableFree += IsMovable(i) ? 1 : 0;
+        movableFree += trees && IsMovable(i) ? 1 : 0;
     }
     std::string why;
     int byAddress = mIndex->byAddress.Check(mTable, &why);
     int bySize = byAddress < 0 ? -1 : mIndex->bySize.Check(mTable, &why);
     if (byAddress < 0 || bySize < 0)
         return fail(why);
-    if (static_cast<uint32_t>(byAddress) != freeBlocks ||
+    if (static_cast<uint32_t>(byAddress) != (trees ? freeBlocks : 0) ||
         static_cast<uint32_t>(bySize) != movableFree)
         return fail("the free-block trees do not hold exactly the free blocks");
     return true;
