@@ -25,8 +25,10 @@ public:
     // smallBlocks: mostly blocks of a few units, so that free space breaks into many
     // pieces (the manager then indexes its free blocks) and compaction joins them again.
     StressRun(bool moveOnAlloc, bool smallBlocks)
-        : mRandom(moveOnAlloc ? 1234 : smallBlocks ? 5678 : 4321), mMoveOnAlloc(moveOnAlloc),
-          mSmallBlocks(smallBlocks) {
+        : mRandom(moveOnAlloc   ? 1234
+                  : smallBlocks ? 5678
+                                : 4321),
+          mMoveOnAlloc(moveOnAlloc), mSmallBlocks(smallBlocks) {
         mm.SetMoveOnAlloc(moveOnAlloc);
     }
 
@@ -269,7 +271,8 @@ enum class StressKind { Plain, MovingEveryBlock, SmallBlocks };
 class MemoryMgrStress : public ::testing::TestWithParam<StressKind> {};
 
 TEST_P(MemoryMgrStress, RandomOperationsKeepEveryInvariant) {
-    StressRun run(GetParam() == StressKind::MovingEveryBlock, GetParam() == StressKind::SmallBlocks);
+    StressRun run(GetParam() == StressKind::MovingEveryBlock,
+                  GetParam() == StressKind::SmallBlocks);
     run.Run(6000);
 }
 

@@ -1,7 +1,7 @@
 // The descriptor table: handle checks, moving a block to another descriptor, pinning and
 // growing the table; and the exchange of two blocks' places in the address list.
-#include "MemoryMgr.h"
 #include "MemoryIndex.h"
+#include "MemoryMgr.h"
 #include "MemoryMgrInternal.h"
 
 #include "KernelErrorMgr.h"

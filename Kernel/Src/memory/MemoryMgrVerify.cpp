@@ -1,6 +1,6 @@
 // The check of every invariant of the area and the lists.
-#include "MemoryMgr.h"
 #include "MemoryIndex.h"
+#include "MemoryMgr.h"
 #include "MemoryMgrInternal.h"
 
 #include "ZilFormat.h"
