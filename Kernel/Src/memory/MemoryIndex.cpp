@@ -1,4 +1,5 @@
-// The vacant-descriptor bitmap and the free-block trees of the memory manager.
+// The vacant-descriptor bitmap, the free-start bitmap, the size bins and the free-block
+// trees of the memory manager.
 #include "MemoryIndex.h"
 
 #include "ZilFormat.h"
@@ -205,4 +206,154 @@ int FreeBlockTree::CheckSubtree(const MemDescriptor* t, int i, int parent, int& 
 int FreeBlockTree::Check(const MemDescriptor* t, std::string* problem) const {
     int previous = 0;
     return CheckSubtree(t, mRoot, 0, previous, problem);
+}
+
+void FreeStartBitmap::Reset(uint32_t units) {
+    uint32_t words = (units + 63) / 64;
+    mWords.assign(words, 0);
+    mSummary.assign((words + 63) / 64, 0);
+    mOwner.assign(units, 0);
+}
+
+int FreeStartBitmap::AfterWord(uint32_t w) const {
+    uint32_t next = w + 1;
+    for (uint32_t s = next >> 6; s < mSummary.size(); ++s) {
+        uint64_t bits = mSummary[s];
+        if (s == next >> 6)
+            bits &= ~uint64_t{0} << (next & 63);
+        if (bits != 0) {
+            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+            return mOwner[(word << 6) | static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+        }
+    }
+    return 0;
+}
+
+uint32_t FreeStartBitmap::Count() const {
+    uint32_t n = 0;
+    for (size_t w = 0; w < mWords.size(); ++w) {
+        n += static_cast<uint32_t>(__builtin_popcountll(mWords[w]));
+        bool summary = (mSummary[w >> 6] >> (w & 63)) & 1;
+        if (summary != (mWords[w] != 0))
+            return UINT32_MAX;
+    }
+    return n;
+}
+
+void SizeBins::ClearAll() {
+    for (std::vector<uint64_t>& h : mHeap)
+        h.clear();
+    mMask = 0;
+}
+
+void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+    uint64_t e = h[at];
+    size_t n = h.size();
+    for (;;) {
+        size_t child = 2 * at + 1;
+        if (child >= n)
+            break;
+        if (child + 1 < n && h[child + 1] < h[child])
+            ++child;
+        if (h[child] >= e)
+            break;
+        h[at] = h[child];
+        pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+        at = child;
+    }
+    h[at] = e;
+    pos[Descriptor(e)] = static_cast<int32_t>(at);
+}
+
+int SizeBins::Check(const std::vector<int32_t>& pos, std::string* problem) const {
+    int n = 0;
+    for (uint32_t b = 0; b < kBins; ++b) {
+        const std::vector<uint64_t>& h = mHeap[b];
+        if (((mMask >> b) & 1) != (h.empty() ? 0u : 1u)) {
+            *problem = ZilFormatArgs("size bin %u is marked wrongly", b);
+            return -1;
+        }
+        for (size_t at = 0; at < h.size(); ++at) {
+            if (pos[Descriptor(h[at])] != static_cast<int32_t>(at) ||
+                (at > 0 && h[(at - 1) / 2] > h[at])) {
+                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(h[at]));
+                return -1;
+            }
+        }
+        n += static_cast<int>(h.size());
+    }
+    return n;
+}
+
+void MemoryIndex::Reset(uint32_t count, uint32_t units) {
+    vacant.ClearAll();
+    starts.Reset(units);
+    bins.ClearAll();
+    mSlot.assign(count, Slot());
+    mPos.assign(count, 0);
+    bySize.Resize(count);
+    byAddress.Resize(count);
+    bySize.ClearAll();
+    byAddress.ClearAll();
+}
+
+void MemoryIndex::Resize(uint32_t count) {
+    mSlot.resize(count);
+    mPos.resize(count);
+    bySize.Resize(count);
+    byAddress.Resize(count);
+}
+
+void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
+    if ((t[i].flags & kMemMovable) != 0) {
+        mSlot[i].place = kSizeTree;
+        bySize.Insert(t, i);
+    } else {
+        mSlot[i].place = kAddressTree;
+        byAddress.Insert(t, i);
+    }
+}
+
+void MemoryIndex::RemoveFromTree(const MemDescriptor* t, int i) {
+    if (mSlot[i].place == kSizeTree)
+        bySize.Erase(t, i);
+    else
+        byAddress.Erase(t, i);
+}
+
+int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
+                       std::string* problem) const {
+    uint32_t blocks = 0, inBins = 0, inSize = 0, inAddress = 0;
+    for (int i = freeFirst; i != 0; i = t[i].statusNext) {
+        const MemDescriptor& d = t[i];
+        const Slot& s = mSlot[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        bool movable = (d.flags & kMemMovable) != 0;
+        Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
+        if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
+            s.place != expected || (expected == kBin && s.bin != units)) {
+            *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
+            return -1;
+        }
+        ++blocks;
+        inBins += expected == kBin ? 1 : 0;
+        inSize += expected == kSizeTree ? 1 : 0;
+        inAddress += expected == kAddressTree ? 1 : 0;
+    }
+    if (starts.Count() != blocks) {
+        *problem = "the free-start bitmap does not hold exactly the free blocks";
+        return -1;
+    }
+    int nBins = bins.Check(mPos, problem);
+    int nSize = nBins < 0 ? -1 : bySize.Check(t, problem);
+    int nAddress = nSize < 0 ? -1 : byAddress.Check(t, problem);
+    if (nAddress < 0)
+        return -1;
+    if (static_cast<uint32_t>(nBins) != inBins || static_cast<uint32_t>(nSize) != inSize ||
+        static_cast<uint32_t>(nAddress) != inAddress) {
+        *problem = "the free-block indexes do not hold exactly the free blocks";
+        return -1;
+    }
+    return static_cast<int>(blocks);
 }

@@ -2,10 +2,16 @@
 // no operation walks it:
 //   - DescriptorBitmap: which descriptors are vacant (two levels of 64-bit words), so the
 //     lowest vacant one from a start is found with a few word scans;
+//   - FreeStartBitmap: one bit per unit of the area, set where a free block starts, and the
+//     descriptor of each such block, so the free block after an address (a freed block's
+//     place in the address-ordered free list) is found with a few word scans;
+//   - SizeBins: the small free blocks of the movable zone by exact size in units, each size
+//     a heap ordered by address, with a bitmap of the sizes that hold any;
 //   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities are a hash of
-//     the descriptor number), ordered by (size, address) for best fit or by address, the
-//     latter with the largest size of each subtree for the top-down locked placement.
-// Both hold descriptor numbers; descriptor 0 never describes a block and is "none".
+//     the descriptor number), ordered by (size, address) for the large free blocks of the
+//     movable zone or by address, with the largest size of each subtree, for the free
+//     blocks of the locked zone (the top-down locked placement).
+// All hold descriptor numbers; descriptor 0 never describes a block and is "none".
 #pragma once
 
 #include "MemoryMgr.h"
@@ -58,10 +64,6 @@ public:
     void ClearAll();
     bool Empty() const { return mRoot == 0; }
     bool Contains(int i) const { return mRoot == i || mNode[i].parent != 0; }
-    // Forgets the block without putting the tree in order: for taking a whole tree apart,
-    // each of its blocks and then the root.
-    void Forget(int i) { mNode[i] = Node(); }
-    void ForgetRoot() { mRoot = 0; }
     void Insert(const MemDescriptor* table, int i);
     void Erase(const MemDescriptor* table, int i);
     // After the block's size or address changed (its address keeps its place among the
@@ -81,18 +83,12 @@ public:
         }
         return best;
     }
-    // By address: the first block above the address.
-    int After(const MemDescriptor* table, const uint8_t* data) const {
-        int best = 0;
-        for (int q = mRoot; q != 0;) {
-            if (table[q].data > data) {
-                best = q;
-                q = mNode[q].left;
-            } else {
-                q = mNode[q].right;
-            }
-        }
-        return best;
+    // The first block in the tree's order, or 0.
+    int Lowest() const {
+        int q = mRoot;
+        while (q != 0 && mNode[q].left != 0)
+            q = mNode[q].left;
+        return q;
     }
     // By address: the highest block of at least size bytes.
     int HighestFit(const MemDescriptor* table, uint64_t size) const;
@@ -137,14 +133,217 @@ private:
     bool mBySize;
 };
 
-// The indexes of one manager. A short free list is walked: the trees are built when it
-// grows beyond kTreesFrom blocks and taken apart when it shrinks below kTreesUntil.
-struct MemoryIndex {
-    static constexpr uint32_t kTreesFrom = 24;
-    static constexpr uint32_t kTreesUntil = 8;
-    uint32_t freeBlocks = 0;
-    bool trees = false;
+class FreeStartBitmap {
+public:
+    // Room for an area of units units, every bit clear.
+    void Reset(uint32_t units);
+    void Set(uint32_t unit, int i) {
+        mWords[unit >> 6] |= uint64_t{1} << (unit & 63);
+        mSummary[unit >> 12] |= uint64_t{1} << ((unit >> 6) & 63);
+        mOwner[unit] = static_cast<int16_t>(i);
+    }
+    void Clear(uint32_t unit) {
+        uint64_t& w = mWords[unit >> 6];
+        w &= ~(uint64_t{1} << (unit & 63));
+        if (w == 0)
+            mSummary[unit >> 12] &= ~(uint64_t{1} << ((unit >> 6) & 63));
+    }
+    bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
+    int Owner(uint32_t unit) const { return mOwner[unit]; }
+    // The descriptor of the first free block starting above unit, or 0.
+    int After(uint32_t unit) const {
+        uint32_t next = unit + 1;
+        uint32_t w = next >> 6;
+        if (w >= mWords.size())
+            return 0;
+        uint64_t bits = mWords[w] & (~uint64_t{0} << (next & 63));
+        if (bits != 0)
+            return mOwner[(w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits))];
+        return AfterWord(w);
+    }
+    // The number of set bits.
+    uint32_t Count() const;
+
+private:
+    int AfterWord(uint32_t w) const;
+
+    std::vector<uint64_t> mWords;
+    std::vector<uint64_t> mSummary; // bit w: word w has a set bit
+    std::vector<int16_t> mOwner;    // by unit: the descriptor of the free block starting there
+};
+
+class SizeBins {
+public:
+    static constexpr uint32_t kBins = 64; // sizes 1 to 63 units; bin 0 stays empty
+
+    void ClearAll();
+    // Bin of the block i whose key (start unit) is key.
+    void Insert(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        h.push_back(Entry(key, i));
+        if (h.size() == 1)
+            mMask |= uint64_t{1} << bin;
+        SiftUp(h, h.size() - 1, pos);
+    }
+    void Erase(uint32_t bin, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        uint64_t last = h.back();
+        h.pop_back();
+        if (at < h.size()) {
+            h[at] = last;
+            pos[Descriptor(last)] = static_cast<int32_t>(at);
+            if (!SiftUp(h, at, pos))
+                SiftDown(h, at, pos);
+        } else if (h.empty()) {
+            mMask &= ~(uint64_t{1} << bin);
+        }
+    }
+    // The block's key changed, its bin did not.
+    void Rekey(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        h[at] = Entry(key, i);
+        if (!SiftUp(h, at, pos))
+            SiftDown(h, at, pos);
+    }
+    // The lowest block of the least bin from bin up, or 0.
+    int LeastFrom(uint32_t bin) const {
+        uint64_t bins = mMask & (~uint64_t{0} << bin);
+        if (bins == 0)
+            return 0;
+        return Descriptor(mHeap[__builtin_ctzll(bins)].front());
+    }
+    // Checks each heap's order and positions; gives the number of blocks, or -1.
+    int Check(const std::vector<int32_t>& pos, std::string* problem) const;
+
+private:
+    static uint64_t Entry(uint32_t key, int i) {
+        return uint64_t{key} << 16 | static_cast<uint16_t>(i);
+    }
+    static int Descriptor(uint64_t e) { return static_cast<int>(e & 0xFFFF); }
+    // Both give whether the entry moved.
+    static bool SiftUp(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+        uint64_t e = h[at];
+        size_t start = at;
+        while (at > 0) {
+            size_t parent = (at - 1) / 2;
+            if (h[parent] <= e)
+                break;
+            h[at] = h[parent];
+            pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+            at = parent;
+        }
+        h[at] = e;
+        pos[Descriptor(e)] = static_cast<int32_t>(at);
+        return at != start;
+    }
+    static void SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos);
+
+    uint64_t mMask = 0; // bit b: bin b holds a block
+    std::vector<uint64_t> mHeap[kBins];
+};
+
+// The indexes of one manager. Every free block has its start in the start bitmap; a free
+// block of the movable zone is in a size bin when it is small, else in the size tree; one
+// of the locked zone is in the address tree.
+class MemoryIndex {
+public:
+    enum Place : uint8_t { kNone, kBin, kSizeTree, kAddressTree };
+
+    // Room for descriptors below count and an area of units units, every index empty.
+    void Reset(uint32_t count, uint32_t units);
+    // Room for descriptors below count.
+    void Resize(uint32_t count);
+
+    void Add(const MemDescriptor* t, const uint8_t* area, int i) {
+        const MemDescriptor& d = t[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        Slot& s = mSlot[i];
+        s.unit = unit;
+        starts.Set(unit, i);
+        if ((d.flags & kMemMovable) != 0 && units < SizeBins::kBins) {
+            s.place = kBin;
+            s.bin = static_cast<uint8_t>(units);
+            bins.Insert(units, unit, i, mPos);
+        } else {
+            AddToTree(t, i);
+        }
+    }
+    void Remove(const MemDescriptor* t, int i) {
+        Slot& s = mSlot[i];
+        starts.Clear(s.unit);
+        if (s.place == kBin)
+            bins.Erase(s.bin, i, mPos);
+        else
+            RemoveFromTree(t, i);
+        s.place = kNone;
+    }
+    // After the block's size or address changed (its address keeps its place among the
+    // free blocks).
+    void Changed(const MemDescriptor* t, const uint8_t* area, int i) {
+        const MemDescriptor& d = t[i];
+        Slot& s = mSlot[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        bool movable = (d.flags & kMemMovable) != 0;
+        Place place = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
+        if (place != s.place || (place == kBin && units != s.bin)) {
+            Remove(t, i);
+            Add(t, area, i);
+            return;
+        }
+        if (unit != s.unit) {
+            starts.Clear(s.unit);
+            starts.Set(unit, i);
+            s.unit = unit;
+            if (place == kBin)
+                bins.Rekey(units, unit, i, mPos);
+        }
+        if (place == kSizeTree)
+            bySize.Changed(t, i);
+        else if (place == kAddressTree)
+            byAddress.Changed(t, i);
+    }
+    // Best fit over the free blocks of the movable zone: the least size of at least
+    // padded bytes, the lowest address among equals.
+    int LeastFit(const MemDescriptor* t, uint64_t padded) const {
+        uint64_t units = padded / MemoryMgr::kUnit;
+        if (units < SizeBins::kBins)
+            if (int i = bins.LeastFrom(static_cast<uint32_t>(units)))
+                return i;
+        return bySize.LeastFit(t, padded);
+    }
+    // The first free block above the address.
+    int After(const uint8_t* area, const uint8_t* data) const {
+        return starts.After(Unit(area, data));
+    }
+    Place PlaceOf(int i) const { return static_cast<Place>(mSlot[i].place); }
+
+    // Checks every free block's entries and each structure's order; gives the number of
+    // indexed blocks, or -1 with the problem.
+    int Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
+              std::string* problem) const;
+
     DescriptorBitmap vacant;
-    FreeBlockTree bySize{FreeBlockTree::Order::BySize};       // free blocks of the movable zone
-    FreeBlockTree byAddress{FreeBlockTree::Order::ByAddress}; // every free block
+    FreeStartBitmap starts;
+    SizeBins bins;
+    FreeBlockTree bySize{FreeBlockTree::Order::BySize};       // large free blocks, movable zone
+    FreeBlockTree byAddress{FreeBlockTree::Order::ByAddress}; // free blocks of the locked zone
+
+private:
+    struct Slot {
+        uint32_t unit = 0; // the start it is indexed under
+        uint8_t place = kNone;
+        uint8_t bin = 0;
+    };
+    static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
+        return static_cast<uint32_t>(static_cast<size_t>(data - area) / MemoryMgr::kUnit);
+    }
+    void AddToTree(const MemDescriptor* t, int i);
+    void RemoveFromTree(const MemDescriptor* t, int i);
+
+    std::vector<Slot> mSlot;
+    std::vector<int32_t> mPos; // by descriptor: its place in its size bin's heap
 };

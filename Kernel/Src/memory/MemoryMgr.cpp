@@ -106,44 +106,14 @@ void MemoryMgr::RebuildIndex() {
     if (mIndex == nullptr)
         mIndex = std::make_unique<MemoryIndex>();
     MemoryIndex& index = *mIndex;
-    index.bySize.Resize(mCount);
-    index.byAddress.Resize(mCount);
-    index.bySize.ClearAll();
-    index.byAddress.ClearAll();
-    index.trees = false;
-    index.vacant.ClearAll();
+    index.Reset(mCount, mAreaSize / kUnit);
     for (uint32_t i = 0; i < mCount; ++i)
         if ((D(static_cast<int>(i)).flags & kMemVacant) != 0)
             index.vacant.Set(i);
-    index.freeBlocks = 0;
     for (int i = mFreeFirst; i != 0; i = D(i).statusNext)
-        ++index.freeBlocks;
-    if (index.freeBlocks > MemoryIndex::kTreesFrom)
-        SetTrees(true);
-}
-
-void MemoryMgr::SetTrees(bool on) {
-    MemoryIndex& index = *mIndex;
-    for (int i = mFreeFirst; i != 0; i = D(i).statusNext) {
-        if (on) {
-            IndexFreeBlock(i);
-        } else {
-            index.bySize.Forget(i);
-            index.byAddress.Forget(i);
-        }
-    }
-    if (!on) {
-        index.bySize.ForgetRoot();
-        index.byAddress.ForgetRoot();
-    }
-    index.trees = on;
+        index.Add(mTable, mAreaStart, i);
 }
 
 int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
-    if (mIndex->trees)
-        return mIndex->byAddress.After(mTable, data);
-    int before = mFreeFirst;
-    while (before != 0 && D(before).data <= data)
-        before = D(before).statusNext;
-    return before;
+    return mIndex->After(mAreaStart, data);
 }

@@ -119,7 +119,7 @@ constexpr uint32_t kMemPadShift = 24;
 // A released descriptor: vacant, free, purgeable, type Free.
 constexpr uint32_t kMemReleased = 0x20C71;
 
-struct MemoryIndex;
+class MemoryIndex;
 
 // An object told when a block it owns is freed or purged.
 class MemoryOwner {
@@ -344,10 +344,6 @@ private:
     void FreeBlockAdd(int i, int before);
     void FreeBlockRemove(int i);
     void FreeBlockChanged(int i);
-    void IndexFreeBlock(int i);
-    void UnindexFreeBlock(int i);
-    // Builds the free-block trees from the free list, or takes them apart.
-    void SetTrees(bool on);
     // Sets up the indexes for the table as it stands.
     void RebuildIndex();
     // The first free block above the address.

@@ -83,30 +83,20 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
 }
 
 // From the top down, so that locked blocks stay out of the way of compaction: the highest
-// free block of the locked zone that holds padded, else the topmost free block of the
-// movable zone when it holds padded and no movable block lies above it. (The free blocks
-// of the locked zone lie above those of the movable zone, so the highest free block that
-// holds padded is the one.)
+// free block of the locked zone that holds padded; else, from the topmost free block of the
+// movable zone down while they hold padded, the first with no movable block above it. (The
+// free blocks of the locked zone lie above those of the movable zone.)
 int MemoryMgr::PlaceLocked(uint64_t padded) {
     if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
-    if (mIndex->trees) {
-        if (int i = mIndex->byAddress.HighestFit(mTable, padded)) {
-            int above = D(i).addrNext;
-            if (!IsMovable(i) || above == 0 || !IsMovable(above))
-                return i;
-        }
-    } else {
-        for (int i = mFreeLast; i != 0; i = D(i).statusPrev) {
-            bool movable = IsMovable(i);
-            if (D(i).size >= padded) {
-                int above = D(i).addrNext;
-                if (!movable || above == 0 || !IsMovable(above))
-                    return i;
-            } else if (movable) {
-                break;
-            }
-        }
+    const FreeBlockTree& locked = mIndex->byAddress;
+    if (int i = locked.HighestFit(mTable, padded))
+        return i;
+    int top = locked.Empty() ? mFreeLast : D(locked.Lowest()).statusPrev;
+    for (int i = top; i != 0 && IsMovable(i) && D(i).size >= padded; i = D(i).statusPrev) {
+        int above = D(i).addrNext;
+        if (above == 0 || !IsMovable(above))
+            return i;
     }
     if (LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;

@@ -35,8 +35,8 @@ void MemoryMgr::CheckFixedNumber(uint16_t number) const {
 
 void MemoryMgr::MoveDescriptor(int from, int to) {
     bool isFree = IsFreeBlock(from);
-    if (isFree && mIndex->trees)
-        UnindexFreeBlock(from);
+    if (isFree)
+        mIndex->Remove(mTable, from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
     int16_t& first = isFree ? mFreeFirst : mUsedFirst;
@@ -61,8 +61,8 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
     }
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
-    if (isFree && mIndex->trees)
-        IndexFreeBlock(to);
+    if (isFree)
+        mIndex->Add(mTable, mAreaStart, to);
 }
 
 uint32_t MemoryMgr::Pin(int i) {
@@ -85,8 +85,7 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
         return;
     mGrowing = true;
     uint32_t old = mCount;
-    mIndex->bySize.Resize(newCount);
-    mIndex->byAddress.Resize(newCount);
+    mIndex->Resize(newCount);
     Realloc(kTableHandle, newCount * static_cast<uint32_t>(sizeof(MemDescriptor)));
     for (uint32_t i = old; i < newCount; ++i) {
         new (&mTable[i]) MemDescriptor();

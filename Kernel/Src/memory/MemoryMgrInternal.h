@@ -80,17 +80,11 @@ inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
 }
 
 // A free block enters the free list before the free block before (0: at the end), which
-// must be its successor in address order. While the trees are in use every free block is
-// in the address tree, the movable ones also in the size tree.
+// must be its successor in address order, and the free-block indexes.
 inline void MemoryMgr::FreeBlockAdd(int i, int before) {
     ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
                                                                              mFreeLast);
-    MemoryIndex& index = *mIndex;
-    ++index.freeBlocks;
-    if (index.trees)
-        IndexFreeBlock(i);
-    else if (index.freeBlocks > MemoryIndex::kTreesFrom) [[unlikely]]
-        SetTrees(true);
+    mIndex->Add(mTable, mAreaStart, i);
 }
 
 inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
@@ -108,34 +102,13 @@ inline void MemoryMgr::AddrRemove(int i) {
     D(i).addrNext = D(i).addrPrev = -1;
 }
 
-inline void MemoryMgr::IndexFreeBlock(int i) {
-    mIndex->byAddress.Insert(mTable, i);
-    if (IsMovable(i))
-        mIndex->bySize.Insert(mTable, i);
-}
-
-inline void MemoryMgr::UnindexFreeBlock(int i) {
-    mIndex->byAddress.Erase(mTable, i);
-    if (mIndex->bySize.Contains(i))
-        mIndex->bySize.Erase(mTable, i);
-}
-
 inline void MemoryMgr::FreeBlockRemove(int i) {
-    MemoryIndex& index = *mIndex;
-    if (index.trees)
-        UnindexFreeBlock(i);
+    mIndex->Remove(mTable, i);
     StatusUnlink(i, mFreeFirst, mFreeLast);
-    --index.freeBlocks;
-    if (index.trees && index.freeBlocks < MemoryIndex::kTreesUntil) [[unlikely]]
-        SetTrees(false);
 }
 
 inline void MemoryMgr::FreeBlockChanged(int i) {
-    if (!mIndex->trees)
-        return;
-    mIndex->byAddress.Changed(mTable, i);
-    if (mIndex->bySize.Contains(i))
-        mIndex->bySize.Changed(mTable, i);
+    mIndex->Changed(mTable, mAreaStart, i);
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
@@ -194,21 +167,7 @@ inline void MemoryMgr::SetPad(int i, uint32_t requested) {
 // Best fit over the free blocks of the movable zone: the least size that holds padded,
 // the lowest address among equals.
 inline int MemoryMgr::PlaceMovable(uint64_t padded) {
-    int best = 0;
-    if (mIndex->trees) {
-        best = mIndex->bySize.LeastFit(mTable, padded);
-    } else {
-        uint64_t bestExcess = UINT64_MAX;
-        for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
-            uint64_t size = D(i).size;
-            if (size == padded)
-                return i;
-            if (size > padded && size - padded < bestExcess) {
-                best = i;
-                bestExcess = size - padded;
-            }
-        }
-    }
+    int best = mIndex->LeastFit(mTable, padded);
     if (best != 0)
         return best;
     int y = LowMemory(static_cast<uint32_t>(padded));

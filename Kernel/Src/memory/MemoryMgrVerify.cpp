@@ -100,30 +100,16 @@ bool MemoryMgr::Verify(std::string* problem) const {
     }
     if (described != blocks)
         return fail("a taken descriptor describes no block");
-    // The indexes: the vacant bits follow the flags; the address tree holds every free
-    // block, the size tree the free blocks of the movable zone.
+    // The indexes: the vacant bits follow the flags; every free block is indexed by its
+    // start, and by its size or address as its zone and size say.
     for (uint32_t i = 0; i < mCount; ++i)
         if (mIndex->vacant.Test(i) != ((D(static_cast<int>(i)).flags & kMemVacant) != 0))
             return fail(ZilFormatArgs("vacant bit of descriptor %u is wrong", i));
     if (mIndex->vacant.FindFrom(mCount) >= 0)
         return fail("vacant bit set beyond the table");
-    if (mIndex->freeBlocks != freeBlocks)
-        return fail("the count of free blocks is wrong");
-    const bool trees = mIndex->trees;
-    uint32_t movableFree = 0;
-    for (int i = mFreeFirst; i != 0; i = D(i).statusNext) {
-        if (mIndex->byAddress.Contains(i) != trees ||
-            mIndex->bySize.Contains(i) != (trees && IsMovable(i)))
-            return fail(ZilFormatArgs("free block %d is not indexed as it should be", i));
-        movableFree += trees && IsMovable(i) ? 1 : 0;
-    }
     std::string why;
-    int byAddress = mIndex->byAddress.Check(mTable, &why);
-    int bySize = byAddress < 0 ? -1 : mIndex->bySize.Check(mTable, &why);
-    if (byAddress < 0 || bySize < 0)
+    int indexed = mIndex->Check(mTable, mAreaStart, mFreeFirst, &why);
+    if (indexed < 0)
         return fail(why);
-    if (static_cast<uint32_t>(byAddress) != (trees ? freeBlocks : 0) ||
-        static_cast<uint32_t>(bySize) != movableFree)
-        return fail("the free-block trees do not hold exactly the free blocks");
     return true;
 }
