@@ -205,6 +205,25 @@ TEST_F(MemoryMgrTest, LockedBlocksGoToTheTopAndNeverBelowAMovableBlock) {
     Check();
 }
 
+// Compaction lifts a small hole over the movable blocks up to the locked zone, where
+// nothing joins it: the hole keeps its size at its new address, and the next block of
+// that size is placed there.
+TEST_F(MemoryMgrTest, AHoleLiftedByCompactionIsFoundAtItsNewAddress) {
+    uint16_t a = Block(32, kText | kMemMovable, 1);
+    uint16_t b = Block(48, kText | kMemMovable, 2);
+    mm.Alloc(kText, Desc(mm.FreeListFirst()).size); // the locked zone takes all the rest
+    ASSERT_EQ(0, mm.FreeListFirst());
+    mm.Free(a);
+    ASSERT_EQ(32u, mm.Compact(MemoryMgr::kPurgeAll));
+    Check();
+    uint16_t f = mm.FreeListFirst();
+    EXPECT_EQ(Desc(b).data + 48, Desc(f).data);
+    EXPECT_TRUE(Holds(b, 2));
+    uint16_t c = mm.Alloc(kText | kMemMovable, 20);
+    EXPECT_EQ(Desc(b).data + 48, Desc(c).data);
+    Check();
+}
+
 TEST_F(MemoryMgrTest, FreeingThreeNeighboursInAnyOrderLeavesOneFreeBlock) {
     int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (auto& order : orders) {

@@ -332,7 +332,8 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         bool movable = (d.flags & kMemMovable) != 0;
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
         if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
-            s.place != expected || (expected == kBin && s.bin != units)) {
+            s.place != expected ||
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mPos)))) {
             *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
             return -1;
         }

@@ -214,6 +214,12 @@ public:
             return 0;
         return Descriptor(mHeap[__builtin_ctzll(bins)].front());
     }
+    // Whether block i is in the bin under the key.
+    bool Holds(uint32_t bin, uint32_t key, int i, const std::vector<int32_t>& pos) const {
+        const std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        return at < h.size() && h[at] == Entry(key, i);
+    }
     // Checks each heap's order and positions; gives the number of blocks, or -1.
     int Check(const std::vector<int32_t>& pos, std::string* problem) const;
 
