@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -21,7 +22,13 @@ struct Model {
 
 class StressRun : public MemoryOwner {
 public:
-    explicit StressRun(bool moveOnAlloc) : mRandom(moveOnAlloc ? 1234 : 4321) {
+    // smallBlocks: mostly blocks of a few units, so that free space breaks into many
+    // pieces (the manager then indexes its free blocks) and compaction joins them again.
+    StressRun(bool moveOnAlloc, bool smallBlocks)
+        : mRandom(moveOnAlloc   ? 1234
+                  : smallBlocks ? 5678
+                                : 4321),
+          mMoveOnAlloc(moveOnAlloc), mSmallBlocks(smallBlocks) {
         mm.SetMoveOnAlloc(moveOnAlloc);
     }
 
@@ -48,13 +55,23 @@ public:
             Step();
             Check();
         }
-        EXPECT_GT(mPurged, 0) << "the run never purged";
+        if (!mSmallBlocks) { // small blocks never fill the arena
+            EXPECT_GT(mPurged, 0) << "the run never purged";
+        }
         EXPECT_GT(mMoves, 0) << "the run never moved a block";
+        if (!mMoveOnAlloc) {
+            EXPECT_GT(mPredictedMovable, 500);
+            EXPECT_GT(mPredictedLocked, 100);
+        }
     }
 
 private:
     uint32_t Pick(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(mRandom); }
-    uint32_t SizeOf() { return Pick(8) == 0 ? 1 + Pick(3000) : Pick(300); }
+    uint32_t SizeOf() {
+        if (mSmallBlocks)
+            return Pick(8) == 0 ? 1 + Pick(300) : Pick(48);
+        return Pick(8) == 0 ? 1 + Pick(3000) : Pick(300);
+    }
     // Bytes held by blocks that can't be purged.
     uint32_t Kept() const {
         uint32_t total = 0;
@@ -83,6 +100,56 @@ private:
             p[i] = m.bytes[i] = static_cast<uint8_t>(mRandom());
     }
 
+    // Where a block must go when a free block holds it, found by walking the lists as the
+    // placement rules read: movable, the free block of the movable zone of the least size
+    // that holds it, the lowest address among equals, cut from its low end; locked, from
+    // the highest free block down, the first of the locked zone that holds it, or the
+    // topmost one of the movable zone when no movable block lies above it, cut from its
+    // high end. The number is the lowest vacant one from 50. Nothing is predicted when
+    // every block is moved first, or when no free block holds it (room is made first).
+    struct Placement {
+        uint16_t handle = 0;
+        const uint8_t* data = nullptr;
+    };
+    Placement Predict(uint32_t size, bool movable) {
+        Placement p;
+        if (mMoveOnAlloc)
+            return p;
+        uint32_t padded = (std::max(size, 1u) + 15) & ~15u;
+        uint16_t fit = 0;
+        auto desc = [&](uint16_t i) -> const MemDescriptor& { return mm.Descriptor(i); };
+        auto isMovable = [&](uint16_t i) { return (desc(i).flags & kMemMovable) != 0; };
+        if (movable) {
+            for (uint16_t i = mm.FreeListFirst(); i != 0 && isMovable(i); i = desc(i).statusNext)
+                if (desc(i).size >= padded && (fit == 0 || desc(i).size < desc(fit).size))
+                    fit = i;
+        } else {
+            uint16_t last = mm.FreeListFirst();
+            while (last != 0 && desc(last).statusNext != 0)
+                last = desc(last).statusNext;
+            for (uint16_t i = last; i != 0; i = desc(i).statusPrev) {
+                if (desc(i).size >= padded) {
+                    int16_t above = desc(i).addrNext;
+                    if (!isMovable(i) || above == 0 || !isMovable(above)) {
+                        fit = i;
+                        break;
+                    }
+                } else if (isMovable(i)) {
+                    break;
+                }
+            }
+        }
+        if (fit == 0)
+            return p;
+        p.data = movable ? desc(fit).data : desc(fit).data + desc(fit).size - padded;
+        for (uint16_t i = MemoryMgr::kFirstSearched; i < mm.DescriptorCount(); ++i)
+            if (desc(i).flags & kMemVacant) {
+                p.handle = i;
+                break;
+            }
+        return p;
+    }
+
     void Step() {
         uint32_t op = Pick(100);
         uint32_t size = SizeOf();
@@ -92,7 +159,15 @@ private:
             uint32_t flags = (purgeable ? MemType::Pic_Res : MemType::Text) |
                              (movable ? kMemMovable : 0) | (purgeable ? kMemPurgeable : 0);
             uint16_t tag = ++mNextTag;
+            Placement expected = Predict(size, movable);
             uint16_t h = mm.Alloc(flags, size, tag, this);
+            if (expected.data != nullptr) {
+                ++(movable ? mPredictedMovable : mPredictedLocked);
+                EXPECT_EQ(expected.handle, h) << "step " << mStep << ": the lowest vacant number";
+                EXPECT_EQ(expected.data, mm.Descriptor(h).data)
+                    << "step " << mStep << ": placement of " << size << " bytes"
+                    << (movable ? "" : ", locked");
+            }
             mByTag[tag] = h;
             Model& m = mBlocks[h];
             m.bytes.resize(size == 0 ? 1 : size);
@@ -178,24 +253,44 @@ private:
     TestArena arena{192 * 1024};
     MemoryMgr& mm = arena.Mgr();
     std::mt19937 mRandom;
+    bool mMoveOnAlloc;
+    bool mSmallBlocks;
     std::map<uint16_t, Model> mBlocks;
     std::map<uint16_t, uint16_t> mByTag;
     uint16_t mNextTag = 0;
     uint16_t mFreeing = 0;
     int mPurged = 0;
     int mMoves = 0;
+    int mPredictedMovable = 0;
+    int mPredictedLocked = 0;
     int mStep = 0;
 };
 
-class MemoryMgrStress : public ::testing::TestWithParam<bool> {};
+enum class StressKind { Plain, MovingEveryBlock, SmallBlocks };
+
+class MemoryMgrStress : public ::testing::TestWithParam<StressKind> {};
 
 TEST_P(MemoryMgrStress, RandomOperationsKeepEveryInvariant) {
-    StressRun run(GetParam());
+    StressRun run(GetParam() == StressKind::MovingEveryBlock,
+                  GetParam() == StressKind::SmallBlocks);
     run.Run(6000);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoveOnAlloc, MemoryMgrStress, ::testing::Bool(), [](const auto& info) {
-    return info.param ? "MovingEveryBlock" : "Plain";
-});
+std::string KindName(const ::testing::TestParamInfo<StressKind>& info) {
+    switch (info.param) {
+    case StressKind::Plain:
+        return "Plain";
+    case StressKind::MovingEveryBlock:
+        return "MovingEveryBlock";
+    case StressKind::SmallBlocks:
+        break;
+    }
+    return "SmallBlocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MemoryMgrStress,
+                         ::testing::Values(StressKind::Plain, StressKind::MovingEveryBlock,
+                                           StressKind::SmallBlocks),
+                         KindName);
 
 } // namespace

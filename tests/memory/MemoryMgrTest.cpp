@@ -140,6 +140,90 @@ TEST_F(MemoryMgrTest, FixedNumbersAreGivenOnRequestAndReleasedAtOnce) {
     Check();
 }
 
+// Holes of 48, 32, 32 and 64 bytes, low to high, each kept apart by a used block: a
+// movable block goes to the least hole that holds it, the lower of two equal ones first,
+// and an exact fit wins over the big free block at the top.
+TEST_F(MemoryMgrTest, MovableBlocksTakeTheLeastHoleThatHoldsThemLowestFirst) {
+    const uint32_t holeSizes[] = {48, 32, 32, 64};
+    uint8_t* hole[4];
+    uint16_t gap[4];
+    for (int k = 0; k < 4; ++k) {
+        gap[k] = Block(holeSizes[k]);
+        hole[k] = Desc(gap[k]).data;
+        Block(16); // keeps the holes apart
+    }
+    for (uint16_t g : gap)
+        mm.Free(g);
+    Check();
+    struct Case {
+        uint32_t size;
+        int hole; // -1: the free block at the top
+    } cases[] = {{30, 1}, {17, 2}, {33, 0}, {64, 3}, {20, -1}};
+    for (const Case& c : cases) {
+        uint16_t h = mm.Alloc(kText | kMemMovable, c.size);
+        if (c.hole >= 0)
+            EXPECT_EQ(hole[c.hole], Desc(h).data) << c.size;
+        else
+            EXPECT_LT(hole[3], Desc(h).data) << c.size;
+        Check();
+    }
+}
+
+// A locked block is cut from the top of the highest free block that holds it; the
+// topmost free block of the movable zone counts only when no movable block lies above
+// it, else the movable zone is compacted first and the block goes below the locked ones.
+TEST_F(MemoryMgrTest, LockedBlocksGoToTheTopAndNeverBelowAMovableBlock) {
+    uint16_t a = Block(64, kText | kMemMovable, 1);
+    uint16_t b = Block(64, kText | kMemMovable, 2);
+    uint16_t top = mm.Alloc(kText, 32);
+    const uint8_t* areaEnd = mm.AreaStart() + mm.AreaSize();
+    EXPECT_EQ(areaEnd - 32, Desc(top).data);
+    // A hole in the locked zone: the next locked block that fits goes there, from its top.
+    uint16_t high = mm.Alloc(kText, 96);
+    uint16_t low = mm.Alloc(kText, 16);
+    mm.Free(high);
+    uint16_t inHole = mm.Alloc(kText, 80);
+    EXPECT_EQ(areaEnd - 32 - 80, Desc(inHole).data);
+    uint16_t exact = mm.Alloc(kText, 16);
+    EXPECT_EQ(areaEnd - 32 - 96, Desc(exact).data);
+    Check();
+    // The movable zone filled up to the locked zone, then a hole below a movable block.
+    uint32_t rest = Desc(mm.FreeListFirst()).size;
+    for (uint16_t f = mm.FreeListFirst(); f != 0; f = Desc(f).statusNext)
+        if (Desc(f).flags & kMemMovable)
+            rest = Desc(f).size;
+    uint16_t filler = Block(rest, kText | kMemMovable, 3);
+    (void)filler;
+    uint8_t* bAt = Desc(b).data;
+    mm.Free(a);
+    Check();
+    uint16_t locked = mm.Alloc(kText, 40);
+    // Not in a's hole: b moved down over it and the block lies just below the locked zone.
+    EXPECT_NE(bAt, Desc(b).data);
+    EXPECT_TRUE(Holds(b, 2));
+    EXPECT_EQ(Desc(low).data - 48, Desc(locked).data);
+    Check();
+}
+
+// Compaction lifts a small hole over the movable blocks up to the locked zone, where
+// nothing joins it: the hole keeps its size at its new address, and the next block of
+// that size is placed there.
+TEST_F(MemoryMgrTest, AHoleLiftedByCompactionIsFoundAtItsNewAddress) {
+    uint16_t a = Block(32, kText | kMemMovable, 1);
+    uint16_t b = Block(48, kText | kMemMovable, 2);
+    mm.Alloc(kText, Desc(mm.FreeListFirst()).size); // the locked zone takes all the rest
+    ASSERT_EQ(0, mm.FreeListFirst());
+    mm.Free(a);
+    ASSERT_EQ(32u, mm.Compact(MemoryMgr::kPurgeAll));
+    Check();
+    uint16_t f = mm.FreeListFirst();
+    EXPECT_EQ(Desc(b).data + 48, Desc(f).data);
+    EXPECT_TRUE(Holds(b, 2));
+    uint16_t c = mm.Alloc(kText | kMemMovable, 20);
+    EXPECT_EQ(Desc(b).data + 48, Desc(c).data);
+    Check();
+}
+
 TEST_F(MemoryMgrTest, FreeingThreeNeighboursInAnyOrderLeavesOneFreeBlock) {
     int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (auto& order : orders) {

@@ -1,5 +1,6 @@
 // The memory manager's set-up: the area, the descriptor table and the one free block.
 #include "MemoryMgr.h"
+#include "MemoryIndex.h"
 #include "MemoryMgrInternal.h"
 
 #include "Config.h"
@@ -77,6 +78,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mTable = reinterpret_cast<MemDescriptor*>(area);
     for (uint32_t i = 0; i < mCount; ++i)
         new (&mTable[i]) MemDescriptor();
+    RebuildIndex();
 
     // Descriptor 1 holds the table: 2000 descriptors of sizeof(MemDescriptor) bytes
     // (larger than a 32-bit build's 32 bytes, so the table takes more of the area).
@@ -85,6 +87,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     table.data = area;
     table.size = static_cast<uint32_t>(tableBytes);
     table.addrNext = table.addrPrev = 0;
+    mIndex->vacant.Clear(kTableHandle);
     mAddrFirst = mAddrLast = S(kTableHandle);
     mUsedFirst = mUsedLast = S(kTableHandle);
 
@@ -94,7 +97,23 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     rest.flags = kFreeFlags | kMemMovable;
     rest.data = area + tableBytes;
     rest.size = mAreaSize - static_cast<uint32_t>(tableBytes);
-    FreeListInsertBefore(f, 0);
     AddrInsertAfter(f, kTableHandle);
+    FreeBlockAdd(f, 0);
     std::memset(rest.data, 0x5F, rest.size);
+}
+
+void MemoryMgr::RebuildIndex() {
+    if (mIndex == nullptr)
+        mIndex = std::make_unique<MemoryIndex>();
+    MemoryIndex& index = *mIndex;
+    index.Reset(mCount, mAreaSize / kUnit);
+    for (uint32_t i = 0; i < mCount; ++i)
+        if ((D(static_cast<int>(i)).flags & kMemVacant) != 0)
+            index.vacant.Set(i);
+    for (int i = mFreeFirst; i != 0; i = D(i).statusNext)
+        index.Add(mTable, mAreaStart, i);
+}
+
+int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
+    return mIndex->After(mAreaStart, data);
 }

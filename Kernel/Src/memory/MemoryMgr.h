@@ -21,6 +21,7 @@
 #include "SaveSection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // Memory types: the low byte of a block's flags. Codes 0 to 27 are the resource types.
@@ -117,6 +118,8 @@ constexpr uint32_t kMemPadMask = 0x0F000000;
 constexpr uint32_t kMemPadShift = 24;
 // A released descriptor: vacant, free, purgeable, type Free.
 constexpr uint32_t kMemReleased = 0x20C71;
+
+class MemoryIndex;
 
 // An object told when a block it owns is freed or purged.
 class MemoryOwner {
@@ -336,8 +339,15 @@ private:
     void ListInsertBefore(int i, int before, int16_t& first, int16_t& last);
     template <LinkField Next, LinkField Prev> void ListUnlink(int i, int16_t& first, int16_t& last);
     void StatusUnlink(int i, int16_t& first, int16_t& last);
-    void FreeListInsertBefore(int i, int before);
-    void FreeListRemove(int i);
+    // A free block enters or leaves the free list and the free-block indexes; Changed
+    // follows a change of its size or address.
+    void FreeBlockAdd(int i, int before);
+    void FreeBlockRemove(int i);
+    void FreeBlockChanged(int i);
+    // Sets up the indexes for the table as it stands.
+    void RebuildIndex();
+    // The first free block above the address.
+    int FreeBlockAfter(const uint8_t* data) const;
     void UsedListPushFront(int i);
     void UsedListRemove(int i);
     void AddrInsertBefore(int i, int before);
@@ -365,6 +375,8 @@ private:
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
     bool mMoveOnAlloc = false;
+    // Vacant descriptors and free blocks by size and by address (MemoryIndex.h).
+    std::unique_ptr<MemoryIndex> mIndex;
 
 private:
     SaveSectionEntry mSaveSection{SaveSection::Memory, this};

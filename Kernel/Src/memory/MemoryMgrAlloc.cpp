@@ -60,18 +60,20 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
         else
             mAddrLast = S(h);
         from.addrPrev = from.addrNext = -1;
-        FreeListRemove(f);
+        FreeBlockRemove(f);
         ReleaseDescriptor(f);
     } else if (movable) {
         // Cut from the low end of the free block.
         block.data = from.data;
         from.data += padded;
         from.size -= static_cast<uint32_t>(padded);
+        FreeBlockChanged(f);
         AddrInsertBefore(h, f);
     } else {
         // Cut from the high end.
         from.size -= static_cast<uint32_t>(padded);
         block.data = from.data + from.size;
+        FreeBlockChanged(f);
         AddrInsertAfter(h, f);
     }
     UsedListPushFront(h);
@@ -80,21 +82,21 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
     return h;
 }
 
-// From the top down, so that locked blocks stay out of the way of compaction.
+// From the top down, so that locked blocks stay out of the way of compaction: the highest
+// free block of the locked zone that holds padded; else, from the topmost free block of the
+// movable zone down while they hold padded, the first with no movable block above it. (The
+// free blocks of the locked zone lie above those of the movable zone.)
 int MemoryMgr::PlaceLocked(uint64_t padded) {
     if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
-    for (int i = mFreeLast; i != 0; i = D(i).statusPrev) {
-        bool movable = IsMovable(i);
-        if (D(i).size >= padded) {
-            if (!movable)
-                return i;
-            int above = D(i).addrNext;
-            if (above == 0 || !IsMovable(above))
-                return i; // the topmost free block of the movable zone
-        } else if (movable) {
-            break;
-        }
+    const FreeBlockTree& locked = mIndex->byAddress;
+    if (int i = locked.HighestFit(mTable, padded))
+        return i;
+    int top = locked.Empty() ? mFreeLast : D(locked.Lowest()).statusPrev;
+    for (int i = top; i != 0 && IsMovable(i) && D(i).size >= padded; i = D(i).statusPrev) {
+        int above = D(i).addrNext;
+        if (above == 0 || !IsMovable(above))
+            return i;
     }
     if (LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
@@ -148,27 +150,25 @@ int MemoryMgr::FreeIndex(int i) {
     b.lockCount = 0;
     b.fill = 0;
     b.front = 0;
-    // Into the free list in address order.
-    if (belowFree) {
-        FreeListInsertBefore(i, D(below).statusNext);
-    } else if (aboveFree) {
-        FreeListInsertBefore(i, above);
+    // The free neighbours are absorbed (sizes add, the lower address stays); the block
+    // takes their place in the free list, which is in address order.
+    int before;
+    if (aboveFree) {
+        before = D(above).statusNext;
+        b.size += D(above).size;
+        FreeBlockRemove(above);
+        ReleaseDescriptor(above);
+    } else if (belowFree) {
+        before = D(below).statusNext;
     } else {
-        int before = mFreeFirst;
-        while (before != 0 && D(before).data < b.data)
-            before = D(before).statusNext;
-        FreeListInsertBefore(i, before);
+        before = FreeBlockAfter(b.data);
     }
     if (belowFree) {
         b.data = D(below).data;
         b.size += D(below).size;
-        FreeListRemove(below);
+        FreeBlockRemove(below);
         ReleaseDescriptor(below);
     }
-    if (aboveFree) {
-        b.size += D(above).size;
-        FreeListRemove(above);
-        ReleaseDescriptor(above);
-    }
+    FreeBlockAdd(i, before);
     return i;
 }

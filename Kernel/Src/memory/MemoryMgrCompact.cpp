@@ -138,9 +138,10 @@ uint32_t MemoryMgr::Compact(uint32_t bytes) {
         int next = D(f).statusNext;
         if (next != 0 && D(next).data == D(f).data + D(f).size) {
             D(f).size += D(next).size;
-            FreeListRemove(next);
+            FreeBlockRemove(next);
             ReleaseDescriptor(next);
         }
+        FreeBlockChanged(f);
     }
     return mFreeFirst != 0 ? D(mFreeFirst).size : 0;
 }
@@ -177,6 +178,7 @@ void MemoryMgr::MoveAllMovable() {
             D(j).data += shift;
     }
     D(f).data = bottom;
+    FreeBlockChanged(f);
     AddrRemove(f);
     AddrInsertBefore(f, mAddrFirst);
 }

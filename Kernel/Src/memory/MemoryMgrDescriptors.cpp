@@ -1,5 +1,6 @@
 // The descriptor table: handle checks, moving a block to another descriptor, pinning and
 // growing the table; and the exchange of two blocks' places in the address list.
+#include "MemoryIndex.h"
 #include "MemoryMgr.h"
 #include "MemoryMgrInternal.h"
 
@@ -33,9 +34,11 @@ void MemoryMgr::CheckFixedNumber(uint16_t number) const {
 }
 
 void MemoryMgr::MoveDescriptor(int from, int to) {
+    bool isFree = IsFreeBlock(from);
+    if (isFree)
+        mIndex->Remove(mTable, from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
-    bool isFree = (t.flags & kMemFree) != 0;
     int16_t& first = isFree ? mFreeFirst : mUsedFirst;
     int16_t& last = isFree ? mFreeLast : mUsedLast;
     if (t.statusPrev != 0)
@@ -58,6 +61,8 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
     }
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
+    if (isFree)
+        mIndex->Add(mTable, mAreaStart, to);
 }
 
 uint32_t MemoryMgr::Pin(int i) {
@@ -80,9 +85,12 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
         return;
     mGrowing = true;
     uint32_t old = mCount;
+    mIndex->Resize(newCount);
     Realloc(kTableHandle, newCount * static_cast<uint32_t>(sizeof(MemDescriptor)));
-    for (uint32_t i = old; i < newCount; ++i)
+    for (uint32_t i = old; i < newCount; ++i) {
         new (&mTable[i]) MemDescriptor();
+        mIndex->vacant.Set(i);
+    }
     mCount = newCount;
     mGrowing = false;
     // Taking the new table's block may have come near the old end: that is far now.

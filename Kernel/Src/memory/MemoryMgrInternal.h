@@ -3,6 +3,7 @@
 // the memory manager's sources.
 #pragma once
 
+#include "MemoryIndex.h"
 #include "MemoryMgr.h"
 
 #include <cstdint>
@@ -78,9 +79,12 @@ inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
         last = d.*Prev;
 }
 
-inline void MemoryMgr::FreeListInsertBefore(int i, int before) {
+// A free block enters the free list before the free block before (0: at the end), which
+// must be its successor in address order, and the free-block indexes.
+inline void MemoryMgr::FreeBlockAdd(int i, int before) {
     ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
                                                                              mFreeLast);
+    mIndex->Add(mTable, mAreaStart, i);
 }
 
 inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
@@ -98,8 +102,13 @@ inline void MemoryMgr::AddrRemove(int i) {
     D(i).addrNext = D(i).addrPrev = -1;
 }
 
-inline void MemoryMgr::FreeListRemove(int i) {
+inline void MemoryMgr::FreeBlockRemove(int i) {
+    mIndex->Remove(mTable, i);
     StatusUnlink(i, mFreeFirst, mFreeLast);
+}
+
+inline void MemoryMgr::FreeBlockChanged(int i) {
+    mIndex->Changed(mTable, mAreaStart, i);
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
@@ -126,10 +135,8 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
     if (fixedNumber != 0) {
         CheckFixedNumber(fixedNumber);
     } else {
-        i = mSearchStart;
-        while (i < static_cast<int>(mCount) && (D(i).flags & kMemVacant) == 0)
-            ++i;
-        if (i >= static_cast<int>(mCount)) [[unlikely]]
+        i = mIndex->vacant.FindFrom(mSearchStart);
+        if (i < 0) [[unlikely]]
             OutOfHandles();
         if (i >= static_cast<int>(mCount) - 3)
             mGrowPending = true;
@@ -138,6 +145,7 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
     // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
     D(i).flags &= ~kMemVacant;
     D(i).addrNext = D(i).addrPrev = -1;
+    mIndex->vacant.Clear(static_cast<uint32_t>(i));
     return i;
 }
 
@@ -145,6 +153,7 @@ inline void MemoryMgr::ReleaseDescriptor(int i) {
     if (D(i).addrNext != -1 || D(i).addrPrev != -1)
         AddrRemove(i);
     D(i) = MemDescriptor();
+    mIndex->vacant.Set(static_cast<uint32_t>(i));
     if (i >= kFirstSearched && i < mSearchStart)
         mSearchStart = static_cast<uint16_t>(i);
 }
@@ -155,19 +164,10 @@ inline void MemoryMgr::SetPad(int i, uint32_t requested) {
     d.flags = (d.flags & ~kMemPadMask) | (pad << kMemPadShift);
 }
 
-// Best fit over the free blocks of the movable zone.
+// Best fit over the free blocks of the movable zone: the least size that holds padded,
+// the lowest address among equals.
 inline int MemoryMgr::PlaceMovable(uint64_t padded) {
-    int best = 0;
-    uint64_t bestExcess = UINT64_MAX;
-    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
-        uint64_t size = D(i).size;
-        if (size == padded)
-            return i;
-        if (size > padded && size - padded < bestExcess) {
-            best = i;
-            bestExcess = size - padded;
-        }
-    }
+    int best = mIndex->LeastFit(mTable, padded);
     if (best != 0)
         return best;
     int y = LowMemory(static_cast<uint32_t>(padded));

@@ -82,8 +82,10 @@ void* MemoryMgr::Realloc(uint16_t handle, uint32_t newSize) {
             D(above).data += grow;
             D(above).size -= grow;
             if (D(above).size == 0) {
-                FreeListRemove(above);
+                FreeBlockRemove(above);
                 ReleaseDescriptor(above);
+            } else {
+                FreeBlockChanged(above);
             }
             D(handle).size += grow;
         } else {

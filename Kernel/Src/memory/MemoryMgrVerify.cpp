@@ -1,4 +1,5 @@
 // The check of every invariant of the area and the lists.
+#include "MemoryIndex.h"
 #include "MemoryMgr.h"
 #include "MemoryMgrInternal.h"
 
@@ -99,5 +100,16 @@ bool MemoryMgr::Verify(std::string* problem) const {
     }
     if (described != blocks)
         return fail("a taken descriptor describes no block");
+    // The indexes: the vacant bits follow the flags; every free block is indexed by its
+    // start, and by its size or address as its zone and size say.
+    for (uint32_t i = 0; i < mCount; ++i)
+        if (mIndex->vacant.Test(i) != ((D(static_cast<int>(i)).flags & kMemVacant) != 0))
+            return fail(ZilFormatArgs("vacant bit of descriptor %u is wrong", i));
+    if (mIndex->vacant.FindFrom(mCount) >= 0)
+        return fail("vacant bit set beyond the table");
+    std::string why;
+    int indexed = mIndex->Check(mTable, mAreaStart, mFreeFirst, &why);
+    if (indexed < 0)
+        return fail(why);
     return true;
 }

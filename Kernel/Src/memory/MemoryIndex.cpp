@@ -1,0 +1,360 @@
+// The vacant-descriptor bitmap, the free-start bitmap, the size bins and the free-block
+// trees of the memory manager.
+#include "MemoryIndex.h"
+
+#include "ZilFormat.h"
+
+#include <algorithm>
+
+void DescriptorBitmap::ClearAll() {
+    std::fill(std::begin(mWords), std::end(mWords), 0);
+    std::fill(std::begin(mSummary), std::end(mSummary), 0);
+}
+
+int DescriptorBitmap::FindAfterWord(uint32_t w) const {
+    uint32_t next = w + 1;
+    for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
+        uint64_t bits = mSummary[s];
+        if (s == next >> 6)
+            bits &= ~uint64_t{0} << (next & 63);
+        if (bits != 0) {
+            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+            return static_cast<int>((word << 6) |
+                                    static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
+        }
+    }
+    return -1;
+}
+
+void FreeBlockTree::ClearAll() {
+    std::fill(mNode.begin(), mNode.end(), Node());
+    mRoot = 0;
+}
+
+// Turns x and its parent round so that x takes the parent's place.
+void FreeBlockTree::RotateUp(const MemDescriptor* t, int x) {
+    Node& nx = mNode[x];
+    int p = nx.parent;
+    Node& np = mNode[p];
+    int g = np.parent;
+    if (np.left == x) {
+        np.left = nx.right;
+        if (nx.right != 0)
+            mNode[nx.right].parent = static_cast<int16_t>(p);
+        nx.right = static_cast<int16_t>(p);
+    } else {
+        np.right = nx.left;
+        if (nx.left != 0)
+            mNode[nx.left].parent = static_cast<int16_t>(p);
+        nx.left = static_cast<int16_t>(p);
+    }
+    np.parent = static_cast<int16_t>(x);
+    nx.parent = static_cast<int16_t>(g);
+    if (g == 0)
+        mRoot = x;
+    else if (mNode[g].left == p)
+        mNode[g].left = static_cast<int16_t>(x);
+    else
+        mNode[g].right = static_cast<int16_t>(x);
+    if (!mBySize) {
+        np.largest = Largest(t, p);
+        nx.largest = Largest(t, x);
+    }
+}
+
+void FreeBlockTree::FixLargest(const MemDescriptor* t, int i) {
+    for (int q = i; q != 0; q = mNode[q].parent) {
+        uint32_t m = Largest(t, q);
+        if (m == mNode[q].largest && q != i)
+            break;
+        mNode[q].largest = m;
+    }
+}
+
+void FreeBlockTree::Insert(const MemDescriptor* t, int i) {
+    Node& n = mNode[i];
+    n = Node();
+    n.largest = t[i].size;
+    if (mRoot == 0) {
+        mRoot = i;
+        return;
+    }
+    int p = mRoot;
+    for (;;) {
+        int16_t& child = Less(t, i, p) ? mNode[p].left : mNode[p].right;
+        if (child == 0) {
+            child = static_cast<int16_t>(i);
+            break;
+        }
+        p = child;
+    }
+    n.parent = static_cast<int16_t>(p);
+    if (!mBySize) {
+        for (int q = p; q != 0 && mNode[q].largest < n.largest; q = mNode[q].parent)
+            mNode[q].largest = n.largest;
+    }
+    uint32_t prio = Priority(i);
+    while (n.parent != 0 && prio > Priority(n.parent))
+        RotateUp(t, i);
+}
+
+void FreeBlockTree::Erase(const MemDescriptor* t, int i) {
+    Node& n = mNode[i];
+    // Turned down until it has one child at most, then spliced out.
+    while (n.left != 0 && n.right != 0)
+        RotateUp(t, Priority(n.left) > Priority(n.right) ? n.left : n.right);
+    int child = n.left != 0 ? n.left : n.right;
+    int p = n.parent;
+    if (child != 0)
+        mNode[child].parent = static_cast<int16_t>(p);
+    if (p == 0)
+        mRoot = child;
+    else if (mNode[p].left == i)
+        mNode[p].left = static_cast<int16_t>(child);
+    else
+        mNode[p].right = static_cast<int16_t>(child);
+    n = Node();
+    if (!mBySize && p != 0)
+        FixLargest(t, p);
+}
+
+int FreeBlockTree::Predecessor(int i) const {
+    if (int q = mNode[i].left) {
+        while (mNode[q].right != 0)
+            q = mNode[q].right;
+        return q;
+    }
+    int q = i;
+    int p = mNode[q].parent;
+    while (p != 0 && mNode[p].left == q) {
+        q = p;
+        p = mNode[p].parent;
+    }
+    return p;
+}
+
+int FreeBlockTree::Successor(int i) const {
+    if (int q = mNode[i].right) {
+        while (mNode[q].left != 0)
+            q = mNode[q].left;
+        return q;
+    }
+    int q = i;
+    int p = mNode[q].parent;
+    while (p != 0 && mNode[p].right == q) {
+        q = p;
+        p = mNode[p].parent;
+    }
+    return p;
+}
+
+void FreeBlockTree::Changed(const MemDescriptor* t, int i) {
+    if (!mBySize) {
+        FixLargest(t, i); // the address order among free blocks holds
+        return;
+    }
+    int before = Predecessor(i);
+    int after = Successor(i);
+    if ((before == 0 || Less(t, before, i)) && (after == 0 || Less(t, i, after)))
+        return;
+    Erase(t, i);
+    Insert(t, i);
+}
+
+int FreeBlockTree::HighestFit(const MemDescriptor* t, uint64_t size) const {
+    int q = mRoot;
+    if (q == 0 || mNode[q].largest < size)
+        return 0;
+    for (;;) {
+        const Node& n = mNode[q];
+        if (n.right != 0 && mNode[n.right].largest >= size)
+            q = n.right;
+        else if (t[q].size >= size)
+            return q;
+        else
+            q = n.left;
+    }
+}
+
+int FreeBlockTree::CheckSubtree(const MemDescriptor* t, int i, int parent, int& previous,
+                                std::string* problem) const {
+    if (i == 0)
+        return 0;
+    const Node& n = mNode[i];
+    if (n.parent != parent || (parent != 0 && Priority(i) > Priority(parent))) {
+        *problem = ZilFormatArgs("free-block tree links wrong at %d", i);
+        return -1;
+    }
+    int left = CheckSubtree(t, n.left, i, previous, problem);
+    if (left < 0)
+        return -1;
+    if (previous != 0 && !Less(t, previous, i)) {
+        *problem = ZilFormatArgs("free-block tree out of order at %d", i);
+        return -1;
+    }
+    previous = i;
+    int right = CheckSubtree(t, n.right, i, previous, problem);
+    if (right < 0)
+        return -1;
+    if (!mBySize && n.largest != Largest(t, i)) {
+        *problem = ZilFormatArgs("free-block tree's largest size wrong at %d", i);
+        return -1;
+    }
+    return left + right + 1;
+}
+
+int FreeBlockTree::Check(const MemDescriptor* t, std::string* problem) const {
+    int previous = 0;
+    return CheckSubtree(t, mRoot, 0, previous, problem);
+}
+
+void FreeStartBitmap::Reset(uint32_t units) {
+    uint32_t words = (units + 63) / 64;
+    mWords.assign(words, 0);
+    mSummary.assign((words + 63) / 64, 0);
+    mOwner.assign(units, 0);
+}
+
+int FreeStartBitmap::AfterWord(uint32_t w) const {
+    uint32_t next = w + 1;
+    for (uint32_t s = next >> 6; s < mSummary.size(); ++s) {
+        uint64_t bits = mSummary[s];
+        if (s == next >> 6)
+            bits &= ~uint64_t{0} << (next & 63);
+        if (bits != 0) {
+            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+            return mOwner[(word << 6) | static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+        }
+    }
+    return 0;
+}
+
+uint32_t FreeStartBitmap::Count() const {
+    uint32_t n = 0;
+    for (size_t w = 0; w < mWords.size(); ++w) {
+        n += static_cast<uint32_t>(__builtin_popcountll(mWords[w]));
+        bool summary = (mSummary[w >> 6] >> (w & 63)) & 1;
+        if (summary != (mWords[w] != 0))
+            return UINT32_MAX;
+    }
+    return n;
+}
+
+void SizeBins::ClearAll() {
+    for (std::vector<uint64_t>& h : mHeap)
+        h.clear();
+    mMask = 0;
+}
+
+void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+    uint64_t e = h[at];
+    size_t n = h.size();
+    for (;;) {
+        size_t child = 2 * at + 1;
+        if (child >= n)
+            break;
+        if (child + 1 < n && h[child + 1] < h[child])
+            ++child;
+        if (h[child] >= e)
+            break;
+        h[at] = h[child];
+        pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+        at = child;
+    }
+    h[at] = e;
+    pos[Descriptor(e)] = static_cast<int32_t>(at);
+}
+
+int SizeBins::Check(const std::vector<int32_t>& pos, std::string* problem) const {
+    int n = 0;
+    for (uint32_t b = 0; b < kBins; ++b) {
+        const std::vector<uint64_t>& h = mHeap[b];
+        if (((mMask >> b) & 1) != (h.empty() ? 0u : 1u)) {
+            *problem = ZilFormatArgs("size bin %u is marked wrongly", b);
+            return -1;
+        }
+        for (size_t at = 0; at < h.size(); ++at) {
+            if (pos[Descriptor(h[at])] != static_cast<int32_t>(at) ||
+                (at > 0 && h[(at - 1) / 2] > h[at])) {
+                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(h[at]));
+                return -1;
+            }
+        }
+        n += static_cast<int>(h.size());
+    }
+    return n;
+}
+
+void MemoryIndex::Reset(uint32_t count, uint32_t units) {
+    vacant.ClearAll();
+    starts.Reset(units);
+    bins.ClearAll();
+    mSlot.assign(count, Slot());
+    mPos.assign(count, 0);
+    bySize.Resize(count);
+    byAddress.Resize(count);
+    bySize.ClearAll();
+    byAddress.ClearAll();
+}
+
+void MemoryIndex::Resize(uint32_t count) {
+    mSlot.resize(count);
+    mPos.resize(count);
+    bySize.Resize(count);
+    byAddress.Resize(count);
+}
+
+void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
+    if ((t[i].flags & kMemMovable) != 0) {
+        mSlot[i].place = kSizeTree;
+        bySize.Insert(t, i);
+    } else {
+        mSlot[i].place = kAddressTree;
+        byAddress.Insert(t, i);
+    }
+}
+
+void MemoryIndex::RemoveFromTree(const MemDescriptor* t, int i) {
+    if (mSlot[i].place == kSizeTree)
+        bySize.Erase(t, i);
+    else
+        byAddress.Erase(t, i);
+}
+
+int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
+                       std::string* problem) const {
+    uint32_t blocks = 0, inBins = 0, inSize = 0, inAddress = 0;
+    for (int i = freeFirst; i != 0; i = t[i].statusNext) {
+        const MemDescriptor& d = t[i];
+        const Slot& s = mSlot[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        bool movable = (d.flags & kMemMovable) != 0;
+        Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
+        if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
+            s.place != expected ||
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mPos)))) {
+            *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
+            return -1;
+        }
+        ++blocks;
+        inBins += expected == kBin ? 1 : 0;
+        inSize += expected == kSizeTree ? 1 : 0;
+        inAddress += expected == kAddressTree ? 1 : 0;
+    }
+    if (starts.Count() != blocks) {
+        *problem = "the free-start bitmap does not hold exactly the free blocks";
+        return -1;
+    }
+    int nBins = bins.Check(mPos, problem);
+    int nSize = nBins < 0 ? -1 : bySize.Check(t, problem);
+    int nAddress = nSize < 0 ? -1 : byAddress.Check(t, problem);
+    if (nAddress < 0)
+        return -1;
+    if (static_cast<uint32_t>(nBins) != inBins || static_cast<uint32_t>(nSize) != inSize ||
+        static_cast<uint32_t>(nAddress) != inAddress) {
+        *problem = "the free-block indexes do not hold exactly the free blocks";
+        return -1;
+    }
+    return static_cast<int>(blocks);
+}

@@ -1,0 +1,355 @@
+// The memory manager's indexes over its descriptor table, kept beside the table so that
+// no operation walks it:
+//   - DescriptorBitmap: which descriptors are vacant (two levels of 64-bit words), so the
+//     lowest vacant one from a start is found with a few word scans;
+//   - FreeStartBitmap: one bit per unit of the area, set where a free block starts, and the
+//     descriptor of each such block, so the free block after an address (a freed block's
+//     place in the address-ordered free list) is found with a few word scans;
+//   - SizeBins: the small free blocks of the movable zone by exact size in units, each size
+//     a heap ordered by address, with a bitmap of the sizes that hold any;
+//   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities are a hash of
+//     the descriptor number), ordered by (size, address) for the large free blocks of the
+//     movable zone or by address, with the largest size of each subtree, for the free
+//     blocks of the locked zone (the top-down locked placement).
+// All hold descriptor numbers; descriptor 0 never describes a block and is "none".
+#pragma once
+
+#include "MemoryMgr.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DescriptorBitmap {
+public:
+    static constexpr uint32_t kWords = (MemoryMgr::kMaxDescriptors + 63) / 64;
+
+    void ClearAll();
+    void Set(uint32_t i) {
+        mWords[i >> 6] |= uint64_t{1} << (i & 63);
+        mSummary[i >> 12] |= uint64_t{1} << ((i >> 6) & 63);
+    }
+    void Clear(uint32_t i) {
+        uint64_t& w = mWords[i >> 6];
+        w &= ~(uint64_t{1} << (i & 63));
+        if (w == 0)
+            mSummary[i >> 12] &= ~(uint64_t{1} << ((i >> 6) & 63));
+    }
+    bool Test(uint32_t i) const { return (mWords[i >> 6] >> (i & 63)) & 1; }
+    // The lowest set bit at or above from, or -1.
+    int FindFrom(uint32_t from) const {
+        uint32_t w = from >> 6;
+        if (w >= kWords)
+            return -1;
+        uint64_t bits = mWords[w] & (~uint64_t{0} << (from & 63));
+        if (bits != 0)
+            return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+        return FindAfterWord(w);
+    }
+
+private:
+    int FindAfterWord(uint32_t w) const;
+
+    uint64_t mWords[kWords] = {};
+    uint64_t mSummary[(kWords + 63) / 64] = {}; // bit w: word w has a set bit
+};
+
+class FreeBlockTree {
+public:
+    enum class Order { BySize, ByAddress };
+    explicit FreeBlockTree(Order order) : mBySize(order == Order::BySize) {}
+
+    // Room for descriptors below count.
+    void Resize(uint32_t count) { mNode.resize(count); }
+    void ClearAll();
+    bool Empty() const { return mRoot == 0; }
+    bool Contains(int i) const { return mRoot == i || mNode[i].parent != 0; }
+    void Insert(const MemDescriptor* table, int i);
+    void Erase(const MemDescriptor* table, int i);
+    // After the block's size or address changed (its address keeps its place among the
+    // free blocks): the tree is put in order again.
+    void Changed(const MemDescriptor* table, int i);
+
+    // By size: the block of the least size at least size, the lowest address among equals.
+    int LeastFit(const MemDescriptor* table, uint64_t size) const {
+        int best = 0;
+        for (int q = mRoot; q != 0;) {
+            if (table[q].size >= size) {
+                best = q;
+                q = mNode[q].left;
+            } else {
+                q = mNode[q].right;
+            }
+        }
+        return best;
+    }
+    // The first block in the tree's order, or 0.
+    int Lowest() const {
+        int q = mRoot;
+        while (q != 0 && mNode[q].left != 0)
+            q = mNode[q].left;
+        return q;
+    }
+    // By address: the highest block of at least size bytes.
+    int HighestFit(const MemDescriptor* table, uint64_t size) const;
+
+    // Checks the order, the links and the subtree sizes; gives the number of blocks, or
+    // -1 with the problem.
+    int Check(const MemDescriptor* table, std::string* problem) const;
+
+private:
+    struct Node {
+        int16_t left = 0;
+        int16_t right = 0;
+        int16_t parent = 0;
+        uint32_t largest = 0; // by address: the largest size in the subtree
+    };
+
+    static uint32_t Priority(int i) { return static_cast<uint32_t>(i) * 2654435761u; }
+    bool Less(const MemDescriptor* t, int a, int b) const {
+        if (mBySize && t[a].size != t[b].size)
+            return t[a].size < t[b].size;
+        return t[a].data < t[b].data;
+    }
+    uint32_t Largest(const MemDescriptor* t, int i) const {
+        uint32_t m = t[i].size;
+        const Node& n = mNode[i];
+        if (n.left != 0 && mNode[n.left].largest > m)
+            m = mNode[n.left].largest;
+        if (n.right != 0 && mNode[n.right].largest > m)
+            m = mNode[n.right].largest;
+        return m;
+    }
+    void RotateUp(const MemDescriptor* t, int x);
+    // By address: the largest sizes from i up to the root.
+    void FixLargest(const MemDescriptor* t, int i);
+    int Predecessor(int i) const;
+    int Successor(int i) const;
+    int CheckSubtree(const MemDescriptor* t, int i, int parent, int& previous,
+                     std::string* problem) const;
+
+    std::vector<Node> mNode;
+    int mRoot = 0;
+    bool mBySize;
+};
+
+class FreeStartBitmap {
+public:
+    // Room for an area of units units, every bit clear.
+    void Reset(uint32_t units);
+    void Set(uint32_t unit, int i) {
+        mWords[unit >> 6] |= uint64_t{1} << (unit & 63);
+        mSummary[unit >> 12] |= uint64_t{1} << ((unit >> 6) & 63);
+        mOwner[unit] = static_cast<int16_t>(i);
+    }
+    void Clear(uint32_t unit) {
+        uint64_t& w = mWords[unit >> 6];
+        w &= ~(uint64_t{1} << (unit & 63));
+        if (w == 0)
+            mSummary[unit >> 12] &= ~(uint64_t{1} << ((unit >> 6) & 63));
+    }
+    bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
+    int Owner(uint32_t unit) const { return mOwner[unit]; }
+    // The descriptor of the first free block starting above unit, or 0.
+    int After(uint32_t unit) const {
+        uint32_t next = unit + 1;
+        uint32_t w = next >> 6;
+        if (w >= mWords.size())
+            return 0;
+        uint64_t bits = mWords[w] & (~uint64_t{0} << (next & 63));
+        if (bits != 0)
+            return mOwner[(w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits))];
+        return AfterWord(w);
+    }
+    // The number of set bits.
+    uint32_t Count() const;
+
+private:
+    int AfterWord(uint32_t w) const;
+
+    std::vector<uint64_t> mWords;
+    std::vector<uint64_t> mSummary; // bit w: word w has a set bit
+    std::vector<int16_t> mOwner;    // by unit: the descriptor of the free block starting there
+};
+
+class SizeBins {
+public:
+    static constexpr uint32_t kBins = 64; // sizes 1 to 63 units; bin 0 stays empty
+
+    void ClearAll();
+    // Bin of the block i whose key (start unit) is key.
+    void Insert(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        h.push_back(Entry(key, i));
+        if (h.size() == 1)
+            mMask |= uint64_t{1} << bin;
+        SiftUp(h, h.size() - 1, pos);
+    }
+    void Erase(uint32_t bin, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        uint64_t last = h.back();
+        h.pop_back();
+        if (at < h.size()) {
+            h[at] = last;
+            pos[Descriptor(last)] = static_cast<int32_t>(at);
+            if (!SiftUp(h, at, pos))
+                SiftDown(h, at, pos);
+        } else if (h.empty()) {
+            mMask &= ~(uint64_t{1} << bin);
+        }
+    }
+    // The block's key changed, its bin did not.
+    void Rekey(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
+        std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        h[at] = Entry(key, i);
+        if (!SiftUp(h, at, pos))
+            SiftDown(h, at, pos);
+    }
+    // The lowest block of the least bin from bin up, or 0.
+    int LeastFrom(uint32_t bin) const {
+        uint64_t bins = mMask & (~uint64_t{0} << bin);
+        if (bins == 0)
+            return 0;
+        return Descriptor(mHeap[__builtin_ctzll(bins)].front());
+    }
+    // Whether block i is in the bin under the key.
+    bool Holds(uint32_t bin, uint32_t key, int i, const std::vector<int32_t>& pos) const {
+        const std::vector<uint64_t>& h = mHeap[bin];
+        size_t at = static_cast<size_t>(pos[i]);
+        return at < h.size() && h[at] == Entry(key, i);
+    }
+    // Checks each heap's order and positions; gives the number of blocks, or -1.
+    int Check(const std::vector<int32_t>& pos, std::string* problem) const;
+
+private:
+    static uint64_t Entry(uint32_t key, int i) {
+        return uint64_t{key} << 16 | static_cast<uint16_t>(i);
+    }
+    static int Descriptor(uint64_t e) { return static_cast<int>(e & 0xFFFF); }
+    // Both give whether the entry moved.
+    static bool SiftUp(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+        uint64_t e = h[at];
+        size_t start = at;
+        while (at > 0) {
+            size_t parent = (at - 1) / 2;
+            if (h[parent] <= e)
+                break;
+            h[at] = h[parent];
+            pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+            at = parent;
+        }
+        h[at] = e;
+        pos[Descriptor(e)] = static_cast<int32_t>(at);
+        return at != start;
+    }
+    static void SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos);
+
+    uint64_t mMask = 0; // bit b: bin b holds a block
+    std::vector<uint64_t> mHeap[kBins];
+};
+
+// The indexes of one manager. Every free block has its start in the start bitmap; a free
+// block of the movable zone is in a size bin when it is small, else in the size tree; one
+// of the locked zone is in the address tree.
+class MemoryIndex {
+public:
+    enum Place : uint8_t { kNone, kBin, kSizeTree, kAddressTree };
+
+    // Room for descriptors below count and an area of units units, every index empty.
+    void Reset(uint32_t count, uint32_t units);
+    // Room for descriptors below count.
+    void Resize(uint32_t count);
+
+    void Add(const MemDescriptor* t, const uint8_t* area, int i) {
+        const MemDescriptor& d = t[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        Slot& s = mSlot[i];
+        s.unit = unit;
+        starts.Set(unit, i);
+        if ((d.flags & kMemMovable) != 0 && units < SizeBins::kBins) {
+            s.place = kBin;
+            s.bin = static_cast<uint8_t>(units);
+            bins.Insert(units, unit, i, mPos);
+        } else {
+            AddToTree(t, i);
+        }
+    }
+    void Remove(const MemDescriptor* t, int i) {
+        Slot& s = mSlot[i];
+        starts.Clear(s.unit);
+        if (s.place == kBin)
+            bins.Erase(s.bin, i, mPos);
+        else
+            RemoveFromTree(t, i);
+        s.place = kNone;
+    }
+    // After the block's size or address changed (its address keeps its place among the
+    // free blocks).
+    void Changed(const MemDescriptor* t, const uint8_t* area, int i) {
+        const MemDescriptor& d = t[i];
+        Slot& s = mSlot[i];
+        uint32_t unit = Unit(area, d.data);
+        uint32_t units = d.size / MemoryMgr::kUnit;
+        bool movable = (d.flags & kMemMovable) != 0;
+        Place place = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
+        if (place != s.place || (place == kBin && units != s.bin)) {
+            Remove(t, i);
+            Add(t, area, i);
+            return;
+        }
+        if (unit != s.unit) {
+            starts.Clear(s.unit);
+            starts.Set(unit, i);
+            s.unit = unit;
+            if (place == kBin)
+                bins.Rekey(units, unit, i, mPos);
+        }
+        if (place == kSizeTree)
+            bySize.Changed(t, i);
+        else if (place == kAddressTree)
+            byAddress.Changed(t, i);
+    }
+    // Best fit over the free blocks of the movable zone: the least size of at least
+    // padded bytes, the lowest address among equals.
+    int LeastFit(const MemDescriptor* t, uint64_t padded) const {
+        uint64_t units = padded / MemoryMgr::kUnit;
+        if (units < SizeBins::kBins)
+            if (int i = bins.LeastFrom(static_cast<uint32_t>(units)))
+                return i;
+        return bySize.LeastFit(t, padded);
+    }
+    // The first free block above the address.
+    int After(const uint8_t* area, const uint8_t* data) const {
+        return starts.After(Unit(area, data));
+    }
+    Place PlaceOf(int i) const { return static_cast<Place>(mSlot[i].place); }
+
+    // Checks every free block's entries and each structure's order; gives the number of
+    // indexed blocks, or -1 with the problem.
+    int Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
+              std::string* problem) const;
+
+    DescriptorBitmap vacant;
+    FreeStartBitmap starts;
+    SizeBins bins;
+    FreeBlockTree bySize{FreeBlockTree::Order::BySize};       // large free blocks, movable zone
+    FreeBlockTree byAddress{FreeBlockTree::Order::ByAddress}; // free blocks of the locked zone
+
+private:
+    struct Slot {
+        uint32_t unit = 0; // the start it is indexed under
+        uint8_t place = kNone;
+        uint8_t bin = 0;
+    };
+    static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
+        return static_cast<uint32_t>(static_cast<size_t>(data - area) / MemoryMgr::kUnit);
+    }
+    void AddToTree(const MemDescriptor* t, int i);
+    void RemoveFromTree(const MemDescriptor* t, int i);
+
+    std::vector<Slot> mSlot;
+    std::vector<int32_t> mPos; // by descriptor: its place in its size bin's heap
+};
