@@ -22,7 +22,10 @@ protected:
         ResVolumeWriter set0;
         set0.Add(kResView, 10, std::string(300, 'v'));
         set0.Add(kResMsg, kModule,
-                 MessageWriter().Text(1, 2, 0, 1, "Hello there.", 3).Text(1, 2, 0, 2, "Bye.", 4).Bytes());
+                 MessageWriter()
+                     .Text(1, 2, 0, 1, "Hello there.", 3)
+                     .Text(1, 2, 0, 2, "Bye.", 4)
+                     .Bytes());
         install.WriteVolumeSet(0, set0);
         install.Start();
     }
