@@ -56,6 +56,13 @@ BOOL CompatMoveFileA(LPCSTR source, LPCSTR target) {
     return MoveFileA(from.c_str(), to.c_str());
 }
 
+BOOL CompatMoveFileExA(LPCSTR source, LPCSTR target, DWORD flags) {
+    std::string from, to;
+    if (!Translated(source, GENERIC_READ, from) || !Translated(target, GENERIC_WRITE, to))
+        return FALSE;
+    return MoveFileExA(from.c_str(), to.c_str(), flags);
+}
+
 BOOL CompatDeleteFileA(LPCSTR name) {
     std::string path;
     if (!Translated(name, GENERIC_WRITE, path))

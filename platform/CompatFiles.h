@@ -15,6 +15,7 @@ DWORD CompatGetFileAttributesA(LPCSTR name);
 // Source with read access, target with write access.
 BOOL CompatCopyFileA(LPCSTR source, LPCSTR target, BOOL failIfExists);
 BOOL CompatMoveFileA(LPCSTR source, LPCSTR target);
+BOOL CompatMoveFileExA(LPCSTR source, LPCSTR target, DWORD flags);
 // Write access.
 BOOL CompatDeleteFileA(LPCSTR name);
 // Never from the save or scratch folder, always by absolute path.

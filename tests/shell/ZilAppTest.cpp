@@ -7,6 +7,7 @@
 #include "FramePresentation.h"
 #include "GameWindowClass.h"
 #include "KernelErrorMgr.h"
+#include "KernelInterface.h"
 #include "Message.h"
 #include "RandomSeed.h"
 #include "ResourceFiles.h"
@@ -312,4 +313,28 @@ TEST(WinDllTable, FindsByNameAndFreeSlots) {
     EXPECT_EQ(gWinDllIndex, 4);
     for (WinDll& d : gWinDlls)
         d = WinDll{};
+}
+
+namespace {
+// Notes whether the service object already exists when the first manager is made.
+class ServiceCheckingApp : public NotedApp {
+public:
+    DiskErrorMgr* MakeDiskErrorMgr() override {
+        madeBeforeManagers = GetKernelInterface() != nullptr && gErrorMgr == nullptr;
+        return NotedApp::MakeDiskErrorMgr();
+    }
+    bool madeBeforeManagers = false;
+};
+} // namespace
+
+TEST_F(ZilAppTest, TheServiceObjectLivesFromTheFirstStepOfInitToTheLastOfTearDown) {
+    EXPECT_EQ(GetKernelInterface(), nullptr);
+    auto* app = new ServiceCheckingApp;
+    char* table[2] = {nullptr, nullptr};
+    app->Init(1, table);
+    EXPECT_TRUE(app->madeBeforeManagers);
+    ASSERT_NE(GetKernelInterface(), nullptr);
+    EXPECT_EQ(GetKernelInterface()->IsHiRes(), 1);
+    delete app;
+    EXPECT_EQ(GetKernelInterface(), nullptr);
 }

@@ -302,13 +302,19 @@ BOOL CopyFileA(LPCSTR source, LPCSTR target, BOOL failIfExists) {
 }
 
 BOOL MoveFileA(LPCSTR source, LPCSTR target) {
+    return MoveFileExA(source, target, 0);
+}
+
+BOOL MoveFileExA(LPCSTR source, LPCSTR target, DWORD flags) {
     std::string from, to;
     if (source == nullptr || target == nullptr)
         return Fail(ERROR_INVALID_PARAMETER);
     if (!HostResolvePath(source, from) || !HostResolvePath(target, to, HostPathUse::Create))
         return FALSE;
-    if (HostPathExists(to) && !SameFile(from, to))
+    const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+    if (!replace && HostPathExists(to) && !SameFile(from, to))
         return Fail(ERROR_ALREADY_EXISTS);
+    // rename replaces an existing target in one step.
     if (rename(from.c_str(), to.c_str()) == 0)
         return TRUE;
     if (errno != EXDEV)
@@ -316,7 +322,8 @@ BOOL MoveFileA(LPCSTR source, LPCSTR target) {
     // Another file system: a file is copied and the source removed.
     if (!CopyBytes(from, to)) {
         int e = errno;
-        unlink(to.c_str());
+        if (!replace)
+            unlink(to.c_str());
         errno = e;
         return FailErrno();
     }

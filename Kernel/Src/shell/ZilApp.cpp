@@ -7,6 +7,7 @@
 #include "KernelCelSource.h"
 #include "KernelErrorMgr.h"
 #include "KernelExit.h"
+#include "KernelInterface.h"
 #include "Palette.h"
 #include "RandomSeed.h"
 #include "ResVolume.h"
@@ -85,6 +86,7 @@ void ZilApp::Init(int count, char** table) {
     gSystemMouse = nullptr;
     gSaveGame = nullptr;
 
+    gKernelInterface = new ("Zil", 82) KernelInterface();
     gDiskErrorMgr = MakeDiskErrorMgr();
     gErrorMgr = MakeErrorMgr();
     if (gErrorMgr != nullptr)
@@ -180,6 +182,7 @@ void ZilApp::TearDown() {
     Destroy(gMemoryMgr);
     Destroy(gErrorMgr);
     Destroy(gDiskErrorMgr);
+    Destroy(gKernelInterface);
     FreeHeapAndDlls();
     if (gCurrent == this)
         gCurrent = nullptr;

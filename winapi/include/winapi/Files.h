@@ -79,6 +79,10 @@ int HostFileDescriptor(HANDLE file);
 BOOL DeleteFileA(LPCSTR name);
 BOOL CopyFileA(LPCSTR source, LPCSTR target, BOOL failIfExists);
 BOOL MoveFileA(LPCSTR source, LPCSTR target);
+// MOVEFILE_REPLACE_EXISTING: an existing target is replaced (in one step on one file
+// system); without it an existing target makes the move fail.
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+BOOL MoveFileExA(LPCSTR source, LPCSTR target, DWORD flags);
 DWORD GetFileAttributesA(LPCSTR name);
 BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES security);
 
