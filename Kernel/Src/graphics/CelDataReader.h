@@ -6,17 +6,16 @@
 #include "CelSource.h"
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 
 class CelDataReader {
 public:
     // kind names the data in reports ("View", "Picture", "Bitmap", "Font"); module is the
-    // source tag of the reports, with the line where the reader was made.
+    // source tag of the reports, with the line where the reader was made (the caller's
+    // line by default; both compilers fill it in at the call).
     CelDataReader(CelBytes bytes, const char* kind, int32_t number, const char* module = "Celobj",
-                  std::source_location where = std::source_location::current())
-        : mBytes(bytes), mKind(kind), mNumber(number), mModule(module),
-          mLine(static_cast<int>(where.line())) {}
+                  int line = __builtin_LINE())
+        : mBytes(bytes), mKind(kind), mNumber(number), mModule(module), mLine(line) {}
 
     uint8_t U8(uint64_t at, const char* what) const { return *Field(at, 1, what); }
     int8_t I8(uint64_t at, const char* what) const { return static_cast<int8_t>(U8(at, what)); }
