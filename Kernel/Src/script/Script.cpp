@@ -97,7 +97,7 @@ uint16_t LoadScript(uint16_t number) {
 
     std::vector<Relocation> relocations;
     for (const ScriptFixup& f : layout.fixups)
-        relocations.push_back({f.location, 0, 0});
+        relocations.push_back({f.target, 0, 0});
     std::vector<uint16_t> objects;
     uint32_t objectEntry = 0, textEntry = layout.objectCount;
     uint16_t code = 0;
@@ -139,11 +139,13 @@ uint16_t LoadScript(uint16_t number) {
             break;
         }
         }
-        // Fix-ups that refer to the start of this piece name its block; the ones inside
-        // it patch it.
+        // Fix-ups that refer to the start of this piece name its block (an empty code
+        // piece shares its start with the first text, which is the one meant); the ones
+        // inside it patch it.
         for (size_t i = 0; i < relocations.size(); ++i) {
             Relocation& rel = relocations[i];
-            if ((rel.target & kResolved) == 0 && layout.fixups[i].target == piece.offset)
+            if ((rel.target & kResolved) == 0 && layout.fixups[i].target == piece.offset &&
+                piece.size != 0)
                 rel.target = kResolved | h;
             if (layout.fixupPiece[i] == p) {
                 rel.block = h;
