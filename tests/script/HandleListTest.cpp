@@ -1,10 +1,10 @@
 // HandleList: linking, walks that survive deletion, sorting, and its saved fields.
 #include "HandleList.h"
 
+#include "BufferStream.h"
 #include "ByteOrder.h"
 #include "FatalHook.h"
 #include "MemHandle.h"
-#include "SaveStream.h"
 #include "ScriptHeap.h"
 #include "TestArena.h"
 
@@ -39,28 +39,6 @@ protected:
 
     TestArena mArena;
     HandleList mList;
-};
-
-// A stream over a byte buffer, for the saved fields.
-class BufferStream : public SaveStream {
-public:
-    void SaveRestore(void* data, uint32_t length, int saving) override {
-        if (saving) {
-            bytes.insert(bytes.end(), static_cast<uint8_t*>(data),
-                         static_cast<uint8_t*>(data) + length);
-        } else {
-            std::memcpy(data, bytes.data() + at, length);
-            at += length;
-        }
-    }
-    void SaveRestoreString(char*, uint32_t, int) override {}
-    bool Counting() const override { return false; }
-    bool Failed() const override { return false; }
-    [[noreturn]] void Invalid(const char* what, uint32_t value) const override {
-        throw FatalExit(255, std::string(what) + " " + std::to_string(value));
-    }
-    std::vector<uint8_t> bytes;
-    size_t at = 0;
 };
 
 } // namespace

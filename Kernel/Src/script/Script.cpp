@@ -45,9 +45,8 @@ uint32_t PieceFlags(ScriptPieceKind kind) {
     return MemType::Text | kMemMovable;
 }
 
-// The script resource, locked, and its checked layout.
-uint16_t GetCheckedResource(uint16_t number, ScriptLayout* layout) {
-    const uint16_t resource = gResourceMgr->Get(kResScript, number, 1);
+// The layout of a script's resource block, checked.
+uint16_t CheckedLayout(uint16_t number, uint16_t resource, ScriptLayout* layout) {
     const MemHandle h(resource);
     if (!h.IsValid())
         KernelErrorMgr::FatalAt("Script", __LINE__, "Script %u can't be loaded", number);
@@ -58,6 +57,13 @@ uint16_t GetCheckedResource(uint16_t number, ScriptLayout* layout) {
     return resource;
 }
 
+// The script resource, locked, and its checked layout.
+uint16_t GetCheckedResource(uint16_t number, ScriptLayout* layout) {
+    if (gResourceMgr == nullptr)
+        KernelErrorMgr::FatalAt("Script", __LINE__, "Script %u can't be loaded", number);
+    return CheckedLayout(number, gResourceMgr->Get(kResScript, number, 1), layout);
+}
+
 // A fix-up while the pieces are cut: its target and the block and offset it patches.
 struct Relocation {
     uint32_t target;
@@ -65,6 +71,10 @@ struct Relocation {
     uint32_t location = 0;
 };
 
+} // namespace
+
+namespace {
+uint16_t LoadPieces(uint16_t number, uint16_t resource, const ScriptLayout& layout);
 } // namespace
 
 HandleList& TheScriptList() {
@@ -78,8 +88,18 @@ void SetCodeDisposeHook(CodeDisposeHook hook) {
 
 uint16_t LoadScript(uint16_t number) {
     ScriptLayout layout;
-    uint16_t rest = GetCheckedResource(number, &layout);
-    const uint16_t resource = rest;
+    return LoadPieces(number, GetCheckedResource(number, &layout), layout);
+}
+
+uint16_t LoadScriptResource(uint16_t number, uint16_t resource) {
+    ScriptLayout layout;
+    return LoadPieces(number, CheckedLayout(number, resource, &layout), layout);
+}
+
+namespace {
+
+uint16_t LoadPieces(uint16_t number, uint16_t resource, const ScriptLayout& layout) {
+    uint16_t rest = resource;
 
     const uint16_t record = gMemoryMgr->Alloc(MemType::Script | kMemMovable, RecordLayout::kBytes);
     MemHandle(record).Clear();
@@ -91,6 +111,7 @@ uint16_t LoadScript(uint16_t number) {
     const uint32_t entryCount = uint32_t{layout.objectCount} + layout.textCount;
     const uint16_t entries = gMemoryMgr->Alloc(
         MemType::Script_Entry, std::max<uint32_t>(kScriptEntryBytes * entryCount, 1));
+    MemHandle(entries).Clear();
     r.SetU32(RecordLayout::kEntryCount, entryCount);
     r.SetU16(RecordLayout::kEntries, entries);
     r.SetU16(RecordLayout::kFixups, fixups);
@@ -180,6 +201,8 @@ uint16_t LoadScript(uint16_t number) {
     gMemoryMgr->Free(resource);
     return record;
 }
+
+} // namespace
 
 uint16_t FindScript(uint16_t number) {
     return TheScriptList().FindKey(number);

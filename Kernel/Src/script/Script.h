@@ -15,6 +15,8 @@ HandleList& TheScriptList();
 // Loads script n; the handle of its record. A damaged resource ends the program with a
 // report naming the script and what is wrong.
 uint16_t LoadScript(uint16_t number);
+// The same from a script resource's block in hand, which the load takes over and frees.
+uint16_t LoadScriptResource(uint16_t number, uint16_t resource);
 // The record of a loaded script, or 0.
 uint16_t FindScript(uint16_t number);
 // The record, loading the script when needed.
