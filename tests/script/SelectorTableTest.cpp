@@ -48,11 +48,11 @@ TEST(VocabStrings, EntriesStayInsideTheResource) {
         std::string bytes;
         int index;
     } cases[] = {
-        {"offset negative", damaged(0, {-4}, "\x02\x00hi"), 0},
-        {"offset past the end", damaged(0, {40}, "\x02\x00hi"), 0},
-        {"length negative", damaged(0, {4}, "\xFE\xFFhi"), 0},
-        {"length past the end", damaged(0, {4}, "\x09\x00hi"), 0},
-        {"N beyond the offsets", damaged(30, {4}, "\x02\x00hi"), 5},
+        {"offset negative", damaged(0, {-4}, std::string("\x02\x00hi", 4)), 0},
+        {"offset past the end", damaged(0, {40}, std::string("\x02\x00hi", 4)), 0},
+        {"length negative", damaged(0, {4}, std::string("\xFE\xFFhi", 4)), 0},
+        {"length past the end", damaged(0, {4}, std::string("\x09\x00hi", 4)), 0},
+        {"N beyond the offsets", damaged(30, {4}, std::string("\x02\x00hi", 4)), 5},
         {"no offsets at all", std::string("\x05", 1), 0},
     };
     for (const auto& c : cases) {
