@@ -5,7 +5,9 @@
 #include "PictureWriter.h"
 #include "ResTypeId.h"
 #include "ResourceFiles.h"
+#include "ScriptWriter.h"
 #include "ViewWriter.h"
+#include "VocabWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -153,6 +155,32 @@ std::string Greetings() {
     return w.Bytes();
 }
 
+// The demo's scripts: class Obj (class 0, script 10) with a position, Actor (class 1,
+// script 11) below it with a view, and script 0 with the game's class Game (class 2)
+// and the game object, its first export.
+constexpr uint16_t kNameSelector = KitSelector(34);
+constexpr uint16_t kDoIt = kKitScriptSelectors;
+
+std::string ClassScript(const char* name, ScriptObjectImage image, std::string code = "") {
+    ScriptWriter w;
+    const int text = w.AddText(name);
+    w.Export(w.AddObject(std::move(image.TextProperty(kNameSelector, text))));
+    w.Code(std::move(code));
+    return w.Bytes();
+}
+
+std::string GameScript() {
+    ScriptWriter w;
+    const int className = w.AddText("Game");
+    const int objectName = w.AddText("belmor");
+    const int game = w.AddObject(
+        ScriptObjectImage::Instance(2).Tracked().TextProperty(kNameSelector, objectName));
+    w.AddObject(ScriptObjectImage::Class(2, 0).TextProperty(kNameSelector, className));
+    w.Locals({0, 0, 0, 0}).LocalRef(0, {ScriptRef::Kind::kObject, game});
+    w.Export(game);
+    return w.Bytes();
+}
+
 } // namespace
 
 bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* written,
@@ -162,7 +190,20 @@ bool WriteDemoResources(const fs::path& installDir, std::vector<DemoResource>* w
         {kResView, 0, "", false, DemoWalkerView()},                        // packed
         {kResPic, kDemoStartPictureNumber, "", false, DemoStartPicture()}, // packed
         {kResMsg, 0, "", false, Greetings()},                              // packed
-        {kResVocab, 993, "", false, Noise(200, 993)},                      // stored
+        {kResVocab, 993, "", false, SelectorTableVocab(KitSelectors())},
+        {kResVocab, 996, "", false, ClassTableVocab({10, 11, 0})},
+        {kResVocab, 997, "", false, StringVocab(KitSelectorNames())},
+        {kResScript, 0, "", false, GameScript()},
+        {kResScript, 10, "", false,
+         ClassScript("Obj",
+                     ScriptObjectImage::Class(0)
+                         .Property(KitSelector(3), 0)
+                         .Property(KitSelector(4), 0)
+                         .Method(kDoIt, 0),
+                     std::string(4, '\0'))},
+        {kResScript, 11, "", false,
+         ClassScript("Actor", ScriptObjectImage::Class(1, 0).Property(KitSelector(16), 0))},
+        {kResEtc, 0, "", false, Noise(200, 993)}, // stored
     };
     const std::vector<DemoResource> patches = {
         {kResView, 1, "", true, Repeat("\x03\x03\x03\x05", 800)},

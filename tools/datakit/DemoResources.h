@@ -1,7 +1,9 @@
 // The demo installation's resources: volume set 0 with stored and LZS-packed entries of
 // several types in the install folder, and loose and name-addressed files in the patch
 // folder "PATCH". View 0 is an animated walker, picture 100 the start-up picture, palette
-// 999 a grey ramp; the vocabulary and the sync data are placeholders.
+// 999 a grey ramp; vocabularies 993, 996 and 997 and scripts 0, 10 and 11 a small class
+// chain (Obj, Actor below it, and the game object of class Game); the etc resource and
+// the sync data are placeholders.
 #pragma once
 
 #include "Palette.h"

@@ -11,7 +11,10 @@ enum FatalError : int {
     kFatalMessageReferenceTooDeep = 38, // deeper than a message cursor holds keys
     kFatalMessageStackFull = 39,
     kFatalMessageStackEmpty = 40,
-    kFatalNotAnObject = 47, // a handle that is not a script object
+    kFatalNoSuchDispatchEntry = 43, // a script's dispatch index not below its count
+    kFatalClassNotDefined = 46,     // a class's script loaded but did not define it
+    kFatalNotAnObject = 47,         // a handle that is not a script object
+    kFatalScriptHasClones = 52,     // a script disposed while objects of it still live
     kFatalScreenItemNotInPlane = 54,
     kFatalNoSuchPictureCel = 60,
     kFatalViewPaletteChanged = 63, // a view's image palette replaced or changed behind it
@@ -37,6 +40,7 @@ enum FatalError : int {
     kAlertObjectBlockNotSaved = 121,        // an object's block: save the game without it?
     kAlertLockedBlockNotSaved = 122,        // a locked block: save the game without it?
     kFatalRestoreOverPersistentBlock = 123, // a restored block would replace a persistent one
+    kFatalNoSuchClass = 128,                // a class number not below the class count
     kAlertZeroLengthTransition = 129,
     kFatalPlaneAlreadyScrolling = 132,
     kFatalPlaneScrollsBothWays = 133,

@@ -8,7 +8,7 @@
 #include "KernelCelSource.h"
 #include "MemoryMgr.h"
 #include "SceneFixture.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 #include "Singletons.h"
 #include "ViewWriter.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 TEST(BitmapOps, RemapThroughATable) {
     BitmapKit kit;
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t bitmap = kit.NewPaletteBitmap(3, 1, {0, 5, 255}, Palette());
     std::vector<uint8_t> table(256);
     for (int i = 0; i < 256; ++i)
@@ -267,7 +267,7 @@ protected:
         return BitmapKit::Rows(bitmap, {{0, '.'}, {40, 'A'}, {60, 'B'}, {70, 'C'}});
     }
 
-    ScriptObjectStandIn mScript;
+    ScriptHeap mScript;
     Plane* mPlane = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include "BitmapTestKit.h"
 #include "FatalHook.h"
 #include "MemoryMgr.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +157,7 @@ TEST(LineBitmap, SidesBeyondTheHeaderAreFatal) {
 
 TEST(LineBitmap, PolygonOutlines) {
     BitmapKit kit;
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t triangle = script.NewPolygon(0, {{10, 10}, {14, 10}, {14, 12}});
     const uint16_t ignored = script.NewPolygon(4, {{-100, -100}, {500, 500}});
     const uint16_t list = script.NewList({triangle, ignored});

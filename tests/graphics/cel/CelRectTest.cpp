@@ -2,7 +2,7 @@
 #include "CelRect.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 #include "ViewWriter.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(CelRect, LoopFromHeading) {
     FakeCelSource source;
     PutView(source, 2, 4, 4, 0, 0, 640, 480, false, 2);
     PutView(source, 4, 4, 4, 0, 0, 640, 480, false, 4);
-    ScriptObjectStandIn objects;
+    ScriptHeap objects;
     constexpr int kView = 16, kLoop = 17, kSignal = 28;
     struct Case {
         int view, heading, expected;

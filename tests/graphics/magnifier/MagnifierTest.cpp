@@ -7,7 +7,7 @@
 #include "KernelBitmap.h"
 #include "MemoryMgr.h"
 #include "SceneFixture.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 #include "Singletons.h"
 #include "ViewWriter.h"
 
@@ -107,7 +107,7 @@ protected:
         return Display()[kBitmapHeaderSize + r * mMagnifier->mLensWidth + c];
     }
 
-    ScriptObjectStandIn mObjects;
+    ScriptHeap mObjects;
     uint16_t mPlaneObject = 0;
     Plane* mPlane = nullptr;
     uint16_t mLens = 0;

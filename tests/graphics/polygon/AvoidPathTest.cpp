@@ -2,7 +2,7 @@
 #include "FatalHook.h"
 #include "Polygon.h"
 #include "RandomPolygons.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -331,19 +331,18 @@ TEST(AvoidPath, RandomObstaclesAreNeverCrossed) {
 // Script side.
 
 TEST(AvoidPathScript, AnswersWithAPointArray) {
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t list = script.NewList({script.NewPolygon(kPolygonBarred, kSquare)});
     const uint16_t path = AvoidPath(script, {100, 200}, {400, 200}, list, 1, 1, kWidth, kHeight);
-    EXPECT_EQ(script.Words(path), ScriptObjectStandIn::PointWords(
-                                      Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
+    EXPECT_EQ(script.Words(path),
+              ScriptHeap::PointWords(Ended({{100, 200}, {200, 180}, {300, 180}, {400, 200}})));
 
     const uint16_t straight = AvoidPath(script, {100, 200}, {400, 200}, 0, 0, 1, kWidth, kHeight);
-    EXPECT_EQ(script.Words(straight),
-              ScriptObjectStandIn::PointWords(Ended({{100, 200}, {400, 200}})));
+    EXPECT_EQ(script.Words(straight), ScriptHeap::PointWords(Ended({{100, 200}, {400, 200}})));
 }
 
 TEST(AvoidPathScript, ReadsTheList) {
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t square = script.NewPolygon(kPolygonBarred, kSquare);
     const uint16_t room = script.NewPolygon(kPolygonContaining, kRoom);
     const PolygonTable table = BuildAvoidPolygonList(script, script.NewList({square, room}), 2);
@@ -357,7 +356,7 @@ TEST(AvoidPathScript, ReadsTheList) {
 }
 
 TEST(AvoidPathScript, RefusesBadLists) {
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t square = script.NewPolygon(kPolygonBarred, kSquare);
     EXPECT_FATAL(BuildAvoidPolygonList(script, script.NewList({square, square}), 1), 255,
                  "Input polygon count in error");

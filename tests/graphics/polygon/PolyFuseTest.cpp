@@ -3,7 +3,7 @@
 #include "PolyFuse.h"
 #include "FatalHook.h"
 #include "RandomPolygons.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -404,30 +404,29 @@ TEST(PolyFuse, RandomPolygonsNeverCrashOrLoop) {
 // Script side.
 
 TEST(PolyFuseScript, MergesAndWritesTypesBack) {
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t overlapping = script.NewPolygon(2, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
     const uint16_t apart = script.NewPolygon(2, {{30, 30}, {40, 30}, {40, 40}});
     const uint16_t list = script.NewList({overlapping, apart});
-    const uint16_t ours = script.NewArray(ScriptObjectStandIn::PointWords(kSquare));
+    const uint16_t ours = script.NewArray(ScriptHeap::PointWords(kSquare));
 
     const uint16_t merged = MergePoly(script, ours, 4, list, 2);
     EXPECT_EQ(script.Words(merged),
-              ScriptObjectStandIn::PointWords(
+              ScriptHeap::PointWords(
                   {{0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 10}, {0, 10}}));
     EXPECT_EQ(script.Prop(overlapping, kSelType), 6);
     EXPECT_EQ(script.Prop(apart, kSelType), 2);
 
     // An outline that rounds away gives the null handle; the types are written all the same.
-    const uint16_t speck =
-        script.NewArray(ScriptObjectStandIn::PointWords({{0, 0}, {1, 0}, {1, 1}}));
+    const uint16_t speck = script.NewArray(ScriptHeap::PointWords({{0, 0}, {1, 0}, {1, 1}}));
     EXPECT_EQ(MergePoly(script, speck, 3, list, 2), 0);
     EXPECT_EQ(script.Prop(overlapping, kSelType), 6);
 }
 
 TEST(PolyFuseScript, RefusesBadInput) {
-    ScriptObjectStandIn script;
+    ScriptHeap script;
     const uint16_t square = script.NewPolygon(2, kSquare);
-    const uint16_t ours = script.NewArray(ScriptObjectStandIn::PointWords(kSquare));
+    const uint16_t ours = script.NewArray(ScriptHeap::PointWords(kSquare));
     EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({square, square}), 1), 255,
                  "Input polygon count in error");
     EXPECT_FATAL(MergePoly(script, ours, 4, script.NewList({ours}), 1), 255,

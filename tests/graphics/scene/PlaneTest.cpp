@@ -6,7 +6,7 @@
 #include "PictureWriter.h"
 #include "PlaneList.h"
 #include "SceneFixture.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(Plane, PictureTypesFollowTheCels) {
 }
 
 TEST(Plane, ScriptPlaneReadsItsObject) {
-    ScriptObjectStandIn objects;
+    ScriptHeap objects;
     const uint16_t object = objects.NewObject({{kSelLeft, 5},
                                                {kSelTop, 6},
                                                {kSelRight, 105},

@@ -4,7 +4,7 @@
 #include "FakeCelSource.h"
 #include "FatalHook.h"
 #include "Plane.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 #include "ViewWriter.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
     }
 
     FakeCelSource mSource;
-    ScriptObjectStandIn mObjects;
+    ScriptHeap mObjects;
     Plane mPlane{kPictureColour, 0, Qel_Rect{0, 0, 639, 479}, 0, 1, Qel_Point{0, 0}, 0, 0};
 };
 

@@ -3,8 +3,8 @@
 #include "KernelString.h"
 #include "FatalHook.h"
 #include "MemoryMgr.h"
+#include "ScriptHeap.h"
 #include "ScriptObjectAccess.h"
-#include "ScriptObjectStandIn.h"
 #include "TestArena.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST_F(KernelStringTest, FormatsWithScriptWords) {
 }
 
 TEST_F(KernelStringTest, FormatTextsAndStringObjects) {
-    ScriptObjectStandIn objects;
+    ScriptHeap objects;
     const MemHandle word = Text("ogre");
     const uint16_t stringObject =
         objects.NewObject({{kSelData, static_cast<int16_t>(word.Number())}});

@@ -5,7 +5,7 @@
 #include "FatalHook.h"
 #include "FontResource.h"
 #include "MemoryMgr.h"
-#include "ScriptObjectStandIn.h"
+#include "ScriptHeap.h"
 #include "Singletons.h"
 #include "TextFixture.h"
 #include "ViewWriter.h"
@@ -98,7 +98,7 @@ TEST_F(TextTest, TextOverAView) {
     cel.image = MakeCelImage(10, 6, std::vector<uint8_t>(60, 7), 255, false);
     view.AddLoop({cel});
     cels.PutResource(kResView, 300, view.Build());
-    ScriptObjectStandIn objects;
+    ScriptHeap objects;
     const uint16_t actor = objects.NewObject({{16, 300}, {17, 0}, {18, 0}});
     TextMgr mgr;
 
