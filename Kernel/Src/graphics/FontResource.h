@@ -33,6 +33,8 @@ public:
     // As stored: one past the last code with a glyph.
     int32_t HighChar() const { return mHighChar; }
     uint16_t LineHeight() const { return mLineHeight; }
+    // The font's data, which glyph rows point into.
+    CelBytes Bytes() const { return mBytes; }
     // The glyph of a code from LowChar to HighChar - 1 (0 to 255), checked against the data.
     FontGlyph Glyph(int code) const;
 

@@ -25,6 +25,7 @@ void TextMgr::NewBitmap(int32_t width, int32_t height) {
                                 "A text Bitmap asked for before the memory manager");
     mBitmapWidth = static_cast<uint16_t>(width);
     mBitmapHeight = static_cast<uint16_t>(height);
+    mPixelsHeld = nullptr;
     const uint64_t size = kBitmapHeaderSize + uint64_t{mBitmapWidth} * mBitmapHeight;
     mBitmap =
         MemHandle(gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, static_cast<uint32_t>(size)));

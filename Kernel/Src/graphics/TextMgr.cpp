@@ -25,6 +25,7 @@ int32_t Scale(int64_t value, int64_t numer, int64_t denom) {
 int32_t ScaleUp(int64_t value, int64_t numer, int64_t denom) {
     return static_cast<int32_t>((value * numer + denom - 1) / denom);
 }
+
 } // namespace
 
 int32_t SetTextResolution(int32_t x, int32_t y) {
@@ -86,16 +87,36 @@ void TextMgr::SetFont(uint16_t font, MemHandle text, const char** position) {
     const FontResource f = FetchFont();
     if (rebase)
         *position = static_cast<const char*>(text.Pointer()) + offset;
-    mLineHeight = f.LineHeight();
-    mLowChar = f.LowChar();
-    mHighChar = std::min<int32_t>(f.HighChar(), 255);
+    LoadMetrics(f);
+    HoldText();
+    mPixelsHeld = nullptr;
+}
+
+void TextMgr::LoadMetrics(const FontResource& font) {
+    mLineHeight = font.LineHeight();
+    mLowChar = font.LowChar();
+    mHighChar = std::min<int32_t>(font.HighChar(), 255);
+    const CelBytes bytes = font.Bytes();
     for (int c = 0; c < 256; ++c) {
         FontGlyph glyph;
         if (c >= mLowChar && c < mHighChar)
-            glyph = f.Glyph(c);
+            glyph = font.Glyph(c);
         mCharWidth[c] = glyph.width;
         mCharHeight[c] = glyph.height;
+        mGlyphAt[c] = glyph.rows == nullptr ? 0 : static_cast<uint32_t>(glyph.rows - bytes.data);
     }
+    mFontBytes = bytes.data;
+    mFontSize = bytes.size;
+}
+
+void TextMgr::HoldFont() {
+    const FontResource font = FetchFont();
+    const CelBytes bytes = font.Bytes();
+    // A font block that moved or was loaded again is read again.
+    if (bytes.data != mFontBytes || bytes.size != mFontSize)
+        LoadMetrics(font);
+    HoldText();
+    mPixelsHeld = nullptr;
 }
 
 // ---- Text and control sequences --------------------------------------------------------
@@ -103,15 +124,18 @@ void TextMgr::SetFont(uint16_t font, MemHandle text, const char** position) {
 void TextMgr::SetText(MemHandle text) {
     TextOf(text); // a handle that holds no text ends here, with its number
     mText = text;
+    HoldText();
+}
+
+void TextMgr::HoldText() {
+    mTextBytes = mText.IsNull() ? nullptr : static_cast<const uint8_t*>(mText.Pointer());
+    mTextSize = mTextBytes == nullptr ? 0 : mText.Size();
 }
 
 uint8_t TextMgr::CharAt(int64_t offset) const {
-    if (mText.IsNull() || offset < 0)
+    if (offset < 0 || offset >= mTextSize)
         return 0;
-    const uint32_t size = mText.Size();
-    if (offset >= size)
-        return 0;
-    return static_cast<const uint8_t*>(mText.Pointer())[offset];
+    return mTextBytes[offset];
 }
 
 int32_t TextMgr::RangeEnd(int32_t start, int32_t count) const {
@@ -176,6 +200,7 @@ void TextMgr::RestoreStyle(const Style& style) {
 }
 
 void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t& height) {
+    HoldText();
     width = 0;
     height = 0;
     WalkRange(start, count, [&](uint8_t c) {
@@ -185,9 +210,16 @@ void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t&
 }
 
 int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
+    HoldText();
     const int32_t s = offset;
     const Style style = SaveStyle();
+    // While no bar is among them, the first n characters are measured as they are met:
+    // without control sequences their width is the sum of theirs in the line's font.
+    bool plain = true;
+    int32_t plainWidth = 0;
     auto wider = [&](int32_t n) {
+        if (plain)
+            return plainWidth > maxWidth;
         SetFont(style.font);
         int32_t w = 0, h = 0;
         MeasureText(s, n, w, h);
@@ -241,9 +273,12 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 breakCount = n;
                 breakResume = p + 1;
             }
+            plainWidth += mCharWidth[c];
             ++n;
             continue;
         }
+        plain = plain && c != '|';
+        plainWidth += mCharWidth[c];
         ++n;
         if (!hasBreak && wider(n)) {
             cut(n - 1);
@@ -315,6 +350,7 @@ int32_t TextMgr::ScriptLineHeight() const {
 // ---- Drawing ---------------------------------------------------------------------------
 
 void TextMgr::SetBitmap(MemHandle bitmap, uint16_t width, uint16_t height) {
+    mPixelsHeld = nullptr;
     mBitmap = bitmap;
     mBitmapWidth = width;
     mBitmapHeight = height;
@@ -329,6 +365,7 @@ uint8_t* TextMgr::Pixels() const {
 }
 
 void TextMgr::DrawText() {
+    HoldText();
     if (CharAt(0) == 0)
         return;
     mPenY = mRect.top;
@@ -355,31 +392,57 @@ void TextMgr::DrawText() {
 }
 
 void TextMgr::DrawLine(int32_t start, int32_t count) {
-    WalkRange(start, count, [this](uint8_t c) { DrawChar(c); });
+    HoldFont();
+    WalkRange(start, count, [this](uint8_t c) { DrawGlyph(c); });
 }
 
 void TextMgr::DrawChar(uint8_t character) {
+    HoldFont();
+    DrawGlyph(character);
+}
+
+void TextMgr::DrawGlyph(uint8_t character) {
     if (character < mLowChar || character >= mHighChar)
         return;
-    const FontResource font = FetchFont(); // may move the bitmap: its address comes after
-    const FontGlyph glyph = font.Glyph(character);
-    uint8_t* pixels = Pixels();
+    if (mPixelsHeld == nullptr)
+        mPixelsHeld = Pixels();
+    const int32_t width = mCharWidth[character];
+    const int64_t penX = mPenX, penY = mPenY;
+    mPenX += width;
+    // The glyph's rows and columns that lie inside the bitmap.
+    const int64_t top = std::max<int64_t>(0, -penY);
+    const int64_t bottom = std::min<int64_t>(mCharHeight[character], mBitmapHeight - penY);
+    const int64_t left = std::max<int64_t>(0, -penX);
+    const int64_t right = std::min<int64_t>(width, mBitmapWidth - penX);
+    if (top >= bottom || left >= right)
+        return;
+    const uint8_t* rows = mFontBytes + mGlyphAt[character];
+    const int64_t rowBytes = (width + 7) / 8;
+    const int64_t firstByte = left / 8, lastByte = (right - 1) / 8;
+    // The bits of the first and last byte that lie inside [left, right).
+    const auto firstMask = static_cast<uint8_t>(0xFF >> (left - firstByte * 8));
+    const auto lastMask = static_cast<uint8_t>(0xFF << (8 * lastByte + 8 - right));
     const auto colour = static_cast<uint8_t>(mForeColor);
-    for (int row = 0; row < glyph.height; ++row) {
-        const int64_t y = int64_t{mPenY} + row;
-        if (y < 0 || y >= mBitmapHeight)
-            continue;
-        const uint8_t mask = mDim == 0 ? 0xFF : (y & 1) == 0 ? 0x55 : 0xAA;
-        const uint8_t* bits = glyph.rows + row * glyph.RowBytes();
-        uint8_t* line = pixels + y * mBitmapWidth;
-        for (int column = 0; column < glyph.width; ++column) {
-            const int64_t x = int64_t{mPenX} + column;
-            if ((bits[column / 8] & mask & (0x80 >> (column % 8))) != 0 && x >= 0 &&
-                x < mBitmapWidth)
-                line[x] = colour;
+    for (int64_t row = top; row < bottom; ++row) {
+        const int64_t y = penY + row;
+        const uint8_t dim = mDim == 0 ? 0xFF : (y & 1) == 0 ? 0x55 : 0xAA;
+        const uint8_t* bits = rows + row * rowBytes;
+        uint8_t* line = mPixelsHeld + y * mBitmapWidth;
+        for (int64_t j = firstByte; j <= lastByte; ++j) {
+            uint8_t b = bits[j] & dim;
+            if (j == firstByte)
+                b &= firstMask;
+            if (j == lastByte)
+                b &= lastMask;
+            if (b == 0)
+                continue;
+            // One store per pixel set: no pixel is read, so a glyph never waits for the
+            // stores of the one before it.
+            const int64_t x = penX + j * 8 + 7;
+            for (; b != 0; b &= static_cast<uint8_t>(b - 1))
+                line[x - __builtin_ctz(b)] = colour;
         }
     }
-    mPenX += glyph.width;
 }
 
 // ---- Filling, framing and colour swaps -------------------------------------------------

@@ -138,6 +138,17 @@ private:
     // The current font's data, fetched again on every call (the resource manager decides
     // how long it stays in memory).
     FontResource FetchFont() const;
+    // Reads the metrics and glyph places of a just fetched current font.
+    void LoadMetrics(const FontResource& font);
+    // Takes the text's address and size again. Blocks move only when memory is allocated,
+    // so the addresses held stay good until then: every operation takes them at its start
+    // and after each step that may allocate (fetching a font).
+    void HoldText();
+    // Fetches the current font and takes its address and the text's again; the bitmap's
+    // is taken again by the next glyph drawn.
+    void HoldFont();
+    // Draws a glyph of the current font at the pen from the addresses held.
+    void DrawGlyph(uint8_t character);
     // The character at an offset of the text (0 at and past its end).
     uint8_t CharAt(int64_t offset) const;
     // Runs the control sequence starting at the bar at offset inside [.., end); gives the
@@ -177,4 +188,12 @@ private:
     int32_t mHighChar = 0;
     uint8_t mCharWidth[256] = {};
     uint8_t mCharHeight[256] = {};
+    // Where each glyph's rows start in the current font's data.
+    uint32_t mGlyphAt[256] = {};
+    // The addresses held (see HoldText); the bitmap's is null until a glyph needs it.
+    const uint8_t* mTextBytes = nullptr;
+    uint32_t mTextSize = 0;
+    const uint8_t* mFontBytes = nullptr;
+    size_t mFontSize = 0;
+    uint8_t* mPixelsHeld = nullptr;
 };

@@ -42,6 +42,10 @@ TEST_F(TextTest, LinesBreakAtSpacesLineEndsAndWidth) {
         {"ABC DE  F", 20, {"ABC", "DE  F"}},  // spaces at the break are skipped
         {"|c5|ABCDE", 12, {"|c5|ABC", "DE"}}, // sequence characters count, no width
         {"  ", 1, {" ", " "}},                // spaces too wide alone still move on
+        // A sequence after the first break, and a font change that narrows what follows.
+        {"AB CD|c5|EF GH", 24, {"AB", "CD|c5|EF", "GH"}},
+        {"AB|f6|CD EF GH IJ", 20, {"AB|f6|CD EF", "GH IJ"}},
+        {"ABCD EF|f6|GHIJKLMNOP QR", 28, {"ABCD", "EF|f6|GHIJKLMNOP", "QR"}},
     };
     TextMgr mgr;
     mgr.SetFont(kBlockFont);

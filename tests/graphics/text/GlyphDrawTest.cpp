@@ -1,0 +1,155 @@
+// Glyph drawing against a pixel-by-pixel model: patterned glyphs narrower and wider than
+// eight pixels, at pens that put them across every edge of the bitmap, plain and dim, and
+// whole wrapped paragraphs in fonts of each kind.
+#include "ByteOrder.h"
+#include "FontResource.h"
+#include "MemoryMgr.h"
+#include "Singletons.h"
+#include "TextFixture.h"
+
+namespace {
+
+// Font 8: four patterned glyphs of widths 3, 8, 12 and 17 ('a' to 'd'), a space of 5.
+constexpr uint16_t kPatternFont = 8;
+
+FontSpec PatternFont() {
+    FontSpec spec;
+    spec.lowChar = 32;
+    spec.highChar = 101;
+    spec.lineHeight = 9;
+    spec.glyphs[' '] = FontGlyphSpec{5, {}};
+    const uint8_t widths[] = {3, 8, 12, 17};
+    const int heights[] = {5, 6, 9, 4};
+    for (int g = 0; g < 4; ++g) {
+        FontGlyphSpec glyph{widths[g], {}};
+        for (int y = 0; y < heights[g]; ++y) {
+            std::string row;
+            for (int x = 0; x < widths[g]; ++x)
+                row += (x * 7 + y * 3 + g) % 5 < 2 || x == widths[g] - 1 ? '#' : '.';
+            glyph.rows.push_back(row);
+        }
+        spec.glyphs['a' + g] = glyph;
+    }
+    return spec;
+}
+
+// The font's bytes with every padding bit (past a glyph's width in its last byte) set:
+// they are no pixels and must never be drawn.
+std::string WithPaddingBits(std::string bytes) {
+    auto* b = reinterpret_cast<uint8_t*>(bytes.data());
+    for (int c = 'a'; c <= 'd'; ++c) {
+        const int offset = static_cast<int16_t>(LoadU16(b + kFontHeaderSize + 2 * c));
+        const int width = b[offset], height = b[offset + 1];
+        const int rowBytes = (width + 7) / 8;
+        if (width % 8 != 0)
+            for (int y = 0; y < height; ++y)
+                b[offset + 2 + y * rowBytes + rowBytes - 1] |= 0xFF >> (width % 8);
+    }
+    return bytes;
+}
+
+class GlyphDrawTest : public TextTest {
+protected:
+    void SetUp() override {
+        install.WritePatch(7, kPatternFont, WithPaddingBits(WriteFont(PatternFont())));
+        TextTest::SetUp();
+    }
+};
+
+// The bitmap a glyph leaves on a background of 0, pixel by pixel from the font's spec.
+std::vector<uint8_t> Model(const FontGlyphSpec& glyph, int width, int height, int penX, int penY,
+                           uint8_t colour, bool dim) {
+    std::vector<uint8_t> pixels(size_t(width) * height, 0);
+    for (int row = 0; row < static_cast<int>(glyph.rows.size()); ++row)
+        for (int column = 0; column < static_cast<int>(glyph.rows[row].size()); ++column) {
+            const int x = penX + column, y = penY + row;
+            // Dim text keeps the odd columns of even rows and the even columns of odd rows.
+            const bool shown = !dim || (column % 2 == 1) == (y % 2 == 0);
+            if (glyph.rows[row][column] == '#' && shown && x >= 0 && x < width && y >= 0 &&
+                y < height)
+                pixels[size_t(y) * width + x] = colour;
+        }
+    return pixels;
+}
+
+std::vector<uint8_t> Pixels(MemHandle bitmap, int width, int height) {
+    const auto* p = static_cast<const uint8_t*>(bitmap.Pointer()) + kBitmapHeaderSize;
+    return std::vector<uint8_t>(p, p + size_t(width) * height);
+}
+
+} // namespace
+
+TEST_F(GlyphDrawTest, GlyphsAreClippedAtEveryEdgeOfTheBitmap) {
+    constexpr int kW = 21, kH = 12;
+    const FontSpec spec = PatternFont();
+    const struct {
+        int x, y;
+    } pens[] = {
+        {0, 0},       {2, 3},      {-5, -2}, {-16, 1}, {kW - 9, 3}, {kW - 13, 4}, {kW - 1, kH - 3},
+        {kW - 4, -3}, {7, kH - 1}, {3, -9},  {kW, 0},  {-17, 0},    {-1, kH - 5}, {kW - 8, 0},
+    };
+    TextMgr mgr;
+    for (const int code : {'a', 'b', 'c', 'd'})
+        for (const auto& pen : pens)
+            for (const bool dim : {false, true}) {
+                SCOPED_TRACE(testing::Message() << char(code) << " at " << pen.x << ", " << pen.y
+                                                << (dim ? " dim" : ""));
+                const MemHandle bitmap = mgr.CreateTextBitmap(
+                    kW, kH, Qel_Rect{0, 0, kW - 1, kH - 1}, MemHandle(), 1, 0, 255, kPatternFont, 0,
+                    TextMgr::kNoBorder, dim ? 1 : 0, false);
+                mgr.SetForeColor(9);
+                mgr.SetPen(pen.x, pen.y);
+                mgr.DrawChar(static_cast<uint8_t>(code));
+                const FontGlyphSpec& glyph = spec.glyphs.at(code);
+                EXPECT_EQ(pen.x + glyph.width, mgr.PenX());
+                EXPECT_EQ(Model(glyph, kW, kH, pen.x, pen.y, 9, dim), Pixels(bitmap, kW, kH));
+                gMemoryMgr->Free(bitmap.Number());
+            }
+}
+
+TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
+    // Each line drawn with DrawChar at its pen must give the bitmap CreateTextBitmap made,
+    // in a narrow box (glyphs reach its right edge) and a short one (lines past the bottom).
+    const struct {
+        uint16_t font;
+        const char* text;
+        int width, height, alignment;
+        uint8_t skip;
+    } cases[] = {
+        {kPatternFont, "ab cd dc ba abcd a b c d dd cc", 41, 30, 0, 255},
+        {kPatternFont, "dcba abcd\nbb aa cc", 40, 20, 1, 255},
+        {kSystemFont, "The ferryman leans on his pole and looks at you. Nobody crosses!", 61, 40, 2,
+         255},
+        {kSystemFont, "Come back at first light, and bring a lantern.", 50, 12, 0, 0},
+        {kBlockFont, "AB CD EF GH IJ", 15, 30, 0, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextMgr made;
+        const MemHandle text = Text(c.text);
+        const MemHandle bitmap = made.CreateTextBitmap(
+            c.width, c.height, Qel_Rect{0, 0, c.width - 1, c.height - 1}, text, 3, 1, c.skip,
+            c.font, c.alignment, TextMgr::kNoBorder, 0, false);
+        TextMgr drawn;
+        drawn.SetFont(c.font);
+        const MemHandle model = drawn.CreateTextBitmap(
+            c.width, c.height, Qel_Rect{0, 0, c.width - 1, c.height - 1}, MemHandle(), 3, 1, c.skip,
+            c.font, 0, TextMgr::kNoBorder, 0, false);
+        drawn.SetText(text);
+        const std::string s = c.text;
+        int32_t y = 0;
+        for (int32_t offset = 0; offset < static_cast<int32_t>(s.size()); y += drawn.LineHeight()) {
+            const int32_t start = offset;
+            const int32_t count = drawn.GetLongest(offset, c.width);
+            int32_t w = 0, h = 0;
+            drawn.MeasureText(start, count, w, h);
+            const int32_t x = c.alignment == 1   ? (c.width - w) / 2
+                              : c.alignment == 2 ? c.width - w
+                                                 : 0;
+            drawn.SetPen(x, y);
+            for (int32_t i = start; i < start + count; ++i)
+                drawn.DrawChar(static_cast<uint8_t>(s[static_cast<size_t>(i)]));
+        }
+        EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height));
+    }
+}
