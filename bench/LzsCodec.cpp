@@ -1,88 +1,78 @@
-// LZS throughput on 1 MB of mixed text-like and image-like data, against zlib's inflate
-// and deflate (level 6) of the same data in the same run. ratio = LZS time / zlib time.
+// LZS throughput against zlib's raw inflate and raw deflate (level 6, no zlib header or
+// checksum) of the same bytes in the same run; ratio = LZS time / zlib time. The data is
+// one of three corpora (first argument) cut to a size in KiB (second argument):
+//   0  real English text: the files of /usr/share/common-licenses, concatenated
+//   1  a binary: this program's own executable
+//   2  an image-like picture: a run-length packed scene picture resource
+// The codec is used as the resource loaders and save writers use it: one stream, packed
+// with the room rule and finished with counts 0 and 0, expanded into room unpacked + 1.
 #include "Lzs.h"
+#include "ScenePicture.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr size_t kDataSize = 1 << 20;
-constexpr size_t kBlock = 64 * 1024;
+enum Corpus { kText, kBinary, kPicture };
+constexpr const char* kLicenceDir = "/usr/share/common-licenses";
 
-// Prose from a small vocabulary, as message and script text looks.
-void AppendText(std::string& s, size_t n, std::mt19937& rng) {
-    static const char* words[] = {
-        "the",    "party", "walks", "through", "gate",  "of",      "Belmor", "where",
-        "river",  "stone", "guard", "speaks",  "with",  "a",       "sword",  "and",
-        "shield", "night", "falls", "over",    "tower", "Vexholt", "old",    "magic",
-        "spell",  "camp",  "rest",  "hour",    "north", "road",    "to",     "city"};
-    const size_t end = s.size() + n;
-    while (s.size() < end) {
-        s += words[rng() % 32];
-        unsigned r = rng() % 16;
-        s += r == 0 ? ".\n" : r == 1 ? ", " : " ";
-    }
-    s.resize(end);
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// 8-bit picture rows: flat areas, gradients, dithered and noisy patches.
-void AppendImage(std::string& s, size_t n, std::mt19937& rng) {
-    constexpr int width = 320;
-    const size_t end = s.size() + n;
-    std::string row(width, 0);
-    while (s.size() < end) {
-        int x = 0;
-        while (x < width) {
-            int span = 4 + static_cast<int>(rng() % 60);
-            uint8_t base = static_cast<uint8_t>(rng());
-            unsigned kind = rng() % 4;
-            for (int k = 0; k < span && x < width; ++k, ++x) {
-                switch (kind) {
-                case 0:
-                    row[x] = static_cast<char>(base);
-                    break;
-                case 1:
-                    row[x] = static_cast<char>(base + k / 3);
-                    break;
-                case 2:
-                    row[x] = static_cast<char>(base + ((x + k) & 1) * 7);
-                    break;
-                default:
-                    row[x] = static_cast<char>(base + rng() % 4);
-                    break;
-                }
-            }
-        }
-        // Neighbouring rows repeat with small changes, as pictures do.
-        for (int copies = 1 + static_cast<int>(rng() % 3); copies > 0 && s.size() < end; --copies) {
-            s += row;
-            row[rng() % width] = static_cast<char>(rng());
-        }
+// The whole corpus, or an empty string when it is not on this machine.
+std::string LoadCorpus(int corpus) {
+    switch (corpus) {
+    case kText: {
+        std::error_code error;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kLicenceDir, error))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::string text;
+        for (const auto& path : files)
+            text += ReadFile(path);
+        return text;
     }
-    s.resize(end);
+    case kBinary:
+        return ReadFile("/proc/self/exe");
+    default: {
+        // Scenes of 640 x 400, as many as the largest size needs.
+        std::string pictures;
+        for (uint32_t seed = 1; pictures.size() < (1u << 20); ++seed)
+            pictures += MakeScenePicture(640, 400, seed);
+        return pictures;
+    }
+    }
 }
 
-const std::string& MixedData() {
-    static const std::string data = [] {
-        std::mt19937 rng(1234);
-        std::string s;
-        while (s.size() < kDataSize) {
-            if ((s.size() / kBlock) % 2 == 0)
-                AppendText(s, kBlock, rng);
-            else
-                AppendImage(s, kBlock, rng);
-        }
-        return s;
-    }();
+// The first kib KiB of the corpus; empty (with the reason in why) when it is missing or
+// too small.
+std::string CorpusBytes(benchmark::State& state, std::string& why) {
+    const int corpus = static_cast<int>(state.range(0));
+    const size_t size = static_cast<size_t>(state.range(1)) * 1024;
+    std::string data = LoadCorpus(corpus);
+    if (data.size() < size) {
+        why = corpus == kText ? std::string("no text corpus: ") + kLicenceDir +
+                                    " is missing or too small; skipped"
+                              : "corpus too small; skipped";
+        return {};
+    }
+    data.resize(size);
     return data;
 }
 
@@ -110,10 +100,12 @@ void LzsUnpackAll(LzsContext* cx, const std::string& stream, std::string& out) {
         std::abort();
 }
 
+// Raw deflate streams (negative window bits: no header, no adler32).
 struct Zlib {
     z_stream def{}, inf{};
     Zlib() {
-        if (deflateInit(&def, 6) != Z_OK || inflateInit(&inf) != Z_OK)
+        if (deflateInit2(&def, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK ||
+            inflateInit2(&inf, -MAX_WBITS) != Z_OK)
             std::abort();
     }
     ~Zlib() {
@@ -148,7 +140,12 @@ template <class F> double Seconds(F&& f) {
 }
 
 void BM_LzsDecompress(benchmark::State& state) {
-    const std::string& data = MixedData();
+    std::string why;
+    const std::string data = CorpusBytes(state, why);
+    if (data.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     auto cx = std::make_unique<LzsContext>();
     const std::string stream = LzsPackAll(cx.get(), data);
     Zlib z;
@@ -171,10 +168,14 @@ void BM_LzsDecompress(benchmark::State& state) {
     state.counters["lzs_size"] = static_cast<double>(stream.size());
     state.counters["zlib_size"] = static_cast<double>(zsize);
 }
-BENCHMARK(BM_LzsDecompress)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LzsCompress(benchmark::State& state) {
-    const std::string& data = MixedData();
+    std::string why;
+    const std::string data = CorpusBytes(state, why);
+    if (data.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     auto cx = std::make_unique<LzsContext>();
     Zlib z;
     std::string zstream(compressBound(static_cast<uLong>(data.size())), '\0');
@@ -195,7 +196,17 @@ void BM_LzsCompress(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
     state.counters["ratio"] = ours / ref;
 }
-BENCHMARK(BM_LzsCompress)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every corpus at a resource-like size and at a large one.
+void Corpora(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"corpus", "kib"});
+    for (int corpus : {kText, kBinary, kPicture})
+        for (int kib : {16, 256})
+            b->Args({corpus, kib});
+}
+
+BENCHMARK(BM_LzsDecompress)->Apply(Corpora)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LzsCompress)->Apply(Corpora)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
