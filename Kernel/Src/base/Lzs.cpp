@@ -185,31 +185,36 @@ constexpr uint32_t kStepsPerRefill = 3;
     return taken;
 }
 
-// An item's bits, bytes and the least distance its source may have for the fast path's
-// one-word copy. A literal takes 9 bits, gives 1 byte and copies from kByteWords
-// (distance 0 passes); a match of 2 to 7 bytes must not overlap its own output (distance
-// at least its length); a long length (1111, groups follow) always leaves the common
-// step.
+// What the fast path needs of an item: the bits it takes, the bytes it gives, the least
+// distance its source may have for the one-word copy, and where its value lies in the
+// bit buffer (its shift and mask): a literal's byte, or a match's offset. A literal
+// takes 9 bits, gives 1 byte and copies from kByteWords (any distance passes); a match
+// of 2 to 7 bytes must not overlap its own output (distance at least its length); a
+// long length (1111, groups follow) always leaves the common step.
 struct ItemCode {
     uint8_t bits, length;
     uint16_t minDist;
+    uint8_t valueShift;
+    uint16_t valueMask;
 };
 constexpr uint16_t kNeverCommon = 0xFFFF;
 // The item table is indexed by an item's first two bits and the 8 bits that follow a
 // 7-bit offset: the 7-bit form's length code is their upper half, the 11-bit form's
-// their lower half. All three fields come at once, without picking the form first.
+// their lower half. All fields come at once, without picking the form first.
 constexpr uint32_t ItemIndex(uint64_t bits) {
     return static_cast<uint32_t>(((bits >> 54) & 0x300) | ((bits >> 47) & 0xFF));
 }
 constexpr ItemCode MakeItemCode(uint32_t index) {
     if (index < 0x200)
-        return {9, 1, 0};
+        return {9, 1, 0, 55, 0xFF};
     const bool shortForm = index >= 0x300;
     const uint32_t head = shortForm ? 9 : 13;
     const uint32_t code = shortForm ? (index >> 4) & 15 : index & 15;
     const uint32_t length = code < 12 ? 2 + (code >> 2) : code - 7;
     return {static_cast<uint8_t>(head + (code < 12 ? 2 : 4)), static_cast<uint8_t>(length),
-            static_cast<uint16_t>(code == kLongCode ? kNeverCommon : length)};
+            static_cast<uint16_t>(code == kLongCode ? kNeverCommon : length),
+            static_cast<uint8_t>(shortForm ? 55 : 51),
+            static_cast<uint16_t>(shortForm ? 0x7F : 0x7FF)};
 }
 constexpr auto kItemCodes = [] {
     struct {
@@ -220,18 +225,9 @@ constexpr auto kItemCodes = [] {
     return table;
 }();
 
-// All ones or all zeros from a 0/1 value, hidden from the optimiser so that the pick
-// made with it stays a data move instead of becoming a branch (literals and matches
-// follow each other unpredictably).
-[[gnu::always_inline]] inline uintptr_t MaskOf(uint64_t bit) {
-    uintptr_t mask = 0 - static_cast<uintptr_t>(bit);
-    asm("" : "+r"(mask));
-    return mask;
-}
-
 // One item from the first bits of the buffer, without branching on its kind: the item
-// table gives the sizes, the 7-bit offset moved right by 4 lines up with the 11-bit one,
-// and a literal reads as a copy from kByteWords.
+// table gives its sizes and where its value lies, and a literal reads as a copy from
+// kByteWords.
 struct FastItem {
     const uint8_t* src; // where its bytes are copied from
     uint32_t dist;      // a match's offset field (0: the end marker, or 2048 back)
@@ -245,20 +241,15 @@ constexpr ptrdiff_t kWindow = 2048;
 template <bool kWindowWritten>
 [[gnu::always_inline]] inline FastItem ReadItem(uint64_t b, uint8_t* out,
                                                 const uint8_t* outStart) {
-    const uintptr_t matchMask = MaskOf(b >> 63);
-    const uint64_t aligned = (b << 2) >> (((b >> 62) & 1) << 2);
     FastItem item;
     item.sizes = kItemCodes.at[ItemIndex(b)];
-    // A literal's offset field is 0 while the source check is needed.
-    const uintptr_t d = kWindowWritten ? aligned >> 53 : (aligned >> 53) & matchMask;
-    item.dist = static_cast<uint32_t>(d);
-    const uintptr_t literalAt =
-        reinterpret_cast<uintptr_t>(kByteWords.at + static_cast<uint8_t>(b >> 55));
-    const uintptr_t matchAt = reinterpret_cast<uintptr_t>(out) - d;
-    item.src = reinterpret_cast<const uint8_t*>((matchAt & matchMask) | (literalAt & ~matchMask));
-    item.common = d >= item.sizes.minDist;
+    const uint32_t value = static_cast<uint32_t>(b >> item.sizes.valueShift) & item.sizes.valueMask;
+    item.dist = value;
+    const bool isMatch = (b >> 63) != 0;
+    item.src = isMatch ? out - value : kByteWords.at + value;
+    item.common = value >= item.sizes.minDist;
     if (!kWindowWritten)
-        item.common &= matchAt >= reinterpret_cast<uintptr_t>(outStart);
+        item.common &= !isMatch | (value <= static_cast<size_t>(out - outStart));
     return item;
 }
 
@@ -294,17 +285,22 @@ template <bool kWindowWritten>
         if (!kWindowWritten && run.out - run.outStart >= kWindow)
             return FastStop::kWindowWritten;
         run.Refill();
-#pragma GCC unroll 3
-        for (uint32_t step = 0; step < kStepsPerRefill; ++step) {
+        // kStepsPerRefill steps, written out: each returns false at an item that is not a
+        // common one.
+        auto step = [&] {
             item = ReadItem<kWindowWritten>(run.bits, run.out, run.outStart);
             if (!item.common) [[unlikely]]
-                return FastStop::kRareItem;
+                return false;
             uint64_t word;
             std::memcpy(&word, item.src, 8);
             std::memcpy(run.out, &word, 8);
             run.out += item.sizes.length;
             run.Skip(item.sizes.bits);
-        }
+            return true;
+        };
+        static_assert(kStepsPerRefill == 3);
+        if (!step() || !step() || !step())
+            return FastStop::kRareItem;
     }
     return FastStop::kBounds;
 }
