@@ -1,11 +1,13 @@
 // LZS throughput against zlib's raw inflate and raw deflate (level 6, no zlib header or
 // checksum) of the same bytes in the same run; ratio = LZS time / zlib time. The data is
-// one of three corpora (first argument) cut to a size in KiB (second argument):
+// one of three corpora (first argument), cut into streams of a size in KiB (second
+// argument; the last stream is shorter), each packed and expanded on its own:
 //   0  real English text: the files of /usr/share/common-licenses, concatenated
 //   1  a binary: this program's own executable
-//   2  an image-like picture: a run-length packed scene picture resource
-// The codec is used as the resource loaders and save writers use it: one stream, packed
-// with the room rule and finished with counts 0 and 0, expanded into room unpacked + 1.
+//   2  image-like pictures: two run-length packed scene picture resources
+// The codec is used as the resource loaders and save writers use it: LzsInit, one
+// stream packed with the room rule and finished with counts 0 and 0, or expanded into
+// room unpacked + 1. zlib resets its stream for each piece likewise.
 #include "Lzs.h"
 #include "ScenePicture.h"
 
@@ -51,42 +53,59 @@ std::string LoadCorpus(int corpus) {
     case kBinary:
         return ReadFile("/proc/self/exe");
     default: {
-        // Scenes of 640 x 400, as many as the largest size needs.
         std::string pictures;
-        for (uint32_t seed = 1; pictures.size() < (1u << 20); ++seed)
+        for (uint32_t seed = 1; seed <= 2; ++seed)
             pictures += MakeScenePicture(640, 400, seed);
         return pictures;
     }
     }
 }
 
-// The first kib KiB of the corpus; empty (with the reason in why) when it is missing or
-// too small.
-std::string CorpusBytes(benchmark::State& state, std::string& why) {
+// The corpus cut into streams of kib KiB; empty (with the reason in why) when the
+// corpus is missing.
+std::vector<std::string> CorpusPieces(benchmark::State& state, std::string& why) {
     const int corpus = static_cast<int>(state.range(0));
     const size_t size = static_cast<size_t>(state.range(1)) * 1024;
-    std::string data = LoadCorpus(corpus);
-    if (data.size() < size) {
-        why = corpus == kText ? std::string("no text corpus: ") + kLicenceDir +
-                                    " is missing or too small; skipped"
-                              : "corpus too small; skipped";
+    const std::string data = LoadCorpus(corpus);
+    if (data.size() < 1024) {
+        why = std::string("no text corpus: ") + kLicenceDir + " is missing or empty; skipped";
         return {};
     }
-    data.resize(size);
-    return data;
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at < data.size(); at += size)
+        pieces.push_back(data.substr(at, size));
+    return pieces;
 }
 
-std::string LzsPackAll(LzsContext* cx, const std::string& data) {
+size_t TotalSize(const std::vector<std::string>& pieces) {
+    size_t total = 0;
+    for (const std::string& piece : pieces)
+        total += piece.size();
+    return total;
+}
+
+// Packs data into out, which has room for twice its size and the finishing slack;
+// returns the stream's size.
+size_t LzsPackInto(LzsContext* cx, const std::string& data, std::string& out) {
     LzsInit(cx);
-    std::string out(2 * data.size() + 16, '\0');
     const uint8_t* in = reinterpret_cast<const uint8_t*>(data.data());
-    uint8_t* op = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t* const start = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t* op = start;
     int32_t inCount = static_cast<int32_t>(data.size());
     int32_t room = static_cast<int32_t>(out.size()) - kLzsFinishSlack;
     LzsCompress(&in, &op, &inCount, &room, cx);
     int32_t zero = 0, none = 0;
     LzsCompress(&in, &op, &zero, &none, cx);
-    out.resize(op - reinterpret_cast<uint8_t*>(out.data()));
+    return static_cast<size_t>(op - start);
+}
+
+std::string PackRoom(const std::string& data) {
+    return std::string(2 * data.size() + kLzsFinishSlack, '\0');
+}
+
+std::string LzsPackAll(LzsContext* cx, const std::string& data) {
+    std::string out = PackRoom(data);
+    out.resize(LzsPackInto(cx, data, out));
     return out;
 }
 
@@ -141,67 +160,94 @@ template <class F> double Seconds(F&& f) {
 
 void BM_LzsDecompress(benchmark::State& state) {
     std::string why;
-    const std::string data = CorpusBytes(state, why);
-    if (data.empty()) {
+    const std::vector<std::string> pieces = CorpusPieces(state, why);
+    if (pieces.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
     auto cx = std::make_unique<LzsContext>();
-    const std::string stream = LzsPackAll(cx.get(), data);
     Zlib z;
-    std::string zstream(compressBound(static_cast<uLong>(data.size())), '\0');
-    const size_t zsize = z.Deflate(data, zstream);
-    std::string out(data.size() + 1, '\0'), zout(data.size(), '\0');
+    std::vector<std::string> streams, zstreams, outs, zouts;
+    size_t lzsSize = 0, zlibSize = 0;
+    for (const std::string& piece : pieces) {
+        streams.push_back(LzsPackAll(cx.get(), piece));
+        std::string zstream(compressBound(static_cast<uLong>(piece.size())), '\0');
+        zstream.resize(z.Deflate(piece, zstream));
+        zstreams.push_back(zstream);
+        outs.emplace_back(piece.size() + 1, '\0');
+        zouts.emplace_back(piece.size(), '\0');
+        lzsSize += streams.back().size();
+        zlibSize += zstream.size();
+    }
     double ours = 0, ref = 0;
     for (auto _ : state) {
-        const double t = Seconds([&] { LzsUnpackAll(cx.get(), stream, out); });
-        ref += Seconds([&] { z.Inflate(zstream, zsize, zout); });
+        const double t = Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                LzsUnpackAll(cx.get(), streams[k], outs[k]);
+        });
+        ref += Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                z.Inflate(zstreams[k], zstreams[k].size(), zouts[k]);
+        });
         ours += t;
         state.SetIterationTime(t);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::DoNotOptimize(zout.data());
+        benchmark::DoNotOptimize(outs.data());
+        benchmark::DoNotOptimize(zouts.data());
     }
-    if (out.compare(0, data.size(), data) != 0 || zout != data)
-        state.SkipWithError("round trip failed");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (outs[k].compare(0, pieces[k].size(), pieces[k]) != 0 || zouts[k] != pieces[k])
+            state.SkipWithError("round trip failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize(pieces)));
     state.counters["ratio"] = ours / ref;
-    state.counters["lzs_size"] = static_cast<double>(stream.size());
-    state.counters["zlib_size"] = static_cast<double>(zsize);
+    state.counters["lzs_size"] = static_cast<double>(lzsSize);
+    state.counters["zlib_size"] = static_cast<double>(zlibSize);
 }
 
 void BM_LzsCompress(benchmark::State& state) {
     std::string why;
-    const std::string data = CorpusBytes(state, why);
-    if (data.empty()) {
+    const std::vector<std::string> pieces = CorpusPieces(state, why);
+    if (pieces.empty()) {
         state.SkipWithError(why.c_str());
         return;
     }
     auto cx = std::make_unique<LzsContext>();
     Zlib z;
-    std::string zstream(compressBound(static_cast<uLong>(data.size())), '\0');
-    std::string stream;
+    std::vector<std::string> streams;
+    std::vector<size_t> sizes(pieces.size());
+    for (const std::string& piece : pieces)
+        streams.push_back(PackRoom(piece));
+    std::string zstream(compressBound(static_cast<uLong>(TotalSize(pieces))), '\0');
     double ours = 0, ref = 0;
     for (auto _ : state) {
-        const double t = Seconds([&] { stream = LzsPackAll(cx.get(), data); });
-        ref += Seconds([&] { z.Deflate(data, zstream); });
+        const double t = Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                sizes[k] = LzsPackInto(cx.get(), pieces[k], streams[k]);
+        });
+        ref += Seconds([&] {
+            for (const std::string& piece : pieces)
+                z.Deflate(piece, zstream);
+        });
         ours += t;
         state.SetIterationTime(t);
-        benchmark::DoNotOptimize(stream.data());
+        benchmark::DoNotOptimize(streams.data());
         benchmark::DoNotOptimize(zstream.data());
     }
-    std::string back(data.size() + 1, '\0');
-    LzsUnpackAll(cx.get(), stream, back);
-    if (back.compare(0, data.size(), data) != 0)
-        state.SkipWithError("round trip failed");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        std::string back(pieces[k].size() + 1, '\0');
+        streams[k].resize(sizes[k]);
+        LzsUnpackAll(cx.get(), streams[k], back);
+        if (back.compare(0, pieces[k].size(), pieces[k]) != 0)
+            state.SkipWithError("round trip failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize(pieces)));
     state.counters["ratio"] = ours / ref;
 }
 
-// Every corpus at a resource-like size and at a large one.
+// Every corpus in streams of resource sizes and in streams as large as the corpus.
 void Corpora(benchmark::internal::Benchmark* b) {
     b->ArgNames({"corpus", "kib"});
     for (int corpus : {kText, kBinary, kPicture})
-        for (int kib : {16, 256})
+        for (int kib : {4, 16, 64, 1024})
             b->Args({corpus, kib});
 }
 

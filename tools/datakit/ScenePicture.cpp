@@ -31,8 +31,8 @@ std::vector<uint8_t> MakeScenePixels(int width, int height, uint32_t seed) {
     const double phase = static_cast<double>(rng() % 628) / 100;
     std::vector<int> horizon(width);
     for (int x = 0; x < width; ++x)
-        horizon[x] = static_cast<int>(height * (0.45 + 0.06 * std::sin(x / 53.0 + phase) +
-                                                0.03 * std::sin(x / 17.0)));
+        horizon[x] = static_cast<int>(
+            height * (0.45 + 0.06 * std::sin(x / 53.0 + phase) + 0.03 * std::sin(x / 17.0)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             at(x, y) = y < horizon[x] ? Dithered(16, 12, static_cast<double>(y) / horizon[x], x, y)

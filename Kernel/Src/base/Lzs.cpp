@@ -27,9 +27,9 @@ constexpr uint32_t kEndMarker = 0x180; // 1 1 0000000
 
 enum CompressState : uint8_t { kNothing, kLiteral, kShort, kLong };
 enum DecodePhase : uint8_t { kItem, kCopy, kLength, kGroup };
-// Room the decompressor's fast path keeps in front of it (a match of up to 7 bytes is
-// copied in 8-byte words).
-constexpr ptrdiff_t kFastRoom = 32;
+// Room the decompressor's fast path keeps in front of it: three common steps of up to 16
+// bytes, each copying a whole 16-byte chunk.
+constexpr ptrdiff_t kFastRoom = 64;
 
 // Bit writer over the accumulator: whole bytes go out at once.
 struct BitSink {
@@ -153,13 +153,16 @@ inline void CopyMatch(uint8_t* out, uint32_t dist, uint32_t len) {
     }
 }
 
-// Every byte value followed by the next seven: an 8-byte read at value b starts with b,
-// so a literal is stored the way a short match is copied.
+// The bytes the fast path's common step copies, whatever the item's length.
+constexpr uint32_t kStepCopy = 16;
+
+// Every byte value followed by the next ones: a read at value b starts with b, so a
+// literal is stored the way a short match is copied.
 constexpr auto kByteWords = [] {
     struct {
-        uint8_t at[256 + 8];
+        uint8_t at[256 + kStepCopy];
     } table{};
-    for (uint32_t k = 0; k < 256 + 8; ++k)
+    for (uint32_t k = 0; k < 256 + kStepCopy; ++k)
         table.at[k] = static_cast<uint8_t>(k);
     return table;
 }();
@@ -167,9 +170,11 @@ constexpr auto kByteWords = [] {
 // The length code 1111: 4-bit groups follow.
 constexpr uint32_t kLongCode = 15;
 // Bits of the longest item the fast path decodes in one step (11-bit offset, 4-bit
-// length code); a refilled bit buffer holds at least three of them.
-constexpr uint32_t kMaxStepBits = 17;
-constexpr uint32_t kStepsPerRefill = 3;
+// length code, one 4-bit group); a refilled bit buffer holds at least 56 bits.
+constexpr uint32_t kMaxStepBits = 21;
+constexpr uint32_t kRefilledBits = 56;
+// The longest match of the common step's copy.
+constexpr uint32_t kMaxStepLength = kStepCopy;
 
 // Tops the bit buffer up to at least 56 bits from 8 bytes of input; returns the bytes
 // taken. The bits loaded past the count are the true next bits, so loading them twice is
@@ -186,18 +191,17 @@ constexpr uint32_t kStepsPerRefill = 3;
 }
 
 // What the fast path needs of an item: the bits it takes, the bytes it gives, the least
-// distance its source may have for the one-word copy, and where its value lies in the
-// bit buffer (its shift and mask): a literal's byte, or a match's offset. A literal
-// takes 9 bits, gives 1 byte and copies from kByteWords (any distance passes); a match
-// of 2 to 7 bytes must not overlap its own output (distance at least its length); a
-// long length (1111, groups follow) always leaves the common step.
+// distance its source may have for the common step's copy, where its value lies in the
+// bit buffer (a literal's byte, or a match's offset) and, for a long length, where its
+// first 4-bit group lies. A literal takes 9 bits, gives 1 byte and copies from
+// kByteWords (any distance passes); a match must not overlap its own output (distance
+// at least its length); a long length leaves the common step when its first group
+// makes it longer than the step's copy (or is 15: more groups follow).
 struct ItemCode {
-    uint8_t bits, length;
-    uint16_t minDist;
-    uint8_t valueShift;
+    uint8_t bits, length, minDist, valueShift;
     uint16_t valueMask;
+    uint8_t groupShift, groupMask;
 };
-constexpr uint16_t kNeverCommon = 0xFFFF;
 // The item table is indexed by an item's first two bits and the 8 bits that follow a
 // 7-bit offset: the 7-bit form's length code is their upper half, the 11-bit form's
 // their lower half. All fields come at once, without picking the form first.
@@ -206,15 +210,23 @@ constexpr uint32_t ItemIndex(uint64_t bits) {
 }
 constexpr ItemCode MakeItemCode(uint32_t index) {
     if (index < 0x200)
-        return {9, 1, 0, 55, 0xFF};
+        return {9, 1, 0, 55, 0xFF, 0, 0};
     const bool shortForm = index >= 0x300;
     const uint32_t head = shortForm ? 9 : 13;
     const uint32_t code = shortForm ? (index >> 4) & 15 : index & 15;
+    const uint8_t valueShift = shortForm ? 55 : 51;
+    const uint16_t valueMask = shortForm ? 0x7F : 0x7FF;
+    if (code == kLongCode)
+        return {static_cast<uint8_t>(head + 8),      8,  8, valueShift, valueMask,
+                static_cast<uint8_t>(64 - head - 8), 0xF};
     const uint32_t length = code < 12 ? 2 + (code >> 2) : code - 7;
-    return {static_cast<uint8_t>(head + (code < 12 ? 2 : 4)), static_cast<uint8_t>(length),
-            static_cast<uint16_t>(code == kLongCode ? kNeverCommon : length),
-            static_cast<uint8_t>(shortForm ? 55 : 51),
-            static_cast<uint16_t>(shortForm ? 0x7F : 0x7FF)};
+    return {static_cast<uint8_t>(head + (code < 12 ? 2 : 4)),
+            static_cast<uint8_t>(length),
+            static_cast<uint8_t>(length),
+            valueShift,
+            valueMask,
+            0,
+            0};
 }
 constexpr auto kItemCodes = [] {
     struct {
@@ -224,6 +236,16 @@ constexpr auto kItemCodes = [] {
         table.at[k] = MakeItemCode(k);
     return table;
 }();
+// What a long length's first group adds to the least distance: a group that makes the
+// match longer than the step's copy puts it out of every distance's reach.
+constexpr auto kGroupNeed = [] {
+    struct {
+        uint16_t at[16];
+    } table{};
+    for (uint32_t group = 0; group < 16; ++group)
+        table.at[group] = static_cast<uint16_t>(8 + group <= kMaxStepLength ? group : 0x1000);
+    return table;
+}();
 
 // One item from the first bits of the buffer, without branching on its kind: the item
 // table gives its sizes and where its value lies, and a literal reads as a copy from
@@ -231,23 +253,28 @@ constexpr auto kItemCodes = [] {
 struct FastItem {
     const uint8_t* src; // where its bytes are copied from
     uint32_t dist;      // a match's offset field (0: the end marker, or 2048 back)
-    ItemCode sizes;
-    bool common; // copies with one word from a source within this call's output
+    uint32_t length;    // bytes it gives (of a long length: 8 and its first group)
+    uint32_t bits;      // bits it takes (of a long length: with its first group)
+    bool longLength;    // a long length (groups follow the length code)
+    bool common;        // copied by the common step from a source within this output
 };
 
 // Once this call has written a whole window, every offset reaches into its output.
 constexpr ptrdiff_t kWindow = 2048;
 
 template <bool kWindowWritten>
-[[gnu::always_inline]] inline FastItem ReadItem(uint64_t b, uint8_t* out,
-                                                const uint8_t* outStart) {
-    FastItem item;
-    item.sizes = kItemCodes.at[ItemIndex(b)];
-    const uint32_t value = static_cast<uint32_t>(b >> item.sizes.valueShift) & item.sizes.valueMask;
-    item.dist = value;
+[[gnu::always_inline]] inline FastItem ReadItem(uint64_t b, uint8_t* out, const uint8_t* outStart) {
+    const ItemCode& code = kItemCodes.at[ItemIndex(b)];
+    const uint32_t value = static_cast<uint32_t>(b >> code.valueShift) & code.valueMask;
+    const uint32_t group = static_cast<uint32_t>(b >> code.groupShift) & code.groupMask;
     const bool isMatch = (b >> 63) != 0;
+    FastItem item;
+    item.dist = value;
+    item.length = code.length + group;
+    item.bits = code.bits;
+    item.longLength = code.groupMask != 0;
     item.src = isMatch ? out - value : kByteWords.at + value;
-    item.common = value >= item.sizes.minDist;
+    item.common = value >= code.minDist + kGroupNeed.at[group];
     if (!kWindowWritten)
         item.common &= !isMatch | (value <= static_cast<size_t>(out - outStart));
     return item;
@@ -264,7 +291,6 @@ struct FastRun {
     uint64_t bits;
     uint32_t count;
 
-    bool InBounds() const { return inEnd - in >= 8 && outEnd - out >= kFastRoom; }
     void Refill() { RefillWord(in, bits, count); }
     void Skip(uint32_t n) {
         bits <<= n;
@@ -274,35 +300,54 @@ struct FastRun {
 
 enum class FastStop { kBounds, kRareItem, kWindowWritten };
 
-// Common items, kStepsPerRefill per refill of the bit buffer, until the bounds are
-// reached, an item is not a common one (left unread in item) or, before a whole window
+// Common items, two or three per refill of the bit buffer, until the bounds are
+// reached, an item is not a common one (left unread in rare) or, before a whole window
 // is written, until it is.
 template <bool kWindowWritten>
-[[gnu::always_inline]] inline FastStop CommonItems(FastRun& run, FastItem& item) {
-    static_assert(kStepsPerRefill * kMaxStepBits <= 56);
-    static_assert(kStepsPerRefill * 7 + 8 <= kFastRoom);
-    while (run.InBounds()) {
-        if (!kWindowWritten && run.out - run.outStart >= kWindow)
-            return FastStop::kWindowWritten;
-        run.Refill();
-        // kStepsPerRefill steps, written out: each returns false at an item that is not a
-        // common one.
+[[gnu::always_inline]] inline FastStop CommonItems(FastRun& run, FastItem& rare) {
+    static_assert(2 * kMaxStepBits <= kRefilledBits);
+    static_assert(3 * kMaxStepLength + kStepCopy <= kFastRoom);
+    // The loop works on copies held in registers.
+    const uint8_t* in = run.in;
+    uint8_t* out = run.out;
+    uint64_t bits = run.bits;
+    uint32_t count = run.count;
+    FastStop why = FastStop::kBounds;
+    while (run.inEnd - in >= 8 && run.outEnd - out >= kFastRoom) { // the bounds
+        if (!kWindowWritten && out - run.outStart >= kWindow) {
+            why = FastStop::kWindowWritten;
+            break;
+        }
+        RefillWord(in, bits, count);
+        // Two or three steps a refill, written out: each returns false at an item that
+        // is not a common one.
         auto step = [&] {
-            item = ReadItem<kWindowWritten>(run.bits, run.out, run.outStart);
-            if (!item.common) [[unlikely]]
+            const FastItem item = ReadItem<kWindowWritten>(bits, out, run.outStart);
+            if (!item.common) [[unlikely]] {
+                rare = item;
                 return false;
-            uint64_t word;
-            std::memcpy(&word, item.src, 8);
-            std::memcpy(run.out, &word, 8);
-            run.out += item.sizes.length;
-            run.Skip(item.sizes.bits);
+            }
+            static_assert(kStepCopy == 2 * 8);
+            uint64_t words[2];
+            std::memcpy(&words[0], item.src, 8);
+            std::memcpy(&words[1], item.src + 8, 8);
+            std::memcpy(out, &words[0], 8);
+            std::memcpy(out + 8, &words[1], 8);
+            out += item.length;
+            bits <<= item.bits;
+            count -= item.bits;
             return true;
         };
-        static_assert(kStepsPerRefill == 3);
-        if (!step() || !step() || !step())
-            return FastStop::kRareItem;
+        if (!step() || !step() || (count >= kMaxStepBits && !step())) {
+            why = FastStop::kRareItem;
+            break;
+        }
     }
-    return FastStop::kBounds;
+    run.in = in;
+    run.out = out;
+    run.bits = bits;
+    run.count = count;
+    return why;
 }
 
 // The decompressor's fast path: whole items within the bounds of FastRun. A match whose
@@ -334,9 +379,10 @@ struct HandBack {
         const uint32_t d = item.dist;
         if (d == 0)
             break;
-        run.Skip(item.sizes.bits);
-        uint32_t len = item.sizes.length;
-        bool more = item.sizes.minDist == kNeverCommon;
+        // The first group is read again below.
+        run.Skip(item.bits - (item.longLength ? 4 : 0));
+        uint32_t len = item.longLength ? 8 : item.length;
+        bool more = item.longLength;
         while (more) {
             if (run.count < 4) {
                 if (run.inEnd - run.in < 8)
