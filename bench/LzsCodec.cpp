@@ -1,102 +1,111 @@
-// LZS throughput on 1 MB of mixed text-like and image-like data, against zlib's inflate
-// and deflate (level 6) of the same data in the same run. ratio = LZS time / zlib time.
+// LZS throughput against zlib's raw inflate and raw deflate (level 6, no zlib header or
+// checksum) of the same bytes in the same run; ratio = LZS time / zlib time. The data is
+// one of three corpora (first argument), cut into streams of a size in KiB (second
+// argument; the last stream is shorter), each packed and expanded on its own:
+//   0  real English text: the files of /usr/share/common-licenses, concatenated
+//   1  a binary: this program's own executable
+//   2  image-like pictures: two run-length packed scene picture resources
+// The codec is used as the resource loaders and save writers use it: LzsInit, one
+// stream packed with the room rule and finished with counts 0 and 0, or expanded into
+// room unpacked + 1. zlib resets its stream for each piece likewise.
 #include "Lzs.h"
+#include "ScenePicture.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr size_t kDataSize = 1 << 20;
-constexpr size_t kBlock = 64 * 1024;
+enum Corpus { kText, kBinary, kPicture };
+constexpr const char* kLicenceDir = "/usr/share/common-licenses";
 
-// Prose from a small vocabulary, as message and script text looks.
-void AppendText(std::string& s, size_t n, std::mt19937& rng) {
-    static const char* words[] = {
-        "the",    "party", "walks", "through", "gate",  "of",      "Belmor", "where",
-        "river",  "stone", "guard", "speaks",  "with",  "a",       "sword",  "and",
-        "shield", "night", "falls", "over",    "tower", "Vexholt", "old",    "magic",
-        "spell",  "camp",  "rest",  "hour",    "north", "road",    "to",     "city"};
-    const size_t end = s.size() + n;
-    while (s.size() < end) {
-        s += words[rng() % 32];
-        unsigned r = rng() % 16;
-        s += r == 0 ? ".\n" : r == 1 ? ", " : " ";
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The whole corpus, or an empty string when it is not on this machine.
+std::string LoadCorpus(int corpus) {
+    switch (corpus) {
+    case kText: {
+        std::error_code error;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(kLicenceDir, error))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::string text;
+        for (const auto& path : files)
+            text += ReadFile(path);
+        return text;
     }
-    s.resize(end);
-}
-
-// 8-bit picture rows: flat areas, gradients, dithered and noisy patches.
-void AppendImage(std::string& s, size_t n, std::mt19937& rng) {
-    constexpr int width = 320;
-    const size_t end = s.size() + n;
-    std::string row(width, 0);
-    while (s.size() < end) {
-        int x = 0;
-        while (x < width) {
-            int span = 4 + static_cast<int>(rng() % 60);
-            uint8_t base = static_cast<uint8_t>(rng());
-            unsigned kind = rng() % 4;
-            for (int k = 0; k < span && x < width; ++k, ++x) {
-                switch (kind) {
-                case 0:
-                    row[x] = static_cast<char>(base);
-                    break;
-                case 1:
-                    row[x] = static_cast<char>(base + k / 3);
-                    break;
-                case 2:
-                    row[x] = static_cast<char>(base + ((x + k) & 1) * 7);
-                    break;
-                default:
-                    row[x] = static_cast<char>(base + rng() % 4);
-                    break;
-                }
-            }
-        }
-        // Neighbouring rows repeat with small changes, as pictures do.
-        for (int copies = 1 + static_cast<int>(rng() % 3); copies > 0 && s.size() < end; --copies) {
-            s += row;
-            row[rng() % width] = static_cast<char>(rng());
-        }
+    case kBinary:
+        return ReadFile("/proc/self/exe");
+    default: {
+        std::string pictures;
+        for (uint32_t seed = 1; seed <= 2; ++seed)
+            pictures += MakeScenePicture(640, 400, seed);
+        return pictures;
     }
-    s.resize(end);
+    }
 }
 
-const std::string& MixedData() {
-    static const std::string data = [] {
-        std::mt19937 rng(1234);
-        std::string s;
-        while (s.size() < kDataSize) {
-            if ((s.size() / kBlock) % 2 == 0)
-                AppendText(s, kBlock, rng);
-            else
-                AppendImage(s, kBlock, rng);
-        }
-        return s;
-    }();
-    return data;
+// The corpus cut into streams of kib KiB; empty (with the reason in why) when the
+// corpus is missing.
+std::vector<std::string> CorpusPieces(benchmark::State& state, std::string& why) {
+    const int corpus = static_cast<int>(state.range(0));
+    const size_t size = static_cast<size_t>(state.range(1)) * 1024;
+    const std::string data = LoadCorpus(corpus);
+    if (data.size() < 1024) {
+        why = std::string("no text corpus: ") + kLicenceDir + " is missing or empty; skipped";
+        return {};
+    }
+    std::vector<std::string> pieces;
+    for (size_t at = 0; at < data.size(); at += size)
+        pieces.push_back(data.substr(at, size));
+    return pieces;
 }
 
-std::string LzsPackAll(LzsContext* cx, const std::string& data) {
+size_t TotalSize(const std::vector<std::string>& pieces) {
+    size_t total = 0;
+    for (const std::string& piece : pieces)
+        total += piece.size();
+    return total;
+}
+
+// Packs data into out, which has room for twice its size and the finishing slack;
+// returns the stream's size.
+size_t LzsPackInto(LzsContext* cx, const std::string& data, std::string& out) {
     LzsInit(cx);
-    std::string out(2 * data.size() + 16, '\0');
     const uint8_t* in = reinterpret_cast<const uint8_t*>(data.data());
-    uint8_t* op = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t* const start = reinterpret_cast<uint8_t*>(out.data());
+    uint8_t* op = start;
     int32_t inCount = static_cast<int32_t>(data.size());
     int32_t room = static_cast<int32_t>(out.size()) - kLzsFinishSlack;
     LzsCompress(&in, &op, &inCount, &room, cx);
     int32_t zero = 0, none = 0;
     LzsCompress(&in, &op, &zero, &none, cx);
-    out.resize(op - reinterpret_cast<uint8_t*>(out.data()));
+    return static_cast<size_t>(op - start);
+}
+
+std::string PackRoom(const std::string& data) {
+    return std::string(2 * data.size() + kLzsFinishSlack, '\0');
+}
+
+std::string LzsPackAll(LzsContext* cx, const std::string& data) {
+    std::string out = PackRoom(data);
+    out.resize(LzsPackInto(cx, data, out));
     return out;
 }
 
@@ -110,10 +119,12 @@ void LzsUnpackAll(LzsContext* cx, const std::string& stream, std::string& out) {
         std::abort();
 }
 
+// Raw deflate streams (negative window bits: no header, no adler32).
 struct Zlib {
     z_stream def{}, inf{};
     Zlib() {
-        if (deflateInit(&def, 6) != Z_OK || inflateInit(&inf) != Z_OK)
+        if (deflateInit2(&def, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK ||
+            inflateInit2(&inf, -MAX_WBITS) != Z_OK)
             std::abort();
     }
     ~Zlib() {
@@ -148,54 +159,100 @@ template <class F> double Seconds(F&& f) {
 }
 
 void BM_LzsDecompress(benchmark::State& state) {
-    const std::string& data = MixedData();
+    std::string why;
+    const std::vector<std::string> pieces = CorpusPieces(state, why);
+    if (pieces.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     auto cx = std::make_unique<LzsContext>();
-    const std::string stream = LzsPackAll(cx.get(), data);
     Zlib z;
-    std::string zstream(compressBound(static_cast<uLong>(data.size())), '\0');
-    const size_t zsize = z.Deflate(data, zstream);
-    std::string out(data.size() + 1, '\0'), zout(data.size(), '\0');
+    std::vector<std::string> streams, zstreams, outs, zouts;
+    size_t lzsSize = 0, zlibSize = 0;
+    for (const std::string& piece : pieces) {
+        streams.push_back(LzsPackAll(cx.get(), piece));
+        std::string zstream(compressBound(static_cast<uLong>(piece.size())), '\0');
+        zstream.resize(z.Deflate(piece, zstream));
+        zstreams.push_back(zstream);
+        outs.emplace_back(piece.size() + 1, '\0');
+        zouts.emplace_back(piece.size(), '\0');
+        lzsSize += streams.back().size();
+        zlibSize += zstream.size();
+    }
     double ours = 0, ref = 0;
     for (auto _ : state) {
-        const double t = Seconds([&] { LzsUnpackAll(cx.get(), stream, out); });
-        ref += Seconds([&] { z.Inflate(zstream, zsize, zout); });
+        const double t = Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                LzsUnpackAll(cx.get(), streams[k], outs[k]);
+        });
+        ref += Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                z.Inflate(zstreams[k], zstreams[k].size(), zouts[k]);
+        });
         ours += t;
         state.SetIterationTime(t);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::DoNotOptimize(zout.data());
+        benchmark::DoNotOptimize(outs.data());
+        benchmark::DoNotOptimize(zouts.data());
     }
-    if (out.compare(0, data.size(), data) != 0 || zout != data)
-        state.SkipWithError("round trip failed");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (outs[k].compare(0, pieces[k].size(), pieces[k]) != 0 || zouts[k] != pieces[k])
+            state.SkipWithError("round trip failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize(pieces)));
     state.counters["ratio"] = ours / ref;
-    state.counters["lzs_size"] = static_cast<double>(stream.size());
-    state.counters["zlib_size"] = static_cast<double>(zsize);
+    state.counters["lzs_size"] = static_cast<double>(lzsSize);
+    state.counters["zlib_size"] = static_cast<double>(zlibSize);
 }
-BENCHMARK(BM_LzsDecompress)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LzsCompress(benchmark::State& state) {
-    const std::string& data = MixedData();
+    std::string why;
+    const std::vector<std::string> pieces = CorpusPieces(state, why);
+    if (pieces.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
     auto cx = std::make_unique<LzsContext>();
     Zlib z;
-    std::string zstream(compressBound(static_cast<uLong>(data.size())), '\0');
-    std::string stream;
+    std::vector<std::string> streams;
+    std::vector<size_t> sizes(pieces.size());
+    for (const std::string& piece : pieces)
+        streams.push_back(PackRoom(piece));
+    std::string zstream(compressBound(static_cast<uLong>(TotalSize(pieces))), '\0');
     double ours = 0, ref = 0;
     for (auto _ : state) {
-        const double t = Seconds([&] { stream = LzsPackAll(cx.get(), data); });
-        ref += Seconds([&] { z.Deflate(data, zstream); });
+        const double t = Seconds([&] {
+            for (size_t k = 0; k < pieces.size(); ++k)
+                sizes[k] = LzsPackInto(cx.get(), pieces[k], streams[k]);
+        });
+        ref += Seconds([&] {
+            for (const std::string& piece : pieces)
+                z.Deflate(piece, zstream);
+        });
         ours += t;
         state.SetIterationTime(t);
-        benchmark::DoNotOptimize(stream.data());
+        benchmark::DoNotOptimize(streams.data());
         benchmark::DoNotOptimize(zstream.data());
     }
-    std::string back(data.size() + 1, '\0');
-    LzsUnpackAll(cx.get(), stream, back);
-    if (back.compare(0, data.size(), data) != 0)
-        state.SkipWithError("round trip failed");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        std::string back(pieces[k].size() + 1, '\0');
+        streams[k].resize(sizes[k]);
+        LzsUnpackAll(cx.get(), streams[k], back);
+        if (back.compare(0, pieces[k].size(), pieces[k]) != 0)
+            state.SkipWithError("round trip failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize(pieces)));
     state.counters["ratio"] = ours / ref;
 }
-BENCHMARK(BM_LzsCompress)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every corpus in streams of resource sizes and in streams as large as the corpus.
+void Corpora(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"corpus", "kib"});
+    for (int corpus : {kText, kBinary, kPicture})
+        for (int kib : {4, 16, 64, 1024})
+            b->Args({corpus, kib});
+}
+
+BENCHMARK(BM_LzsDecompress)->Apply(Corpora)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LzsCompress)->Apply(Corpora)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -195,6 +195,61 @@ TEST(Lzs, ElevenBitOffsetZeroReachesBackTheWholeWindow) {
     EXPECT_TRUE(Same(out, expected));
 }
 
+// Every match form (both offset forms, every length code, long lengths with first groups
+// 0 to 15 and more) at distances on both sides of its length, inside the first window of
+// a call and after it; the expected bytes are copied one at a time from the item list.
+TEST(Lzs, EveryMatchFormDecodesAtEveryDistanceBoundary) {
+    std::string bits, expected;
+    auto literal = [&](unsigned char ch) {
+        bits += "0" + ByteBits(ch) + " ";
+        expected += static_cast<char>(ch);
+    };
+    auto match = [&](uint32_t dist, uint32_t len) {
+        auto field = [&](uint32_t v, int n) {
+            for (int k = n - 1; k >= 0; --k)
+                bits += (v >> k) & 1 ? '1' : '0';
+        };
+        bits += dist < 128 ? "11" : "10";
+        field(dist & 2047, dist < 128 ? 7 : 11);
+        if (len <= 4) {
+            field(len - 2, 2);
+        } else if (len <= 7) {
+            field(0xC + len - 5, 4);
+        } else {
+            field(0xF, 4);
+            uint32_t rest = len - 8;
+            for (; rest >= 15; rest -= 15)
+                field(0xF, 4);
+            field(rest, 4);
+        }
+        bits += " ";
+        for (uint32_t k = 0; k < len; ++k)
+            expected += expected[expected.size() - dist];
+    };
+    const std::string start = RandomBytes(300, 9);
+    for (unsigned char ch : start)
+        literal(ch);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (uint32_t len : {2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 22, 23, 24, 38, 60}) {
+            for (uint32_t dist : {1u, 2u, 7u, 8u, len - 1, len, len + 1, 127u, 128u, 290u}) {
+                if (dist == 0)
+                    continue;
+                match(dist, len);
+                literal(static_cast<unsigned char>(len * 7 + dist));
+            }
+        }
+        // Past a whole window the second pass runs without the source check.
+        while (expected.size() < 2400)
+            match(211, 60);
+    }
+    match(2048, 5); // an 11-bit offset of 0
+    const std::string stream = Bits(bits + " 11 0000000");
+    ASSERT_GT(expected.size(), 2048u);
+    int result = 0;
+    EXPECT_TRUE(Same(Decode(stream, &result, static_cast<int32_t>(expected.size()) + 1), expected));
+    EXPECT_EQ(result, 1);
+}
+
 TEST(Lzs, CompressorCodesRunsAndLongMatchesAsTheFormatSays) {
     const std::string end = " 11 0000000";
     const std::string lits = [] {

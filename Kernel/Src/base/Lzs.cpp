@@ -27,9 +27,9 @@ constexpr uint32_t kEndMarker = 0x180; // 1 1 0000000
 
 enum CompressState : uint8_t { kNothing, kLiteral, kShort, kLong };
 enum DecodePhase : uint8_t { kItem, kCopy, kLength, kGroup };
-// Room the decompressor's fast path keeps in front of it (a match of up to 7 bytes is
-// copied in 8-byte words).
-constexpr ptrdiff_t kFastRoom = 32;
+// Room the decompressor's fast path keeps in front of it: three common steps of up to 16
+// bytes, each copying a whole 16-byte chunk.
+constexpr ptrdiff_t kFastRoom = 64;
 
 // Bit writer over the accumulator: whole bytes go out at once.
 struct BitSink {
@@ -108,139 +108,305 @@ void FinishStream(LzsContext* cx, BitSink& sink) {
     cx->agingCount = 0;
 }
 
-// Copies a match whose source lies in the output already; at least len + 8 bytes of
-// room follow out (whole 8-byte words may be written past len, inside the room).
-inline void CopyWithin(uint8_t* out, uint32_t dist, uint32_t len) {
+// For a distance d below 8: the multiplier that repeats a d-byte pattern over a word,
+// and the largest multiple of d that is at most 8 (where the pattern starts again).
+constexpr auto kPatterns = [] {
+    struct {
+        uint64_t repeat[8];
+        uint32_t step[8];
+    } table{};
+    for (uint32_t d = 1; d < 8; ++d) {
+        for (uint32_t shift = 0; shift < 64; shift += 8 * d)
+            table.repeat[d] |= uint64_t{1} << shift;
+        table.step[d] = d * (8 / d);
+    }
+    return table;
+}();
+
+// Copies a match whose source lies in the output already (dist <= bytes written before
+// out). Whole words are written: up to 15 bytes past len, inside the room.
+inline void CopyMatch(uint8_t* out, uint32_t dist, uint32_t len) {
     const uint8_t* src = out - dist;
-    if (dist >= 8 || (len <= 8 && dist >= len)) {
-        // Each word reads only bytes written before it (or, for a match no longer than
-        // its distance, bytes that are rewritten afterwards).
-        for (uint32_t k = 0; k < len; k += 8) {
-            uint64_t word;
-            std::memcpy(&word, src + k, 8);
+    uint64_t word;
+    if (dist < 8) {
+        // Overlapping its own output: the dist bytes before out repeated over a word,
+        // stored wherever the pattern starts again.
+        std::memcpy(&word, src, 8);
+        word = (word & ((uint64_t{1} << (8 * dist)) - 1)) * kPatterns.repeat[dist];
+        const uint32_t step = kPatterns.step[dist];
+        for (uint32_t k = 0; k < len; k += step)
             std::memcpy(out + k, &word, 8);
+        return;
+    }
+    // Each word reads only bytes written before it.
+    if (dist >= 16) {
+        for (uint32_t k = 0; k < len; k += 16) {
+            uint8_t chunk[16];
+            std::memcpy(chunk, src + k, 16);
+            std::memcpy(out + k, chunk, 16);
         }
-    } else if (dist == 1) {
-        if (len <= 8) {
-            const uint64_t word = 0x0101010101010101ull * *src;
-            std::memcpy(out, &word, 8);
-        } else {
-            std::memset(out, *src, len);
-        }
-    } else {
-        for (uint32_t k = 0; k < len; ++k)
-            out[k] = src[k];
+        return;
+    }
+    for (uint32_t k = 0; k < len; k += 8) {
+        std::memcpy(&word, src + k, 8);
+        std::memcpy(out + k, &word, 8);
     }
 }
 
-// The length codes by their first four bits: length, bits used, whether groups follow.
-struct LengthCode {
-    uint8_t length, bits;
-    bool more;
-};
-constexpr LengthCode kLengthCodes[16] = {{2, 2, false}, {2, 2, false}, {2, 2, false}, {2, 2, false},
-                                         {3, 2, false}, {3, 2, false}, {3, 2, false}, {3, 2, false},
-                                         {4, 2, false}, {4, 2, false}, {4, 2, false}, {4, 2, false},
-                                         {5, 4, false}, {6, 4, false}, {7, 4, false}, {8, 4, true}};
+// The bytes the fast path's common step copies, whatever the item's length.
+constexpr uint32_t kStepCopy = 16;
 
-// The decompressor's fast path: whole items while at least 8 input bytes and kFastRoom
-// bytes of room are left. A match whose source lies before this call's output, whose
-// length runs past the input, or that does not fit is handed back (result 1, with its
-// distance, the length known so far and whether more length groups follow) for the
-// exact path; result 0 when the run stops at an item boundary.
-struct FastRun {
-    const uint8_t* in;
-    uint32_t inLeft;
-    uint8_t* out;
-    uint64_t bits;
-    uint32_t count;
-    uint32_t dist = 0;
-    uint32_t len = 0;
-    bool more = false;
-};
+// Every byte value followed by the next ones: a read at value b starts with b, so a
+// literal is stored the way a short match is copied.
+constexpr auto kByteWords = [] {
+    struct {
+        uint8_t at[256 + kStepCopy];
+    } table{};
+    for (uint32_t k = 0; k < 256 + kStepCopy; ++k)
+        table.at[k] = static_cast<uint8_t>(k);
+    return table;
+}();
 
-// Tops the bit buffer up to at least 56 bits from 8 bytes of input (the bits loaded
-// past the count are the true next bits, so loading them twice is harmless).
-[[gnu::always_inline]] inline void RefillWord(const uint8_t*& in, uint32_t& inLeft, uint64_t& bits,
-                                              uint32_t& count) {
+// The length code 1111: 4-bit groups follow.
+constexpr uint32_t kLongCode = 15;
+// Bits of the longest item the fast path decodes in one step (11-bit offset, 4-bit
+// length code, one 4-bit group); a refilled bit buffer holds at least 56 bits.
+constexpr uint32_t kMaxStepBits = 21;
+constexpr uint32_t kRefilledBits = 56;
+// The longest match of the common step's copy.
+constexpr uint32_t kMaxStepLength = kStepCopy;
+
+// Tops the bit buffer up to at least 56 bits from 8 bytes of input; returns the bytes
+// taken. The bits loaded past the count are the true next bits, so loading them twice is
+// harmless.
+[[gnu::always_inline]] inline uint32_t RefillWord(const uint8_t*& in, uint64_t& bits,
+                                                  uint32_t& count) {
     uint64_t word;
     std::memcpy(&word, in, 8);
     bits |= __builtin_bswap64(word) >> count;
     const uint32_t taken = (63 - count) >> 3;
     in += taken;
-    inLeft -= taken;
-    count += taken * 8;
+    count |= 56;
+    return taken;
 }
 
-int DecodeFast(FastRun& run, uint8_t* const outStart, uint8_t* const outEnd) {
+// What the fast path needs of an item: the bits it takes, the bytes it gives, the least
+// distance its source may have for the common step's copy, where its value lies in the
+// bit buffer (a literal's byte, or a match's offset) and, for a long length, where its
+// first 4-bit group lies. A literal takes 9 bits, gives 1 byte and copies from
+// kByteWords (any distance passes); a match must not overlap its own output (distance
+// at least its length); a long length leaves the common step when its first group
+// makes it longer than the step's copy (or is 15: more groups follow).
+struct ItemCode {
+    uint8_t bits, length, minDist, valueShift;
+    uint16_t valueMask;
+    uint8_t groupShift, groupMask;
+};
+// The item table is indexed by an item's first two bits and the 8 bits that follow a
+// 7-bit offset: the 7-bit form's length code is their upper half, the 11-bit form's
+// their lower half. All fields come at once, without picking the form first.
+constexpr uint32_t ItemIndex(uint64_t bits) {
+    return static_cast<uint32_t>(((bits >> 54) & 0x300) | ((bits >> 47) & 0xFF));
+}
+constexpr ItemCode MakeItemCode(uint32_t index) {
+    if (index < 0x200)
+        return {9, 1, 0, 55, 0xFF, 0, 0};
+    const bool shortForm = index >= 0x300;
+    const uint32_t head = shortForm ? 9 : 13;
+    const uint32_t code = shortForm ? (index >> 4) & 15 : index & 15;
+    const uint8_t valueShift = shortForm ? 55 : 51;
+    const uint16_t valueMask = shortForm ? 0x7F : 0x7FF;
+    if (code == kLongCode)
+        return {static_cast<uint8_t>(head + 8),      8,  8, valueShift, valueMask,
+                static_cast<uint8_t>(64 - head - 8), 0xF};
+    const uint32_t length = code < 12 ? 2 + (code >> 2) : code - 7;
+    return {static_cast<uint8_t>(head + (code < 12 ? 2 : 4)),
+            static_cast<uint8_t>(length),
+            static_cast<uint8_t>(length),
+            valueShift,
+            valueMask,
+            0,
+            0};
+}
+constexpr auto kItemCodes = [] {
+    struct {
+        ItemCode at[1024];
+    } table{};
+    for (uint32_t k = 0; k < 1024; ++k)
+        table.at[k] = MakeItemCode(k);
+    return table;
+}();
+// What a long length's first group adds to the least distance: a group that makes the
+// match longer than the step's copy puts it out of every distance's reach.
+constexpr auto kGroupNeed = [] {
+    struct {
+        uint16_t at[16];
+    } table{};
+    for (uint32_t group = 0; group < 16; ++group)
+        table.at[group] = static_cast<uint16_t>(8 + group <= kMaxStepLength ? group : 0x1000);
+    return table;
+}();
+
+// One item from the first bits of the buffer, without branching on its kind: the item
+// table gives its sizes and where its value lies, and a literal reads as a copy from
+// kByteWords.
+struct FastItem {
+    const uint8_t* src; // where its bytes are copied from
+    uint32_t dist;      // a match's offset field (0: the end marker, or 2048 back)
+    uint32_t length;    // bytes it gives (of a long length: 8 and its first group)
+    uint32_t bits;      // bits it takes (of a long length: with its first group)
+    bool longLength;    // a long length (groups follow the length code)
+    bool common;        // copied by the common step from a source within this output
+};
+
+// Once this call has written a whole window, every offset reaches into its output.
+constexpr ptrdiff_t kWindow = 2048;
+
+template <bool kWindowWritten>
+[[gnu::always_inline]] inline FastItem ReadItem(uint64_t b, uint8_t* out, const uint8_t* outStart) {
+    const ItemCode& code = kItemCodes.at[ItemIndex(b)];
+    const uint32_t value = static_cast<uint32_t>(b >> code.valueShift) & code.valueMask;
+    const uint32_t group = static_cast<uint32_t>(b >> code.groupShift) & code.groupMask;
+    const bool isMatch = (b >> 63) != 0;
+    FastItem item;
+    item.dist = value;
+    item.length = code.length + group;
+    item.bits = code.bits;
+    item.longLength = code.groupMask != 0;
+    item.src = isMatch ? out - value : kByteWords.at + value;
+    item.common = value >= code.minDist + kGroupNeed.at[group];
+    if (!kWindowWritten)
+        item.common &= !isMatch | (value <= static_cast<size_t>(out - outStart));
+    return item;
+}
+
+// The fast path's reader, writer and bounds: it runs while at least 8 input bytes and
+// kFastRoom bytes of room are left.
+struct FastRun {
+    const uint8_t* in;
+    const uint8_t* inEnd;
+    uint8_t* out;
+    uint8_t* outStart;
+    uint8_t* outEnd;
+    uint64_t bits;
+    uint32_t count;
+
+    void Refill() { RefillWord(in, bits, count); }
+    void Skip(uint32_t n) {
+        bits <<= n;
+        count -= n;
+    }
+};
+
+enum class FastStop { kBounds, kRareItem, kWindowWritten };
+
+// Common items, two or three per refill of the bit buffer, until the bounds are
+// reached, an item is not a common one (left unread in rare) or, before a whole window
+// is written, until it is.
+template <bool kWindowWritten>
+[[gnu::always_inline]] inline FastStop CommonItems(FastRun& run, FastItem& rare) {
+    static_assert(2 * kMaxStepBits <= kRefilledBits);
+    static_assert(3 * kMaxStepLength + kStepCopy <= kFastRoom);
+    // The loop works on copies held in registers.
     const uint8_t* in = run.in;
-    uint32_t inLeft = run.inLeft;
     uint8_t* out = run.out;
     uint64_t bits = run.bits;
     uint32_t count = run.count;
-    int stop = 0;
-    auto refill = [&] { RefillWord(in, inLeft, bits, count); };
-    while (inLeft >= 8 && outEnd - out >= kFastRoom) {
-        refill();
-        if ((bits >> 63) == 0) {
-            // Literals, two at a time when the second follows at once.
-            *out++ = static_cast<uint8_t>(bits >> 55);
-            if ((bits >> 54) & 1) {
-                bits <<= 9;
-                count -= 9;
-            } else {
-                *out++ = static_cast<uint8_t>(bits >> 46);
-                bits <<= 18;
-                count -= 18;
-            }
-            continue;
-        }
-        // Offset and length without branches on their forms.
-        const bool shortForm = (bits >> 62) & 1;
-        uint32_t d = shortForm ? static_cast<uint32_t>(bits >> 55) & 0x7F
-                               : static_cast<uint32_t>(bits >> 51) & 0x7FF;
-        if (d == 0) {
-            if (shortForm)
-                break; // the end marker: decoded by the exact path
-            d = 2048;
-        }
-        const uint32_t headBits = shortForm ? 9 : 13;
-        bits <<= headBits;
-        count -= headBits;
-        const LengthCode lc = kLengthCodes[bits >> 60];
-        uint32_t len = lc.length;
-        bool more = lc.more;
-        bits <<= lc.bits;
-        count -= lc.bits;
-        while (more) {
-            if (count < 4) {
-                if (inLeft < 8)
-                    break;
-                refill();
-            }
-            const uint32_t group = static_cast<uint32_t>(bits >> 60);
-            bits <<= 4;
-            count -= 4;
-            len += group;
-            more = group == 15;
-        }
-        if (more || d > static_cast<size_t>(out - outStart) ||
-            static_cast<size_t>(outEnd - out) < len + 8) {
-            run.dist = d;
-            run.len = len;
-            run.more = more;
-            stop = 1;
+    FastStop why = FastStop::kBounds;
+    while (run.inEnd - in >= 8 && run.outEnd - out >= kFastRoom) { // the bounds
+        if (!kWindowWritten && out - run.outStart >= kWindow) {
+            why = FastStop::kWindowWritten;
             break;
         }
-        CopyWithin(out, d, len);
-        out += len;
+        RefillWord(in, bits, count);
+        // Two or three steps a refill, written out: each returns false at an item that
+        // is not a common one.
+        auto step = [&] {
+            const FastItem item = ReadItem<kWindowWritten>(bits, out, run.outStart);
+            if (!item.common) [[unlikely]] {
+                rare = item;
+                return false;
+            }
+            static_assert(kStepCopy == 2 * 8);
+            uint64_t words[2];
+            std::memcpy(&words[0], item.src, 8);
+            std::memcpy(&words[1], item.src + 8, 8);
+            std::memcpy(out, &words[0], 8);
+            std::memcpy(out + 8, &words[1], 8);
+            out += item.length;
+            bits <<= item.bits;
+            count -= item.bits;
+            return true;
+        };
+        if (!step() || !step() || (count >= kMaxStepBits && !step())) {
+            why = FastStop::kRareItem;
+            break;
+        }
     }
     run.in = in;
-    run.inLeft = inLeft;
     run.out = out;
     run.bits = bits;
     run.count = count;
-    return stop;
+    return why;
+}
+
+// The decompressor's fast path: whole items within the bounds of FastRun. A match whose
+// source lies before this call's output, whose length runs past the input, or that does
+// not fit is handed back (true, with its distance, the length known so far and whether
+// more length groups follow) for the exact path; false when the run stops at an item
+// boundary. Kept out of line so that its loop has the registers to itself.
+struct HandBack {
+    uint32_t dist = 0;
+    uint32_t len = 0;
+    bool more = false;
+};
+
+[[gnu::noinline]] bool DecodeFast(FastRun& runIn, HandBack& back) {
+    FastRun run = runIn;
+    bool handBack = false;
+    for (;;) {
+        FastItem item;
+        const FastStop why = run.out - run.outStart >= kWindow ? CommonItems<true>(run, item)
+                                                               : CommonItems<false>(run, item);
+        if (why == FastStop::kWindowWritten)
+            continue;
+        if (why == FastStop::kBounds)
+            break;
+
+        // A long length, an overlapping copy, a source before this call's output, the
+        // end marker or an 11-bit offset of 0: the end marker and offset 0 are decoded by
+        // the exact path.
+        const uint32_t d = item.dist;
+        if (d == 0)
+            break;
+        // The first group is read again below.
+        run.Skip(item.bits - (item.longLength ? 4 : 0));
+        uint32_t len = item.longLength ? 8 : item.length;
+        bool more = item.longLength;
+        while (more) {
+            if (run.count < 4) {
+                if (run.inEnd - run.in < 8)
+                    break;
+                run.Refill();
+            }
+            const uint32_t group = static_cast<uint32_t>(run.bits >> 60);
+            run.Skip(4);
+            len += group;
+            more = group == 15;
+        }
+        if (more || d > static_cast<size_t>(run.out - run.outStart) ||
+            static_cast<size_t>(run.outEnd - run.out) < len + 16) {
+            back.dist = d;
+            back.len = len;
+            back.more = more;
+            handBack = true;
+            break;
+        }
+        CopyMatch(run.out, d, len);
+        run.out += len;
+    }
+    runIn = run;
+    return handBack;
 }
 
 void ResetDecoder(LzsContext* cx) {
@@ -448,7 +614,7 @@ int LzsDecompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int
     // Tops the bit buffer up, a byte at a time near the end of the input.
     auto refill = [&] {
         if (inLeft >= 8) {
-            RefillWord(in, inLeft, bits, count);
+            inLeft -= RefillWord(in, bits, count);
             return;
         }
         while (count <= 56 && inLeft > 0) {
@@ -469,18 +635,19 @@ int LzsDecompress(const uint8_t** input, uint8_t** output, int32_t* inCount, int
             // Fast path: whole items while at least 8 input bytes and kFastRoom bytes of
             // room are left; a match whose source lies before this call's output, or
             // that does not fit, goes on in the exact path below.
-            FastRun run{in, inLeft, out, bits, count};
-            const int stop = DecodeFast(run, outStart, outEnd);
+            FastRun run{in, in + inLeft, out, outStart, outEnd, bits, count};
+            HandBack back;
+            const bool handed = DecodeFast(run, back);
+            inLeft -= static_cast<uint32_t>(run.in - in);
             in = run.in;
-            inLeft = run.inLeft;
             out = run.out;
             bits = run.bits;
             count = run.count;
-            if (stop != 0) {
+            if (handed) {
                 phase = kCopy;
-                copyLeft = run.len;
-                nextPhase = run.more ? kGroup : kItem;
-                dist = run.dist;
+                copyLeft = back.len;
+                nextPhase = back.more ? kGroup : kItem;
+                dist = back.dist;
             }
             if (phase != kItem)
                 continue;
