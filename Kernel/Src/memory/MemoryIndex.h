@@ -262,7 +262,7 @@ public:
     // Room for descriptors below count.
     void Resize(uint32_t count);
 
-    void Add(const MemDescriptor* t, const uint8_t* area, int i) {
+    [[gnu::always_inline]] void Add(const MemDescriptor* t, const uint8_t* area, int i) {
         const MemDescriptor& d = t[i];
         uint32_t unit = Unit(area, d.data);
         uint32_t units = d.size / MemoryMgr::kUnit;
@@ -322,7 +322,7 @@ public:
         return bySize.LeastFit(t, padded);
     }
     // The first free block above the address.
-    int After(const uint8_t* area, const uint8_t* data) const {
+    [[gnu::always_inline]] int After(const uint8_t* area, const uint8_t* data) const {
         return starts.After(Unit(area, data));
     }
     Place PlaceOf(int i) const { return static_cast<Place>(mSlot[i].place); }

@@ -74,8 +74,8 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;
     mFreeFirst = mFreeLast = mUsedFirst = mUsedLast = mAddrFirst = mAddrLast = 0;
-    mGrowPending = false;
     mTable = reinterpret_cast<MemDescriptor*>(area);
+    mSlowAlloc &= ~(kSlowNoTable | kSlowGrow);
     for (uint32_t i = 0; i < mCount; ++i)
         new (&mTable[i]) MemDescriptor();
     RebuildIndex();
@@ -112,8 +112,4 @@ void MemoryMgr::RebuildIndex() {
             index.vacant.Set(i);
     for (int i = mFreeFirst; i != 0; i = D(i).statusNext)
         index.Add(mTable, mAreaStart, i);
-}
-
-int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
-    return mIndex->After(mAreaStart, data);
 }

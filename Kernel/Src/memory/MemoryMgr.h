@@ -268,7 +268,9 @@ public:
 
     // Debugging: with the switch on, every allocation first moves every movable block, so
     // a data address kept across an allocation shows at once.
-    void SetMoveOnAlloc(bool on) { mMoveOnAlloc = on; }
+    void SetMoveOnAlloc(bool on) {
+        mSlowAlloc = on ? mSlowAlloc | kSlowMoveOnAlloc : mSlowAlloc & ~kSlowMoveOnAlloc;
+    }
     // Checks every invariant of the area and the lists; the first problem found goes to
     // problem.
     bool Verify(std::string* problem = nullptr) const;
@@ -299,15 +301,22 @@ private:
     // The first vacant descriptor from the search start (or the fixed number).
     int TakeDescriptor(uint16_t fixedNumber);
     void ReleaseDescriptor(int i);
+    // Releases a descriptor that is in no list.
+    void ReleaseUnlinked(int i);
     // Moves the block of from, with all its list positions, to the taken descriptor to.
     void MoveDescriptor(int from, int to);
     void GrowTable(uint32_t newCount);
     // Grows the table when that is pending, the block keep not being purgeable meanwhile.
     void GrowIfPending(int keep) {
-        if (mGrowPending)
+        if ((mSlowAlloc & kSlowGrow) != 0)
             GrowNow(keep);
     }
     void GrowNow(int keep);
+    void SetGrowPending(bool on) {
+        mSlowAlloc = on ? mSlowAlloc | kSlowGrow : mSlowAlloc & ~kSlowGrow;
+    }
+    // The work an allocation does before placement when any slow condition holds.
+    void AllocSetUp();
 
     // Placement; each gives the free block to cut from, or 0.
     int PlaceMovable(uint64_t padded);
@@ -344,6 +353,9 @@ private:
     void FreeBlockAdd(int i, int before);
     void FreeBlockRemove(int i);
     void FreeBlockChanged(int i);
+    // A free block's descriptor leaves the free list, the indexes and (when linked there)
+    // the address list, and is released.
+    void FreeBlockDrop(int i, bool addressLinked);
     // Sets up the indexes for the table as it stands.
     void RebuildIndex();
     // The first free block above the address.
@@ -361,7 +373,10 @@ private:
 
     uint32_t mCount = 0;
     MemDescriptor* mTable = nullptr;
-    bool mGrowPending = false;
+    // Conditions that take an allocation off its plain path, one bit each: no table yet,
+    // growth pending, every movable block moved first.
+    enum : uint8_t { kSlowNoTable = 1, kSlowGrow = 2, kSlowMoveOnAlloc = 4 };
+    uint8_t mSlowAlloc = kSlowNoTable;
     bool mGrowing = false;
     uint16_t mTableHandle = kTableHandle;
     uint16_t mSearchStart = kFirstSearched;
@@ -374,7 +389,6 @@ private:
     uint32_t mAreaSize = 0;
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
-    bool mMoveOnAlloc = false;
     // Vacant descriptors and free blocks by size and by address (MemoryIndex.h).
     std::unique_ptr<MemoryIndex> mIndex;
 

@@ -17,13 +17,10 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                           uint8_t fill, uint16_t fixedNumber) {
-    if (mTable == nullptr) [[unlikely]]
-        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory manager used before its set-up");
+    if (mSlowAlloc != 0) [[unlikely]]
+        AllocSetUp();
     if (size == 0)
         size = 1;
-    GrowIfPending(0);
-    if (mMoveOnAlloc) [[unlikely]]
-        MoveAllMovable();
     flags = flags & kAllocKeep & ~(kMemFree | kMemVacant);
     bool movable = (flags & kMemMovable) != 0;
     if (fixedNumber != 0) [[unlikely]]
@@ -80,6 +77,14 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
     if ((flags & kMemFill) != 0)
         std::memset(block.data, fill, size);
     return h;
+}
+
+void MemoryMgr::AllocSetUp() {
+    if (mTable == nullptr)
+        KernelErrorMgr::FatalAt("Memmgr", __LINE__, "Memory manager used before its set-up");
+    GrowIfPending(0);
+    if ((mSlowAlloc & kSlowMoveOnAlloc) != 0)
+        MoveAllMovable();
 }
 
 // From the top down, so that locked blocks stay out of the way of compaction: the highest
@@ -156,8 +161,7 @@ int MemoryMgr::FreeIndex(int i) {
     if (aboveFree) {
         before = D(above).statusNext;
         b.size += D(above).size;
-        FreeBlockRemove(above);
-        ReleaseDescriptor(above);
+        FreeBlockDrop(above, true);
     } else if (belowFree) {
         before = D(below).statusNext;
     } else {
@@ -166,8 +170,7 @@ int MemoryMgr::FreeIndex(int i) {
     if (belowFree) {
         b.data = D(below).data;
         b.size += D(below).size;
-        FreeBlockRemove(below);
-        ReleaseDescriptor(below);
+        FreeBlockDrop(below, true);
     }
     FreeBlockAdd(i, before);
     return i;

@@ -79,7 +79,7 @@ void MemoryMgr::Unpin(int i, uint32_t purgeable) {
 // The table grows by a tenth; the descriptors beyond the old count start released. The
 // table block's bytes are count * sizeof(MemDescriptor).
 void MemoryMgr::GrowTable(uint32_t newCount) {
-    mGrowPending = false;
+    SetGrowPending(false);
     newCount = std::min(newCount, kMaxDescriptors);
     if (mGrowing || newCount <= mCount)
         return;
@@ -94,7 +94,7 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
     mCount = newCount;
     mGrowing = false;
     // Taking the new table's block may have come near the old end: that is far now.
-    mGrowPending = false;
+    SetGrowPending(false);
 }
 
 void MemoryMgr::GrowNow(int keep) {

@@ -107,8 +107,20 @@ inline void MemoryMgr::FreeBlockRemove(int i) {
     StatusUnlink(i, mFreeFirst, mFreeLast);
 }
 
+inline void MemoryMgr::FreeBlockDrop(int i, bool addressLinked) {
+    mIndex->Remove(mTable, i);
+    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, mFreeFirst, mFreeLast);
+    if (addressLinked)
+        ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
+    ReleaseUnlinked(i);
+}
+
 inline void MemoryMgr::FreeBlockChanged(int i) {
     mIndex->Changed(mTable, mAreaStart, i);
+}
+
+inline int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
+    return mIndex->After(mAreaStart, data);
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
@@ -139,7 +151,7 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
         if (i < 0) [[unlikely]]
             OutOfHandles();
         if (i >= static_cast<int>(mCount) - 3)
-            mGrowPending = true;
+            SetGrowPending(true);
         mSearchStart = static_cast<uint16_t>(i + 1);
     }
     // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
@@ -152,6 +164,10 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
 inline void MemoryMgr::ReleaseDescriptor(int i) {
     if (D(i).addrNext != -1 || D(i).addrPrev != -1)
         AddrRemove(i);
+    ReleaseUnlinked(i);
+}
+
+inline void MemoryMgr::ReleaseUnlinked(int i) {
     D(i) = MemDescriptor();
     mIndex->vacant.Set(static_cast<uint32_t>(i));
     if (i >= kFirstSearched && i < mSearchStart)
