@@ -1,5 +1,7 @@
 #include "winapi/HostIo.h"
 
+#include "winapi/HostMemoryFiles.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +56,8 @@ int HostOpen(const char* path, int mode, int permission) {
         errno = EINVAL;
         return -1;
     }
+    if (mode == kHostOpenRead && HostFindMemoryFile(path))
+        return HostOpenMemoryFile(path);
     int fd = ::open(path, OpenFlags(mode), static_cast<mode_t>(permission));
     struct stat st;
     if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
