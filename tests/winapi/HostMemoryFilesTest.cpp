@@ -43,7 +43,8 @@ TEST_F(HostMemoryFiles, AServedNameResolvesAndReadsItsBytes) {
     EXPECT_EQ(0, HostClose(fd));
 
     char title[16];
-    EXPECT_EQ(6u, GetPrivateProfileStringA("Windows", "title", "", title, sizeof title, "GAME.INI"));
+    EXPECT_EQ(6u,
+              GetPrivateProfileStringA("Windows", "title", "", title, sizeof title, "GAME.INI"));
     EXPECT_STREQ("Belmor", title);
 
     // Served again, the name reads the new bytes.
