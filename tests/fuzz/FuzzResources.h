@@ -8,6 +8,7 @@
 #include "ResourceInstall.h"
 #include "ResourceMgr.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 constexpr uint32_t kFuzzResourceArena = 512 * 1024;
@@ -15,6 +16,13 @@ constexpr uint32_t kFuzzResourceArena = 512 * 1024;
 inline ResourceInstall& FuzzResourceInstall() {
     static ResourceInstall* install = [] {
         static ResourceInstall made(kFuzzResourceArena);
+        // The manager ends before the installation does, with what a fatal report may say.
+        std::atexit([] {
+            try {
+                made.Stop();
+            } catch (const FatalExit&) {
+            }
+        });
         std::filesystem::create_directories(made.Path("PATCH"));
         std::filesystem::create_directories(made.Path("PREFIX"));
         made.SetKey("resMap", {".", "PREFIX"});

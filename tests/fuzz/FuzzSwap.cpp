@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
         gMemoryMgr->Free(into);
     } catch (const FatalExit&) {
+        // What the report left half done goes with the manager and its memory.
+        FuzzStopResources();
+        mgr = nullptr;
     }
     return 0;
 }
