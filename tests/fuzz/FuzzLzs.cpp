@@ -126,12 +126,6 @@ void RoundTrip(FuzzBytes plan, const uint8_t* data, size_t size, LzsContext* cx)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    FuzzWriteSeeds({LzsPack("the party walks through the gate of Belmor, the gate of stone"),
-                    LzsPack(std::string(300, 'a') + "abcabcabc"), std::string("\xC0\x00", 2)});
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto cx = std::make_unique<LzsContext>();
     FuzzBytes plan{data, size < 16 ? size : 16};

@@ -2,16 +2,9 @@
 // damaged or every entry, text and cleaned text stays inside it.
 #include "FuzzSupport.h"
 #include "Message.h"
-#include "MessageWriter.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzKernelSetUp();
-    MessageWriter conversation;
-    conversation.Text(1, 2, 0, 1, "(SMILING)  Hello \\41\\4z there.", 3)
-        .Reference(1, 2, 0, 2, 5, 6, 0)
-        .Text(5, 6, 0, 1, "Referred (quietly) one.\\", 7);
-    FuzzWriteSeeds({conversation.Bytes(), MessageWriter().Bytes(),
-                    MessageWriter(3999).Text(1, 1, 1, 1, "old").Bytes()});
     return 0;
 }
 

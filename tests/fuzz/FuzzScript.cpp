@@ -29,15 +29,6 @@ std::span<const uint8_t> Part(FuzzBytes& in) {
     return part;
 }
 
-std::string Led(const std::string& part) {
-    return std::string{static_cast<char>(part.size() >> 8), static_cast<char>(part.size())} + part;
-}
-
-std::string Seed(const std::vector<uint16_t>& classScripts, const ScriptWriter& script) {
-    return Led(SelectorTableVocab(KitSelectors())) + Led(ClassTableVocab(classScripts)) +
-           Led(StringVocab(KitSelectorNames())) + script.Bytes();
-}
-
 void Exercise(uint16_t record) {
     const ScriptRecord r(record);
     const MemHandle entries(r.Entries());
@@ -65,20 +56,6 @@ void Exercise(uint16_t record) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzKernelSetUp();
-    ScriptWriter chain;
-    const int name = chain.AddText("Actor");
-    const int actor = chain.AddObject(ScriptObjectImage::Class(0)
-                                          .Tracked()
-                                          .Property(KitSelector(3), 5)
-                                          .TextProperty(KitSelector(kSelName), name)
-                                          .Method(kKitScriptSelectors, 0));
-    chain.AddObject(ScriptObjectImage::Instance(0).Property(KitSelector(4), 2));
-    chain.Locals({1, 2}).LocalRef(0, {ScriptRef::Kind::kObject, actor});
-    chain.Code(std::string(6, '\x11')).CodeRef(2, {ScriptRef::Kind::kText, name});
-    chain.Export(actor).ExportValue(4);
-    ScriptWriter bare;
-    bare.AddText("lonely");
-    FuzzWriteSeeds({Seed({kScript}, chain), Seed({}, bare), Seed({kScript, kScript}, chain)});
     return 0;
 }
 

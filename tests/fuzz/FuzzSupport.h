@@ -1,12 +1,18 @@
-// Shared pieces of the fuzz targets: the kernel they run in, and each target can
-// write its seed inputs (made by our own writers) into the folder named by
-// BELMOR_FUZZ_SEEDS before fuzzing starts.
+// Shared pieces of the fuzz targets: the kernel they run in, the installation their
+// files are served from (from memory, through the host layer's memory files), and the
+// framing of inputs that hold several files (FuzzInputs.h).
 #pragma once
 
 #include "ArenaMemoryMgr.h"
+#include "FuzzInputs.h"
 #include "KernelExit.h"
+#include "PathTranslate.h"
+#include "Sandbox.h"
 #include "Singletons.h"
 #include "TrackedAlloc.h"
+
+#include "winapi/Files.h"
+#include "winapi/HostMemoryFiles.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +27,7 @@ inline void FuzzThrowingExit(int code, const std::string& text) {
 // The kernel a target runs in: fatal ends throw, this is the main thread, the tracked
 // allocator has its pools and a memory manager with an area of its own is installed.
 inline void FuzzKernelSetUp() {
+    setenv("BELMOR_BACKEND", "headless", 1);
     SetKernelExitHook(FuzzThrowingExit);
     MarkKernelMainThread();
     TrackedAllocUsePrivatePools();
@@ -29,17 +36,19 @@ inline void FuzzKernelSetUp() {
     gMemoryMgr = &memory;
 }
 
-inline void FuzzWriteSeeds(const std::vector<std::string>& seeds) {
-    const char* dir = std::getenv("BELMOR_FUZZ_SEEDS");
-    if (dir == nullptr)
-        return;
-    for (size_t k = 0; k < seeds.size(); ++k) {
-        const std::string path = std::string(dir) + "/seed" + std::to_string(k);
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(seeds[k].data(), 1, seeds[k].size(), f);
-            std::fclose(f);
-        }
-    }
+// An installation for the whole run (install, scratch and save folders); its files are
+// served from memory by FuzzServe.
+inline Sandbox& FuzzInstall() {
+    static Sandbox box;
+    return box;
+}
+
+// Serves the bytes as the file the kernel opens under the name for reading: the name as
+// the path translation reads it, or in the save folder (toSaveFolder).
+inline void FuzzServe(const std::string& name, std::string_view bytes, bool toSaveFolder = false) {
+    std::string path = name;
+    if (toSaveFolder ? RedirectToSaveFolder(path) : TranslatePath(path, GENERIC_READ))
+        HostServeMemoryFile(path, bytes);
 }
 
 // Reads small numbers off the front of the input (0 once it is used up).

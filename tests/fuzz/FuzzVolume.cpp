@@ -1,6 +1,7 @@
 // The volume and patch file readers on arbitrary files: a map, a volume and a patch file
-// cut from the input are written to a scratch folder, and every listed resource is
-// located and read. Damaged files end in a fatal report, never in a read out of bounds.
+// cut from the input are served as the installation's files, and every listed resource
+// is located and read. Damaged files end in a fatal report, never in a read out of bounds.
+// Input: u16 map length, map, u8 patch type, u16 patch length, patch file, volume.
 #include "Config.h"
 #include "FuzzSupport.h"
 #include "Lzs.h"
@@ -10,27 +11,9 @@
 #include "ResourceFiles.h"
 #include "Singletons.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-fs::path gDir;
-
-// Input: u16 map length, map, u8 patch type, u16 patch length, patch file, volume.
-std::string Seed(const ResVolumeWriter& vol, int patchType, const std::string& patch) {
-    const std::string map = vol.Map();
-    std::string s;
-    s += static_cast<char>(map.size() >> 8);
-    s += static_cast<char>(map.size());
-    s += map;
-    s += static_cast<char>(patchType);
-    s += static_cast<char>(patch.size() >> 8);
-    s += static_cast<char>(patch.size());
-    return s + patch + vol.Volume();
-}
 
 void ReadLocated(ResType* rt, uint16_t number) {
     LocatedEntry e;
@@ -53,32 +36,13 @@ void ReadLocated(ResType* rt, uint16_t number) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzKernelSetUp();
-    std::string pattern =
-        (fs::exists("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/belmor-fuzz-XXXXXX");
-    if (mkdtemp(pattern.data()) == nullptr)
-        std::abort();
-    gDir = pattern;
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(gDir, ec);
-    });
-    // The scratch folder is the installation: volume set 0 at its top, one patch folder.
-    setenv("BELMOR_INSTALL_DIR", gDir.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (gDir / "runtime").c_str(), 1);
-    setenv("XDG_DATA_HOME", (gDir / "data").c_str(), 1);
-    WriteDataFile(gDir / "RESOURCE.WIN", "resMap = .\npatchDir = patch\n", nullptr);
+    // Volume set 0 at the top of the installation, one patch folder.
+    Sandbox& box = FuzzInstall();
+    box.WriteInstallFile("RESOURCE.WIN", "resMap = .\npatchDir = patch\n");
+    box.WriteInstallFile("patch/README", "");
     static Config* config = new ("Fuzz", __LINE__) Config();
     config->ReadFile("RESOURCE.WIN");
     gConfig = config;
-    fs::create_directories(gDir / "patch");
-
-    ResVolumeWriter vol;
-    vol.Add(0, 1, std::string(300, 'v'));
-    vol.Add(11, 2, "palette bytes");
-    vol.Add(18, 3, ResChunkData({{15, 4, std::string(100, 'm')}, {0, 5, "view"}}));
-    FuzzWriteSeeds({Seed(vol, 0, PatchFileBytes(0, "loose view")),
-                    Seed(vol, 11, PatchFileBytes(11, "pal", 3)),
-                    Seed(vol, 7, PatchFileBytes(7, "font", 1))});
     return 0;
 }
 
@@ -95,16 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.size -= patchSize;
     const std::string volume(reinterpret_cast<const char*>(in.data), in.size);
 
-    static fs::path lastPatch;
+    // The loose patch file is found by listing its folder, so it alone is written.
+    static std::filesystem::path lastPatch;
     std::error_code ec;
     if (!lastPatch.empty())
-        fs::remove(lastPatch, ec);
-    WriteDataFile(gDir / "RESMAP.000", map, nullptr);
-    WriteDataFile(gDir / "RESZIL.000", volume, nullptr);
+        std::filesystem::remove(lastPatch, ec);
+    FuzzServe("RESMAP.000", map);
+    FuzzServe("RESZIL.000", volume);
     ResType* patchRt = ResTypeOf(patchType);
     if (patchRt->IsReal())
-        WriteDataFile(lastPatch = gDir / "patch" / (std::string("1") + patchRt->Ext()), patch,
-                      nullptr);
+        WriteDataFile(lastPatch = FuzzInstall().InstallDir() / "patch" /
+                                  (std::string("1") + patchRt->Ext()),
+                      patch, nullptr);
 
     ResVolumes& v = ResVolumes::Get();
     try {

@@ -7,8 +7,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzKernelSetUp();
-    FuzzWriteSeeds({ResMapBytes({{0, 1, 0}, {0, 7, 100}, {11, 999, 5000}, {13, 3, 9}}),
-                    ResMapBytes({{16, 65535, 1}}), ResMapBytes({})});
     return 0;
 }
 

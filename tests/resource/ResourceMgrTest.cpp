@@ -365,6 +365,23 @@ TEST(ResourceMgr, AChunkFromAPatchFileLoads) {
     EXPECT_EQ(install.Bytes(mgr.Find(0, 90)), "from a patched chunk");
 }
 
+// A swap file that says it holds nothing (a fuzz find: each read of it left a block
+// behind) reads as nothing, and makes or changes no block.
+TEST(ResourceMgr, AnEmptySwapFileMakesNoBlock) {
+    ResourceInstall install;
+    install.WriteVolumeSet(0, ResVolumeWriter());
+    ResourceMgr& mgr = install.Start();
+    // flags (movable, resident and bit 15 kept), type 0, size 0.
+    Sandbox::WriteFile(install.Box().SaveDir() / "1.swp",
+                       std::string("\xC0\x8A\x31\0\0\0\0\0\0", 9));
+    const int before = gMemoryMgr->CountOfType(MemType::View_Res);
+    EXPECT_EQ(mgr.ReadSwap(1, "swp"), 0);
+    EXPECT_EQ(gMemoryMgr->CountOfType(MemType::View_Res), before);
+    uint16_t into = gMemoryMgr->Alloc(MemType::Text | kMemMovable, 8);
+    EXPECT_EQ(mgr.ReadSwapInto(1, "swp", &into), 0u);
+    EXPECT_EQ(gMemoryMgr->Descriptor(into).Requested(), 8u);
+}
+
 TEST(ResourceMgr, SwapFilesRoundTripAndOnlyNumberedOnesAreCleanedUp) {
     ResourceInstall install;
     install.WriteVolumeSet(0, ResVolumeWriter());

@@ -1,5 +1,7 @@
 #include "winapi/HostIo.h"
 
+#include "winapi/HostMemoryFiles.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +56,8 @@ int HostOpen(const char* path, int mode, int permission) {
         errno = EINVAL;
         return -1;
     }
+    if (mode == kHostOpenRead && HostFindMemoryFile(path))
+        return HostOpenMemoryFile(path);
     // Opened without waiting, so that a pipe or a device in place of a file cannot hold
     // the program; only regular files are kept.
     int fd = ::open(path, OpenFlags(mode) | O_NONBLOCK, static_cast<mode_t>(permission));

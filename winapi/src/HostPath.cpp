@@ -1,5 +1,6 @@
 #include "winapi/HostPath.h"
 
+#include "winapi/HostMemoryFiles.h"
 #include "winapi/LastError.h"
 
 #include <climits>
@@ -123,6 +124,13 @@ bool HostResolvePath(std::string_view name, std::string& out, HostPathUse use) {
     }
 
     std::string path = base;
+    if (!parts.empty()) {
+        std::string served = base;
+        for (size_t i = 0; i < parts.size(); ++i)
+            served += (i > 0 ? "/" : "") + parts[i];
+        if (HostFindMemoryFile(served, nullptr, &out))
+            return true;
+    }
     for (size_t i = 0; i < parts.size(); ++i) {
         std::string found;
         bool last = i + 1 == parts.size();

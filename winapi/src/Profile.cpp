@@ -1,6 +1,7 @@
 #include "winapi/Profile.h"
 
 #include "winapi/HostIo.h"
+#include "winapi/HostMemoryFiles.h"
 #include "winapi/HostPath.h"
 #include "winapi/LastError.h"
 
@@ -71,11 +72,18 @@ Profile Load(LPCSTR fileName, bool forWriting) {
         !HostResolvePath(fileName, p.path,
                          forWriting ? HostPathUse::Create : HostPathUse::Existing))
         return p;
-    // Only a regular file is read: a pipe in its place would hold the program.
-    struct stat st;
-    if (stat(p.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return p;
-    std::ifstream in(p.path, std::ios::binary);
+    std::string served;
+    const bool inMemory = !forWriting && HostFindMemoryFile(p.path, &served);
+    std::istringstream memory(served);
+    std::ifstream file;
+    if (!inMemory) {
+        // Only a regular file is read: a pipe in its place would hold the program.
+        struct stat st;
+        if (stat(p.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return p;
+        file.open(p.path, std::ios::binary);
+    }
+    std::istream& in = inMemory ? static_cast<std::istream&>(memory) : file;
     if (!in)
         return p;
     p.exists = true;

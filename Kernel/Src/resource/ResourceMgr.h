@@ -95,7 +95,7 @@ public:
     // n = 0: every swap file of ours (numeric names) of the extension.
     void DeleteSwapFiles(int n, const char* extension);
     // Reads swap file n into *handle (grown when smaller; a new block when 0); the
-    // stored size, 0 when missing or short.
+    // stored size, 0 when missing, empty or short (nothing is made or changed then).
     uint32_t ReadSwapInto(int n, const char* extension, uint16_t* handle);
     uint16_t ReadSwap(int n, const char* extension);
     // Writes the block (size 0: all of it) into a new swap file; its number, 0 on failure.

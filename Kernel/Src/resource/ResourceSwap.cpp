@@ -153,6 +153,11 @@ uint32_t ResourceMgr::ReadSwapInto(int n, const char* extension, uint16_t* handl
     const int fd = OpenAndReadHeader(*this, n, extension, header);
     if (fd < 0)
         return 0;
+    // An empty file holds nothing to read back (and 0 is this call's failure).
+    if (header.size == 0) {
+        FileClose(fd);
+        return 0;
+    }
     MemoryMgr& memory = *gMemoryMgr;
     const bool made = *handle == 0;
     if (made)

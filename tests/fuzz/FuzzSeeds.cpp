@@ -1,0 +1,366 @@
+// Writes the seed corpus of every fuzz target: valid files of each form our writers
+// make, framed as the target reads its input (FuzzInputs.h), into <folder>/<target>/.
+// Usage: fuzz_seeds FOLDER TARGET...   (fails for a target without seeds)
+#include "BmpWriter.h"
+#include "FontWriter.h"
+#include "FuzzInputs.h"
+#include "LzsStream.h"
+#include "MemoryMgr.h"
+#include "MessageWriter.h"
+#include "PaletteWriter.h"
+#include "PictureWriter.h"
+#include "ResourceFiles.h"
+#include "SaveGameFiles.h"
+#include "ScriptWriter.h"
+#include "ViewWriter.h"
+#include "VocabWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Seeds = std::vector<std::string>;
+
+std::vector<uint8_t> Pattern(int n, int seed) {
+    std::vector<uint8_t> p;
+    for (int i = 0; i < n; ++i)
+        p.push_back(
+            static_cast<uint8_t>((i * 7 + seed) % 11 < 3 ? 255 : (i / 3 * 31 + seed) % 256));
+    return p;
+}
+
+std::string SomePalette(bool threeByte) {
+    PaletteImage image;
+    image.first = 10;
+    for (int i = 0; i < 40; ++i)
+        image.colors.push_back({uint8_t(i * 5), uint8_t(255 - i), uint8_t(i * 3), 1});
+    image.threeByteForm = threeByte;
+    image.stamp = 7;
+    return WritePaletteResource(image);
+}
+
+Seeds ViewSeeds() {
+    ViewWriter view;
+    ViewCel a, b, c;
+    a.image = MakeCelImage(9, 7, Pattern(63, 1));
+    a.links = {{1, 2, 3, 4}, {5, 6, 7, -8}};
+    b.image = MakeCelImage(23, 6, Pattern(138, 2), 255, true);
+    c.image = MakeCelImage(40, 3, Pattern(120, 3), 0, true);
+    c.xDisplacement = 4;
+    view.AddLoop({a, b});
+    view.AddLoop({c});
+    view.AddMirroredLoop(0);
+    view.palette = SomePalette(false);
+    ViewWriter old;
+    old.version = 131;
+    old.AddLoop({a});
+    return {view.Build(), old.Build(), ViewWriter().Build()};
+}
+
+Seeds PictureSeeds() {
+    PictureWriter picture;
+    PictureCel a, b;
+    a.image = MakeCelImage(17, 5, Pattern(85, 4));
+    a.priority = 3;
+    b.image = MakeCelImage(31, 8, Pattern(248, 5), 255, true);
+    b.placementX = 20;
+    b.placementY = 10;
+    picture.AddCel(a);
+    picture.AddCel(b);
+    picture.palette = SomePalette(true);
+    PictureWriter coded;
+    coded.scriptHeight = 0;
+    coded.scriptWidth = 1;
+    coded.AddCel(a);
+    return {picture.Build(), coded.Build()};
+}
+
+Seeds FontSeeds() {
+    FontSpec spec;
+    spec.lowChar = 32;
+    spec.highChar = 128;
+    spec.lineHeight = 9;
+    for (int c = 32; c < 128; ++c)
+        spec.glyphs[c] =
+            SolidGlyph(static_cast<uint8_t>(1 + c % 9), static_cast<uint8_t>(3 + c % 7));
+    spec.glyphs['A'] = {5, {"..#..", ".#.#.", "#####", "#...#"}};
+    return {WriteFont(spec), DemoFontResource()};
+}
+
+Seeds BmpSeeds() {
+    Seeds seeds;
+    for (uint16_t bits : {1, 4, 8}) {
+        BmpSpec spec;
+        spec.width = 13;
+        spec.height = 5;
+        spec.bitCount = bits;
+        for (int i = 0; i < (1 << bits) && i < 16; ++i)
+            spec.colors.push_back({uint8_t(i * 16), uint8_t(i), uint8_t(255 - i)});
+        const uint32_t row = BmpRowBytes(spec.width, bits);
+        spec.pixels.assign(row * spec.height, 0x5A);
+        if (bits == 8)
+            spec.pixels = Pattern(13 * 5, bits);
+        seeds.push_back(WriteBmp(spec));
+    }
+    BmpSpec core;
+    core.width = 4;
+    core.height = 3;
+    core.headerSize = 12;
+    core.topDown = true;
+    core.colors = {{1, 2, 3}, {4, 5, 6}};
+    core.pixels = Pattern(12, 9);
+    seeds.push_back(WriteBmp(core));
+    return seeds;
+}
+
+// A memory section as the memory manager streams it: count, restore bytes, the resident
+// list, blocks {handle, flags, size, fill, lock count, 2 bytes, data}, end.
+std::string MemorySection(uint32_t count, std::vector<uint32_t> resident,
+                          std::vector<std::pair<uint16_t, std::string>> blocks) {
+    std::string s;
+    auto u16 = [&](uint32_t v) {
+        s += static_cast<char>(v);
+        s += static_cast<char>(v >> 8);
+    };
+    auto u32 = [&](uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    uint32_t bytes = 0;
+    for (const auto& b : blocks)
+        bytes += static_cast<uint32_t>(b.second.size());
+    u32(count);
+    u32(bytes);
+    u32(static_cast<uint32_t>(resident.size()));
+    for (uint32_t f : resident)
+        u32(f);
+    for (size_t k = 0; k < resident.size(); ++k)
+        u16(static_cast<uint32_t>(k + 3));
+    for (const auto& [handle, data] : blocks) {
+        u16(handle);
+        u32(MemType::Text | kMemMovable);
+        u32(static_cast<uint32_t>(data.size()));
+        s += '\0';
+        s += '\0';
+        s += std::string(2, '\0');
+        s += data;
+    }
+    u16(0);
+    return s;
+}
+
+Seeds MemorySaveSeeds() {
+    return {MemorySection(2000, {}, {{60, "a block of text"}, {61, std::string(300, 'b')}}),
+            MemorySection(2000, {0x81, 0x400}, {}), MemorySection(100, {}, {})};
+}
+
+// The sections of a slot file: each checkpoint word, the memory section after its word.
+std::string SlotSections(const std::string& memory) {
+    static const uint32_t words[] = {0x1000, 0x1001, 0x2002, 0x1002, 0x1003, 0x1004, 0x1005,
+                                     0x1006, 0x1007, 0x1008, 0x1009, 0x100A, 0x100B};
+    std::string s;
+    for (uint32_t w : words) {
+        for (int k = 0; k < 4; ++k)
+            s += static_cast<char>(w >> (8 * k));
+        if (w == 0x1000)
+            s += memory;
+        if (w == 0x1006)
+            s += std::string(4, '\x11'); // the random seed
+    }
+    return s;
+}
+
+Seeds SaveGameSeeds() {
+    const std::string sections = SlotSections(MemorySaveSeeds()[0]);
+    const std::string content = SlotFileContent("1.000", 0, sections);
+    std::string unsealed = content.substr(0, content.size() - 4); // the target seals it
+    const std::string catalog = CatalogFile({{0, "By the gate"}, {3, "Stone"}});
+    return {std::string(1, '\0') + FuzzJoin({PackSlotFile(content), catalog}),
+            std::string(1, '\x01') + FuzzJoin({unsealed, CatalogFile({})}),
+            std::string(1, '\x00') +
+                FuzzJoin({PackSlotFile(SlotFileContent("other", 0, sections)), catalog})};
+}
+
+Seeds ConfigSeeds() {
+    return {"resMap = .\npatchDir = PATCH, EXTRA\nuseChunks = True\n\n[Windows]\ntitle = Vexholt\n"
+            "wwidth = 640\nwheight=480\nsynthtype = Base\ncolorcursor = T\nresMap = rdata 2\n",
+            "; comment\r\nbrightness = 3\r\nlanguage = 1 2 3\r\n[Windows]\r\ntitlebar = F\r\n"};
+}
+
+Seeds ErrorFileSeeds() {
+    std::string file;
+    for (int n = 1; n <= 30; ++n)
+        file += "\\\\" + std::to_string(n) + "\nMessage " + std::to_string(n) + " about %s\n";
+    file += "\\\\ 999\nThe last one\nover two lines\n";
+    return {file, "\\\\1\r\nOnly one\r\n", ""};
+}
+
+std::string VolumeSeed(const ResVolumeWriter& vol, int patchType, const std::string& patch) {
+    const std::string map = vol.Map();
+    std::string s;
+    s += static_cast<char>(map.size() >> 8);
+    s += static_cast<char>(map.size());
+    s += map;
+    s += static_cast<char>(patchType);
+    s += static_cast<char>(patch.size() >> 8);
+    s += static_cast<char>(patch.size());
+    return s + patch + vol.Volume();
+}
+
+ResVolumeWriter SomeVolume() {
+    ResVolumeWriter vol;
+    vol.Add(0, 1, std::string(300, 'v'));
+    vol.Add(11, 2, SomePalette(false));
+    vol.Add(18, 3, ResChunkData({{15, 4, std::string(100, 'm')}, {0, 5, "view"}}));
+    vol.Add(7, 6, FontSeeds()[0], EntryPacking::kPacked);
+    return vol;
+}
+
+Seeds VolumeSeeds() {
+    const ResVolumeWriter vol = SomeVolume();
+    return {VolumeSeed(vol, 0, PatchFileBytes(0, "loose view")),
+            VolumeSeed(vol, 11, PatchFileBytes(11, "pal", 3)),
+            VolumeSeed(vol, 7, PatchFileBytes(7, "font", 1))};
+}
+
+Seeds PatchVolumeSeeds() {
+    const ResVolumeWriter vol = SomeVolume();
+    ResVolumeWriter patch;
+    patch.Add(0, 1, "patched view");
+    patch.Add(15, 9, MessageWriter().Text(1, 2, 0, 1, "patched").Bytes(), EntryPacking::kPacked);
+    return {FuzzJoin({vol.Map(), vol.Volume(), patch.Map(), patch.Volume(), vol.Volume()}),
+            FuzzJoin({vol.Map(), vol.Volume(), "", "", vol.Volume().substr(0, 200)}),
+            FuzzJoin({ResMapBytes({}), "", patch.Map(), patch.Volume(), ""})};
+}
+
+Seeds ChunkSeeds() {
+    const std::string text = "an entry that packs, an entry that packs, an entry that packs";
+    const std::string packed = LzsPack(text);
+    const std::string size{static_cast<char>(text.size() >> 8), static_cast<char>(text.size())};
+    return {FuzzJoin({ResChunkData({{0, 40, "stored member", EntryPacking::kStored},
+                                    {0, 41, std::string(500, 'p'), EntryPacking::kPacked},
+                                    {11, 42, SomePalette(true), EntryPacking::kBest}}),
+                      size, packed}),
+            FuzzJoin({ResChunkData({}), size, text})};
+}
+
+Seeds SwapSeeds() {
+    // flags u32, type u8, size u32, then the bytes.
+    auto swap = [](uint32_t flags, uint8_t type, const std::string& data) {
+        std::string s;
+        for (int k = 0; k < 4; ++k)
+            s += static_cast<char>(flags >> (8 * k));
+        s += static_cast<char>(type);
+        for (int k = 0; k < 4; ++k)
+            s += static_cast<char>(data.size() >> (8 * k));
+        return s + data;
+    };
+    return {swap(MemType::Text | kMemMovable, MemType::Text, std::string(100, 's')),
+            swap(MemType::Chunk_Res | kMemMovable, MemType::Chunk_Res, "chunk member"),
+            swap(0, 0, "")};
+}
+
+Seeds LzsSeeds() {
+    return {LzsPack("the party walks through the gate of Belmor, the gate of stone"),
+            LzsPack(std::string(300, 'a') + "abcabcabc"), std::string("\xC0\x00", 2)};
+}
+
+Seeds MessageSeeds() {
+    MessageWriter conversation;
+    conversation.Text(1, 2, 0, 1, "(SMILING)  Hello \\41\\4z there.", 3)
+        .Reference(1, 2, 0, 2, 5, 6, 0)
+        .Text(5, 6, 0, 1, "Referred (quietly) one.\\", 7);
+    return {conversation.Bytes(), MessageWriter().Bytes(),
+            MessageWriter(3999).Text(1, 1, 1, 1, "old").Bytes()};
+}
+
+Seeds VolumeMapSeeds() {
+    return {ResMapBytes({{0, 1, 0}, {0, 7, 100}, {11, 999, 5000}, {13, 3, 9}}),
+            ResMapBytes({{16, 65535, 1}}), ResMapBytes({})};
+}
+
+Seeds PaletteSeeds() {
+    return {SomePalette(false), SomePalette(true),
+            WritePalettePatchFile(SomePalette(false)).substr(2)};
+}
+
+// Vocabularies 993, 996 and 997, each led by its u16 length, then a script resource.
+std::string ScriptInput(const std::vector<uint16_t>& classScripts, const ScriptWriter& script) {
+    const auto led = [](const std::string& part) {
+        return std::string{static_cast<char>(part.size() >> 8), static_cast<char>(part.size())} +
+               part;
+    };
+    return led(SelectorTableVocab(KitSelectors())) + led(ClassTableVocab(classScripts)) +
+           led(StringVocab(KitSelectorNames())) + script.Bytes();
+}
+
+Seeds ScriptSeeds() {
+    constexpr uint16_t kScript = 7; // the script number the target loads
+    ScriptWriter chain;
+    const int name = chain.AddText("Actor");
+    const int actor = chain.AddObject(ScriptObjectImage::Class(0)
+                                          .Tracked()
+                                          .Property(KitSelector(3), 5)
+                                          .TextProperty(KitSelector(kSelName), name)
+                                          .Method(kKitScriptSelectors, 0));
+    chain.AddObject(ScriptObjectImage::Instance(0).Property(KitSelector(4), 2));
+    chain.Locals({1, 2}).LocalRef(0, {ScriptRef::Kind::kObject, actor});
+    chain.Code(std::string(6, '\x11')).CodeRef(2, {ScriptRef::Kind::kText, name});
+    chain.Export(actor).ExportValue(4);
+    ScriptWriter bare;
+    bare.AddText("lonely");
+    return {ScriptInput({kScript}, chain), ScriptInput({}, bare),
+            ScriptInput({kScript, kScript}, chain)};
+}
+
+const std::map<std::string, std::function<Seeds()>> kSeeds = {
+    {"Lzs", LzsSeeds},
+    {"VolumeMap", VolumeMapSeeds},
+    {"Volume", VolumeSeeds},
+    {"Message", MessageSeeds},
+    {"Config", ConfigSeeds},
+    {"ErrorFile", ErrorFileSeeds},
+    {"Palette", PaletteSeeds},
+    {"View", ViewSeeds},
+    {"Picture", PictureSeeds},
+    {"Font", FontSeeds},
+    {"Bmp", BmpSeeds},
+    {"SaveGame", SaveGameSeeds},
+    {"MemorySave", MemorySaveSeeds},
+    {"Chunk", ChunkSeeds},
+    {"PatchVolume", PatchVolumeSeeds},
+    {"Swap", SwapSeeds},
+    {"Script", ScriptSeeds},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds FOLDER TARGET...\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    int failed = 0;
+    for (int i = 2; i < argc; ++i) {
+        const auto found = kSeeds.find(argv[i]);
+        if (found == kSeeds.end()) {
+            std::fprintf(stderr, "fuzz_seeds: no seeds for target %s\n", argv[i]);
+            failed = 1;
+            continue;
+        }
+        const fs::path folder = fs::path(argv[1]) / argv[i];
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const Seeds seeds = found->second();
+        for (size_t k = 0; k < seeds.size(); ++k)
+            std::ofstream(folder / ("seed" + std::to_string(k)), std::ios::binary) << seeds[k];
+    }
+    return failed;
+}
