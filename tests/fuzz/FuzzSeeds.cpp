@@ -12,6 +12,7 @@
 #include "ResourceFiles.h"
 #include "SaveGameFiles.h"
 #include "ScriptWriter.h"
+#include "SelectorTable.h"
 #include "ViewWriter.h"
 #include "VocabWriter.h"
 
