@@ -33,6 +33,14 @@ void GLScript::operator delete(GLScript* script, std::destroying_delete_t) {
     GLFree(script);
 }
 
+void* GLScript::operator new(std::size_t size) {
+    return GLObject::operator new(size);
+}
+
+void* GLScript::operator new(std::size_t size, const char* unit, int line) {
+    return GLObject::operator new(size, unit, line);
+}
+
 void GLScript::operator delete(void* pointer) {
     GLFree(pointer);
 }

@@ -25,7 +25,9 @@ public:
 
     // Deleting a script from its first state (inside the constructor) waits; see above.
     static void operator delete(GLScript* script, std::destroying_delete_t);
-    // Releases the memory when construction fails.
+    // The allocation of GLObject, and its release when construction fails.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const char* unit, int line);
     static void operator delete(void* pointer);
     static void operator delete(void* pointer, const char* unit, int line);
 
