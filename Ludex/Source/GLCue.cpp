@@ -1,0 +1,46 @@
+#include "GLCue.h"
+#include "GLGame.h"
+#include "GLKernel.h"
+
+namespace {
+GLSetAsArray<GLObject>* DoItList() {
+    GLGame* game = TheGLGame();
+    return game != nullptr ? game->GetDoItList() : nullptr;
+}
+} // namespace
+
+GLCue::GLCue(GLObject* c, GLObject* from, int v, void* d)
+    : client(c), cuer(from), value(v), data(d) {
+    // The constructor's own Init (a derived class's is not running yet).
+    GLCue::Init();
+}
+
+GLCue::~GLCue() {
+    LeaveDoItList();
+}
+
+void GLCue::Init() {
+    if (GLSetAsArray<GLObject>* list = DoItList())
+        list->AddToFront(this);
+}
+
+void GLCue::LeaveDoItList() {
+    if (GLSetAsArray<GLObject>* list = DoItList())
+        list->Remove(this);
+}
+
+void GLCue::DoIt() {
+    if (Check() != 0)
+        Cue();
+}
+
+int GLCue::Check() {
+    return 1;
+}
+
+void GLCue::Cue() {
+    if (client != nullptr)
+        client->Cue(this);
+    LeaveDoItList();
+    delete this;
+}

@@ -1,0 +1,3 @@
+#include "GLCursor.h"
+
+GLCursor::~GLCursor() = default;
