@@ -1,5 +1,5 @@
 # Debian packages the build needs; sourced by the build scripts.
-BELMOR_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev zlib1g-dev ccache python3 clang-format"
+BELMOR_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev zlib1g-dev ccache python3 clang-format sox"
 
 # Installs what is missing when run as root; otherwise names the one line to run.
 belmor_need_packages() {

@@ -32,15 +32,6 @@ int OpenVolumeFile(const char* key, const char* name, std::string* path) {
     return ResFileOpen(*path);
 }
 
-// Opens a name-addressed patch file of the type; -1 when there is none.
-int OpenNamedPatch(int type, const char* name) {
-    ResType* rt = ResTypeOf(type);
-    const int folder = rt != nullptr ? rt->FindPatchName(name) : -1;
-    if (folder < 0)
-        return -1;
-    return ResFileOpen(std::string(GetConfigString("patchDir", folder)) + "\\" + name);
-}
-
 bool IsSeparateFile(ResSource source) {
     return source == ResSource::kPatch || source == ResSource::kWavePatch ||
            source == ResSource::kPatch36 || source == ResSource::kConfig;
@@ -299,11 +290,22 @@ bool AudioMgr::LocateByKey(const AudioMapKey& key, LocatedSample& sample) {
     char name[16];
     MakeAudio36FileName(kResAudio, name, key);
     sample.name = name;
-    const int fd = OpenNamedPatch(kResAudio36, name);
-    if (fd >= 0) {
+    // A name-addressed patch file, its data where the type's header rule puts them.
+    ResType* rt = ResTypeOf(kResAudio36);
+    LocatedEntry entry;
+    std::string patchName = name;
+    const int fd = rt != nullptr ? rt->ThreadLocate(0xFFFF, &patchName, entry) : -1;
+    const bool patch = fd >= 0 && entry.source == ResSource::kPatch36;
+    if (fd >= 0 && (!patch || rt->ReadHeader(entry) != ResHeaderStatus::kOk)) {
+        ResVolumes::Get().CloseFile(fd);
+        if (patch)
+            KernelErrorMgr::Fatal("Invalid audio file format: %s", name);
+    }
+    if (patch) {
         sample.fd = fd;
         sample.ownsFile = true;
-        sample.available = std::max<int64_t>(ResFileLength(fd), 0);
+        sample.base = entry.dataOffset;
+        sample.available = std::max<int64_t>(entry.fileLength - entry.dataOffset, 0);
     } else {
         const int32_t at = FindAudio36Offset(key.module, key.noun, key.verb, key.cond, key.seq);
         if (at < 0)
