@@ -30,8 +30,9 @@ void ScaleVolume(uint8_t* bytes, size_t count, int bits, int32_t volume) {
     if (factor >= 32)
         return;
     if (bits == 16) {
-        for (size_t i = 0; i + 1 < count; i += 2)
-            Set16(bytes + i, (Get16(bytes + i) * factor) >> 5);
+        int16_t* __restrict s = reinterpret_cast<int16_t*>(bytes);
+        for (size_t i = 0, n = count / 2; i < n; ++i)
+            s[i] = static_cast<int16_t>((s[i] * factor) >> 5);
         return;
     }
     for (size_t i = 0; i < count; ++i)
@@ -63,8 +64,8 @@ void Pan16(uint8_t* bytes, size_t count, int32_t pan) {
 // Mixes a block into the output: averaging (mode 1) or saturating addition (mode 0).
 void MixInto(uint8_t* out, const uint8_t* in, size_t count, int bits, int32_t mode) {
     if (bits == 16) {
-        auto* o = reinterpret_cast<int16_t*>(out);
-        const auto* b = reinterpret_cast<const int16_t*>(in);
+        int16_t* __restrict o = reinterpret_cast<int16_t*>(out);
+        const int16_t* __restrict b = reinterpret_cast<const int16_t*>(in);
         const size_t n = count / 2;
         if (mode != 0) {
             for (size_t i = 0; i < n; ++i)
@@ -81,6 +82,25 @@ void MixInto(uint8_t* out, const uint8_t* in, size_t count, int bits, int32_t mo
     } else {
         for (size_t i = 0; i < count; ++i)
             out[i] = static_cast<uint8_t>(std::clamp(out[i] + in[i] - 128, 0, 255));
+    }
+}
+// A 16-bit block scaled by its volume factor (of 32) and mixed into the output in one pass:
+// the same as scaling a copy and mixing it.
+void MixScaled16(uint8_t* out, const uint8_t* in, size_t count, int32_t factor, int32_t mode,
+                 bool first) {
+    int16_t* __restrict o = reinterpret_cast<int16_t*>(out);
+    const int16_t* __restrict b = reinterpret_cast<const int16_t*>(in);
+    const size_t n = count / 2;
+    if (first) {
+        for (size_t i = 0; i < n; ++i)
+            o[i] = static_cast<int16_t>((b[i] * factor) >> 5);
+    } else if (mode != 0) {
+        for (size_t i = 0; i < n; ++i)
+            o[i] = static_cast<int16_t>((o[i] >> 1) +
+                                        (static_cast<int16_t>((b[i] * factor) >> 5) >> 1));
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            o[i] = static_cast<int16_t>(std::clamp(o[i] + ((b[i] * factor) >> 5), -32768, 32767));
     }
 }
 } // namespace
@@ -292,8 +312,16 @@ void AudioWin::MixBuffer(uint64_t index) {
         ++c.nextBlock;
         const uint8_t* data =
             c.ring.data() + (block % static_cast<uint64_t>(mMaxSubmits)) * mDacSize;
-        const bool treat = c.distort != 0 || c.volume != kUnchanged || c.fade.active ||
-                           (c.pan >= 0 && mBits == 16 && mChannels == 2);
+        const bool panned = c.pan >= 0 && mBits == 16 && mChannels == 2;
+        const bool treat = c.distort != 0 || c.volume != kUnchanged || c.fade.active || panned;
+        // Volume alone on 16-bit output is scaled while mixing.
+        if (treat && mBits == 16 && c.distort == 0 && !c.fade.active && !panned &&
+            static_cast<int32_t>(i) != mTracked) {
+            const int32_t factor = c.volume <= 0 ? 0 : std::min((c.volume >> 2) + 1, 32);
+            MixScaled16(out, data, mDacSize, factor, mAutoVolAdjust, !any);
+            any = true;
+            continue;
+        }
         if (treat) {
             std::memcpy(mScratch.data(), data, mDacSize);
             TreatBlock(c, mScratch.data(), index);

@@ -119,28 +119,38 @@ int32_t LipSync::Start36(const AudioMapKey& key, AudioMgr& audio, int16_t* statu
     return 1;
 }
 
+bool NextSyncPair(const uint8_t* data, size_t size, int32_t& cursor, int16_t& time, int16_t& cue) {
+    if (cursor < 0)
+        return false;
+    const size_t words = size / 2;
+    const size_t at = static_cast<size_t>(cursor);
+    // The end marker, or a pair cut short by the end of the data.
+    if (at + 1 >= words || LoadU16(data + 2 * at) == kListEnd) {
+        cursor = -1;
+        return false;
+    }
+    time = static_cast<int16_t>(LoadU16(data + 2 * at));
+    cue = static_cast<int16_t>(LoadU16(data + 2 * (at + 1)));
+    cursor += 2;
+    return true;
+}
+
 void LipSync::Next(int16_t* time, int16_t* cue) {
     if (mData.IsNull() || mCursor < 0)
         return;
-    const uint32_t words = mData.Size() / 2;
-    const auto* bytes = static_cast<const uint8_t*>(mData.Pointer());
-    const uint32_t at = static_cast<uint32_t>(mCursor);
-    const uint16_t t = at < words ? LoadU16(bytes + 2 * at) : kListEnd;
-    // The end marker, or a pair cut short by the end of the data.
-    if (t == kListEnd || at + 1 >= words) {
+    int16_t t = -1, c = -1;
+    int32_t cursor = mCursor;
+    if (NextSyncPair(static_cast<const uint8_t*>(mData.Pointer()), mData.Size(), cursor, t, c)) {
+        mCursor = cursor;
+    } else {
         Stop();
         mCursor = -1;
-        if (time != nullptr)
-            *time = -1;
-        if (cue != nullptr)
-            *cue = -1;
-        return;
+        t = c = -1;
     }
     if (time != nullptr)
-        *time = static_cast<int16_t>(t);
+        *time = t;
     if (cue != nullptr)
-        *cue = static_cast<int16_t>(LoadU16(bytes + 2 * (at + 1)));
-    mCursor += 2;
+        *cue = c;
 }
 
 void LipSync::Stop() {

@@ -9,9 +9,14 @@
 #include "AudioMap.h"
 #include "MemHandle.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class AudioMgr;
+
+// One step through a list of size bytes at word index cursor: true with the pair (the
+// cursor moves on by 2), false at the end marker or where the data end (cursor -1).
+bool NextSyncPair(const uint8_t* data, size_t size, int32_t& cursor, int16_t& time, int16_t& cue);
 
 class LipSync {
 public:
