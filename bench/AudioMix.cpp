@@ -1,11 +1,15 @@
-// Mixing: N channels (the argument: 1, 2, 4, 8) of 44100 Hz 16-bit stereo speech-like
-// samples, four at full volume and the rest scaled, rebuilt into one second of queued
-// output (a volume change re-mixes every queued buffer), against a memcpy of the same
-// channels' second of bytes. ratio = mixing time / memcpy time.
+// Mixing: N channels (the argument: 1, 2, 4, 8) of 22050 Hz 16-bit stereo speech-like
+// samples, four at full volume and the rest scaled, rebuilt into the queued output of the
+// default configuration, 24 buffers of 4096 bytes: 1.1 seconds (a volume change re-mixes
+// every queued buffer); against a memcpy of the same channels' bytes for those buffers.
+// ratio = mixing time / memcpy time. The samples lie in an effects volume of a temporary
+// installation, indexed by map 65535 in volume set 0.
+#include "ArenaMemoryMgr.h"
 #include "AudioFiles.h"
 #include "AudioWin.h"
 #include "KernelExit.h"
-#include "ResourceInstall.h"
+#include "ResourceFiles.h"
+#include "ResourceMgr.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
 #include "TrackedAlloc.h"
@@ -19,15 +23,26 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr uint32_t kDacSize = 8192;
-constexpr int kBuffers = 22; // 22 x 8192 bytes: one second of 44100 Hz 16-bit stereo
+constexpr int kRate = 22050;
+constexpr uint32_t kDacSize = 4096; // the defaults: 24 buffers of 4096 bytes
+constexpr int kBuffers = 24;
+
+std::filesystem::path InstallDir() {
+    static const std::filesystem::path dir = [] {
+        std::filesystem::path d = std::filesystem::temp_directory_path() /
+                                  ("belmor-audiomix-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
 
 // A voice-like signal: a few partials with a moving envelope and some noise.
 std::string Speech(int seed, size_t frames) {
@@ -48,23 +63,30 @@ std::string Speech(int seed, size_t frames) {
 void BM_Mix(benchmark::State& state) {
     const int channels = static_cast<int>(state.range(0));
     HostClockSetVirtual(true);
-    ResourceInstall install(32 << 20);
-    install.SetKey("dacSize", {std::to_string(kDacSize)});
-    install.SetKey("audioSize", {"0x40000"});
-    install.SetKey("maxSubmits", {std::to_string(kBuffers)});
+    ArenaMemoryMgr memory(32 << 20);
+    memory.Init(32 << 20);
+    MemoryMgr* savedMemory = gMemoryMgr;
+    gMemoryMgr = &memory;
     EffectsVolumeWriter sfx;
     for (int c = 0; c < channels; ++c)
         sfx.AddAudio(static_cast<uint16_t>(c + 1), kRate, kQel16Bit | kQelStereo,
                      Speech(c, 3 * kRate));
-    install.Write("RESOURCE.SFX", sfx.Volume());
-    install.WritePatch(16, 65535, sfx.Index());
+    ResVolumeWriter set0;
+    set0.Add(16, 65535, sfx.Index(), EntryPacking::kStored);
+    std::string error;
+    if (!WriteDataFile(InstallDir() / "RESOURCE.SFX", sfx.Volume(), &error) ||
+        !WriteVolumeSet(InstallDir(), 0, set0, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     WinTimeMgr time(false);
     TimeMgr* savedTime = gTimeMgr;
     gTimeMgr = &time;
     std::unique_ptr<AudioWin> audio(new ("AudioMix", __LINE__) AudioWin());
     audio->Init();
     gAudioMgr = audio.get();
-    install.Start();
+    std::unique_ptr<ResourceMgr> resources(new ("AudioMix", __LINE__) ResourceMgr());
+    gResourceMgr = resources.get();
     for (int c = 0; c < channels; ++c)
         audio->Play(c + 1, 1, c < 4 ? 127 : 90, 0, 0);
     audio->TopUp();
@@ -89,8 +111,10 @@ void BM_Mix(benchmark::State& state) {
     state.counters["queued"] = audio->QueuedBuffers();
     gAudioMgr = nullptr;
     audio.reset();
-    install.Stop();
+    gResourceMgr = nullptr;
+    resources.reset();
     gTimeMgr = savedTime;
+    gMemoryMgr = savedMemory;
     HostWaveCaptureClear();
 }
 BENCHMARK(BM_Mix)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
@@ -99,9 +123,11 @@ BENCHMARK(BM_Mix)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)
 
 int main(int argc, char** argv) {
     setenv("BELMOR_BACKEND", "headless", 1);
+    setenv("BELMOR_INSTALL_DIR", InstallDir().c_str(), 1);
     MarkKernelMainThread();
     TrackedAllocUsePrivatePools(); // the managers are tracked objects
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    std::filesystem::remove_all(InstallDir());
     return 0;
 }
