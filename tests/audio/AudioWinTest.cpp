@@ -204,6 +204,10 @@ TEST_F(AudioFixture, FadeToSilenceStopsTheSampleAfterItsSteps) {
     EXPECT_EQ(audio.Fade(1, 0, 6, 10, 1, 0), 1);
     Advance(1000);
     EXPECT_EQ(audio.GetActiveCount(), 1);
+    int32_t fading = -1;
+    ASSERT_EQ(audio.GetVolume(1, &fading, 0), 1);
+    EXPECT_LT(fading, 127); // the current value of the fade
+    EXPECT_GT(fading, 0);
     Advance(800);
     EXPECT_EQ(audio.GetActiveCount(), 0);
     // Step 0 sets the target at once; a missing sample answers 1.

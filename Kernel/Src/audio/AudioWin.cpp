@@ -811,12 +811,21 @@ int32_t AudioWin::SetGlobalVolume(int32_t volume) {
     return mMasterVolume;
 }
 
-namespace {
-// The volume now: the fade's value at the output frame being played while it fades.
-int32_t CurrentVolume(int32_t volume) {
-    return volume;
+// The volume now: while fading, the fade's value at the first frame of the buffer playing.
+int32_t AudioWin::CurrentVolume(const Channel& c) const {
+    if (!c.fade.active)
+        return c.volume;
+    const FadeState& f = c.fade;
+    const uint64_t frame = mBase * (mDacSize / static_cast<uint32_t>(OutFrameBytes()));
+    if (frame < f.startFrame)
+        return f.startVolume;
+    const uint64_t perInterval =
+        std::max<uint32_t>(TicksToFrames(static_cast<uint32_t>(f.ticksPerStep)), 1);
+    const int64_t moved = static_cast<int64_t>((frame - f.startFrame) / perInterval) * f.step;
+    return f.target >= f.startVolume
+               ? static_cast<int32_t>(std::min<int64_t>(f.startVolume + moved, f.target))
+               : static_cast<int32_t>(std::max<int64_t>(f.startVolume - moved, f.target));
 }
-} // namespace
 
 int32_t AudioWin::GetVolume(int32_t number, int32_t* out, int32_t owner) {
     Service();
@@ -824,7 +833,7 @@ int32_t AudioWin::GetVolume(int32_t number, int32_t* out, int32_t owner) {
     if (c == nullptr)
         return 0;
     if (out != nullptr)
-        *out = CurrentVolume(c->volume);
+        *out = CurrentVolume(*c);
     return 1;
 }
 int32_t AudioWin::GetVolume36(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
@@ -834,7 +843,7 @@ int32_t AudioWin::GetVolume36(int32_t module, int32_t noun, int32_t verb, int32_
     if (c == nullptr)
         return 0;
     if (out != nullptr)
-        *out = CurrentVolume(c->volume);
+        *out = CurrentVolume(*c);
     return 1;
 }
 int32_t AudioWin::SetVolume(int32_t number, int32_t volume, int32_t owner) {

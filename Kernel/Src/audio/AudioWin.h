@@ -189,6 +189,7 @@ private:
     // Locating and adding.
     int32_t AddSample(std::unique_ptr<Channel> channel, bool byKey, int32_t volume, int32_t paused);
     int32_t PlayLength(const Channel& c) const;
+    int32_t CurrentVolume(const Channel& c) const;
     void SetUpConversion(Channel& c);
     void JoinMix(Channel& c);
     Channel* Find(int32_t number, int32_t owner);
