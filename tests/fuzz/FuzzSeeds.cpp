@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target: valid files of each form our writers
 // make, framed as the target reads its input (FuzzInputs.h), into <folder>/<target>/.
 // Usage: fuzz_seeds FOLDER TARGET...   (fails for a target without seeds)
+#include "AudioFiles.h"
 #include "BmpWriter.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
@@ -320,6 +321,13 @@ Seeds ScriptSeeds() {
             ScriptInput({kScript, kScript}, chain)};
 }
 
+Seeds AudioSeeds() {
+    SpeechVolumeWriter aud(4);
+    aud.Add(1, 2, 3, 4, "ab", SyncBlockBytes({{1, 2}}), "xy");
+    return {QelSampleBytes(22050, kQel16Bit | 1, "abcdefgh"),
+            WaveFileBytes(11025, 8, 2, "abcdefgh"), aud.Map(), SyncListBytes({{5, 6}})};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -338,6 +346,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"PatchVolume", PatchVolumeSeeds},
     {"Swap", SwapSeeds},
     {"Script", ScriptSeeds},
+    {"Audio", AudioSeeds},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ResourceFiles.h"
 
+#include "AudioFiles.h"
 #include "ByteWriter.h"
 #include "LzsStream.h"
 #include "ResTypeId.h"
@@ -195,40 +196,17 @@ bool WriteNamedPatch(const fs::path& folder, const std::string& name, int type,
 
 uint32_t EffectsVolumeWriter::AddAudio(uint16_t number, uint16_t rate, uint8_t flags,
                                        std::string_view samples, int extraHeader) {
-    const uint32_t offset = static_cast<uint32_t>(mVolume.size());
-    ByteWriter w;
-    w.U8(13);
-    w.U8(static_cast<uint32_t>(11 + extraHeader)); // header size: data at offset size + 2
-    w.Bytes("Qel", 4);
-    w.U16(rate);
-    w.U8(flags);
-    w.U32(static_cast<uint32_t>(samples.size()));
-    w.Fill(static_cast<size_t>(extraHeader));
-    w.Bytes(samples);
-    mSamples.push_back({number, offset, static_cast<uint32_t>(w.Size())});
-    mVolume += w.Take();
-    return offset;
+    return AddEntry(number, QelSampleBytes(rate, flags, samples, extraHeader));
 }
 
 uint32_t EffectsVolumeWriter::AddWave(uint16_t number, uint32_t rate, std::string_view samples) {
+    return AddEntry(number, WaveFileBytes(rate, 8, 1, samples));
+}
+
+uint32_t EffectsVolumeWriter::AddEntry(uint16_t number, std::string_view bytes) {
     const uint32_t offset = static_cast<uint32_t>(mVolume.size());
-    ByteWriter w;
-    w.Bytes("RIFF", 4);
-    w.U32(static_cast<uint32_t>(36 + samples.size()));
-    w.Bytes("WAVE", 4);
-    w.Bytes("fmt ", 4);
-    w.U32(16);
-    w.U16(1); // PCM
-    w.U16(1); // mono
-    w.U32(rate);
-    w.U32(rate); // bytes per second
-    w.U16(1);    // block align
-    w.U16(8);    // bits
-    w.Bytes("data", 4);
-    w.U32(static_cast<uint32_t>(samples.size()));
-    w.Bytes(samples);
-    mSamples.push_back({number, offset, static_cast<uint32_t>(w.Size())});
-    mVolume += w.Take();
+    mSamples.push_back({number, offset, static_cast<uint32_t>(bytes.size())});
+    mVolume.append(bytes);
     return offset;
 }
 

@@ -93,6 +93,8 @@ public:
                       int extraHeader = 0);
     // A RIFF WAVE file of 8-bit mono PCM; returns its offset.
     uint32_t AddWave(uint16_t number, uint32_t rate, std::string_view samples);
+    // Any entry's bytes (a sample of AudioFiles.h); returns its offset.
+    uint32_t AddEntry(uint16_t number, std::string_view bytes);
     const std::string& Volume() const { return mVolume; }
     // The index of the samples: 6-byte entries {number, offset increment} ended by 0xFFFF.
     std::string Index() const;

@@ -3,6 +3,7 @@
 // files that the per-user folders are seeded with, the resources (DemoResources.h) and a
 // demo font.
 #include "DemoResources.h"
+#include "DemoSounds.h"
 #include "FontWriter.h"
 #include "ResourceFiles.h"
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     if (!CopyData(out, "RESOURCE.WIN", true) || !CopyData(out, "MORVEK.ERR", false))
         return 1;
     std::string error;
-    if (!WriteDemoResources(out, nullptr, &error)) {
+    if (!WriteDemoResources(out, nullptr, &error) || !WriteDemoSounds(out, &error)) {
         Fail(out, error);
         return 1;
     }

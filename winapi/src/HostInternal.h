@@ -100,6 +100,17 @@ public:
     virtual bool ProbeWaveDevice(std::string& reason);
     // False with a reason when the backend has no display to make windows on.
     virtual bool DisplayReady(std::string&) const { return true; }
+    // The audio stream of a native output device: bytes queued on the main thread, played
+    // by the device. Without one (false, the headless backend) wave output uses the null
+    // device on the clock.
+    virtual bool OpenAudioStream(int, int, int, std::string&) { return false; }
+    virtual void CloseAudioStream() {}
+    virtual void QueueAudio(const uint8_t*, size_t) {}
+    // Bytes the device has played from the queue since the stream opened.
+    virtual uint64_t AudioPlayed() { return 0; }
+    // Drops what is queued; the played count then equals everything queued.
+    virtual void ClearAudio() {}
+    virtual void PauseAudio(bool) {}
     // Native cursor of a monochrome image (SDL), or nullptr.
     virtual void* MakeNativeCursor(int, int, int, int, const uint8_t*, const uint8_t*) {
         return nullptr;

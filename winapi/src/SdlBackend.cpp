@@ -20,8 +20,11 @@ host::Backend* host::MakeSdlBackend() {
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace host;
 
@@ -203,6 +206,87 @@ public:
         return true;
     }
 
+    // The audio stream: the main thread appends to mAudioQueue; the SDL callback reads
+    // from it alone (silence when it runs dry) and counts what it played.
+    bool OpenAudioStream(int rate, int bits, int channels, std::string& reason) override {
+        if (!OnMainThread()) {
+            reason = "the sound device is opened on the main thread";
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            reason = SDL_GetError();
+            return false;
+        }
+        SDL_AudioSpec want{}, have{};
+        want.freq = rate;
+        want.format = bits == 16 ? AUDIO_S16LSB : AUDIO_U8;
+        want.channels = static_cast<Uint8>(channels);
+        want.samples = 512;
+        want.callback = &SdlBackend::AudioCallback;
+        want.userdata = this;
+        {
+            std::lock_guard<std::mutex> guard(mAudioLock);
+            mAudioQueue.clear();
+            mAudioRead = 0;
+            mAudioSilence = bits == 16 ? 0 : 0x80;
+        }
+        mAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (mAudioDevice == 0) {
+            reason = SDL_GetError();
+            return false;
+        }
+        SDL_PauseAudioDevice(mAudioDevice, 0);
+        return true;
+    }
+    void CloseAudioStream() override {
+        if (mAudioDevice != 0)
+            SDL_CloseAudioDevice(mAudioDevice);
+        mAudioDevice = 0;
+        std::lock_guard<std::mutex> guard(mAudioLock);
+        mPlayed += mAudioQueue.size() - mAudioRead;
+        mAudioQueue.clear();
+        mAudioRead = 0;
+    }
+    void QueueAudio(const uint8_t* bytes, size_t count) override {
+        std::lock_guard<std::mutex> guard(mAudioLock);
+        if (mAudioRead > 0 && mAudioRead == mAudioQueue.size()) {
+            mAudioQueue.clear();
+            mAudioRead = 0;
+        }
+        mAudioQueue.insert(mAudioQueue.end(), bytes, bytes + count);
+    }
+    uint64_t AudioPlayed() override {
+        std::lock_guard<std::mutex> guard(mAudioLock);
+        return mPlayed;
+    }
+    void ClearAudio() override {
+        std::lock_guard<std::mutex> guard(mAudioLock);
+        mPlayed += mAudioQueue.size() - mAudioRead;
+        mAudioQueue.clear();
+        mAudioRead = 0;
+    }
+    void PauseAudio(bool pause) override {
+        if (mAudioDevice != 0)
+            SDL_PauseAudioDevice(mAudioDevice, pause ? 1 : 0);
+    }
+
+    static void AudioCallback(void* self, Uint8* stream, int length) {
+        auto* b = static_cast<SdlBackend*>(self);
+        std::lock_guard<std::mutex> guard(b->mAudioLock);
+        const size_t have = b->mAudioQueue.size() - b->mAudioRead;
+        const size_t n = std::min(have, static_cast<size_t>(length));
+        std::memcpy(stream, b->mAudioQueue.data() + b->mAudioRead, n);
+        std::memset(stream + n, b->mAudioSilence, static_cast<size_t>(length) - n);
+        b->mAudioRead += n;
+        b->mPlayed += n;
+        // The consumed front is dropped now and then, so the queue stays small.
+        if (b->mAudioRead >= 65536) {
+            b->mAudioQueue.erase(b->mAudioQueue.begin(),
+                                 b->mAudioQueue.begin() + static_cast<long>(b->mAudioRead));
+            b->mAudioRead = 0;
+        }
+    }
+
     bool ChooseDialog(const HostDialogTemplate& t, HostDialogChoice& choice) override {
         if (!mReady || !OnMainThread())
             return false;
@@ -348,6 +432,12 @@ private:
     SDL_Cursor* mArrow = nullptr;
     std::mutex mLock;
     std::map<Uint32, HWND> mWindows;
+    SDL_AudioDeviceID mAudioDevice = 0;
+    std::mutex mAudioLock; // the audio queue, shared with the SDL callback thread
+    std::vector<uint8_t> mAudioQueue;
+    size_t mAudioRead = 0;
+    uint64_t mPlayed = 0;
+    uint8_t mAudioSilence = 0;
 };
 
 SdlBackend* gSdl = nullptr;

@@ -8,14 +8,103 @@
 // Terms: owner 0 matches any owner; volume 0 to 127 (0x80 added at start marks the tracked
 // sample); ticks are 1/60 s; out receives a value and the result says whether the sample
 // was found. Samples started by number are never found by key, nor the reverse.
+//
+// The base keeps what every manager shares: the two audio volumes and their maps, the
+// patch file names of message-keyed samples, the location of a sample and its header,
+// and the lip-sync player. The device side (mixing, streams, completion) belongs to the
+// managers; its operations answer 0 here.
 #pragma once
 
+#include "AudioFormat.h"
+#include "AudioMap.h"
 #include "KernelObject.h"
+#include "LipSync.h"
+#include "MemHandle.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A VMD sound track handed to StartStream: a looping in-memory sample without a header.
+struct AudioStreamBuffer {
+    MemHandle handle;
+    int32_t rate = 22050;
+    int32_t bits = 16;
+    int32_t channels = 1;
+    int32_t volume = 127;
+};
+
+// Where a located sample's bytes are: a memory block, a file of its own (closed with
+// the sample), or a shared audio volume; base is the sample's first byte in the file.
+struct LocatedSample {
+    MemHandle handle;
+    int resType = -1; // the resource type of a sample in memory
+    int fd = -1;
+    bool ownsFile = false;
+    int64_t base = 0;
+    int64_t available = 0; // bytes from base to the end of the file or block
+    std::string name;      // the patch file name of a key (for messages)
+    AudioSampleFormat format;
+};
+
+// The positional reader of a located sample.
+class LocatedSampleSource : public AudioByteSource {
+public:
+    explicit LocatedSampleSource(const LocatedSample& sample) : mSample(sample) {}
+    int64_t Size() const override { return mSample.available; }
+    int64_t ReadAt(void* buffer, uint64_t count, int64_t offset) const override;
+
+private:
+    const LocatedSample& mSample;
+};
 
 class AudioMgr : public KernelObject {
 public:
+    AudioMgr();
+    ~AudioMgr() override;
+    AudioMgr(const AudioMgr&) = delete;
+    AudioMgr& operator=(const AudioMgr&) = delete;
+
+    // Streams: the VMD sound track and the robot's sound blocks.
+    virtual int32_t StartStream(const AudioStreamBuffer&) { return 0; }
+    virtual int32_t GetStreamSample() { return 0; }
+    virtual int32_t StopStream() { return 0; }
+    virtual int32_t FeedRobotAudio(MemHandle, int32_t, int32_t) { return 0; }
+    virtual int32_t GetRobotAudioStatus(int32_t*, int32_t*, int32_t*, int32_t*, int32_t*) {
+        return 0;
+    }
+    // The memory manager's calls: frees the memory of one playing in-memory sample (-4:
+    // one played by number, -1: any), 1 when one was released; the 0x400 lock mark of the
+    // first in-memory sample of the number.
+    virtual int32_t ReleaseSampleMemory(int32_t) { return 0; }
+    virtual int32_t IsSampleUnlocked(int32_t) { return 0; }
+    // The offset of sample n in RESOURCE.SFX through audio map 65535, -1 when absent.
+    virtual int32_t FindAudioOffset(int32_t number);
+    // (Re)opens RESOURCE.SFX and RESOURCE.AUD in the folders of "ressfx" and "resaud",
+    // dropping the loaded audio maps; answers the speech volume's descriptor (-1: none).
+    virtual int32_t OpenAudioVolumes();
+    // Index operations: a channel, -1 all, -2 none, -3 the stream channels.
+    virtual int32_t ResumeChannel(int32_t) { return 0; }
+    virtual int32_t PauseChannel(int32_t) { return 0; }
+    virtual void RemoveChannel(int32_t) {}
+    virtual void Terminate() {}
+    // Reads the configuration and opens the device: 1 ready, 0 no device.
+    virtual int32_t Init() { return 0; }
+    virtual void TopUp() {}
+    virtual void BuffersDone(int32_t) {}
+    virtual void Spare() {}
+    // Allocates the handle (memory type 80) or grows it to at least size bytes; the size.
+    virtual uint32_t EnsureBuffer(MemHandle& handle, uint32_t size);
+    virtual void Open() { Init(); }
+    virtual void Close() { Terminate(); }
+    // Samples read from a file while they play.
+    virtual int32_t CountStreamedSamples() { return 0; }
+    virtual int32_t GetStreamPosition() { return 0; }
+    virtual void Service() {}
+    virtual void SuspendDevice() {}
+    virtual void ResumeDevice() {}
+
     // Samples in the mixer; 1 once the output device is open.
     virtual int32_t GetActiveCount() = 0;
     virtual int32_t IsInitialized() = 0;
@@ -108,24 +197,57 @@ public:
     // The 12-character patch file name of a message-addressed sample of the type (14: sync)
     // into out (13 bytes).
     virtual void MakeAudio36Name(int32_t type, char* out, int32_t module, int32_t noun,
-                                 int32_t verb, int32_t cond, int32_t seq) = 0;
+                                 int32_t verb, int32_t cond, int32_t seq);
     // Offset of the key's sample in the speech volume, -1 when absent.
+    // Also prepares the lip-sync data of the key.
     virtual int32_t FindAudio36Offset(int32_t module, int32_t noun, int32_t verb, int32_t cond,
-                                      int32_t seq) = 0;
-    // The same through the module's audio map (type 16); size receives the sample's size.
+                                      int32_t seq);
+    // The entry's offset and its lip-sync block size through the module's audio map (type
+    // 16); -1 when the entry is missing or has no lip-sync block.
     virtual int32_t FindAudio36(int32_t module, int32_t noun, int32_t verb, int32_t cond,
-                                int32_t seq, int32_t* size) = 0;
+                                int32_t seq, int32_t* size);
     // The resource type of sound n: 13 when a digital version exists and digital audio is
     // on, else 4.
-    virtual int32_t GetSoundResourceType(int32_t number) = 0;
+    virtual int32_t GetSoundResourceType(int32_t number);
 
     // Lip-sync data: StartSync loads sync resource n (type 14) after stopping the running
     // data (its handle, 0 when missing; cue 0, or -1 on failure); StartSync36 that of a key
     // (1 found, -1 not; the same key again restarts it); NextSync gives the next pair, both
     // -1 at the end, when the data are released; StopSync releases them.
-    virtual uint16_t StartSync(int32_t number, int16_t* cue) = 0;
+    virtual uint16_t StartSync(int32_t number, int16_t* cue);
     virtual int32_t StartSync36(int32_t module, int32_t noun, int32_t verb, int32_t cond,
-                                int32_t seq, int16_t* cue) = 0;
-    virtual void NextSync(int16_t* time, int16_t* cue) = 0;
-    virtual void StopSync() = 0;
+                                int32_t seq, int16_t* cue);
+    virtual void NextSync(int16_t* time, int16_t* cue);
+    virtual void StopSync();
+
+    LipSync& Sync() { return mSync; }
+
+protected:
+    // Locates a sample by number or by key and reads its header; false when it cannot be
+    // found. An unreadable header ends the program ("Invalid audio file format"), a
+    // compressed WAVE too ("Can't play compressed WAVE audio").
+    bool LocateByNumber(int32_t number, LocatedSample& sample);
+    bool LocateByKey(const AudioMapKey& key, LocatedSample& sample);
+    // Closes a file the sample owns and unlocks its memory.
+    static void ReleaseLocated(LocatedSample& sample);
+    // The bytes of a loaded audio map (the map is loaded and held resident); empty when
+    // it does not exist.
+    const std::vector<uint8_t>* MapBytes(uint16_t number);
+    void DropMaps();
+    // Closes both volumes and drops the maps.
+    void CloseAudioVolumes();
+
+private:
+    void ReadHeaderOrFatal(LocatedSample& sample, const char* what, int32_t number);
+
+    struct LoadedMap {
+        uint16_t number;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<LoadedMap> mMaps;
+    LipSync mSync;
 };
+
+// The effects volume's index for the resource side (any thread): answers from map 65535
+// once the audio manager has read it.
+int64_t AudioEffectsLookup(uint16_t number);

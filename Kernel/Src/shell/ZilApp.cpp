@@ -1,5 +1,6 @@
 #include "ZilApp.h"
 
+#include "AudioWin.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
@@ -155,6 +156,7 @@ void ZilApp::TearDown() {
     if (gShellServices.vmdClose)
         gShellServices.vmdClose();
     Destroy(gSaveGame);
+    Destroy(gAudioMgr);
     UnregisterSaveSection(SaveSection::Random, &gRandomSeed);
     if (gSaveGameHooks.timeRestored == TimeRestored)
         gSaveGameHooks.timeRestored = nullptr;
@@ -206,8 +208,12 @@ void WinZilApp::StartSound() {
         std::atexit(gShellServices.shutdownSound);
 }
 
+// Only the waveOut manager is built: without DirectSound the start-up checks have turned
+// "useDirectSound" off, and the waveOut manager serves either way.
 AudioMgr* WinZilApp::MakeAudioMgr() {
-    return nullptr;
+    auto* audio = new ("Zilw", 203) AudioWin();
+    audio->Init();
+    return audio;
 }
 Config* WinZilApp::MakeConfig(int count, char** table) {
     auto* config = new ("Zilw", 90) Config();
