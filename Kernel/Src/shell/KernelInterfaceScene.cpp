@@ -1,6 +1,8 @@
 // Plane, screen-item, bitmap, text, palette, remap, robot and movie operations. Those that
 // are one call of a graphics manager forward to it; the others are not wired to their
 // managers yet and answer 0 (null, nothing) without changing anything.
+#include "CelObj.h"
+#include "CelRect.h"
 #include "GraphicsMgr.h"
 #include "KernelErrorMgr.h"
 #include "KernelInterface.h"
@@ -21,7 +23,10 @@
 
 namespace {
 
+constexpr const char* kModule = "KernelInterface";
 constexpr int32_t kTicksPerSecond = 60;
+constexpr int32_t kWholePercent = 100;
+constexpr int32_t kNoSmallestColumn = 1000;
 constexpr int32_t kMainScreen = 0;
 constexpr int32_t kMaxPolygonPoints = 0x7FFF;
 
@@ -34,6 +39,15 @@ int32_t RobotStatusNow() {
 // The plane when a screen holds it.
 bool Held(const Plane* plane) {
     return plane != nullptr && gGraphMgr != nullptr && gGraphMgr->FindPlaneScreen(plane->mId) >= 0;
+}
+
+// The plane as its screen's list holds it; fatal 107 when no list does.
+Plane* ListedPlane(const Plane* plane, int line) {
+    Plane* listed = nullptr;
+    if (plane == nullptr || gGraphMgr == nullptr || !gGraphMgr->FindPlane(plane->mId, &listed))
+        KernelErrorMgr::FatalNumAt(kModule, line, kFatalNoSuchPlane,
+                                   plane != nullptr ? plane->mId : 0);
+    return listed;
 }
 
 [[noreturn]] void DuckUnsupported() {
@@ -52,17 +66,19 @@ int32_t KernelInterface::GetNowSeenRect(Plane* plane, ScreenItem* item, Qel_Rect
     gGraphMgr->GetScreenItemRect(plane->mId, item->mId, *rect);
     return 1;
 }
-int32_t KernelInterface::NumLoops(int32_t) {
-    return 0;
+int32_t KernelInterface::NumLoops(int32_t view) {
+    return CelObjView::NumLoops(view);
 }
-int32_t KernelInterface::NumCels(int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::NumCels(int32_t view, int32_t loop) {
+    return CelObjView::NumCels(view, loop);
 }
-int32_t KernelInterface::CelWide(int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelWide(int32_t view, int32_t loop, int32_t cel) {
+    const CelObjView celObj(view, loop, cel);
+    return CelToScriptX(celObj.mWidth, celObj.mScriptWidth);
 }
-int32_t KernelInterface::CelHigh(int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelHigh(int32_t view, int32_t loop, int32_t cel) {
+    const CelObjView celObj(view, loop, cel);
+    return CelToScriptY(celObj.mHeight, celObj.mScriptHeight);
 }
 int32_t KernelInterface::GetHighPlanePri() {
     return gGraphMgr != nullptr ? gGraphMgr->GetHighPlanePri(kMainScreen) : 0;
@@ -70,8 +86,24 @@ int32_t KernelInterface::GetHighPlanePri() {
 int32_t KernelInterface::GetHighItemPri(Plane* plane) {
     return Held(plane) ? gGraphMgr->TopScreenItem(plane->mId) : 0;
 }
-int32_t KernelInterface::IsOnMe(Qel_Point*, Plane*, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::IsOnMe(Qel_Point* point, Plane* plane, int32_t itemId,
+                                int32_t checkPixel) {
+    ScreenItem* item = nullptr;
+    Plane* visible = nullptr;
+    if (point == nullptr || plane == nullptr || gGraphMgr == nullptr ||
+        !gGraphMgr->FindScreenItem(plane->mId, itemId, &item) ||
+        !gGraphMgr->FindVisiblePlane(plane->mId, &visible))
+        return 0;
+    // A copy: the test builds rectangles and a cel that the item itself must not keep.
+    ScreenItem copy(item->mPlaneId, item->mCelInfo, item->mPos, item->mScale, item->mId);
+    copy.mZ = item->mZ;
+    copy.mMirrored = item->mMirrored;
+    copy.mPriority = item->mPriority;
+    copy.mFixedPriority = item->mFixedPriority;
+    copy.mUseInsetRect = item->mUseInsetRect;
+    copy.mInsetRect = item->mInsetRect;
+    copy.CalcRects(*visible);
+    return gGraphMgr->IsOnMe(*point, copy, *visible, checkPixel);
 }
 int32_t KernelInterface::AddScreenItem(ScreenItem* item) {
     if (item == nullptr || gGraphMgr == nullptr)
@@ -91,29 +123,6 @@ int32_t KernelInterface::UpdateScreenItem(ScreenItem* item) {
     gGraphMgr->UpdateScreenItem(item);
     return 1;
 }
-int32_t KernelInterface::AddLine(Plane*, Qel_Point*, Qel_Point*, int32_t, int32_t, int32_t, int32_t,
-                                 int32_t) {
-    return 0;
-}
-int32_t KernelInterface::DeleteLine(Plane*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::UpdateLine(Plane*, int32_t, Qel_Point*, Qel_Point*, int32_t, int32_t,
-                                    int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AddPolygon(Plane*, const int32_t*, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::DeletePolygon(Plane*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::UpdatePolygon(Plane*, int32_t, const int32_t*, int32_t, int32_t, int32_t,
-                                       int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-
 // ---- Bitmaps (not wired but for the release of a bitmap block).
 
 MemHandle KernelInterface::BitmapCreate(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
@@ -197,10 +206,24 @@ int32_t KernelInterface::UpdatePlane(Plane* plane) {
     gGraphMgr->UpdatePlane(plane);
     return 1;
 }
-void KernelInterface::AddPicAt(Plane*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void KernelInterface::DeletePic(Plane*, int32_t) {}
-int32_t KernelInterface::RepaintPlane(Plane*) {
-    return 0;
+void KernelInterface::AddPicAt(Plane* plane, int32_t picture, int32_t x, int32_t y, int32_t mirror,
+                               int32_t replace) {
+    ListedPlane(plane, __LINE__)->AddPicAt(picture, Qel_Point{x, y}, mirror, replace);
+}
+void KernelInterface::DeletePic(Plane* plane, int32_t picture) {
+    ListedPlane(plane, __LINE__)->DeletePic(picture);
+}
+int32_t KernelInterface::RepaintPlane(Plane* plane) {
+    Plane* visible = nullptr;
+    if (plane == nullptr || gGraphMgr == nullptr ||
+        !gGraphMgr->FindVisiblePlane(plane->mId, &visible))
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane,
+                                   plane != nullptr ? plane->mId : 0);
+    GraphicsMgr* screen = gGraphMgr->GetScreen(gGraphMgr->FindVisiblePlaneScreen(plane->mId));
+    if (screen == nullptr || visible->mScreenRect.IsEmpty())
+        return 0;
+    screen->ShowRect(visible->mScreenRect);
+    return 1;
 }
 void KernelInterface::SetShowStyle(int32_t planeId, int32_t style, int32_t seconds, int32_t colour,
                                    int32_t animate, int32_t frameOutNow, int32_t frameOutMode,
@@ -212,7 +235,7 @@ void KernelInterface::SetShowStyle(int32_t planeId, int32_t style, int32_t secon
                    fadeRanges != nullptr ? rangeCount : 0, divisions);
 }
 int32_t KernelInterface::ShowStylePercent(Plane* plane) {
-    return plane != nullptr ? ::ShowStylePercent(plane->mId) : 0;
+    return plane != nullptr ? ::ShowStylePercent(plane->mId) : kWholePercent;
 }
 void KernelInterface::SetScroll(Plane* plane, int32_t stepX, int32_t stepY, int32_t newPicture,
                                 int32_t animate, int32_t delay, int32_t mirror) {
@@ -229,10 +252,59 @@ void KernelInterface::MovePlaneItems(Plane* plane, int32_t dx, int32_t dy, int32
 int32_t KernelInterface::IsHiRes() {
     return 1;
 }
-int32_t KernelInterface::ObjectIntersect(ScreenItem*, Plane*, ScreenItem*, Plane*) {
-    return 0;
+int32_t KernelInterface::ObjectIntersect(ScreenItem* item1, Plane* plane1, ScreenItem* item2,
+                                         Plane* plane2) {
+    Qel_Rect a{0, 0, -1, -1}, b{0, 0, -1, -1};
+    if (item1 == nullptr || plane1 == nullptr || item2 == nullptr || plane2 == nullptr ||
+        GetNowSeenRect(plane1, item1, &a) == 0 || GetNowSeenRect(plane2, item2, &b) == 0)
+        return 0;
+    const int64_t left = std::max(a.left, b.left), right = std::min(a.right, b.right);
+    const int64_t top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+    if (left > right || top > bottom)
+        return 0;
+    return static_cast<int32_t>(
+        std::min<int64_t>((right - left + 1) * (bottom - top + 1), INT32_MAX));
 }
-void KernelInterface::BaseLineSpan(Qel_Rect*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+// The opaque columns of rows of the cel: the leftmost and the rightmost, each with its
+// row, placed at (x, y) in script coordinates.
+void KernelInterface::BaseLineSpan(Qel_Rect* rect, int32_t view, int32_t loop, int32_t cel,
+                                   int32_t x, int32_t y) {
+    if (rect == nullptr)
+        return;
+    CelObjView celObj(view, loop, cel);
+    const int32_t lastRow = celObj.mHeight - 1;
+    const int32_t first = std::max(rect->top, 0);
+    const int32_t last = std::min(rect->bottom == 0 ? lastRow : rect->bottom, lastRow);
+    int32_t smallest = kNoSmallestColumn, smallestRow = 0, largest = -1, largestRow = 0;
+    for (int32_t row = first; row <= last; ++row) {
+        Qel_Rect span;
+        celObj.ScanRowSpan(span, row);
+        if (span.left < 0)
+            continue;
+        if (span.left < smallest) {
+            smallest = span.left;
+            smallestRow = row;
+        }
+        if (span.right > largest) {
+            largest = span.right;
+            largestRow = row;
+        }
+    }
+    if (largest < 0) {
+        *rect = Qel_Rect{0, 0, -1, -1}; // no opaque pixel in the rows
+        return;
+    }
+    if (celObj.mMirrored) {
+        const int32_t mirroredFirst = celObj.mWidth - largest - 1;
+        largest = celObj.mWidth - smallest - 1;
+        smallest = mirroredFirst;
+    }
+    const int32_t resX = celObj.mScriptWidth, resY = celObj.mScriptHeight;
+    rect->left = x + CelToScriptX(int64_t{smallest} - celObj.mOriginX, resX);
+    rect->right = x + CelToScriptX(int64_t{largest} - celObj.mOriginX, resX);
+    rect->top = y + CelToScriptY(int64_t{smallestRow} - celObj.mOriginY, resY);
+    rect->bottom = y + CelToScriptY(int64_t{largestRow} - celObj.mOriginY, resY);
+}
 
 // ---- Robot.
 
@@ -431,17 +503,29 @@ int32_t KernelInterface::RemapSetNoMatchRange(int32_t start, int32_t count) {
 
 // ---- Cels and hot rectangles.
 
-void KernelInterface::CelRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, Qel_Rect*) {}
-void KernelInterface::CelRectScaled(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, Qel_Rect*) {}
-int32_t KernelInterface::CelInfoGetOriginX(int32_t, int32_t, int32_t) {
-    return 0;
+void KernelInterface::CelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
+                              int32_t z, Qel_Rect* rect) {
+    if (rect != nullptr)
+        CalcCelRect(view, loop, cel, x, y, z, *rect);
 }
-int32_t KernelInterface::CelInfoGetOriginY(int32_t, int32_t, int32_t) {
-    return 0;
+void KernelInterface::CelRectScaled(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
+                                    int32_t z, int32_t scaleX, int32_t scaleY, Qel_Rect* rect) {
+    if (rect != nullptr)
+        CalcScaledCelRect(view, loop, cel, x, y, z, scaleX, scaleY, *rect);
 }
-int32_t KernelInterface::CelInfoGetPixel(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelInfoGetOriginX(int32_t view, int32_t loop, int32_t cel) {
+    return CelObjView(view, loop, cel).mOriginX;
+}
+int32_t KernelInterface::CelInfoGetOriginY(int32_t view, int32_t loop, int32_t cel) {
+    return CelObjView(view, loop, cel).mOriginY;
+}
+// Outside the cel the skip colour.
+int32_t KernelInterface::CelInfoGetPixel(int32_t view, int32_t loop, int32_t cel, int32_t x,
+                                         int32_t y) {
+    CelObjView celObj(view, loop, cel);
+    if (x < 0 || y < 0 || x >= celObj.mWidth || y >= celObj.mHeight)
+        return celObj.mSkipColour;
+    return celObj.ReadPixel(x, y, false);
 }
 void KernelInterface::MorphOn() {}
 int32_t KernelInterface::SetHotRectanglesActive(int32_t flag) {
@@ -449,7 +533,11 @@ int32_t KernelInterface::SetHotRectanglesActive(int32_t flag) {
         gGraphMgr->SetHotRectanglesActive(flag, kMainScreen);
     return 0;
 }
-int32_t KernelInterface::SetHotRectangles(Qel_Rect*, int32_t) {
+int32_t KernelInterface::SetHotRectangles(Qel_Rect* rects, int32_t count) {
+    if (gGraphMgr == nullptr)
+        return 0;
+    gGraphMgr->SetHotRectanglesActive(1, kMainScreen);
+    gGraphMgr->SetHotRectangles(rects, rects != nullptr ? std::max(count, 0) : 0, kMainScreen);
     return 0;
 }
 
@@ -569,11 +657,20 @@ int32_t KernelInterface::InPolygon(int32_t x, int32_t y, const int32_t* points, 
             PolyPoint{static_cast<int16_t>(points[2 * i]), static_cast<int16_t>(points[2 * i + 1])};
     return PointInPolygon(PolyPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)}, vertices);
 }
-Plane* KernelInterface::NewPlane(int32_t, int32_t, Qel_Rect*, int32_t, int32_t, Qel_Point*, int32_t,
-                                 int32_t) {
-    return nullptr;
+Plane* KernelInterface::NewPlane(int32_t pictureCode, int32_t colour, Qel_Rect* rect,
+                                 int32_t screen, int32_t priority, Qel_Point* vanishingPoint,
+                                 int32_t picture, int32_t mirrored) {
+    if (rect == nullptr)
+        return nullptr;
+    const Qel_Point vanish = vanishingPoint != nullptr ? *vanishingPoint : Qel_Point{0, 0};
+    return new (kModule, __LINE__)
+        Plane(pictureCode, static_cast<uint8_t>(colour), *rect, static_cast<int16_t>(screen),
+              priority, vanish, picture, mirrored);
 }
-void KernelInterface::UpdatePlaneRect(Plane*) {}
+void KernelInterface::UpdatePlaneRect(Plane* plane) {
+    if (plane != nullptr)
+        plane->UpdatePlaneRect();
+}
 ScreenItem* KernelInterface::NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point position,
                                            ScaleInfo scale) {
     if (plane == nullptr || cel == nullptr)
@@ -583,8 +680,11 @@ ScreenItem* KernelInterface::NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point
 void KernelInterface::DestroyScreenItem(ScreenItem* item) {
     delete item;
 }
-int32_t KernelInterface::AddPictureCels(Plane*) {
-    return 0;
+int32_t KernelInterface::AddPictureCels(Plane* plane) {
+    if (plane == nullptr || plane->mPicture < 0)
+        return 0;
+    plane->AddPictureCels();
+    return 1;
 }
 int32_t KernelInterface::EditText(char*, int32_t, int32_t, int32_t, int32_t, int32_t, MemHandle*,
                                   int32_t, int32_t, int32_t, Plane*, int32_t, int32_t, int32_t,
