@@ -16,6 +16,7 @@
 #include "ShowStyle.h"
 #include "Singletons.h"
 #include "TextMgr.h"
+#include "TrackedAlloc.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,7 @@ constexpr const char* kModule = "KernelInterface";
 constexpr int32_t kTicksPerSecond = 60;
 constexpr int32_t kWholePercent = 100;
 constexpr int32_t kNoSmallestColumn = 1000;
+constexpr int32_t kMaxHotRectangles = 0x7FFF;
 constexpr int32_t kMainScreen = 0;
 constexpr int32_t kMaxPolygonPoints = 0x7FFF;
 
@@ -537,7 +539,14 @@ int32_t KernelInterface::SetHotRectangles(Qel_Rect* rects, int32_t count) {
     if (gGraphMgr == nullptr)
         return 0;
     gGraphMgr->SetHotRectanglesActive(1, kMainScreen);
-    gGraphMgr->SetHotRectangles(rects, rects != nullptr ? std::max(count, 0) : 0, kMainScreen);
+    // The screen owns and frees its array: it gets a copy of the caller's.
+    Qel_Rect* copy = nullptr;
+    if (rects != nullptr && count > 0 && count <= kMaxHotRectangles) {
+        copy = static_cast<Qel_Rect*>(
+            ZilAlloc(static_cast<size_t>(count) * sizeof(Qel_Rect), kModule, __LINE__));
+        std::copy(rects, rects + count, copy);
+    }
+    gGraphMgr->SetHotRectangles(copy, copy != nullptr ? count : 0, kMainScreen);
     return 0;
 }
 

@@ -327,8 +327,15 @@ TEST_F(SceneOperations, HotRectanglesAndPlaneRectsReachTheScreen) {
     ki->AddPlane(plane);
     EXPECT_EQ(ki->GetHighPlanePri(), 7);
     EXPECT_EQ(ki->AddPictureCels(plane), 0); // a colour plane has no picture
-    Qel_Rect hot[] = {{0, 0, 9, 9}};
-    ki->SetHotRectangles(hot, 1);
+    // The screen keeps a copy of the caller's rectangles.
+    Qel_Rect hot[] = {{0, 0, 9, 9}, {20, 20, 29, 29}};
+    ki->SetHotRectangles(hot, 2);
+    hot[1] = Qel_Rect{};
+    mRoot->CheckHotRectangles(Qel_Point{25, 25}, 0);
+    EXPECT_EQ(Screen().CurrentHotRect(), 1);
+    ki->SetHotRectangles(hot, 0);
+    mRoot->CheckHotRectangles(Qel_Point{5, 5}, 0);
+    EXPECT_EQ(Screen().CurrentHotRect(), -1);
     ki->SetHotRectanglesActive(0);
     ki->MorphOn();
     EXPECT_EQ(ki->IsHiRes(), 1);
