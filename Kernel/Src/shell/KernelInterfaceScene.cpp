@@ -125,58 +125,6 @@ int32_t KernelInterface::UpdateScreenItem(ScreenItem* item) {
     gGraphMgr->UpdateScreenItem(item);
     return 1;
 }
-// ---- Bitmaps (not wired but for the release of a bitmap block).
-
-MemHandle KernelInterface::BitmapCreate(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                        int32_t) {
-    return MemHandle();
-}
-MemHandle KernelInterface::BitmapCreateFromView(int32_t, int32_t, int32_t, int32_t, int32_t,
-                                                int32_t, const uint8_t*) {
-    return MemHandle();
-}
-int32_t KernelInterface::BitmapDispose(MemHandle bitmap) {
-    if (IsValidHandle(bitmap.Number()) == 0)
-        return 0;
-    gMemoryMgr->Free(bitmap.Number());
-    return 1;
-}
-void KernelInterface::BitmapDrawLine(MemHandle*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t) {}
-void KernelInterface::BitmapDrawView(MemHandle*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t) {}
-void KernelInterface::BitmapDrawText(MemHandle*, const char*, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t) {}
-void KernelInterface::BitmapFillRect(MemHandle*, Qel_Rect*, int32_t) {}
-void KernelInterface::BitmapDrawBitmap(MemHandle*, MemHandle*, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::BitmapInvertRect(MemHandle*, Qel_Rect*, int32_t, int32_t) {
-    return 0;
-}
-void KernelInterface::BitmapSetOrigin(MemHandle*, int32_t, int32_t) {}
-void KernelInterface::BitmapRemap(MemHandle*, const uint8_t*) {}
-MemHandle KernelInterface::BitmapDuplicate(MemHandle*, int32_t, int32_t) {
-    return MemHandle();
-}
-MemHandle KernelInterface::BitmapScale(MemHandle*, const int32_t*) {
-    return MemHandle();
-}
-int32_t KernelInterface::BitmapGetByte(MemHandle*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::BitmapGetPixel(MemHandle*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::BitmapGetWidth(MemHandle*) {
-    return 0;
-}
-int32_t KernelInterface::BitmapToClipboard(MemHandle*) {
-    return 0;
-}
-MemHandle KernelInterface::BitmapReadBMP(MemHandle, int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return MemHandle();
-}
-
 // ---- Planes.
 
 // One display step: a running transition takes the whole step; otherwise the scrolls move
@@ -347,27 +295,10 @@ int32_t KernelInterface::RobotIsPaused() {
     return RobotStatusNow() == kRobotPaused ? 1 : 0;
 }
 
-// ---- Text (not wired but for the text resolution).
+// ---- Text.
 
-int32_t KernelInterface::TextSize(Qel_Rect*, const char*, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::TextSizeDefault(Qel_Rect*, const char*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::TextWidth(const char*, int32_t) {
-    return 0;
-}
 int32_t KernelInterface::TextToClipboard(const char*) {
     return 0;
-}
-int32_t KernelInterface::FontLineHeight(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::FontSetResolution(int32_t xResolution, int32_t yResolution) {
-    if (xResolution < 1 || yResolution < 1)
-        return 0;
-    return SetTextResolution(xResolution, yResolution);
 }
 
 // ---- Palettes and remapping.
