@@ -626,14 +626,6 @@ int32_t KernelInterface::AddPictureCels(Plane* plane) {
     plane->AddPictureCels();
     return 1;
 }
-int32_t KernelInterface::EditText(char*, int32_t, int32_t, int32_t, int32_t, int32_t, MemHandle*,
-                                  int32_t, int32_t, int32_t, Plane*, int32_t, int32_t, int32_t,
-                                  const char*, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::InputText(char*, int32_t, const char*, int32_t) {
-    return 0;
-}
 
 // ---- AVI movies.
 
