@@ -102,21 +102,6 @@ int64_t ScaledSide(int64_t n, int64_t s) {
     return (s > kUnscaled ? s * n / kUnscaled - 1 : (n - 1) * s / kUnscaled) + 1;
 }
 
-bool LoadPaletteResource(int32_t number, Palette& out) {
-    uint8_t* image = nullptr;
-    size_t size = 0;
-    if (!GetPaletteHost().GetPaletteResource(number, &image, &size))
-        return false;
-    const PaletteData data(image, size);
-    if (data.Damage() != nullptr) {
-        KernelErrorMgr::AlertAt(kModule, __LINE__, "Palette resource %d is damaged: %s", number,
-                                data.Damage());
-        return false;
-    }
-    out.Read(data);
-    return true;
-}
-
 } // namespace
 
 MemHandle KernelInterface::BitmapCreate(int32_t width, int32_t height, int32_t skip, int32_t fill,
@@ -315,7 +300,7 @@ MemHandle KernelInterface::BitmapReadBMP(MemHandle fileName, int32_t width, int3
         return MemHandle();
     if (paletteResource != 0) {
         Palette target;
-        if (LoadPaletteResource(paletteResource, target))
+        if (ReadPaletteResource(paletteResource, target))
             MatchBitmapToPalette(bitmap.Number(), target, firstColour, firstColour + colourCount);
     } else {
         QuantizeBitmap(bitmap.Number(), colourCount, firstColour);

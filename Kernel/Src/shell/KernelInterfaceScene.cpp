@@ -8,6 +8,8 @@
 #include "KernelInterface.h"
 #include "MemoryMgr.h"
 #include "MulGraphMgr.h"
+#include "Palette.h"
+#include "PaletteHost.h"
 #include "PaletteMgr.h"
 #include "Plane.h"
 #include "PlaneScroll.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr const char* kModule = "KernelInterface";
 constexpr int32_t kTicksPerSecond = 60;
+constexpr int32_t kLastColour = 255;
+constexpr int kMatchableColours = 236; // the colours above are the remap colours
+constexpr int32_t kCurrentPalette = -1;
 constexpr int32_t kWholePercent = 100;
 constexpr int32_t kNoSmallestColumn = 1000;
 constexpr int32_t kMaxHotRectangles = 0x7FFF;
@@ -36,6 +41,12 @@ enum RobotStatus : int32_t { kRobotNone = 0, kRobotPlaying = 1, kRobotAtEnd = 2,
 
 int32_t RobotStatusNow() {
     return gGraphMgr != nullptr ? gGraphMgr->GetRobotStatus() : kRobotNone;
+}
+
+// Seconds as palette ticks, kept within 32 bits.
+int32_t SecondsToTicks(int32_t seconds) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{seconds} * kTicksPerSecond, INT32_MIN, INT32_MAX));
 }
 
 // The plane when a screen holds it.
@@ -303,25 +314,63 @@ int32_t KernelInterface::TextToClipboard(const char*) {
 
 // ---- Palettes and remapping.
 
-Palette* KernelInterface::PaletteLoad(int32_t, Palette*) {
-    return nullptr;
+Palette* KernelInterface::PaletteLoad(int32_t number, Palette* palette) {
+    if (palette != nullptr)
+        ReadPaletteResource(number, *palette);
+    return palette;
 }
-int32_t KernelInterface::PaletteSetFromResource(int32_t) {
+int32_t KernelInterface::PaletteSetFromResource(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return 0;
+    return gPaletteMgr->MergeSource(palette);
+}
+// Colours from..to (from at least 0, to at most 255) shown at the percentage.
+int32_t KernelInterface::PaletteSetFade(int32_t percent, int32_t from, int32_t to) {
+    from = std::max(from, 0);
+    to = std::min(to, kLastColour);
+    if (to < from)
+        return from;
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->SetFade(percent, from, to);
+    return percent;
+}
+int32_t KernelInterface::PaletteFindColor(int32_t red, int32_t green, int32_t blue) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    return gPaletteMgr->GetCurrent().Match(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                                           static_cast<uint8_t>(blue), 0, kMatchableColours);
+}
+int32_t KernelInterface::PaletteSetGamma(int32_t level) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    if (level != 0)
+        gPaletteMgr->SetBrightness(level - 1);
+    else
+        gPaletteMgr->BrightnessOff();
     return 0;
 }
-int32_t KernelInterface::PaletteSetFade(int32_t, int32_t, int32_t) {
+// Towards the resource, or for -1 the current palette with the colours from..to inverted.
+int32_t KernelInterface::PalVaryStart(int32_t number, int32_t percent, int32_t seconds,
+                                      int32_t from, int32_t to) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    Palette target;
+    if (number == kCurrentPalette) {
+        target = gPaletteMgr->GetCurrent();
+        for (int32_t i = std::max(from, 0); i <= std::min(to, kLastColour); ++i)
+            target[i] = {static_cast<uint8_t>(255 - target[i].r),
+                         static_cast<uint8_t>(255 - target[i].g),
+                         static_cast<uint8_t>(255 - target[i].b), target[i].used};
+    } else if (!ReadPaletteResource(number, target)) {
+        return 0;
+    }
+    gPaletteMgr->VaryStart(target, percent, SecondsToTicks(seconds), from, to);
     return 0;
 }
-int32_t KernelInterface::PaletteFindColor(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PaletteSetGamma(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVaryStart(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVarySetPercent(int32_t, int32_t) {
+int32_t KernelInterface::PalVarySetPercent(int32_t percent, int32_t seconds) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->VarySetPercent(percent, SecondsToTicks(seconds), -1, -1);
     return 0;
 }
 int32_t KernelInterface::PalVaryGetPercent() {
@@ -329,8 +378,7 @@ int32_t KernelInterface::PalVaryGetPercent() {
 }
 int32_t KernelInterface::PalVarySetTime(int32_t seconds) {
     if (gPaletteMgr != nullptr && seconds >= 0)
-        gPaletteMgr->VarySetTime(static_cast<int32_t>(
-            std::min<int64_t>(static_cast<int64_t>(seconds) * kTicksPerSecond, INT32_MAX)));
+        gPaletteMgr->VarySetTime(SecondsToTicks(seconds));
     return 0;
 }
 int32_t KernelInterface::PalVaryKill() {
@@ -338,8 +386,12 @@ int32_t KernelInterface::PalVaryKill() {
         gPaletteMgr->VaryKill();
     return 0;
 }
-int32_t KernelInterface::PalVaryMergeTarget(int32_t) {
-    return 0;
+int32_t KernelInterface::PalVaryMergeTarget(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VaryMergeTarget(palette);
+    return PalVaryGetPercent();
 }
 int32_t KernelInterface::PalVaryPause() {
     if (gPaletteMgr != nullptr)
@@ -351,19 +403,36 @@ int32_t KernelInterface::PalVaryResume() {
         gPaletteMgr->VaryResume();
     return 0;
 }
-int32_t KernelInterface::PalVarySetTarget(int32_t) {
+int32_t KernelInterface::PalVarySetTarget(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VarySetTarget(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalVarySetStart(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VarySetStart(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalVaryMergeStart(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VaryMergeStart(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalCycleStart(int32_t first, int32_t last, int32_t direction,
+                                       int32_t delay) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->CycleStart(first, last, direction, delay);
     return 0;
 }
-int32_t KernelInterface::PalVarySetStart(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVaryMergeStart(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalCycleStart(int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalCycleDoCycle(int32_t, int32_t) {
+int32_t KernelInterface::PalCycleDoCycle(int32_t first, int32_t steps) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->DoCycle(first, steps);
     return 0;
 }
 int32_t KernelInterface::PalCyclePauseAll() {
