@@ -37,12 +37,6 @@ constexpr int32_t kMaxHotRectangles = 0x7FFF;
 constexpr int32_t kMainScreen = 0;
 constexpr int32_t kMaxPolygonPoints = 0x7FFF;
 
-enum RobotStatus : int32_t { kRobotNone = 0, kRobotPlaying = 1, kRobotAtEnd = 2, kRobotPaused = 3 };
-
-int32_t RobotStatusNow() {
-    return gGraphMgr != nullptr ? gGraphMgr->GetRobotStatus() : kRobotNone;
-}
-
 // Seconds as palette ticks, kept within 32 bits.
 int32_t SecondsToTicks(int32_t seconds) {
     return static_cast<int32_t>(
@@ -61,10 +55,6 @@ Plane* ListedPlane(const Plane* plane, int line) {
         KernelErrorMgr::FatalNumAt(kModule, line, kFatalNoSuchPlane,
                                    plane != nullptr ? plane->mId : 0);
     return listed;
-}
-
-[[noreturn]] void DuckUnsupported() {
-    KernelErrorMgr::Fatal("Duck not supported!");
 }
 
 } // namespace
@@ -265,45 +255,6 @@ void KernelInterface::BaseLineSpan(Qel_Rect* rect, int32_t view, int32_t loop, i
     rect->right = x + CelToScriptX(int64_t{largest} - celObj.mOriginX, resX);
     rect->top = y + CelToScriptY(int64_t{smallestRow} - celObj.mOriginY, resY);
     rect->bottom = y + CelToScriptY(int64_t{largestRow} - celObj.mOriginY, resY);
-}
-
-// ---- Robot.
-
-void KernelInterface::RobotInit(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::RobotShowFrame(int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::RobotGetFrameRect(Qel_Rect*) {
-    return 0;
-}
-int32_t KernelInterface::RobotResume() {
-    return 0;
-}
-int32_t KernelInterface::RobotPause() {
-    return 0;
-}
-int32_t KernelInterface::RobotGetFrameNo() {
-    return 0;
-}
-int32_t KernelInterface::RobotSetPri(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::RobotDoneYet() {
-    return RobotStatusNow() == kRobotAtEnd ? 1 : 0;
-}
-int32_t KernelInterface::RobotIsPlaying() {
-    return RobotStatusNow() != kRobotNone ? 1 : 0;
-}
-int32_t KernelInterface::RobotTerminate() {
-    if (gGraphMgr != nullptr)
-        gGraphMgr->TerminateRobot();
-    return 0;
-}
-int32_t KernelInterface::RobotGetCue() {
-    return 0;
-}
-int32_t KernelInterface::RobotIsPaused() {
-    return RobotStatusNow() == kRobotPaused ? 1 : 0;
 }
 
 // ---- Text.
@@ -550,110 +501,6 @@ int32_t KernelInterface::SetHotRectangles(Qel_Rect* rects, int32_t count) {
     return 0;
 }
 
-// ---- The absent movie format ends the program.
-
-void KernelInterface::DuckUnsupported1(int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported2(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported3(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported4(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported5(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported6(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported7() {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported8(int32_t) {
-    DuckUnsupported();
-}
-
-// ---- VMD movies.
-
-int32_t KernelInterface::VMDOpen(const char*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDInit(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDPlay(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDStop() {
-    return 0;
-}
-int32_t KernelInterface::VMDResume() {
-    return 0;
-}
-int32_t KernelInterface::VMDClose() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFrameCount() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFrameNumber() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetStatus() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFramesSkipped() {
-    return 0;
-}
-void KernelInterface::VMDSetPalette() {}
-int32_t KernelInterface::VMDRestrictPalette(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDShowCursor(int32_t) {
-    return 0;
-}
-BlobList* KernelInterface::VMDInitBlobs() {
-    return nullptr;
-}
-void KernelInterface::VMDStopBlobs() {}
-int32_t KernelInterface::VMDAddBlob(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDDeleteBlob(int32_t) {
-    return 0;
-}
-void KernelInterface::VMDBlackOut(int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::VMDSetSkip(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDGetWidth() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetHeight() {
-    return 0;
-}
-MemHandle KernelInterface::VMDGetBitmap() {
-    KernelErrorMgr::Alert("KernelInterface::VMDGetBitmap not supported");
-    return MemHandle();
-}
-Plane* KernelInterface::VMDSetPlane(int32_t, Plane*) {
-    return nullptr;
-}
-int32_t KernelInterface::VMDSetCachePercent(int32_t) {
-    return 0;
-}
-void KernelInterface::VMDSetVisibleRect(int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::VMDClearVisibleRect() {
-    return 0;
-}
-int32_t KernelInterface::VMDSetFrameRate(int32_t) {
-    return 0;
-}
-
 // ---- Polygons, planes and screen items made for the library.
 
 // A point on an edge counts as inside.
@@ -694,55 +541,4 @@ int32_t KernelInterface::AddPictureCels(Plane* plane) {
         return 0;
     plane->AddPictureCels();
     return 1;
-}
-
-// ---- AVI movies.
-
-int32_t KernelInterface::AVIOpen(int32_t, const char*) {
-    return 0;
-}
-int32_t KernelInterface::AVIClose(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPut(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPutDoubled(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPlay(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIStop(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPause(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVICue(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVISeek(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIResume(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVISetPalette(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetLength(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetPosition(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetState(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetFramesSkipped(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIWaitForEnd(int32_t) {
-    return 0;
 }
