@@ -20,6 +20,8 @@
 #include "TextMgr.h"
 #include "TrackedAlloc.h"
 
+#include "winapi/Clipboard.h"
+
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -259,8 +261,8 @@ void KernelInterface::BaseLineSpan(Qel_Rect* rect, int32_t view, int32_t loop, i
 
 // ---- Text.
 
-int32_t KernelInterface::TextToClipboard(const char*) {
-    return 0;
+int32_t KernelInterface::TextToClipboard(const char* text) {
+    return text != nullptr && HostSetClipboardText(text) ? 1 : 0;
 }
 
 // ---- Palettes and remapping.

@@ -10,6 +10,8 @@
 #include "Singletons.h"
 #include "TextMgr.h"
 
+#include "winapi/Clipboard.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -176,8 +178,15 @@ TEST_F(BitmapOperations, LinesCopiesRemapsAndDuplicates) {
     MemHandle fromView = ki->BitmapCreateFromView(kView, 0, 0, -1, -1, 0, table);
     EXPECT_EQ(Block(fromView).width, 20);
     EXPECT_EQ(At(fromView, 1, 0), 41);
-    EXPECT_EQ(At(fromView, 0, 0), 0); // the skip colour 255, remapped
-    EXPECT_EQ(ki->BitmapToClipboard(&bitmap), 0);
+    EXPECT_EQ(At(fromView, 0, 0), 0);             // the skip colour 255, remapped
+    EXPECT_EQ(ki->BitmapToClipboard(&bitmap), 0); // the clipboard takes text only
+}
+
+TEST_F(BitmapOperations, TextGoesToTheClipboard) {
+    EXPECT_EQ(ki->TextToClipboard("Vexholt"), 1);
+    EXPECT_EQ(HostClipboardText(), "Vexholt");
+    EXPECT_EQ(ki->TextToClipboard(nullptr), 0);
+    EXPECT_EQ(HostClipboardText(), "Vexholt");
 }
 
 TEST_F(BitmapOperations, TextIsMeasuredAndDrawnInsideTheBitmap) {
