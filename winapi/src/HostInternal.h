@@ -119,6 +119,9 @@ public:
     virtual bool OnMainThread() const { return true; }
     // Lets the user choose in a dialog; false when the backend shows none.
     virtual bool ChooseDialog(const HostDialogTemplate&, HostDialogChoice&) { return false; }
+    // Puts the text on the system clipboard; false when there is none to take it (the
+    // process keeps the text then, see Clipboard.cpp).
+    virtual bool SetClipboardText(const std::string&) { return false; }
 };
 
 Backend& TheBackend();

@@ -318,6 +318,10 @@ public:
         return true;
     }
 
+    bool SetClipboardText(const std::string& text) override {
+        return SDL_SetClipboardText(text.c_str()) == 0;
+    }
+
     static int MessageBoxFn(HWND, const char* text, const char* caption, UINT type);
 
 private:

@@ -12,13 +12,6 @@ constexpr int kSelLoop = 17;
 constexpr int kSelSignal = 28;
 constexpr int16_t kFixedLoop = 0x800; // signal bit: the loop does not follow the heading
 
-// n x s / r, rounded up when the product is larger than r and not a multiple of it.
-int32_t Up(int64_t n, int64_t s, int64_t r) {
-    const int64_t product = n * s;
-    const int64_t up = product > r && product % r != 0 ? 1 : 0;
-    return static_cast<int32_t>(product / r + up);
-}
-
 // The rectangle of a cel whose sizes go through the conversion up.
 template <class Convert>
 void PlaceCel(const CelObjView& cel, int32_t x, int32_t y, int32_t z, Convert up, Qel_Rect& rect) {
@@ -31,6 +24,18 @@ void PlaceCel(const CelObjView& cel, int32_t x, int32_t y, int32_t z, Convert up
 
 } // namespace
 
+int32_t ScaleUp(int64_t n, int64_t s, int64_t r) {
+    const int64_t product = n * s;
+    const int64_t up = product > r && product % r != 0 ? 1 : 0;
+    return static_cast<int32_t>(product / r + up);
+}
+int32_t CelToScriptX(int64_t x, int32_t resolutionX) {
+    return ScaleUp(x, 640, resolutionX > 0 ? resolutionX : 640);
+}
+int32_t CelToScriptY(int64_t y, int32_t resolutionY) {
+    return ScaleUp(y, 480, resolutionY > 0 ? resolutionY : 480);
+}
+
 void CalcCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, int32_t z,
                  Qel_Rect& rect) {
     const CelObjView celObj(view, loop, cel);
@@ -40,7 +45,7 @@ void CalcCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y, 
     PlaceCel(
         celObj, x, y, z,
         [&](int32_t n, bool horizontal) {
-            return horizontal ? Up(n, 640, resX) : Up(n, 480, resY);
+            return horizontal ? ScaleUp(n, 640, resX) : ScaleUp(n, 480, resY);
         },
         rect);
 }
@@ -50,7 +55,8 @@ void CalcScaledCelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32
     const CelObjView celObj(view, loop, cel);
     PlaceCel(
         celObj, x, y, z,
-        [&](int32_t n, bool horizontal) { return Up(n, horizontal ? scaleX : scaleY, 128); }, rect);
+        [&](int32_t n, bool horizontal) { return ScaleUp(n, horizontal ? scaleX : scaleY, 128); },
+        rect);
 }
 
 void LoopFromHeading(ScriptObjectAccess& objects, uint16_t object, int32_t heading) {

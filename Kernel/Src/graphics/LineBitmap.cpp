@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kModule = "LineBitmap";
+constexpr int64_t kMaxLineBitmapSide = 0xFFFF; // the header holds 16-bit sizes
 
 // Calls plot(x, y, i) for each pixel of the line with its number i along it: a vertical
 // line from its top, a horizontal line from its left end, any other line by Bresenham's
@@ -71,7 +73,7 @@ void Plot(const LineTarget& t, int32_t x, int32_t y, uint8_t colour) {
 uint16_t NewLineBitmap(int64_t width, int64_t height, uint8_t colour) {
     width = std::max<int64_t>(width, 0);
     height = std::max<int64_t>(height, 0);
-    if (width > 0xFFFF || height > 0xFFFF)
+    if (width > kMaxLineBitmapSide || height > kMaxLineBitmapSide)
         KernelErrorMgr::FatalAt(kModule, __LINE__, "A line Bitmap of %d x %d is too large",
                                 static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX)),
                                 static_cast<int32_t>(std::min<int64_t>(height, INT32_MAX)));
@@ -221,6 +223,36 @@ uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_
     const uint16_t bitmap = NewLineBitmap(int64_t{rect.right} - rect.left + 1,
                                           int64_t{rect.bottom} - rect.top + 1, colour);
     DrawSegment({x1, y1}, {x2, y2}, rect, colour, half, style, pattern, TargetOf(bitmap, rect));
+    return bitmap;
+}
+
+bool LineBitmapFits(const Qel_Rect& rect) {
+    const int64_t width = std::max<int64_t>(int64_t{rect.right} - rect.left + 1, 0);
+    const int64_t height = std::max<int64_t>(int64_t{rect.bottom} - rect.top + 1, 0);
+    return width <= kMaxLineBitmapSide && height <= kMaxLineBitmapSide &&
+           kBitmapHeaderSize + static_cast<uint64_t>(width * height) <= UINT32_MAX;
+}
+
+uint16_t CreatePolylineBitmap(const std::vector<Qel_Point>& points, uint8_t colour, int style,
+                              uint32_t pattern, int32_t thickness, bool closed, Qel_Rect& rect) {
+    const int32_t half = HalfThickness(thickness);
+    rect = GrownBounds(points, half);
+    if (points.empty() || !LineBitmapFits(rect)) {
+        rect = {0, 0, -1, -1};
+        return 0;
+    }
+    const uint16_t bitmap = NewLineBitmap(int64_t{rect.right} - rect.left + 1,
+                                          int64_t{rect.bottom} - rect.top + 1, colour);
+    const LineTarget target = TargetOf(bitmap, rect);
+    auto segment = [&](Qel_Point a, Qel_Point b) {
+        if (b.x < a.x)
+            std::swap(a, b);
+        DrawSegment(a, b, rect, colour, half, style, pattern, target);
+    };
+    for (size_t k = 0; k + 1 < points.size(); ++k)
+        segment(points[k], points[k + 1]);
+    if (closed)
+        segment(points.back(), points.front());
     return bitmap;
 }
 

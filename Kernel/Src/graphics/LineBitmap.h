@@ -9,6 +9,7 @@
 #include "QelTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 class ScriptObjectAccess;
 
@@ -52,5 +53,12 @@ uint16_t CreateLineBitmap(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_
 // segments between consecutive points, and from the last point to the first when closed.
 // An element or points holder that is no script object is fatal (kFatalNotAnObject). With
 // no point to draw no Bitmap is made: the result is 0 and rect is (0, 0, -1, -1).
+// Whether a line Bitmap over the rectangle stays within the size a Bitmap can have.
+bool LineBitmapFits(const Qel_Rect& rect);
+// The polyline through the points (back to the first when closed) in a Bitmap over their
+// bounds grown by half the thickness; each segment is drawn from its end with the smaller
+// x. 0 (and rect empty) when there is no point or the Bitmap would be too large.
+uint16_t CreatePolylineBitmap(const std::vector<Qel_Point>& points, uint8_t colour, int style,
+                              uint32_t pattern, int32_t thickness, bool closed, Qel_Rect& rect);
 uint16_t CreatePolygonBitmap(ScriptObjectAccess& script, uint16_t list, uint8_t colour, int style,
                              uint32_t pattern, int32_t thickness, Qel_Rect& rect, bool closed);

@@ -1,8 +1,10 @@
 #include "PaletteHost.h"
 
 #include "Config.h"
+#include "KernelErrorMgr.h"
 #include "MemoryMgr.h"
 #include "MulGraphMgr.h"
+#include "Palette.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
 #include "StartupState.h"
@@ -53,4 +55,18 @@ PaletteHost& GetPaletteHost() {
 
 void SetPaletteHost(PaletteHost* host) {
     gHost = host != nullptr ? host : &gDefaultHost;
+}
+
+bool ReadPaletteResource(int number, Palette& out) {
+    uint8_t* image = nullptr;
+    size_t size = 0;
+    if (!GetPaletteHost().GetPaletteResource(number, &image, &size))
+        return false;
+    const PaletteData data(image, size);
+    if (data.Damage() != nullptr) {
+        KernelErrorMgr::Alert("Palette resource %d is damaged: %s", number, data.Damage());
+        return false;
+    }
+    out.Read(data);
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class Palette;
+
 class PaletteHost {
 public:
     virtual ~PaletteHost() = default;
@@ -28,3 +30,7 @@ public:
 // The host in use; SetPaletteHost(nullptr) puts the default host back.
 PaletteHost& GetPaletteHost();
 void SetPaletteHost(PaletteHost* host);
+
+// Reads palette resource number through the host in use into out; false (out unchanged)
+// when there is none or it is damaged (an alert names the damage).
+bool ReadPaletteResource(int number, Palette& out);

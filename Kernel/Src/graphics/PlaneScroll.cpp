@@ -61,6 +61,12 @@ void SetScroll(int32_t planeId, int32_t stepX, int32_t stepY, int32_t newPicture
         KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalPlaneAlreadyScrolling);
     if (stepX != 0 && stepY != 0)
         KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalPlaneScrollsBothWays);
+    // Without a step the scroll would never reach its end.
+    if (stepX == 0 && stepY == 0) {
+        KernelErrorMgr::AlertAt(kModule, __LINE__, "A scroll of plane %d without a step is ignored",
+                                planeId);
+        return;
+    }
     Plane* visible = nullptr;
     if (gGraphMgr == nullptr || !gGraphMgr->FindVisiblePlane(planeId, &visible))
         KernelErrorMgr::FatalAt(kModule, __LINE__, "KernelInterface::SetScroll - Plane not found");

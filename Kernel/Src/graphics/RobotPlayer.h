@@ -24,9 +24,53 @@ struct RobotParams {
 // Robot states.
 enum RobotState : int32_t { kRobotNone = 0, kRobotPlaying = 1, kRobotAtEnd = 2, kRobotPaused = 3 };
 
+// One entry of a robot's cue table: the frame at which the cue comes (-1: used or none)
+// and its value.
+struct RobotCue {
+    int32_t frame = -1;
+    int32_t value = 0;
+};
+constexpr int kRobotCues = 256;
+
+// The play state the kernel interface reads and steps to resume a robot and hand out its
+// cues: the player keeps it current.
+struct RobotPlayback {
+    int32_t state = kRobotNone;
+    int32_t frame = 0;       // the current frame
+    int32_t resumeFrame = 0; // the frame play last resumed at
+    int32_t nextFrame = 0;   // the frame the player shows next
+    int32_t frameCount = 0;
+    int32_t frameRate = 0; // frames a second, from the robot's file
+    bool hasAudio = false;
+    bool audioStarting = false;
+    RobotCue masterCues[kRobotCues];
+    RobotCue cues[kRobotCues]; // the working copy
+};
+
 class RobotPlayer : public Tracked {
 public:
     virtual ~RobotPlayer() = default;
+
+    // The operations of the kernel interface (a player without them does nothing and
+    // answers 0).
+    virtual int32_t ShowFrame(int32_t frame, int32_t x, int32_t y, int32_t priority) {
+        SetFrame(frame, x, y, priority);
+        return 0;
+    }
+    virtual int32_t GetFrameRect(Qel_Rect& rect) {
+        rect = Qel_Rect{0, 0, -1, -1};
+        return 0;
+    }
+    // Playing to paused, the audio stopped.
+    virtual int32_t Pause() { return 0; }
+    virtual int32_t SetPriority(int32_t) { return 0; }
+    virtual void StartAudioAt(int32_t) {}
+    // Play time counts from the frame on.
+    virtual void SetStartTime(int32_t) {}
+    // The frame the clock has reached.
+    virtual int32_t FrameNow() { return mPlayback.frame; }
+
+    RobotPlayback mPlayback;
 
     virtual void Open() = 0;
     // The three steps of a frame-out: before the lists are built, after the draw steps,

@@ -1,11 +1,15 @@
 // Plane, screen-item, bitmap, text, palette, remap, robot and movie operations. Those that
 // are one call of a graphics manager forward to it; the others are not wired to their
 // managers yet and answer 0 (null, nothing) without changing anything.
+#include "CelObj.h"
+#include "CelRect.h"
 #include "GraphicsMgr.h"
 #include "KernelErrorMgr.h"
 #include "KernelInterface.h"
 #include "MemoryMgr.h"
 #include "MulGraphMgr.h"
+#include "Palette.h"
+#include "PaletteHost.h"
 #include "PaletteMgr.h"
 #include "Plane.h"
 #include "PlaneScroll.h"
@@ -14,6 +18,9 @@
 #include "ShowStyle.h"
 #include "Singletons.h"
 #include "TextMgr.h"
+#include "TrackedAlloc.h"
+
+#include "winapi/Clipboard.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,14 +28,21 @@
 
 namespace {
 
+constexpr const char* kModule = "KernelInterface";
 constexpr int32_t kTicksPerSecond = 60;
+constexpr int32_t kLastColour = 255;
+constexpr int kMatchableColours = 236; // the colours above are the remap colours
+constexpr int32_t kCurrentPalette = -1;
+constexpr int32_t kWholePercent = 100;
+constexpr int32_t kNoSmallestColumn = 1000;
+constexpr int32_t kMaxHotRectangles = 0x7FFF;
 constexpr int32_t kMainScreen = 0;
 constexpr int32_t kMaxPolygonPoints = 0x7FFF;
 
-enum RobotStatus : int32_t { kRobotNone = 0, kRobotPlaying = 1, kRobotAtEnd = 2, kRobotPaused = 3 };
-
-int32_t RobotStatusNow() {
-    return gGraphMgr != nullptr ? gGraphMgr->GetRobotStatus() : kRobotNone;
+// Seconds as palette ticks, kept within 32 bits.
+int32_t SecondsToTicks(int32_t seconds) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{seconds} * kTicksPerSecond, INT32_MIN, INT32_MAX));
 }
 
 // The plane when a screen holds it.
@@ -36,8 +50,13 @@ bool Held(const Plane* plane) {
     return plane != nullptr && gGraphMgr != nullptr && gGraphMgr->FindPlaneScreen(plane->mId) >= 0;
 }
 
-[[noreturn]] void DuckUnsupported() {
-    KernelErrorMgr::Fatal("Duck not supported!");
+// The plane as its screen's list holds it; fatal 107 when no list does.
+Plane* ListedPlane(const Plane* plane, int line) {
+    Plane* listed = nullptr;
+    if (plane == nullptr || gGraphMgr == nullptr || !gGraphMgr->FindPlane(plane->mId, &listed))
+        KernelErrorMgr::FatalNumAt(kModule, line, kFatalNoSuchPlane,
+                                   plane != nullptr ? plane->mId : 0);
+    return listed;
 }
 
 } // namespace
@@ -52,17 +71,19 @@ int32_t KernelInterface::GetNowSeenRect(Plane* plane, ScreenItem* item, Qel_Rect
     gGraphMgr->GetScreenItemRect(plane->mId, item->mId, *rect);
     return 1;
 }
-int32_t KernelInterface::NumLoops(int32_t) {
-    return 0;
+int32_t KernelInterface::NumLoops(int32_t view) {
+    return CelObjView::NumLoops(view);
 }
-int32_t KernelInterface::NumCels(int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::NumCels(int32_t view, int32_t loop) {
+    return CelObjView::NumCels(view, loop);
 }
-int32_t KernelInterface::CelWide(int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelWide(int32_t view, int32_t loop, int32_t cel) {
+    const CelObjView celObj(view, loop, cel);
+    return CelToScriptX(celObj.mWidth, celObj.mScriptWidth);
 }
-int32_t KernelInterface::CelHigh(int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelHigh(int32_t view, int32_t loop, int32_t cel) {
+    const CelObjView celObj(view, loop, cel);
+    return CelToScriptY(celObj.mHeight, celObj.mScriptHeight);
 }
 int32_t KernelInterface::GetHighPlanePri() {
     return gGraphMgr != nullptr ? gGraphMgr->GetHighPlanePri(kMainScreen) : 0;
@@ -70,8 +91,24 @@ int32_t KernelInterface::GetHighPlanePri() {
 int32_t KernelInterface::GetHighItemPri(Plane* plane) {
     return Held(plane) ? gGraphMgr->TopScreenItem(plane->mId) : 0;
 }
-int32_t KernelInterface::IsOnMe(Qel_Point*, Plane*, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::IsOnMe(Qel_Point* point, Plane* plane, int32_t itemId,
+                                int32_t checkPixel) {
+    ScreenItem* item = nullptr;
+    Plane* visible = nullptr;
+    if (point == nullptr || plane == nullptr || gGraphMgr == nullptr ||
+        !gGraphMgr->FindScreenItem(plane->mId, itemId, &item) ||
+        !gGraphMgr->FindVisiblePlane(plane->mId, &visible))
+        return 0;
+    // A copy: the test builds rectangles and a cel that the item itself must not keep.
+    ScreenItem copy(item->mPlaneId, item->mCelInfo, item->mPos, item->mScale, item->mId);
+    copy.mZ = item->mZ;
+    copy.mMirrored = item->mMirrored;
+    copy.mPriority = item->mPriority;
+    copy.mFixedPriority = item->mFixedPriority;
+    copy.mUseInsetRect = item->mUseInsetRect;
+    copy.mInsetRect = item->mInsetRect;
+    copy.CalcRects(*visible);
+    return gGraphMgr->IsOnMe(*point, copy, *visible, checkPixel);
 }
 int32_t KernelInterface::AddScreenItem(ScreenItem* item) {
     if (item == nullptr || gGraphMgr == nullptr)
@@ -91,81 +128,6 @@ int32_t KernelInterface::UpdateScreenItem(ScreenItem* item) {
     gGraphMgr->UpdateScreenItem(item);
     return 1;
 }
-int32_t KernelInterface::AddLine(Plane*, Qel_Point*, Qel_Point*, int32_t, int32_t, int32_t, int32_t,
-                                 int32_t) {
-    return 0;
-}
-int32_t KernelInterface::DeleteLine(Plane*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::UpdateLine(Plane*, int32_t, Qel_Point*, Qel_Point*, int32_t, int32_t,
-                                    int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AddPolygon(Plane*, const int32_t*, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::DeletePolygon(Plane*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::UpdatePolygon(Plane*, int32_t, const int32_t*, int32_t, int32_t, int32_t,
-                                       int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-
-// ---- Bitmaps (not wired but for the release of a bitmap block).
-
-MemHandle KernelInterface::BitmapCreate(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                        int32_t) {
-    return MemHandle();
-}
-MemHandle KernelInterface::BitmapCreateFromView(int32_t, int32_t, int32_t, int32_t, int32_t,
-                                                int32_t, const uint8_t*) {
-    return MemHandle();
-}
-int32_t KernelInterface::BitmapDispose(MemHandle bitmap) {
-    if (IsValidHandle(bitmap.Number()) == 0)
-        return 0;
-    gMemoryMgr->Free(bitmap.Number());
-    return 1;
-}
-void KernelInterface::BitmapDrawLine(MemHandle*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t) {}
-void KernelInterface::BitmapDrawView(MemHandle*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t) {}
-void KernelInterface::BitmapDrawText(MemHandle*, const char*, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                     int32_t) {}
-void KernelInterface::BitmapFillRect(MemHandle*, Qel_Rect*, int32_t) {}
-void KernelInterface::BitmapDrawBitmap(MemHandle*, MemHandle*, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::BitmapInvertRect(MemHandle*, Qel_Rect*, int32_t, int32_t) {
-    return 0;
-}
-void KernelInterface::BitmapSetOrigin(MemHandle*, int32_t, int32_t) {}
-void KernelInterface::BitmapRemap(MemHandle*, const uint8_t*) {}
-MemHandle KernelInterface::BitmapDuplicate(MemHandle*, int32_t, int32_t) {
-    return MemHandle();
-}
-MemHandle KernelInterface::BitmapScale(MemHandle*, const int32_t*) {
-    return MemHandle();
-}
-int32_t KernelInterface::BitmapGetByte(MemHandle*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::BitmapGetPixel(MemHandle*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::BitmapGetWidth(MemHandle*) {
-    return 0;
-}
-int32_t KernelInterface::BitmapToClipboard(MemHandle*) {
-    return 0;
-}
-MemHandle KernelInterface::BitmapReadBMP(MemHandle, int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return MemHandle();
-}
-
 // ---- Planes.
 
 // One display step: a running transition takes the whole step; otherwise the scrolls move
@@ -197,10 +159,24 @@ int32_t KernelInterface::UpdatePlane(Plane* plane) {
     gGraphMgr->UpdatePlane(plane);
     return 1;
 }
-void KernelInterface::AddPicAt(Plane*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void KernelInterface::DeletePic(Plane*, int32_t) {}
-int32_t KernelInterface::RepaintPlane(Plane*) {
-    return 0;
+void KernelInterface::AddPicAt(Plane* plane, int32_t picture, int32_t x, int32_t y, int32_t mirror,
+                               int32_t replace) {
+    ListedPlane(plane, __LINE__)->AddPicAt(picture, Qel_Point{x, y}, mirror, replace);
+}
+void KernelInterface::DeletePic(Plane* plane, int32_t picture) {
+    ListedPlane(plane, __LINE__)->DeletePic(picture);
+}
+int32_t KernelInterface::RepaintPlane(Plane* plane) {
+    Plane* visible = nullptr;
+    if (plane == nullptr || gGraphMgr == nullptr ||
+        !gGraphMgr->FindVisiblePlane(plane->mId, &visible))
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalNoSuchPlane,
+                                   plane != nullptr ? plane->mId : 0);
+    GraphicsMgr* screen = gGraphMgr->GetScreen(gGraphMgr->FindVisiblePlaneScreen(plane->mId));
+    if (screen == nullptr || visible->mScreenRect.IsEmpty())
+        return 0;
+    screen->ShowRect(visible->mScreenRect);
+    return 1;
 }
 void KernelInterface::SetShowStyle(int32_t planeId, int32_t style, int32_t seconds, int32_t colour,
                                    int32_t animate, int32_t frameOutNow, int32_t frameOutMode,
@@ -212,7 +188,7 @@ void KernelInterface::SetShowStyle(int32_t planeId, int32_t style, int32_t secon
                    fadeRanges != nullptr ? rangeCount : 0, divisions);
 }
 int32_t KernelInterface::ShowStylePercent(Plane* plane) {
-    return plane != nullptr ? ::ShowStylePercent(plane->mId) : 0;
+    return plane != nullptr ? ::ShowStylePercent(plane->mId) : kWholePercent;
 }
 void KernelInterface::SetScroll(Plane* plane, int32_t stepX, int32_t stepY, int32_t newPicture,
                                 int32_t animate, int32_t delay, int32_t mirror) {
@@ -229,94 +205,125 @@ void KernelInterface::MovePlaneItems(Plane* plane, int32_t dx, int32_t dy, int32
 int32_t KernelInterface::IsHiRes() {
     return 1;
 }
-int32_t KernelInterface::ObjectIntersect(ScreenItem*, Plane*, ScreenItem*, Plane*) {
-    return 0;
-}
-void KernelInterface::BaseLineSpan(Qel_Rect*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-
-// ---- Robot.
-
-void KernelInterface::RobotInit(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::RobotShowFrame(int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::RobotGetFrameRect(Qel_Rect*) {
-    return 0;
-}
-int32_t KernelInterface::RobotResume() {
-    return 0;
-}
-int32_t KernelInterface::RobotPause() {
-    return 0;
-}
-int32_t KernelInterface::RobotGetFrameNo() {
-    return 0;
-}
-int32_t KernelInterface::RobotSetPri(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::RobotDoneYet() {
-    return RobotStatusNow() == kRobotAtEnd ? 1 : 0;
-}
-int32_t KernelInterface::RobotIsPlaying() {
-    return RobotStatusNow() != kRobotNone ? 1 : 0;
-}
-int32_t KernelInterface::RobotTerminate() {
-    if (gGraphMgr != nullptr)
-        gGraphMgr->TerminateRobot();
-    return 0;
-}
-int32_t KernelInterface::RobotGetCue() {
-    return 0;
-}
-int32_t KernelInterface::RobotIsPaused() {
-    return RobotStatusNow() == kRobotPaused ? 1 : 0;
-}
-
-// ---- Text (not wired but for the text resolution).
-
-int32_t KernelInterface::TextSize(Qel_Rect*, const char*, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::TextSizeDefault(Qel_Rect*, const char*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::TextWidth(const char*, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::TextToClipboard(const char*) {
-    return 0;
-}
-int32_t KernelInterface::FontLineHeight(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::FontSetResolution(int32_t xResolution, int32_t yResolution) {
-    if (xResolution < 1 || yResolution < 1)
+int32_t KernelInterface::ObjectIntersect(ScreenItem* item1, Plane* plane1, ScreenItem* item2,
+                                         Plane* plane2) {
+    Qel_Rect a{0, 0, -1, -1}, b{0, 0, -1, -1};
+    if (item1 == nullptr || plane1 == nullptr || item2 == nullptr || plane2 == nullptr ||
+        GetNowSeenRect(plane1, item1, &a) == 0 || GetNowSeenRect(plane2, item2, &b) == 0)
         return 0;
-    return SetTextResolution(xResolution, yResolution);
+    const int64_t left = std::max(a.left, b.left), right = std::min(a.right, b.right);
+    const int64_t top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+    if (left > right || top > bottom)
+        return 0;
+    return static_cast<int32_t>(
+        std::min<int64_t>((right - left + 1) * (bottom - top + 1), INT32_MAX));
+}
+// The opaque columns of rows of the cel: the leftmost and the rightmost, each with its
+// row, placed at (x, y) in script coordinates.
+void KernelInterface::BaseLineSpan(Qel_Rect* rect, int32_t view, int32_t loop, int32_t cel,
+                                   int32_t x, int32_t y) {
+    if (rect == nullptr)
+        return;
+    CelObjView celObj(view, loop, cel);
+    const int32_t lastRow = celObj.mHeight - 1;
+    const int32_t first = std::max(rect->top, 0);
+    const int32_t last = std::min(rect->bottom == 0 ? lastRow : rect->bottom, lastRow);
+    int32_t smallest = kNoSmallestColumn, smallestRow = 0, largest = -1, largestRow = 0;
+    for (int32_t row = first; row <= last; ++row) {
+        Qel_Rect span;
+        celObj.ScanRowSpan(span, row);
+        if (span.left < 0)
+            continue;
+        if (span.left < smallest) {
+            smallest = span.left;
+            smallestRow = row;
+        }
+        if (span.right > largest) {
+            largest = span.right;
+            largestRow = row;
+        }
+    }
+    if (largest < 0) {
+        *rect = Qel_Rect{0, 0, -1, -1}; // no opaque pixel in the rows
+        return;
+    }
+    if (celObj.mMirrored) {
+        const int32_t mirroredFirst = celObj.mWidth - largest - 1;
+        largest = celObj.mWidth - smallest - 1;
+        smallest = mirroredFirst;
+    }
+    const int32_t resX = celObj.mScriptWidth, resY = celObj.mScriptHeight;
+    rect->left = x + CelToScriptX(int64_t{smallest} - celObj.mOriginX, resX);
+    rect->right = x + CelToScriptX(int64_t{largest} - celObj.mOriginX, resX);
+    rect->top = y + CelToScriptY(int64_t{smallestRow} - celObj.mOriginY, resY);
+    rect->bottom = y + CelToScriptY(int64_t{largestRow} - celObj.mOriginY, resY);
+}
+
+// ---- Text.
+
+int32_t KernelInterface::TextToClipboard(const char* text) {
+    return text != nullptr && HostSetClipboardText(text) ? 1 : 0;
 }
 
 // ---- Palettes and remapping.
 
-Palette* KernelInterface::PaletteLoad(int32_t, Palette*) {
-    return nullptr;
+Palette* KernelInterface::PaletteLoad(int32_t number, Palette* palette) {
+    if (palette != nullptr)
+        ReadPaletteResource(number, *palette);
+    return palette;
 }
-int32_t KernelInterface::PaletteSetFromResource(int32_t) {
+int32_t KernelInterface::PaletteSetFromResource(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return 0;
+    return gPaletteMgr->MergeSource(palette);
+}
+// Colours from..to (from at least 0, to at most 255) shown at the percentage.
+int32_t KernelInterface::PaletteSetFade(int32_t percent, int32_t from, int32_t to) {
+    from = std::max(from, 0);
+    to = std::min(to, kLastColour);
+    if (to < from)
+        return from;
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->SetFade(percent, from, to);
+    return percent;
+}
+int32_t KernelInterface::PaletteFindColor(int32_t red, int32_t green, int32_t blue) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    return gPaletteMgr->GetCurrent().Match(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                                           static_cast<uint8_t>(blue), 0, kMatchableColours);
+}
+int32_t KernelInterface::PaletteSetGamma(int32_t level) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    if (level != 0)
+        gPaletteMgr->SetBrightness(level - 1);
+    else
+        gPaletteMgr->BrightnessOff();
     return 0;
 }
-int32_t KernelInterface::PaletteSetFade(int32_t, int32_t, int32_t) {
+// Towards the resource, or for -1 the current palette with the colours from..to inverted.
+int32_t KernelInterface::PalVaryStart(int32_t number, int32_t percent, int32_t seconds,
+                                      int32_t from, int32_t to) {
+    if (gPaletteMgr == nullptr)
+        return 0;
+    Palette target;
+    if (number == kCurrentPalette) {
+        target = gPaletteMgr->GetCurrent();
+        for (int32_t i = std::max(from, 0); i <= std::min(to, kLastColour); ++i)
+            target[i] = {static_cast<uint8_t>(255 - target[i].r),
+                         static_cast<uint8_t>(255 - target[i].g),
+                         static_cast<uint8_t>(255 - target[i].b), target[i].used};
+    } else if (!ReadPaletteResource(number, target)) {
+        return 0;
+    }
+    gPaletteMgr->VaryStart(target, percent, SecondsToTicks(seconds), from, to);
     return 0;
 }
-int32_t KernelInterface::PaletteFindColor(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PaletteSetGamma(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVaryStart(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVarySetPercent(int32_t, int32_t) {
+int32_t KernelInterface::PalVarySetPercent(int32_t percent, int32_t seconds) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->VarySetPercent(percent, SecondsToTicks(seconds), -1, -1);
     return 0;
 }
 int32_t KernelInterface::PalVaryGetPercent() {
@@ -324,8 +331,7 @@ int32_t KernelInterface::PalVaryGetPercent() {
 }
 int32_t KernelInterface::PalVarySetTime(int32_t seconds) {
     if (gPaletteMgr != nullptr && seconds >= 0)
-        gPaletteMgr->VarySetTime(static_cast<int32_t>(
-            std::min<int64_t>(static_cast<int64_t>(seconds) * kTicksPerSecond, INT32_MAX)));
+        gPaletteMgr->VarySetTime(SecondsToTicks(seconds));
     return 0;
 }
 int32_t KernelInterface::PalVaryKill() {
@@ -333,8 +339,12 @@ int32_t KernelInterface::PalVaryKill() {
         gPaletteMgr->VaryKill();
     return 0;
 }
-int32_t KernelInterface::PalVaryMergeTarget(int32_t) {
-    return 0;
+int32_t KernelInterface::PalVaryMergeTarget(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VaryMergeTarget(palette);
+    return PalVaryGetPercent();
 }
 int32_t KernelInterface::PalVaryPause() {
     if (gPaletteMgr != nullptr)
@@ -346,19 +356,36 @@ int32_t KernelInterface::PalVaryResume() {
         gPaletteMgr->VaryResume();
     return 0;
 }
-int32_t KernelInterface::PalVarySetTarget(int32_t) {
+int32_t KernelInterface::PalVarySetTarget(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VarySetTarget(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalVarySetStart(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VarySetStart(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalVaryMergeStart(int32_t number) {
+    Palette palette;
+    if (gPaletteMgr == nullptr || !ReadPaletteResource(number, palette))
+        return PalVaryGetPercent();
+    gPaletteMgr->VaryMergeStart(palette);
+    return PalVaryGetPercent();
+}
+int32_t KernelInterface::PalCycleStart(int32_t first, int32_t last, int32_t direction,
+                                       int32_t delay) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->CycleStart(first, last, direction, delay);
     return 0;
 }
-int32_t KernelInterface::PalVarySetStart(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalVaryMergeStart(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalCycleStart(int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::PalCycleDoCycle(int32_t, int32_t) {
+int32_t KernelInterface::PalCycleDoCycle(int32_t first, int32_t steps) {
+    if (gPaletteMgr != nullptr)
+        gPaletteMgr->DoCycle(first, steps);
     return 0;
 }
 int32_t KernelInterface::PalCyclePauseAll() {
@@ -431,17 +458,29 @@ int32_t KernelInterface::RemapSetNoMatchRange(int32_t start, int32_t count) {
 
 // ---- Cels and hot rectangles.
 
-void KernelInterface::CelRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, Qel_Rect*) {}
-void KernelInterface::CelRectScaled(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, Qel_Rect*) {}
-int32_t KernelInterface::CelInfoGetOriginX(int32_t, int32_t, int32_t) {
-    return 0;
+void KernelInterface::CelRect(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
+                              int32_t z, Qel_Rect* rect) {
+    if (rect != nullptr)
+        CalcCelRect(view, loop, cel, x, y, z, *rect);
 }
-int32_t KernelInterface::CelInfoGetOriginY(int32_t, int32_t, int32_t) {
-    return 0;
+void KernelInterface::CelRectScaled(int32_t view, int32_t loop, int32_t cel, int32_t x, int32_t y,
+                                    int32_t z, int32_t scaleX, int32_t scaleY, Qel_Rect* rect) {
+    if (rect != nullptr)
+        CalcScaledCelRect(view, loop, cel, x, y, z, scaleX, scaleY, *rect);
 }
-int32_t KernelInterface::CelInfoGetPixel(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
+int32_t KernelInterface::CelInfoGetOriginX(int32_t view, int32_t loop, int32_t cel) {
+    return CelObjView(view, loop, cel).mOriginX;
+}
+int32_t KernelInterface::CelInfoGetOriginY(int32_t view, int32_t loop, int32_t cel) {
+    return CelObjView(view, loop, cel).mOriginY;
+}
+// Outside the cel the skip colour.
+int32_t KernelInterface::CelInfoGetPixel(int32_t view, int32_t loop, int32_t cel, int32_t x,
+                                         int32_t y) {
+    CelObjView celObj(view, loop, cel);
+    if (x < 0 || y < 0 || x >= celObj.mWidth || y >= celObj.mHeight)
+        return celObj.mSkipColour;
+    return celObj.ReadPixel(x, y, false);
 }
 void KernelInterface::MorphOn() {}
 int32_t KernelInterface::SetHotRectanglesActive(int32_t flag) {
@@ -449,111 +488,18 @@ int32_t KernelInterface::SetHotRectanglesActive(int32_t flag) {
         gGraphMgr->SetHotRectanglesActive(flag, kMainScreen);
     return 0;
 }
-int32_t KernelInterface::SetHotRectangles(Qel_Rect*, int32_t) {
-    return 0;
-}
-
-// ---- The absent movie format ends the program.
-
-void KernelInterface::DuckUnsupported1(int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported2(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported3(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported4(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported5(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported6(int32_t) {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported7() {
-    DuckUnsupported();
-}
-void KernelInterface::DuckUnsupported8(int32_t) {
-    DuckUnsupported();
-}
-
-// ---- VMD movies.
-
-int32_t KernelInterface::VMDOpen(const char*, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDInit(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDPlay(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDStop() {
-    return 0;
-}
-int32_t KernelInterface::VMDResume() {
-    return 0;
-}
-int32_t KernelInterface::VMDClose() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFrameCount() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFrameNumber() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetStatus() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetFramesSkipped() {
-    return 0;
-}
-void KernelInterface::VMDSetPalette() {}
-int32_t KernelInterface::VMDRestrictPalette(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDShowCursor(int32_t) {
-    return 0;
-}
-BlobList* KernelInterface::VMDInitBlobs() {
-    return nullptr;
-}
-void KernelInterface::VMDStopBlobs() {}
-int32_t KernelInterface::VMDAddBlob(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDDeleteBlob(int32_t) {
-    return 0;
-}
-void KernelInterface::VMDBlackOut(int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::VMDSetSkip(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::VMDGetWidth() {
-    return 0;
-}
-int32_t KernelInterface::VMDGetHeight() {
-    return 0;
-}
-MemHandle KernelInterface::VMDGetBitmap() {
-    KernelErrorMgr::Alert("KernelInterface::VMDGetBitmap not supported");
-    return MemHandle();
-}
-Plane* KernelInterface::VMDSetPlane(int32_t, Plane*) {
-    return nullptr;
-}
-int32_t KernelInterface::VMDSetCachePercent(int32_t) {
-    return 0;
-}
-void KernelInterface::VMDSetVisibleRect(int32_t, int32_t, int32_t, int32_t) {}
-int32_t KernelInterface::VMDClearVisibleRect() {
-    return 0;
-}
-int32_t KernelInterface::VMDSetFrameRate(int32_t) {
+int32_t KernelInterface::SetHotRectangles(Qel_Rect* rects, int32_t count) {
+    if (gGraphMgr == nullptr)
+        return 0;
+    gGraphMgr->SetHotRectanglesActive(1, kMainScreen);
+    // The screen owns and frees its array: it gets a copy of the caller's.
+    Qel_Rect* copy = nullptr;
+    if (rects != nullptr && count > 0 && count <= kMaxHotRectangles) {
+        copy = static_cast<Qel_Rect*>(
+            ZilAlloc(static_cast<size_t>(count) * sizeof(Qel_Rect), kModule, __LINE__));
+        std::copy(rects, rects + count, copy);
+    }
+    gGraphMgr->SetHotRectangles(copy, copy != nullptr ? count : 0, kMainScreen);
     return 0;
 }
 
@@ -569,11 +515,20 @@ int32_t KernelInterface::InPolygon(int32_t x, int32_t y, const int32_t* points, 
             PolyPoint{static_cast<int16_t>(points[2 * i]), static_cast<int16_t>(points[2 * i + 1])};
     return PointInPolygon(PolyPoint{static_cast<int16_t>(x), static_cast<int16_t>(y)}, vertices);
 }
-Plane* KernelInterface::NewPlane(int32_t, int32_t, Qel_Rect*, int32_t, int32_t, Qel_Point*, int32_t,
-                                 int32_t) {
-    return nullptr;
+Plane* KernelInterface::NewPlane(int32_t pictureCode, int32_t colour, Qel_Rect* rect,
+                                 int32_t screen, int32_t priority, Qel_Point* vanishingPoint,
+                                 int32_t picture, int32_t mirrored) {
+    if (rect == nullptr)
+        return nullptr;
+    const Qel_Point vanish = vanishingPoint != nullptr ? *vanishingPoint : Qel_Point{0, 0};
+    return new (kModule, __LINE__)
+        Plane(pictureCode, static_cast<uint8_t>(colour), *rect, static_cast<int16_t>(screen),
+              priority, vanish, picture, mirrored);
 }
-void KernelInterface::UpdatePlaneRect(Plane*) {}
+void KernelInterface::UpdatePlaneRect(Plane* plane) {
+    if (plane != nullptr)
+        plane->UpdatePlaneRect();
+}
 ScreenItem* KernelInterface::NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point position,
                                            ScaleInfo scale) {
     if (plane == nullptr || cel == nullptr)
@@ -583,65 +538,9 @@ ScreenItem* KernelInterface::NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point
 void KernelInterface::DestroyScreenItem(ScreenItem* item) {
     delete item;
 }
-int32_t KernelInterface::AddPictureCels(Plane*) {
-    return 0;
-}
-int32_t KernelInterface::EditText(char*, int32_t, int32_t, int32_t, int32_t, int32_t, MemHandle*,
-                                  int32_t, int32_t, int32_t, Plane*, int32_t, int32_t, int32_t,
-                                  const char*, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::InputText(char*, int32_t, const char*, int32_t) {
-    return 0;
-}
-
-// ---- AVI movies.
-
-int32_t KernelInterface::AVIOpen(int32_t, const char*) {
-    return 0;
-}
-int32_t KernelInterface::AVIClose(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPut(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPutDoubled(int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPlay(int32_t, int32_t, int32_t, int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIStop(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIPause(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVICue(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVISeek(int32_t, int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIResume(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVISetPalette(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetLength(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetPosition(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetState(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIGetFramesSkipped(int32_t) {
-    return 0;
-}
-int32_t KernelInterface::AVIWaitForEnd(int32_t) {
-    return 0;
+int32_t KernelInterface::AddPictureCels(Plane* plane) {
+    if (plane == nullptr || plane->mPicture < 0)
+        return 0;
+    plane->AddPictureCels();
+    return 1;
 }
