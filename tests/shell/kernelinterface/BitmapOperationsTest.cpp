@@ -2,10 +2,12 @@
 // through the object alone, with positions from callers clipped or answered with 0.
 #include "AlertLog.h"
 #include "BitmapBlock.h"
+#include "BmpWriter.h"
 #include "CelObj.h"
 #include "KernelBitmap.h"
 #include "KernelInterface.h"
 #include "MemoryMgr.h"
+#include "Sandbox.h"
 #include "SceneFixture.h"
 #include "Singletons.h"
 #include "TextMgr.h"
@@ -106,6 +108,38 @@ TEST_F(BitmapOperations, ScaleFollowsTheScaleRuleAndRefusesScalesBelowOne) {
     const int32_t huge[] = {128 * 10000, 128};
     EXPECT_EQ(ki->BitmapScale(&source, huge).Number(), 0);
     EXPECT_EQ(alerts.alerts.size(), 1u);
+}
+
+TEST_F(BitmapOperations, ReadBMPMakesTheBitmapAndRefusesOversizedTargets) {
+    Sandbox box;
+    BmpSpec spec;
+    spec.width = 4;
+    spec.height = 2;
+    for (int i = 0; i < 256; ++i)
+        spec.colors.push_back(
+            {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)});
+    spec.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    Sandbox::WriteFile(box.InstallDir() / "PICTURE.BMP", WriteBmp(spec));
+    MemHandle name;
+    name.SetText("PICTURE.BMP");
+
+    MemHandle read = ki->BitmapReadBMP(name, 0, 0, 0, 236, 0);
+    ASSERT_NE(read.Number(), 0);
+    EXPECT_EQ(Block(read).width, 4);
+    EXPECT_EQ(Block(read).height, 2);
+    MemHandle scaled = ki->BitmapReadBMP(name, 8, 4, 0, 236, 0);
+    ASSERT_NE(scaled.Number(), 0);
+    EXPECT_EQ(Block(scaled).width, 8);
+
+    AlertLog alerts;
+    const int before = gMemoryMgr->CountOfType(MemType::Bitmap);
+    EXPECT_EQ(ki->BitmapReadBMP(name, 70000, 2, 0, 236, 0).Number(), 0);
+    EXPECT_EQ(ki->BitmapReadBMP(name, 65535, 65535, 0, 236, 0).Number(), 0);
+    EXPECT_EQ(alerts.alerts.size(), 2u);
+    EXPECT_EQ(gMemoryMgr->CountOfType(MemType::Bitmap), before);
+    ki->BitmapDispose(read);
+    ki->BitmapDispose(scaled);
+    gMemoryMgr->Free(name.Number());
 }
 
 TEST_F(BitmapOperations, DrawViewWithDefaultsPutsTheCelOriginOnTheBitmapOrigin) {
