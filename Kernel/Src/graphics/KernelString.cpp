@@ -14,18 +14,6 @@ namespace {
 
 constexpr const char* kModule = "Text";
 
-MemoryMgr& Mgr() {
-    if (gMemoryMgr == nullptr)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "No memory manager");
-    return *gMemoryMgr;
-}
-
-uint32_t BlockSize(uint64_t bytes) {
-    if (bytes > UINT32_MAX)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "A text of %u bytes is too long", bytes);
-    return static_cast<uint32_t>(bytes);
-}
-
 } // namespace
 
 // ---- Formatting ------------------------------------------------------------------------
@@ -293,7 +281,7 @@ uint16_t StringFormat(uint16_t destination, uint16_t format, std::span<const int
     const uint16_t formatText = GetDataHandle(objects, format);
     if (formatText == 0)
         return 0;
-    MemHandle scratch(Mgr().Alloc(kTextBlockFlags, kFormatScratchBytes));
+    MemHandle scratch(TextMemory().Alloc(kTextBlockFlags, kFormatScratchBytes));
     const char* text = TextOf(MemHandle(formatText));
     const std::vector<FormatSlot> slots = BuildFormatArgs(text, words, objects);
     Renderer out(static_cast<char*>(scratch.Pointer()), kFormatScratchBytes - 1);
@@ -301,7 +289,7 @@ uint16_t StringFormat(uint16_t destination, uint16_t format, std::span<const int
     scratch.ShrinkToText();
     MemHandle result(destination);
     result.SetText(static_cast<const char*>(scratch.Pointer()));
-    Mgr().Free(scratch.Number());
+    TextMemory().Free(scratch.Number());
     return result.Number();
 }
 
@@ -364,7 +352,7 @@ int StringReplaceAll(MemHandle source, MemHandle search, MemHandle replacement,
         }
     }
     // The result never runs past the block: a block too small for it grows.
-    const uint32_t needed = BlockSize(uint64_t{result.size()} + 1);
+    const uint32_t needed = TextBlockSize(uint64_t{result.size()} + 1);
     if (destination.IsNull()) {
         destination.SetText(result.c_str());
     } else {

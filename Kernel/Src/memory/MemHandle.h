@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class MemoryMgr;
+
 class MemHandle {
 public:
     constexpr MemHandle() = default;
@@ -75,6 +77,10 @@ constexpr uint32_t kTextBlockFlags = 0x233; // Text, movable
 // The text of a handle: "" for the null handle. A handle that is no valid block, or whose
 // block holds no terminating zero, ends the program with a report naming it. The address
 // is valid until the next allocation.
+// The memory manager of the text operations (fatal when there is none), and a text's block
+// size (fatal past 32 bits).
+MemoryMgr& TextMemory();
+uint32_t TextBlockSize(uint64_t bytes);
 const char* TextOf(MemHandle text);
 // The string's length inside its block.
 uint32_t TextLength(MemHandle text);

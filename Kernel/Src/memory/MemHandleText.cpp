@@ -14,22 +14,10 @@ namespace {
 constexpr const char* kModule = "Text";
 constexpr uint32_t kAppendFormatLimit = 239;
 
-MemoryMgr& Mgr() {
-    if (gMemoryMgr == nullptr)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "No memory manager");
-    return *gMemoryMgr;
-}
-
-uint32_t BlockSize(uint64_t bytes) {
-    if (bytes > UINT32_MAX)
-        KernelErrorMgr::FatalAt(kModule, __LINE__, "A text of %u bytes is too long", bytes);
-    return static_cast<uint32_t>(bytes);
-}
-
 // The block a source string lies in (0: none), so that it can be found again after an
 // allocation moves it.
 uint16_t HolderOf(const char* text, size_t& offset) {
-    const MemoryMgr& m = Mgr();
+    const MemoryMgr& m = TextMemory();
     const auto* a = reinterpret_cast<const uint8_t*>(text);
     if (m.AreaStart() == nullptr || a < m.AreaStart() || a >= m.AreaStart() + m.AreaSize())
         return 0;
@@ -40,6 +28,18 @@ uint16_t HolderOf(const char* text, size_t& offset) {
 }
 
 } // namespace
+
+MemoryMgr& TextMemory() {
+    if (gMemoryMgr == nullptr)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "No memory manager");
+    return *gMemoryMgr;
+}
+
+uint32_t TextBlockSize(uint64_t bytes) {
+    if (bytes > UINT32_MAX)
+        KernelErrorMgr::FatalAt(kModule, __LINE__, "A text of %u bytes is too long", bytes);
+    return static_cast<uint32_t>(bytes);
+}
 
 const char* TextOf(MemHandle text) {
     if (text.IsNull())
@@ -61,14 +61,14 @@ uint32_t TextLength(MemHandle text) {
 MemHandle MemHandle::SetText(const char* text) {
     if (text == nullptr)
         text = "";
-    const uint32_t length = BlockSize(std::strlen(text));
+    const uint32_t length = TextBlockSize(std::strlen(text));
     // A source inside a movable block is found again by its offset after the allocation.
     size_t offset = 0;
     const uint16_t holder = HolderOf(text, offset);
     if (mHandle == 0) {
-        mHandle = Mgr().Alloc(kTextBlockFlags, BlockSize(uint64_t{length} + 1));
+        mHandle = TextMemory().Alloc(kTextBlockFlags, TextBlockSize(uint64_t{length} + 1));
         if (holder != 0)
-            text = static_cast<const char*>(Mgr().Pointer(holder)) + offset;
+            text = static_cast<const char*>(TextMemory().Pointer(holder)) + offset;
         std::memcpy(Pointer(), text, length + 1);
         return *this;
     }
@@ -81,25 +81,25 @@ MemHandle MemHandle::SetText(const char* text) {
     }
     auto* p = static_cast<char*>(Realloc(length + 1));
     if (holder != 0)
-        text = static_cast<const char*>(Mgr().Pointer(holder)) + offset;
+        text = static_cast<const char*>(TextMemory().Pointer(holder)) + offset;
     std::memcpy(p, text, length + 1);
     return *this;
 }
 
 void MemHandle::Reserve(uint32_t n) {
     if (mHandle == 0) {
-        mHandle = Mgr().Alloc(kTextBlockFlags, BlockSize(uint64_t{n} + 1));
+        mHandle = TextMemory().Alloc(kTextBlockFlags, TextBlockSize(uint64_t{n} + 1));
         *static_cast<char*>(Pointer()) = '\0';
         return;
     }
-    Realloc(BlockSize(uint64_t{TextLength(*this)} + n + 1));
+    Realloc(TextBlockSize(uint64_t{TextLength(*this)} + n + 1));
 }
 
 void MemHandle::AppendText(const char* text) {
     if (text == nullptr)
         return;
     const uint32_t own = TextLength(*this);
-    const uint32_t length = BlockSize(std::strlen(text));
+    const uint32_t length = TextBlockSize(std::strlen(text));
     Reserve(length);
     std::memcpy(static_cast<char*>(Pointer()) + own, text, length + 1);
 }
