@@ -1,7 +1,9 @@
 #include "SaveSection.h"
 
 #include "KernelErrorMgr.h"
+#include "NeverDestroyed.h"
 
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -11,9 +13,9 @@ namespace {
 using Registrations = std::vector<KernelObject*>;
 
 Registrations* Slot(SaveSection section) {
-    // Never destroyed: managers leave their sections during the tear-down at exit, which
-    // can run after the destructors of function-local statics.
-    static Registrations* const sections = new Registrations[kSaveSectionCount];
+    // Managers leave their sections during the tear-down at exit.
+    static NeverDestroyed<std::array<Registrations, kSaveSectionCount>> all;
+    std::array<Registrations, kSaveSectionCount>& sections = all.Get();
     for (size_t i = 0; i < kSaveSectionCount; ++i)
         if (kSaveWalk[i] == section)
             return &sections[i];
