@@ -288,8 +288,9 @@ TEST_F(CyclerMoverTest, APathThatHasNothingLeftToVisitFinishesAtOnce) {
 
 // A cel walks a three-point path while an end cycler runs: cel 1 at tick 6, 2 at 12, the
 // end at 18; one leg per step, 6 ticks apart. Both cues are made at 18, at the front of the
-// per-cycle list; the path's is delivered in the next cycle, and as it leaves the list the
-// cycler's behind it waits one more cycle (the game loop's walk).
+// per-cycle list; the cycler's, made last and so first in the list, is delivered in the
+// next cycle, and as it leaves the list the path's behind it waits one more cycle (the game
+// loop's walk).
 TEST_F(CyclerMoverTest, APathAndAnEndCyclerCueTheirClientsOnceAtTheirTicks) {
     gGame = mGame;
     Client walkClient, cycleClient;
@@ -319,8 +320,8 @@ TEST_F(CyclerMoverTest, APathAndAnEndCyclerCueTheirClientsOnceAtTheirTicks) {
     EXPECT_TRUE(walkClient.cuedAt.empty());
     EXPECT_TRUE(cycleClient.cuedAt.empty());
     CycleTo(40);
-    EXPECT_EQ(walkClient.cuedAt, (std::vector<int>{19}));
-    EXPECT_EQ(cycleClient.cuedAt, (std::vector<int>{20}));
+    EXPECT_EQ(walkClient.cuedAt, (std::vector<int>{20}));
+    EXPECT_EQ(cycleClient.cuedAt, (std::vector<int>{19}));
     EXPECT_EQ(path.GetIndex(), 3);
     EXPECT_EQ(cycler.IsCompleted(), 1);
 }
