@@ -51,9 +51,9 @@ TEST_F(ButtonPolyTest, AViewButtonShowsItsFourFaces) {
         void (GLButton::*op)(int);
         int cel;
     };
-    for (const Step& s : {Step{&GLButton::Enable, 0}, Step{&GLButton::Depress, 1},
-                          Step{&GLButton::Disable, 2}, Step{&GLButton::Highlight, 3},
-                          Step{&GLButton::UnHighlight, 0}}) {
+    for (const Step& s :
+         {Step{&GLButton::Enable, 0}, Step{&GLButton::Depress, 1}, Step{&GLButton::Disable, 2},
+          Step{&GLButton::Highlight, 3}, Step{&GLButton::UnHighlight, 0}}) {
         (button.*s.op)(1);
         EXPECT_EQ(button.GetCel(), s.cel);
         EXPECT_EQ(button.GetLoop(), 2);

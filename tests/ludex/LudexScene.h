@@ -32,8 +32,8 @@ protected:
 
     // A coloured plane, in the game's plane manager.
     std::unique_ptr<GLColoredPlane> Plane(int left, int top, int right, int bottom, int priority) {
-        auto plane = std::make_unique<GLColoredPlane>(left, top, right, bottom, 5, priority, 0,
-                                                      Qel_Point{});
+        auto plane =
+            std::make_unique<GLColoredPlane>(left, top, right, bottom, 5, priority, 0, Qel_Point{});
         mGame->GetPlaneManager()->Add(plane.get());
         return plane;
     }
