@@ -40,7 +40,10 @@ protected:
     std::unique_ptr<GLButton> mButton;
 };
 
-const GLPoint kSquare[] = {GLPoint(10, 10), GLPoint(20, 10), GLPoint(20, 20), GLPoint(10, 20)};
+// The square (10, 10) to (20, 20); points are made once the kernel is bound.
+struct Square {
+    GLPoint corners[4] = {GLPoint(10, 10), GLPoint(20, 10), GLPoint(20, 20), GLPoint(10, 20)};
+};
 } // namespace
 
 TEST_F(ButtonPolyTest, AViewButtonShowsItsFourFaces) {
@@ -201,7 +204,8 @@ TEST_F(ButtonPolyTest, CursorShapesFollowWaitAndHands) {
 // Polygons.
 
 TEST_F(ButtonPolyTest, APolygonsEdgeCountsAsAHit) {
-    GLPoly poly(mPlane.get(), const_cast<GLPoint*>(kSquare), 4);
+    Square square;
+    GLPoly poly(mPlane.get(), square.corners, 4);
     EXPECT_EQ(mPlane->GetCast()->IsInEventSet(&poly), 0) << "clickable only after Init";
     poly.Init();
     poly.SetSelectFunction(NoteCall);
@@ -230,7 +234,8 @@ TEST_F(ButtonPolyTest, FewerThanThreeCornersAreNeverAHit) {
 
 TEST_F(ButtonPolyTest, AShownOutlineFollowsUpdateAndSetPlane) {
     auto other = Plane(0, 0, 99, 99, 3);
-    GLPoly poly(mPlane.get(), const_cast<GLPoint*>(kSquare), 4);
+    Square square;
+    GLPoly poly(mPlane.get(), square.corners, 4);
     poly.Init();
     poly.Update(); // not drawn: nothing
     EXPECT_EQ(mKernel.CountOf("UpdatePolygon 0"), 0);
@@ -262,15 +267,15 @@ TEST_F(ButtonPolyTest, AnOutlineOnTopIsDrawnAboveTheHighestItem) {
     Qel_Point corners[] = {{0, 0}, {5, 0}, {5, 5}};
     ::Plane* plane = mPlane->GetKernelPlane();
     {
-        KernelPolygon empty(plane, corners, 3, KernelPolygon::kOnTop, 1, 0, 0, 1, 1);
-        EXPECT_EQ(mKernel.Outlines().at(0).priority, 5) << "the button's priority is 5";
+        KernelPolygon first(plane, corners, 3, KernelPolygon::kOnTop, 1, 0, 0, 1, 1);
+        EXPECT_EQ(mKernel.Outlines().at(0).priority, 6) << "one above the button's 5";
     }
     mButton.reset();
     KernelPolygon alone(plane, corners, 3, KernelPolygon::kOnTop, 1, 0, 0, 1, 1);
     EXPECT_EQ(mKernel.Outlines().at(0).priority, 0) << "no item: raised to 0";
-    mKernel.highItemPri = 5;
+    mKernel.highItemPri = 9;
     KernelPolygon above(plane, corners, 3, KernelPolygon::kOnTop, 1, 0, 0, 1, 1);
-    EXPECT_EQ(mKernel.Outlines().at(1).priority, 6);
+    EXPECT_EQ(mKernel.Outlines().at(1).priority, 10);
     // A refused outline is never updated.
     KernelPolygon refused(plane, corners, 0, 3, 1, 0, 0, 1, 1);
     EXPECT_EQ(refused.GetPolygonId(), -1);
