@@ -1,6 +1,7 @@
 #include "GLCast.h"
 #include "GLAlloc.h"
 #include "GLEvent.h"
+#include "GLScreenItem.h"
 #include "GLTarget.h"
 
 GL_DEFINE_ALLOCATION_OPERATORS(GLCast)
@@ -13,6 +14,12 @@ GLScreenItem* AsScreenItem(GLObject* o) {
 }
 GLTarget* AsTarget(GLObject* o) {
     return reinterpret_cast<GLTarget*>(o);
+}
+// Whether o is another part of an object whose screen item is elsewhere: the feature part
+// of a cel carries the screen-item flag too, but it is never a screen item of its own.
+bool IsOtherPartOfScreenItem(GLObject* o) {
+    const GLScreenItem* item = dynamic_cast<GLScreenItem*>(o);
+    return item != nullptr && static_cast<const GLObject*>(item) != o;
 }
 } // namespace
 
@@ -28,7 +35,7 @@ GLCast::~GLCast() {
 }
 
 void GLCast::Add(GLObject* o) {
-    if (o->IsScreenItem() != 0)
+    if (o->IsScreenItem() != 0 && !IsOtherPartOfScreenItem(o))
         mScreenItemSet->AddToEnd(AsScreenItem(o));
     if (o->NeedsDoIt() != 0)
         mDoItSet->AddToEnd(o);

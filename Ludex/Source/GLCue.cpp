@@ -2,13 +2,6 @@
 #include "GLGame.h"
 #include "GLKernel.h"
 
-namespace {
-GLSetAsArray<GLObject>* DoItList() {
-    GLGame* game = TheGLGame();
-    return game != nullptr ? game->GetDoItList() : nullptr;
-}
-} // namespace
-
 GLCue::GLCue(GLObject* c, GLObject* from, int v, void* d)
     : client(c), cuer(from), value(v), data(d) {
     // The constructor's own Init (a derived class's is not running yet).
@@ -20,12 +13,12 @@ GLCue::~GLCue() {
 }
 
 void GLCue::Init() {
-    if (GLSetAsArray<GLObject>* list = DoItList())
+    if (GLSetAsArray<GLObject>* list = TheDoItList())
         list->AddToFront(this);
 }
 
 void GLCue::LeaveDoItList() {
-    if (GLSetAsArray<GLObject>* list = DoItList())
+    if (GLSetAsArray<GLObject>* list = TheDoItList())
         list->Remove(this);
 }
 

@@ -1,5 +1,6 @@
 #include "GLGlobal.h"
 #include "GLAlloc.h"
+#include "GLGame.h"
 #include "GLKernel.h"
 
 KernelInterface* theKernel = nullptr;
@@ -44,4 +45,14 @@ void* GLAlloc(std::size_t size, const char* unit, int line) {
 
 void GLFree(void* pointer) {
     theKernel->Free(pointer);
+}
+
+GLSetAsArray<GLObject>* TheDoItList() {
+    GLGame* game = TheGLGame();
+    return game != nullptr ? game->GetDoItList() : nullptr;
+}
+
+uint32_t TheCurTicks() {
+    GLGame* game = TheGLGame();
+    return game != nullptr ? game->GetCurTicks() : 0;
 }

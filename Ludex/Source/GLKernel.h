@@ -4,6 +4,8 @@
 
 #include "KernelInterface.h"
 
+#include <cstdint>
+
 class GLGame;
 
 extern KernelInterface* theKernel;
@@ -11,3 +13,11 @@ extern KernelInterface* theKernel;
 // The game object as the library uses it. The program's game object derives from GLGame
 // as its first base, so its address is its GLGame part's.
 GLGame* TheGLGame();
+
+class GLObject;
+template <class T> class GLSetAsArray;
+
+// The game's per-cycle list, or null without a game.
+GLSetAsArray<GLObject>* TheDoItList();
+// The tick count of the game's current cycle (0 without a game).
+uint32_t TheCurTicks();

@@ -24,6 +24,7 @@ protected:
     void TearDown() override {
         GLDLLInit(nullptr);
         EXPECT_EQ(mKernel.LiveBlocks(), 0) << "blocks not given back to the kernel";
+        EXPECT_EQ(mKernel.LiveItems(), 0) << "screen items not released";
     }
     FakeKernel mKernel;
     std::vector<std::string> mLog;

@@ -1,6 +1,7 @@
 #include "FakeKernel.h"
 #include "Plane.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -172,11 +173,6 @@ int32_t FakeKernel::GetHighPlanePri() {
     return top;
 }
 
-int32_t FakeKernel::GetHighItemPri(Plane* plane) {
-    Note("GetHighItemPri " + Id(IdOf(plane)));
-    return highItemPri;
-}
-
 int32_t FakeKernel::GlobalToLocal(Plane* plane, Qel_Point* point) {
     Note("GlobalToLocal " + Id(IdOf(plane)));
     if (IdOf(plane) < 0)
@@ -233,4 +229,262 @@ int FakeKernel::CountOf(const std::string& call) const {
     for (const std::string& c : mCalls)
         n += c == call;
     return n;
+}
+
+// Views and bitmaps.
+
+namespace {
+constexpr size_t kBitmapHeaderWords = 23; // the 46-byte kernel bitmap header
+constexpr int32_t kNoItemPriority = -100000;
+} // namespace
+
+void FakeKernel::PutView(int32_t view, std::vector<int> celsPerLoop, int16_t width,
+                         int16_t height) {
+    mViews[view] = View{std::move(celsPerLoop), width, height};
+}
+
+void FakeKernel::PutBitmap(uint16_t handle, int16_t width, int16_t height) {
+    std::vector<int16_t> header(kBitmapHeaderWords, 0);
+    header[0] = width;
+    header[1] = height;
+    mBitmaps[handle] = std::move(header);
+}
+
+const FakeKernel::View* FakeKernel::ViewOf(int32_t view) const {
+    auto it = mViews.find(view);
+    return it != mViews.end() ? &it->second : nullptr;
+}
+
+int32_t FakeKernel::NumLoops(int32_t view) {
+    const View* v = ViewOf(view);
+    return v != nullptr ? static_cast<int32_t>(v->celsPerLoop.size()) : 0;
+}
+
+int32_t FakeKernel::NumCels(int32_t view, int32_t loop) {
+    const View* v = ViewOf(view);
+    if (v == nullptr || loop < 0 || loop >= static_cast<int32_t>(v->celsPerLoop.size()))
+        return 0;
+    return v->celsPerLoop[static_cast<size_t>(loop)];
+}
+
+int32_t FakeKernel::CelWide(int32_t view, int32_t, int32_t) {
+    const View* v = ViewOf(view);
+    return v != nullptr ? v->width : 0;
+}
+
+int32_t FakeKernel::CelHigh(int32_t view, int32_t, int32_t) {
+    const View* v = ViewOf(view);
+    return v != nullptr ? v->height : 0;
+}
+
+void* FakeKernel::HandleToPointer(int32_t handle) {
+    auto it = mBitmaps.find(static_cast<uint16_t>(handle));
+    return handle != 0 && it != mBitmaps.end() ? it->second.data() : nullptr;
+}
+
+// Screen items.
+
+ScreenItem* FakeKernel::NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point position,
+                                      ScaleInfo scale) {
+    if (plane == nullptr || cel == nullptr)
+        return nullptr;
+    std::unique_ptr<ScreenItem> item(new ("FakeKernel", __LINE__)
+                                         ScreenItem(plane->mId, *cel, position, scale));
+    item->mId = mNextItemId++;
+    Note("NewScreenItem " + Id(item->mId) + " plane " + Id(plane->mId));
+    mItems.push_back(std::move(item));
+    return mItems.back().get();
+}
+
+bool FakeKernel::IsAdded(const ScreenItem* item) const {
+    return std::find(mAdded.begin(), mAdded.end(), item) != mAdded.end();
+}
+
+void FakeKernel::DestroyScreenItem(ScreenItem* item) {
+    if (item == nullptr)
+        return;
+    Note("DestroyScreenItem " + Id(item->mId));
+    if (IsAdded(item)) // the kernel would keep a freed item in its plane
+        Note("DestroyScreenItem of an added item " + Id(item->mId));
+    mAdded.erase(std::remove(mAdded.begin(), mAdded.end(), item), mAdded.end());
+    std::erase_if(mItems, [item](const auto& p) { return p.get() == item; });
+}
+
+int32_t FakeKernel::AddScreenItem(ScreenItem* item) {
+    if (item == nullptr)
+        return 0;
+    Note("AddScreenItem " + Id(item->mId));
+    if (!IsAdded(item))
+        mAdded.push_back(item);
+    return 1;
+}
+
+int32_t FakeKernel::DeleteScreenItem(ScreenItem* item) {
+    if (item == nullptr)
+        return 0;
+    Note("DeleteScreenItem " + Id(item->mId));
+    if (!IsAdded(item))
+        return 1; // not in its plane: the kernel does not free it
+    mAdded.erase(std::remove(mAdded.begin(), mAdded.end(), item), mAdded.end());
+    std::erase_if(mItems, [item](const auto& p) { return p.get() == item; });
+    return 1;
+}
+
+int32_t FakeKernel::UpdateScreenItem(ScreenItem* item) {
+    if (item == nullptr)
+        return 0;
+    Note("UpdateScreenItem " + Id(item->mId));
+    ++mUpdates[item->mId];
+    return 1;
+}
+
+int FakeKernel::UpdatesOf(int32_t itemId) const {
+    auto it = mUpdates.find(itemId);
+    return it != mUpdates.end() ? it->second : 0;
+}
+
+std::vector<ScreenItem*> FakeKernel::ItemsOf(int32_t planeId) const {
+    std::vector<ScreenItem*> items;
+    for (ScreenItem* item : mAdded)
+        if (item->mPlaneId == planeId)
+            items.push_back(item);
+    return items;
+}
+
+Qel_Point FakeKernel::SizeOf(const ScreenItem& item) {
+    if (item.mCelInfo.type == kCelMemory) {
+        const auto* header = static_cast<const int16_t*>(HandleToPointer(item.mCelInfo.bitmap));
+        return header != nullptr ? Qel_Point{header[0], header[1]} : Qel_Point{0, 0};
+    }
+    return Qel_Point{CelWide(item.mCelInfo.resource, item.mCelInfo.loop, item.mCelInfo.cel),
+                     CelHigh(item.mCelInfo.resource, item.mCelInfo.loop, item.mCelInfo.cel)};
+}
+
+int32_t FakeKernel::GetNowSeenRect(Plane* plane, ScreenItem* item, Qel_Rect* rect) {
+    if (plane == nullptr || item == nullptr || rect == nullptr || !IsAdded(item) ||
+        item->mPlaneId != plane->mId)
+        return 0;
+    const Qel_Point size = SizeOf(*item);
+    *rect =
+        Qel_Rect{item->mPos.x, item->mPos.y, item->mPos.x + size.x - 1, item->mPos.y + size.y - 1};
+    return 1;
+}
+
+int32_t FakeKernel::IsOnMe(Qel_Point* point, Plane* plane, int32_t itemId, int32_t) {
+    if (point == nullptr || plane == nullptr)
+        return 0;
+    for (ScreenItem* item : ItemsOf(plane->mId)) {
+        Qel_Rect rect;
+        if (item->mId == itemId && GetNowSeenRect(plane, item, &rect) != 0)
+            return rect.Contains(point->x, point->y) ? 1 : 0;
+    }
+    return 0;
+}
+
+int32_t FakeKernel::GetHighItemPri(Plane* plane) {
+    Note("GetHighItemPri " + Id(IdOf(plane)));
+    int32_t top = kNoItemPriority;
+    if (plane != nullptr) {
+        for (ScreenItem* item : ItemsOf(plane->mId))
+            top = std::max(top, item->EffectivePriority());
+        for (const Outline& o : mOutlines)
+            if (o.planeId == plane->mId)
+                top = std::max(top, o.priority);
+    }
+    return std::max(top, highItemPri);
+}
+
+// Polygons.
+
+int32_t FakeKernel::AddPolygon(Plane* plane, const int32_t* points, int32_t count, int32_t priority,
+                               int32_t colour, int32_t, int32_t, int32_t, int32_t closed) {
+    if (plane == nullptr || points == nullptr || count < 1)
+        return 0;
+    Outline o{plane->mId, mNextItemId++, {}, priority, colour, closed};
+    for (int32_t i = 0; i < count; ++i)
+        o.points.push_back(Qel_Point{points[2 * i], points[2 * i + 1]});
+    Note("AddPolygon " + Id(o.id) + " plane " + Id(o.planeId) + " corners " +
+         std::to_string(count) + " pri " + std::to_string(priority) + " colour " +
+         std::to_string(colour));
+    mOutlines.push_back(std::move(o));
+    return mOutlines.back().id;
+}
+
+int32_t FakeKernel::DeletePolygon(Plane* plane, int32_t itemId) {
+    Note("DeletePolygon " + Id(itemId));
+    const auto it = std::find_if(mOutlines.begin(), mOutlines.end(), [&](const Outline& o) {
+        return plane != nullptr && o.planeId == plane->mId && o.id == itemId;
+    });
+    if (it == mOutlines.end())
+        return 0;
+    mOutlines.erase(it);
+    return 1;
+}
+
+int32_t FakeKernel::UpdatePolygon(Plane* plane, int32_t itemId, const int32_t* points,
+                                  int32_t count, int32_t priority, int32_t colour, int32_t, int32_t,
+                                  int32_t, int32_t closed) {
+    Note("UpdatePolygon " + Id(itemId));
+    const auto it = std::find_if(mOutlines.begin(), mOutlines.end(), [&](const Outline& o) {
+        return plane != nullptr && o.planeId == plane->mId && o.id == itemId;
+    });
+    if (it == mOutlines.end()) { // fatal in the kernel
+        Note("UpdatePolygon of an unknown polygon " + Id(itemId));
+        return 0;
+    }
+    if (points == nullptr || count < 1)
+        return 0;
+    it->points.clear();
+    for (int32_t i = 0; i < count; ++i)
+        it->points.push_back(Qel_Point{points[2 * i], points[2 * i + 1]});
+    it->priority = priority == -9999 ? it->priority : priority;
+    it->colour = colour == -1 ? it->colour : colour;
+    it->closed = closed;
+    return 1;
+}
+
+int32_t FakeKernel::InPolygon(int32_t x, int32_t y, const int32_t* points, int32_t count) {
+    if (points == nullptr || count < 1)
+        return 0;
+    bool inside = false;
+    for (int32_t i = 0, j = count - 1; i < count; j = i++) {
+        const int64_t xi = points[2 * i], yi = points[2 * i + 1];
+        const int64_t xj = points[2 * j], yj = points[2 * j + 1];
+        // On the edge from j to i.
+        const int64_t cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
+            y <= std::max(yi, yj))
+            return 1;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside ? 1 : 0;
+}
+
+// The cursor.
+
+int32_t FakeKernel::CursorShow() {
+    Note("CursorShow");
+    cursorShown = true;
+    return 0;
+}
+
+int32_t FakeKernel::CursorHide() {
+    Note("CursorHide");
+    cursorShown = false;
+    return 0;
+}
+
+void FakeKernel::CursorSetPos(Qel_Point* point) {
+    if (point != nullptr)
+        Note("CursorSetPos " + std::to_string(point->x) + " " + std::to_string(point->y));
+}
+
+int32_t FakeKernel::CursorSetView(int32_t view, int32_t loop, int32_t cel) {
+    Note("CursorSetView " + std::to_string(view) + " " + std::to_string(loop) + " " +
+         std::to_string(cel));
+    cursorView = view;
+    cursorLoop = loop;
+    cursorCel = cel;
+    return 0;
 }

@@ -9,6 +9,7 @@
 #include "KernelEvent.h"
 #include "KernelInterface.h"
 #include "QelTypes.h"
+#include "ScreenItem.h"
 
 #include <cstdint>
 #include <deque>
@@ -66,6 +67,66 @@ public:
     void SetScroll(Plane* plane, int32_t stepX, int32_t stepY, int32_t newPicture, int32_t animate,
                    int32_t delay, int32_t mirror) override;
     Plane* PlaneById(int32_t id) const;
+
+    // Views and bitmaps: a view has loops of cels (count per loop), all width x height in
+    // script coordinates; a bitmap handle leads to a kernel bitmap header of its size.
+    // Unknown views have no loops and cels of size 0; unknown handles no bitmap.
+    void PutView(int32_t view, std::vector<int> celsPerLoop, int16_t width, int16_t height);
+    void PutBitmap(uint16_t handle, int16_t width, int16_t height);
+    int32_t NumLoops(int32_t view) override;
+    int32_t NumCels(int32_t view, int32_t loop) override;
+    int32_t CelWide(int32_t view, int32_t loop, int32_t cel) override;
+    int32_t CelHigh(int32_t view, int32_t loop, int32_t cel) override;
+    void* HandleToPointer(int32_t handle) override;
+
+    // Screen items, made and owned as the kernel's: an item that is added to its plane is
+    // freed by DeleteScreenItem, one that is not by DestroyScreenItem (DeleteScreenItem
+    // leaves it alone, as the kernel does). Calls are logged with the item's id.
+    ScreenItem* NewScreenItem(Plane* plane, CelInfo* cel, Qel_Point position,
+                              ScaleInfo scale) override;
+    void DestroyScreenItem(ScreenItem* item) override;
+    int32_t AddScreenItem(ScreenItem* item) override;
+    int32_t DeleteScreenItem(ScreenItem* item) override;
+    int32_t UpdateScreenItem(ScreenItem* item) override;
+    // The rectangle of an added item: its position to the position plus its cel's size.
+    int32_t GetNowSeenRect(Plane* plane, ScreenItem* item, Qel_Rect* rect) override;
+    int32_t IsOnMe(Qel_Point* point, Plane* plane, int32_t itemId, int32_t checkPixel) override;
+    int LiveItems() const { return static_cast<int>(mItems.size()); }
+    // The added items of a plane, in the order they were added.
+    std::vector<ScreenItem*> ItemsOf(int32_t planeId) const;
+    bool IsAdded(const ScreenItem* item) const;
+    // How often an item was sent with UpdateScreenItem.
+    int UpdatesOf(int32_t itemId) const;
+
+    // Polygon outlines: items of their plane with the corners they were drawn with.
+    struct Outline {
+        int32_t planeId;
+        int32_t id;
+        std::vector<Qel_Point> points;
+        int32_t priority;
+        int32_t colour;
+        int32_t closed;
+    };
+    int32_t AddPolygon(Plane* plane, const int32_t* points, int32_t count, int32_t priority,
+                       int32_t colour, int32_t style, int32_t pattern, int32_t thickness,
+                       int32_t closed) override;
+    int32_t DeletePolygon(Plane* plane, int32_t itemId) override;
+    int32_t UpdatePolygon(Plane* plane, int32_t itemId, const int32_t* points, int32_t count,
+                          int32_t priority, int32_t colour, int32_t style, int32_t pattern,
+                          int32_t thickness, int32_t closed) override;
+    // Inside or on an edge.
+    int32_t InPolygon(int32_t x, int32_t y, const int32_t* points, int32_t count) override;
+    const std::vector<Outline>& Outlines() const { return mOutlines; }
+
+    // The cursor: the shape last set and whether it is shown.
+    int32_t CursorShow() override;
+    int32_t CursorHide() override;
+    void CursorSetPos(Qel_Point* point) override;
+    int32_t CursorSetView(int32_t view, int32_t loop, int32_t cel) override;
+    int32_t cursorView = -1;
+    int32_t cursorLoop = -1;
+    int32_t cursorCel = -1;
+    bool cursorShown = false;
     // The id of a plane; -1 for null or a plane the fake did not make.
     int32_t IdOf(const Plane* plane) const;
 
@@ -84,6 +145,7 @@ public:
     // Runs after each frame-out (a test posts events or advances the clock there).
     void (*onFrameOut)(FakeKernel& kernel, void* context) = nullptr;
     void* onFrameOutContext = nullptr;
+    // The answer of GetHighItemPri when the plane's items and outlines are all lower.
     int32_t highItemPri = -100000;
     int32_t percent = 100;
 
@@ -95,4 +157,20 @@ private:
     std::vector<std::unique_ptr<Plane, void (*)(Plane*)>> mPlanes;
     std::vector<std::string> mCalls;
     int32_t mNextPlaneId = 1;
+
+    struct View {
+        std::vector<int> celsPerLoop;
+        int16_t width;
+        int16_t height;
+    };
+    const View* ViewOf(int32_t view) const;
+    // The size of what an item shows.
+    Qel_Point SizeOf(const ScreenItem& item);
+    std::map<int32_t, View> mViews;
+    std::map<uint16_t, std::vector<int16_t>> mBitmaps;
+    std::vector<std::unique_ptr<ScreenItem>> mItems;
+    std::vector<ScreenItem*> mAdded;
+    std::map<int32_t, int> mUpdates;
+    std::vector<Outline> mOutlines;
+    int32_t mNextItemId = 1;
 };

@@ -1,10 +1,11 @@
 // What a program that links the game object library without the kernel needs of the
 // kernel's classes the fake kernel builds on: the service object's table (every operation
 // answers 0 and does nothing), the tracked allocator the kernel's classes name, and the
-// kernel plane's library constructor (the fields only; the fake keeps no items).
+// kernel plane's and screen item's library constructors (the fields only).
 #include "KernelInterface.h"
 #include "Plane.h"
 #include "SIList.h"
+#include "ScreenItem.h"
 
 #include <cstdlib>
 
@@ -48,3 +49,13 @@ Plane::Plane(int32_t pictureCode, uint8_t backColor, const Qel_Rect& rect, int16
 }
 
 SIList::~SIList() {}
+
+ScreenItem::ScreenItem(int32_t planeId, const CelInfo& celInfo, Qel_Point position,
+                       const ScaleInfo& scale) {
+    mCelInfo = celInfo;
+    mPlaneId = planeId;
+    mPos = position;
+    mScale = scale;
+}
+
+ScreenItem::~ScreenItem() {}
