@@ -3,6 +3,7 @@
 // earlier song refill nothing, MIDI off refuses quietly, and a device error ends the program.
 #include "FatalHook.h"
 #include "MidiStreamPlayer.h"
+#include "MidiWindow.h"
 #include "ShellServices.h"
 #include "SmfWriter.h"
 #include "WindowsSettings.h"
@@ -20,25 +21,13 @@
 
 namespace {
 
-// The main window's part: done messages go to the player.
-LRESULT MidiWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == MM_MOM_DONE && gShellServices.midiBufferDone)
-        gShellServices.midiBufferDone();
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
 class MidiPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HostResetWindows();
         HostClockSetVirtual(true);
         HostMidiLogClear();
-        WNDCLASSA c{};
-        c.lpfnWndProc = MidiWindowProc;
-        c.lpszClassName = "MidiPlayerWin";
-        RegisterClassA(&c);
-        window = CreateWindowExA(0, "MidiPlayerWin", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                 nullptr, nullptr);
+        window = MakeMidiWindow();
         savedEnable = enableMidi;
         enableMidi = 1;
         player.SetCallbackWindow(window);
@@ -51,15 +40,7 @@ protected:
         enableMidi = savedEnable;
         HostResetWindows();
     }
-    // Advances the clock in steps, handing each done message to the player.
-    void Run(DWORD ms) {
-        for (DWORD t = 0; t < ms; t += 10) {
-            HostClockAdvance(10);
-            MSG m;
-            while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageA(&m);
-        }
-    }
+    static void Run(DWORD ms) { RunMidiClock(ms); }
     // A song of n notes (on channel 0, keys counting up), one every 2 stream ticks.
     static std::string Song(int n) {
         SmfWriter w;
