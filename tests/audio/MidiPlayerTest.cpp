@@ -131,7 +131,8 @@ TEST_F(MidiPlayerTest, MidiOffRefusesQuietlyAndBadSongsAreNotStarted) {
 }
 
 TEST_F(MidiPlayerTest, VolumeByDeviceOrByController) {
-    ASSERT_EQ(Play(Song(1)), 0);
+    const std::string one = Song(1);
+    ASSERT_EQ(Play(one), 0);
     player.ChangeVol(100);
     std::vector<DWORD> controllers;
     for (const HostMidiEvent& e : HostMidiLog())
@@ -153,13 +154,15 @@ TEST_F(MidiPlayerTest, VolumeByDeviceOrByController) {
 TEST_F(MidiPlayerTest, DeviceErrorShowsTheCallAndEndsWithNonZeroCode) {
     HostScriptMessageBoxAnswers({IDOK});
     HostMidiFailNext("midiStreamOut", MIDIERR_NODEVICE);
-    EXPECT_FATAL(Play(Song(5)), MidiStreamPlayer::kExitCode,
+    const std::string song = Song(5);
+    EXPECT_FATAL(Play(song), MidiStreamPlayer::kExitCode,
                  "midiStreamOut: There is no MIDI output device on this system.");
     EXPECT_FALSE(player.IsOpen()) << "the stream was closed";
 }
 
 TEST_F(MidiPlayerTest, SuspendAndResumeGoOnWithTheSong) {
-    ASSERT_EQ(Play(Song(400)), 0);
+    const std::string song = Song(400); // stays in place while it plays
+    ASSERT_EQ(Play(song), 0);
     Run(1000);
     player.MidiSuspend();
     EXPECT_FALSE(player.IsOpen());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ const uint8_t* Bytes(const std::string& s) {
     return reinterpret_cast<const uint8_t*>(s.data());
 }
 
-// A parser of the type with the song loaded (expected to load).
-SmfParser Loaded(const std::string& song, int type = 0) {
+// A parser of the type with the song loaded (expected to load). The reader reads a song in
+// place, so the songs are kept for the program's life.
+SmfParser Loaded(std::string song, int type = 0) {
+    static std::deque<std::string> kept;
+    kept.push_back(std::move(song));
     SmfParser p;
     p.SmfInit(type);
-    EXPECT_TRUE(p.SmfLoad(Bytes(song), song.size())) << p.Problem();
+    EXPECT_TRUE(p.SmfLoad(Bytes(kept.back()), kept.back().size())) << p.Problem();
     return p;
 }
 
