@@ -14,6 +14,7 @@
 #include "SaveGameFiles.h"
 #include "ScriptWriter.h"
 #include "SelectorTable.h"
+#include "SmfWriter.h"
 #include "ViewWriter.h"
 #include "VocabWriter.h"
 
@@ -328,6 +329,28 @@ Seeds AudioSeeds() {
             WaveFileBytes(11025, 8, 2, "abcdefgh"), aud.Map(), SyncListBytes({{5, 6}})};
 }
 
+Seeds SmfSeeds() {
+    SmfWriter one;
+    one.format = 0;
+    one.AddTrack().Tempo(0, 400000).NoteOn(0, 0, 60).Running(96, 60, 0).End();
+    SmfWriter many;
+    many.division = 30;
+    many.AddTrack().Tempo(0, 500000).Tempo(60, 250000).End();
+    many.AddTrack()
+        .Name(0, "lead [lm]")
+        .Event(0, 0xC1, 5)
+        .NoteOn(10, 1, 64)
+        .NoteOff(30, 1, 64)
+        .End();
+    many.AddTrack()
+        .Sysex(0, std::string("\x41\x10\xF7", 3))
+        .NoteOn(5, 9, 36)
+        .Event(1, 0xE9, 0, 64)
+        .End();
+    many.AddTrack().NoteOn(0, 15, 1).End();
+    return {one.Bytes(), many.Bytes()};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -347,6 +370,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Swap", SwapSeeds},
     {"Script", ScriptSeeds},
     {"Audio", AudioSeeds},
+    {"Smf", SmfSeeds},
 };
 
 } // namespace

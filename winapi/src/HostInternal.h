@@ -111,6 +111,12 @@ public:
     // Drops what is queued; the played count then equals everything queued.
     virtual void ClearAudio() {}
     virtual void PauseAudio(bool) {}
+    // A mixer called by the output's thread after each block of the audio stream is filled
+    // (with the stream's format), to add sound of its own; null removes it. Once the call
+    // returns, a mixer removed is no longer running.
+    using AudioMixer = void (*)(void* context, uint8_t* stream, size_t bytes, int rate, int bits,
+                                int channels);
+    virtual void SetAudioMixer(AudioMixer, void*) {}
     // Native cursor of a monochrome image (SDL), or nullptr.
     virtual void* MakeNativeCursor(int, int, int, int, const uint8_t*, const uint8_t*) {
         return nullptr;

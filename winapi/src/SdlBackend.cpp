@@ -229,6 +229,9 @@ public:
             mAudioQueue.clear();
             mAudioRead = 0;
             mAudioSilence = bits == 16 ? 0 : 0x80;
+            mAudioRate = rate;
+            mAudioBits = bits;
+            mAudioChannels = channels;
         }
         mAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (mAudioDevice == 0) {
@@ -269,6 +272,11 @@ public:
         if (mAudioDevice != 0)
             SDL_PauseAudioDevice(mAudioDevice, pause ? 1 : 0);
     }
+    void SetAudioMixer(AudioMixer mixer, void* context) override {
+        std::lock_guard<std::mutex> guard(mAudioLock);
+        mMixer = mixer;
+        mMixerContext = context;
+    }
 
     static void AudioCallback(void* self, Uint8* stream, int length) {
         auto* b = static_cast<SdlBackend*>(self);
@@ -279,6 +287,9 @@ public:
         std::memset(stream + n, b->mAudioSilence, static_cast<size_t>(length) - n);
         b->mAudioRead += n;
         b->mPlayed += n;
+        if (b->mMixer != nullptr)
+            b->mMixer(b->mMixerContext, stream, static_cast<size_t>(length), b->mAudioRate,
+                      b->mAudioBits, b->mAudioChannels);
         // The consumed front is dropped now and then, so the queue stays small.
         if (b->mAudioRead >= 65536) {
             b->mAudioQueue.erase(b->mAudioQueue.begin(),
@@ -442,6 +453,11 @@ private:
     size_t mAudioRead = 0;
     uint64_t mPlayed = 0;
     uint8_t mAudioSilence = 0;
+    int mAudioRate = 0;
+    int mAudioBits = 0;
+    int mAudioChannels = 0;
+    AudioMixer mMixer = nullptr;
+    void* mMixerContext = nullptr;
 };
 
 SdlBackend* gSdl = nullptr;

@@ -5,6 +5,8 @@
 
 enum FatalError : int {
     kFatalReportPreface = 25, // the lines that open the panic text of a fatal report
+    // DoAudio's sub-function is none of its own.
+    kAlertNoSuchAudioFunction = 29,
     kFatalMusicPlayerNotStarted = 31,
     kFatalTooManyTimerHandlers = 32,
     kFatalMessageResourceTooOld = 37,
