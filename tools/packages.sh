@@ -1,5 +1,5 @@
 # Debian packages the build needs; sourced by the build scripts.
-BELMOR_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev zlib1g-dev ccache python3 clang-format sox ffmpeg libfluidsynth-dev fluid-soundfont-gm"
+BELMOR_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev zlib1g-dev ccache python3 clang-format sox ffmpeg libfluidsynth-dev fluid-soundfont-gm abcmidi"
 # The fuzz targets' compiler with its libFuzzer and sanitizer runtimes (tests/fuzz/run-fuzz).
 BELMOR_FUZZ_PACKAGES="clang libclang-rt-14-dev"
 

@@ -15,6 +15,8 @@
 #include "ResourceMgr.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
+#include "Sound.h"
+#include "SoundObjectModel.h"
 #include "Singletons.h"
 #include "StartupState.h"
 #include "TextMgr.h"
@@ -118,6 +120,8 @@ void ZilApp::Init(int count, char** table) {
     InitPalette();
     gMouse = MakeMouse();
     InitExtra();
+    InstallSoundObjectModel();
+    InstallSoundServices();
     StartSound();
     InitComplete();
     gSaveGame = new ("Zil", 134) SaveGame();
