@@ -4,4 +4,6 @@ namespace {
 int32_t gAccumulator = 0;
 }
 
-int32_t& KernelAccumulator() { return gAccumulator; }
+int32_t& KernelAccumulator() {
+    return gAccumulator;
+}

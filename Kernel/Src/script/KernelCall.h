@@ -19,7 +19,9 @@ inline constexpr int kKernelCallCount = 163;
 // The machine's accumulator register, as kernel functions read and write it.
 int32_t& KernelAccumulator();
 
-inline int KernelArgCount(const uint16_t* args) { return args[0]; }
+inline int KernelArgCount(const uint16_t* args) {
+    return args[0];
+}
 
 // Argument k (1..count), or fallback when the script passed fewer arguments.
 inline uint16_t KernelArg(const uint16_t* args, int k, uint16_t fallback = 0) {
