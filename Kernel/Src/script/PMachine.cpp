@@ -431,8 +431,9 @@ void Fault(int which, uint32_t p1, uint32_t p2, uint32_t p3) {
         KernelErrorMgr::Fatal("Script %u: code offset %u lies outside its code of %u bytes", script,
                               p1, p2);
     case kFaultVariable:
-        KernelErrorMgr::Fatal("Script %u: %s variable %u lies outside its block of %u words",
-                              script, VariableKindName(static_cast<int>(p1)), p2, p3);
+        KernelErrorMgr::Fatal("Script %u: %s variable %d lies outside its block of %u words",
+                              script, VariableKindName(static_cast<int>(p1)),
+                              static_cast<int32_t>(p2), p3);
     case kFaultFrame:
         KernelErrorMgr::Fatal(
             "Script %u: the arguments of a message or call run past its frame of %u words", script,
