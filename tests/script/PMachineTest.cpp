@@ -114,11 +114,11 @@ TEST_F(PMachineTest, SendsWithRestProceduresAndDispatchEntries) {
     main.Bind(method2).Op16(A::kPToA, kSelValue).Ret();
     main.Bind(entry).Ldi(77).Ret();
 
-    ScriptWriter w = GameScript(main.Code(),
-                                {ScriptObjectImage::Instance()
-                                     .Property(kSelValue, 0)
-                                     .Method(kSelMethod, static_cast<uint16_t>(main.LabelOffset(method)))
-                                     .Method(kSelMethod2, static_cast<uint16_t>(main.LabelOffset(method2)))});
+    ScriptWriter w = GameScript(
+        main.Code(), {ScriptObjectImage::Instance()
+                          .Property(kSelValue, 0)
+                          .Method(kSelMethod, static_cast<uint16_t>(main.LabelOffset(method)))
+                          .Method(kSelMethod2, static_cast<uint16_t>(main.LabelOffset(method2)))});
     w.ExportValue(static_cast<uint16_t>(main.LabelOffset(entry)));
     w.CodeRef(helperRef, {ScriptRef::Kind::kObject, 1});
     w.CodeRef(helperRef2, {ScriptRef::Kind::kObject, 1});
@@ -233,7 +233,11 @@ TEST_F(PMachineTest, OperandsJumpsAndVariablesStayInsideTheirBlocks) {
         {"operand cut by the end", std::string("\x34\x01", 2), "lies outside its code"},
         {"jump past the end", code(A().Op16(A::kJmp, 100)), "lies outside its code"},
         {"jump before the start", code(A().Op16(A::kJmp, -10)), "lies outside its code"},
-        {"file name without terminator", std::string("\x7D" "abc", 4), "lies outside its code"},
+        {"file name without terminator",
+         std::string("\x7D"
+                     "abc",
+                     4),
+         "lies outside its code"},
         {"global past the block", code(A().Var(A::kLoad, A::kGlobal, kGlobals)),
          "global variable 16 lies outside"},
         {"indexed global below the block", code(A().Ldi(-3).Var(A::kLoadIndexed, A::kGlobal, 1)),
@@ -242,14 +246,14 @@ TEST_F(PMachineTest, OperandsJumpsAndVariablesStayInsideTheirBlocks) {
          "temporary variable 65535 lies outside"},
         {"local past the block", code(A().Var(A::kLoad, A::kLocal, kGlobals, true)),
          "local variable 16 lies outside"},
-        {"message count past the frame",
-         code(A().Pushi(kSelValue).Pushi(5).SendSelf(4)), "run past its frame"},
-        {"kernel count past the frame", code(A().Pushi(9).CallKernel(61, 0)),
+        {"message count past the frame", code(A().Pushi(kSelValue).Pushi(5).SendSelf(4)),
          "run past its frame"},
+        {"kernel count past the frame", code(A().Pushi(9).CallKernel(61, 0)), "run past its frame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptWriter w = GameScript(c.code, {}, ScriptObjectImage::Instance().Property(kSelValue, 0));
+        ScriptWriter w =
+            GameScript(c.code, {}, ScriptObjectImage::Instance().Property(kSelValue, 0));
         EXPECT_FATAL(Run(w), 255, c.report);
         PMachine::Stop();
         DisposeAllScripts();
