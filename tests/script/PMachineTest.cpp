@@ -274,3 +274,29 @@ TEST_F(PMachineTest, TheStartMessageIsInitAndTheLanguageIsStored) {
     mInstall.SetKey("language", {"50"});
     EXPECT_FATAL(RunCode(a), 255, NumberedReport(kFatalBadLanguage));
 }
+
+TEST_F(PMachineTest, DisposingAScriptWhoseCodeHasOnlyAReturnLeftGoesOnThroughTheStub) {
+    // Script 1's procedure disposes script 1, then returns (after a line opcode).
+    A proc;
+    proc.Op(A::kPush1).Op(A::kPush1).CallKernel(3, 1).Op16(A::kLine, 9).Ret();
+    ScriptWriter one;
+    one.Code(proc.Code()).ExportValue(0);
+    WriteScript(1, one);
+    A main;
+    main.Op(A::kPush0).CallScript(1, 0, 0).Ldi(21);
+    StoreGlobal(main, 0).Ret();
+    RunCode(main);
+    EXPECT_EQ(21, Global(0));
+    EXPECT_EQ(0, FindScript(1)) << "the script is gone";
+}
+
+TEST_F(PMachineTest, DisposingAScriptWithMoreThanAReturnLeftInItIsFault3) {
+    A proc;
+    proc.Op(A::kPush1).Op(A::kPush1).CallKernel(3, 1).Ldi(5).Ret();
+    ScriptWriter one;
+    one.Code(proc.Code()).ExportValue(0);
+    WriteScript(1, one);
+    A main;
+    main.Op(A::kPush0).CallScript(1, 0, 0).Ret();
+    EXPECT_FATAL(RunCode(main), 255, NumberedReport(kFatalReturnIntoFreedCode));
+}

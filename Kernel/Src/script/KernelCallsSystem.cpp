@@ -282,7 +282,7 @@ void KGetMorvekProfileString(uint16_t* args) {
 }
 
 void KSetWindowsOption(uint16_t* args) {
-    if (KernelArg(args, 1) != kTitleBarOption)
+    if (KernelArg(args, 1) != kTitleBarOption || gConfigFileName.empty())
         return SetAcc(0);
     const char* value = KernelArg(args, 2) != 0 ? "true" : "false";
     SetAcc(WritePrivateProfileStringA("Windows", "TitleBar", value, gConfigFileName.c_str()) ? 1

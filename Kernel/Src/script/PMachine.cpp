@@ -289,11 +289,22 @@ void KernelCall(uint32_t number, uint32_t frameBytes) {
 }
 
 void Start() {
+    if (gMachine.r.game == 0 || gMachine.stack == nullptr) {
+        LoadSelectorTable();
+        InitClassTable();
+    }
+    StartWithTables();
+}
+
+void SetOpcodeBudget(uint64_t opcodes) {
+    gMachine.budget = opcodes;
+    gMachine.budgeted = opcodes != 0;
+}
+
+void StartWithTables() {
     Registers& r = gMachine.r;
     uint16_t startSelector;
     if (r.game == 0 || gMachine.stack == nullptr) {
-        LoadSelectorTable();
-        InitClassTable();
         if (gMachine.stub == 0) {
             gMachine.stub = AllocFixed(MemType::Code | kMemPersistent, 2, kStubHandle);
             auto* stub = static_cast<uint8_t*>(MemHandle(gMachine.stub).Pointer());
@@ -438,6 +449,8 @@ void Fault(int which, uint32_t p1, uint32_t p2, uint32_t p3) {
         KernelErrorMgr::Fatal(
             "Script %u: the arguments of a message or call run past its frame of %u words", script,
             p1);
+    case kFaultBudget:
+        KernelErrorMgr::Fatal("Script %u: the machine has run the opcodes it was allowed", script);
     default:
         KernelErrorMgr::Fatal("Fatal called with Which=%x, parm1=%x, parm2=%x, parm3=%x", which, p1,
                               p2, p3);

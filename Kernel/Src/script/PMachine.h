@@ -38,6 +38,7 @@ enum Fault : int {
     kFaultCodeRange,          // a code offset outside the running code
     kFaultVariable,           // a variable outside its block
     kFaultFrame,              // a message's or a call's arguments run past its frame
+    kFaultBudget,             // the opcodes run have used up the budget set
 };
 
 // The registers a kernel function may read.
@@ -68,6 +69,8 @@ uint16_t* ValueStack();
 // stub and the stacks; then sends the start message to the game object (entry 0 of
 // script 0) and returns when that send returns.
 void Start();
+// The same with the selector and class tables already filled by the caller.
+void StartWithTables();
 // Whether a first start has made the stacks.
 bool Started();
 // Frees the stacks and the stub and forgets the game object (the end of the machine).
@@ -85,6 +88,10 @@ void SendFrame(uint16_t object, uint32_t frameBytes);
 // Moves every return frame from the second up that returns into the code block onto the
 // stub, before the block is freed.
 void RepointFrames(uint16_t code);
+
+// A bound on the opcodes the machine runs from now on (0: none), for hosts that run
+// bytecode they did not write and must end: past it the machine faults.
+void SetOpcodeBudget(uint64_t opcodes);
 
 // The fault routine: the report of the fault and the end of the program.
 [[noreturn]] void Fault(int which, uint32_t p1 = 0, uint32_t p2 = 0, uint32_t p3 = 0);

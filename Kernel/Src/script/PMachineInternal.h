@@ -22,6 +22,9 @@ struct Machine {
     // The running code (Code blocks are locked and do not move).
     const uint8_t* codeBase = nullptr;
     uint32_t codeSize = 0;
+    // Opcodes left to run, counted only while a budget is set.
+    uint64_t budget = 0;
+    bool budgeted = false;
 };
 extern Machine gMachine;
 

@@ -123,6 +123,8 @@ void Run() {
     for (;;) {
         if (ip >= size)
             FaultAt(ip, kFaultCodeRange, ip, size);
+        if (gMachine.budgeted && gMachine.budget-- == 0)
+            FaultAt(ip, kFaultBudget);
         const uint8_t op = code[ip++];
         const bool wide = (op & 1) == 0;
         switch (op) {
