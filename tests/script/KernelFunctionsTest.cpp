@@ -208,3 +208,10 @@ TEST_F(KernelFunctionsTest, StringFunctionsReadInsideTheirBlocks) {
 TEST_F(KernelFunctionsTest, DisposeScriptZeroIsRefused) {
     EXPECT_EQ(5, Call(KDisposeScript, {0, 5}));
 }
+
+TEST_F(KernelFunctionsTest, AnIterationNeedsARunningMachine) {
+    const int32_t list = Call(F(kList), {0});
+    const int32_t node = Call(F(kList), {2, heap.NewObject()});
+    Call(F(kList), {11, list, node});
+    EXPECT_FATAL(Call(F(kList), {19, list, 5}), 255, "The script machine is not running");
+}

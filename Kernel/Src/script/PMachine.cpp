@@ -34,6 +34,12 @@ constexpr uint8_t kOpCompareUge = 0x28;
 constexpr int32_t kLanguages[] = {1, 33, 34, 39, 49, 81, 351};
 constexpr int kLanguageLine = 38;
 
+// Kernel code that sends needs the stacks of a started machine.
+void RequireStacks() {
+    if (gMachine.stack == nullptr)
+        KernelErrorMgr::Fatal("The script machine is not running: nothing can be sent");
+}
+
 void ReportPosition(uint32_t& script, uint32_t& offset) {
     script = gMachine.r.script;
     offset = gMachine.r.ip;
@@ -125,6 +131,7 @@ void BindCode(uint16_t code) {
 
 void PushFrame() {
     Registers& r = gMachine.r;
+    RequireStacks();
     if (r.rsp + kReturnFrameBytes > kReturnStackBytes)
         Fault(kFaultStack);
     uint8_t* frame = gMachine.rstack + r.rsp;
@@ -153,6 +160,7 @@ void PopFrame() {
 
 void Push(uint16_t value) {
     Registers& r = gMachine.r;
+    RequireStacks();
     if (r.sp + 1 >= kValueStackWords)
         Fault(kFaultStack);
     gMachine.stack[++r.sp] = value;
