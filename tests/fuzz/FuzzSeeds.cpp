@@ -3,6 +3,7 @@
 // Usage: fuzz_seeds FOLDER TARGET...   (fails for a target without seeds)
 #include "AudioFiles.h"
 #include "BmpWriter.h"
+#include "BytecodeAssembler.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
 #include "LzsStream.h"
@@ -351,6 +352,38 @@ Seeds SmfSeeds() {
     return {one.Bytes(), many.Bytes()};
 }
 
+// Code of script 0 for the machine's target: its game object starts at offset 0, class 0
+// holds property kKitScriptSelectors and a method at offset 0.
+Seeds BytecodeSeeds() {
+    using A = BytecodeAssembler;
+    A loop;
+    const int again = loop.NewLabel();
+    loop.Op8(A::kLink + 1, 1).Ldi(0).Var(A::kStore, A::kTemp, 0);
+    loop.Bind(again).Var(A::kPushVar, A::kTemp, 0).Ldi(1).Op(A::kAdd);
+    loop.Var(A::kStore, A::kTemp, 0).Op(A::kPush).Ldi(50).Op(A::kLt).Jump(A::kBt, again);
+    loop.Var(A::kStore, A::kGlobal, 3).Ret();
+    A send;
+    send.Pushi(kKitScriptSelectors).Op(A::kPush0).Op16(A::kClass, 0).Send(4);
+    send.Var(A::kStore, A::kGlobal, 0).Pushi(kKitScriptSelectors).Op(A::kPush1).Pushi(7);
+    send.SendSelf(6).Op(A::kPushSelf).Op(A::kInfo).Ret();
+    A kernel;
+    kernel.Op(A::kPush1).Op(A::kPush0).CallKernel(90, 1).Var(A::kStore, A::kGlobal, 0);
+    kernel.Op(A::kPush2).Op(A::kPush2).Op(A::kPushSelf).CallKernel(90, 2);
+    kernel.Var(A::kStore, A::kTemp, 0).Pushi(4).Pushi(11).Var(A::kPushVar, A::kGlobal, 0);
+    kernel.Op(A::kPush).Op(A::kPushSelf).CallKernel(90, 4);
+    kernel.Pushi(3).Pushi(19).Var(A::kPushVar, A::kGlobal, 0).Pushi(kKitScriptSelectors);
+    kernel.CallKernel(90, 3).Pushi(3).Op(A::kPush0).Pushi(4).Op(A::kPush0).CallKernel(91, 3);
+    kernel.Var(A::kStore, A::kGlobal, 1).Pushi(2).Pushi(8).Var(A::kPushVar, A::kGlobal, 1);
+    kernel.CallKernel(92, 2).Ret();
+    A call;
+    const int proc = call.NewLabel();
+    call.Op(A::kPush2).Op(A::kPush1).Op(A::kPush2).Call(proc, 4).Op(A::kPush0);
+    call.CallDispatch(1, 0).Ret();
+    call.Bind(proc).Op(A::kPush0).Op8(A::kRest, 1).CallKernel(61, 0).Op8(A::kFile, 0x41);
+    call.Byte(0).Op16(A::kLine, 3).Ret();
+    return {loop.Code(), send.Code(), kernel.Code(), call.Code()};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -371,6 +404,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Script", ScriptSeeds},
     {"Audio", AudioSeeds},
     {"Smf", SmfSeeds},
+    {"Bytecode", BytecodeSeeds},
 };
 
 } // namespace

@@ -8,14 +8,18 @@ enum FatalError : int {
     // DoAudio's sub-function is none of its own.
     kAlertNoSuchAudioFunction = 29,
     kFatalMusicPlayerNotStarted = 31,
+    kFatalBadLanguage = 33, // the configured language is none the game knows
     kFatalTooManyTimerHandlers = 32,
+    kFatalReturnIntoFreedCode = 36, // a script return frame into code being freed
     kFatalMessageResourceTooOld = 37,
     kFatalMessageReferenceTooDeep = 38, // deeper than a message cursor holds keys
     kFatalMessageStackFull = 39,
     kFatalMessageStackEmpty = 40,
     kFatalNoSuchDispatchEntry = 43, // a script's dispatch index not below its count
     kFatalClassNotDefined = 46,     // a class's script loaded but did not define it
+    kFatalBadOpcode = 44,           // a script opcode that is none
     kFatalNotAnObject = 47,         // a handle that is not a script object
+    kFatalNoSuchSelector = 48,      // no object of a receiver's chain has the selector
     kFatalScriptHasClones = 52,     // a script disposed while objects of it still live
     kFatalScreenItemNotInPlane = 54,
     kFatalNoSuchPictureCel = 60,
@@ -42,6 +46,7 @@ enum FatalError : int {
     kAlertObjectBlockNotSaved = 121,        // an object's block: save the game without it?
     kAlertLockedBlockNotSaved = 122,        // a locked block: save the game without it?
     kFatalRestoreOverPersistentBlock = 123, // a restored block would replace a persistent one
+    kAlertNotAList = 126,                   // a kernel list function given no list or node
     kFatalNoSuchClass = 128,                // a class number not below the class count
     kAlertZeroLengthTransition = 129,
     kFatalPlaneAlreadyScrolling = 132,
