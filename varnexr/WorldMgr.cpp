@@ -44,7 +44,6 @@ AbsGLWorldRecord* WorldMgr::Deliver(int32_t key) {
 }
 
 AbsGLWorldRecord* WorldMgr::Find(int32_t key) {
-    mWalking = false;
     return Deliver(key);
 }
 
@@ -53,25 +52,27 @@ AbsGLWorldRecord* WorldMgr::First() {
     mWalking = !rows.empty();
     if (!mWalking)
         return nullptr;
-    const int32_t key = rows.begin()->first;
-    AbsGLWorldRecord* record = Deliver(key);
-    mCurrentKey = key; // a damaged row does not stop the walk at the same place
+    mWalkKey = rows.begin()->first;
+    AbsGLWorldRecord* record = Deliver(mWalkKey);
+    mCurrentKey = mWalkKey;
     return record;
 }
 
-// The row after the last key returned, whatever changed in between (rows written or
-// removed by any handle, a compaction).
+// The row after the one the walk stands at, whatever changed in between (rows written or
+// removed by any handle, a compaction, finds). A damaged row gives null, and the walk
+// still moves past it.
 AbsGLWorldRecord* WorldMgr::Next() {
     if (!mWalking)
         return nullptr;
     const auto& rows = mStore->Rows();
-    const auto next = rows.upper_bound(mCurrentKey);
+    const auto next = rows.upper_bound(mWalkKey);
     if (next == rows.end()) {
         mWalking = false;
         return nullptr;
     }
-    AbsGLWorldRecord* record = Deliver(next->first);
-    mCurrentKey = next->first; // a damaged row does not stop the walk at the same place
+    mWalkKey = next->first;
+    AbsGLWorldRecord* record = Deliver(mWalkKey);
+    mCurrentKey = mWalkKey;
     return record;
 }
 

@@ -28,7 +28,8 @@ public:
     virtual int Write(int32_t key, AbsGLWorldRecord* record);
     // The record of the key, or null when it is absent or its row is damaged.
     virtual AbsGLWorldRecord* Find(int32_t key);
-    // The walk in key order: the first row, then the row after the last key returned.
+    // The walk in key order: the first row, then the row after the one the walk stands at
+    // (a Find in between does not move the walk).
     virtual AbsGLWorldRecord* First();
     virtual AbsGLWorldRecord* Next();
     // 1 when the key's row was removed; 0 when it is absent.
@@ -45,6 +46,7 @@ private:
 
     std::shared_ptr<TableStore> mStore;
     bool mReadOnly;
-    int32_t mCurrentKey = 0;
+    int32_t mCurrentKey = 0; // of the record last returned
+    int32_t mWalkKey = 0;    // the row the walk stands at
     bool mWalking = false;
 };

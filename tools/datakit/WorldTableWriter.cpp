@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kHeaderSize = 16;
 constexpr uint16_t kVersion = 1;
 constexpr uint16_t kEntryRow = 1;
 constexpr int kKeyAt = 4;
