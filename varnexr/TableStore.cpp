@@ -9,6 +9,7 @@
 #include "KernelInterface.h"
 #include "NeverDestroyed.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -46,31 +47,22 @@ uint32_t NewStamp() {
     return stamp != 0 ? stamp : 1;
 }
 
-void Header(uint8_t* p, const uint8_t* magic, uint32_t stamp, uint32_t sorted) {
-    std::memset(p, 0, kHeaderSize);
+void Header(uint8_t* p, uint32_t size, const uint8_t* magic, uint32_t stamp) {
+    std::memset(p, 0, size);
     std::memcpy(p, magic, 4);
     StoreU16(p + kHeaderVersionAt, kVersion);
     StoreU32(p + kHeaderStampAt, stamp);
-    StoreU32(p + kHeaderSortedAt, sorted);
 }
 
-void RowHeader(uint8_t* p, int32_t key, uint16_t type, uint32_t length) {
+void RowHeader(uint8_t* p, int32_t key, uint16_t type, uint16_t kind, uint32_t length) {
     StoreU32(p, static_cast<uint32_t>(key));
     StoreU16(p + 4, type);
-    StoreU16(p + 6, 0);
+    StoreU16(p + 6, kind);
     StoreU32(p + 8, length);
 }
 
-void Entry(uint8_t* p, int32_t key, const TableRow& row, uint16_t kind) {
-    StoreU32(p, static_cast<uint32_t>(key));
-    StoreU32(p + 4, row.offset);
-    StoreU32(p + 8, row.length);
-    StoreU16(p + 12, row.type);
-    StoreU16(p + 14, kind);
-}
-
-bool HasMagic(const std::vector<uint8_t>& bytes, const uint8_t* magic) {
-    return bytes.size() >= kHeaderSize && std::memcmp(bytes.data(), magic, 4) == 0 &&
+bool HasMagic(const std::vector<uint8_t>& bytes, uint32_t headerSize, const uint8_t* magic) {
+    return bytes.size() >= headerSize && std::memcmp(bytes.data(), magic, 4) == 0 &&
            LoadU16(bytes.data() + kHeaderVersionAt) == kVersion;
 }
 
@@ -105,15 +97,14 @@ std::shared_ptr<TableStore> TableStore::Acquire(const std::string& dataName,
     }
     store->Close();
     std::swap(store->mDataFd, opened->mDataFd);
-    std::swap(store->mIndexFd, opened->mIndexFd);
     store->mWritable = opened->mWritable;
     store->mRemoved = false;
+    store->mBroken = false;
     store->mStamp = opened->mStamp;
     store->mData = std::move(opened->mData);
     store->mDataPos = -1;
-    store->mIndexSize = opened->mIndexSize;
-    store->mSortedCount = opened->mSortedCount;
-    store->mChangeCount = opened->mChangeCount;
+    store->mIndexCount = opened->mIndexCount;
+    store->mTrailRows = opened->mTrailRows;
     store->mRows = std::move(opened->mRows);
     return store;
 }
@@ -139,13 +130,9 @@ void TableStore::ForgetAll() {
 }
 
 void TableStore::Close() {
-    if (mKernel != nullptr) {
-        if (mDataFd >= 0)
-            mKernel->FileClose(mDataFd);
-        if (mIndexFd >= 0)
-            mKernel->FileClose(mIndexFd);
-    }
-    mDataFd = mIndexFd = -1;
+    if (mKernel != nullptr && mDataFd >= 0)
+        mKernel->FileClose(mDataFd);
+    mDataFd = -1;
     mDataPos = -1;
 }
 
@@ -155,8 +142,8 @@ bool TableStore::FilesReplaced() {
     const int fd = mKernel->FileOpen(mDataName.c_str(), kOpenRead);
     if (fd < 0)
         return true;
-    uint8_t header[kHeaderSize];
-    const bool same = mKernel->FileRead(fd, header, kHeaderSize) == kHeaderSize &&
+    uint8_t header[kDataHeaderSize];
+    const bool same = mKernel->FileRead(fd, header, kDataHeaderSize) == kDataHeaderSize &&
                       LoadU32(header + kHeaderStampAt) == mStamp;
     mKernel->FileClose(fd);
     return !same;
@@ -170,31 +157,48 @@ bool TableStore::ReadWhole(int fd, std::vector<uint8_t>& bytes) {
     return mKernel->FileRead(fd, bytes.data(), size) == size;
 }
 
+std::vector<uint8_t> TableStore::SortedIndex(const std::map<int32_t, TableRow>& rows,
+                                             uint32_t covered) const {
+    std::vector<uint8_t> index(kIndexHeaderSize + rows.size() * kEntrySize);
+    Header(index.data(), kIndexHeaderSize, kIndexMagic, mStamp);
+    StoreU32(index.data() + kIndexCountAt, static_cast<uint32_t>(rows.size()));
+    StoreU32(index.data() + kIndexCoveredAt, covered);
+    uint8_t* p = index.data() + kIndexHeaderSize;
+    for (const auto& [key, row] : rows) {
+        StoreU32(p, static_cast<uint32_t>(key));
+        StoreU32(p + 4, row.offset);
+        StoreU32(p + 8, row.length);
+        StoreU16(p + 12, row.type);
+        StoreU16(p + 14, kRowRecord);
+        p += kEntrySize;
+    }
+    return index;
+}
+
 bool TableStore::CreateFiles(std::string& error) {
     mStamp = NewStamp();
-    uint8_t header[kHeaderSize];
-    mDataFd = mKernel->FileOpen(mDataName.c_str(), kOpenCreate);
-    mIndexFd = mDataFd >= 0 ? mKernel->FileOpen(mIndexName.c_str(), kOpenCreate) : -1;
-    bool written = mIndexFd >= 0;
-    if (written) {
-        Header(header, kDataMagic, mStamp, 0);
-        written = mKernel->FileWrite(mDataFd, header, kHeaderSize) == kHeaderSize;
-        Header(header, kIndexMagic, mStamp, 0);
-        written = written && mKernel->FileWrite(mIndexFd, header, kHeaderSize) == kHeaderSize;
-    }
-    if (!written) {
+    mRows.clear();
+    mData.assign(kDataHeaderSize, 0);
+    Header(mData.data(), kDataHeaderSize, kDataMagic, mStamp);
+    const std::vector<uint8_t> index = SortedIndex(mRows, kDataHeaderSize);
+    const int indexFd = mKernel->FileOpen(mIndexName.c_str(), kOpenCreate);
+    bool made = indexFd >= 0 && mKernel->FileWrite(indexFd, index.data(), kIndexHeaderSize) ==
+                                    static_cast<int32_t>(kIndexHeaderSize);
+    if (indexFd >= 0 && mKernel->FileClose(indexFd) != 0)
+        made = false;
+    mDataFd = made ? mKernel->FileOpen(mDataName.c_str(), kOpenCreate) : -1;
+    made = mDataFd >= 0 && mKernel->FileWrite(mDataFd, mData.data(), kDataHeaderSize) ==
+                               static_cast<int32_t>(kDataHeaderSize);
+    if (!made) {
         error = (mDataFd < 0 ? mDataName : mIndexName) + ": the table's file cannot be made";
         Close();
         mKernel->FileDelete(mDataName.c_str());
         mKernel->FileDelete(mIndexName.c_str());
         return false;
     }
-    mData.assign(header, header + kHeaderSize);
-    Header(mData.data(), kDataMagic, mStamp, 0);
-    mDataPos = kHeaderSize;
-    mIndexSize = kHeaderSize;
-    mSortedCount = mChangeCount = 0;
-    mRows.clear();
+    mDataPos = kDataHeaderSize;
+    mIndexCount = mTrailRows = 0;
+    mBroken = false;
     return true;
 }
 
@@ -215,33 +219,37 @@ bool TableStore::Open(bool writable, std::string& error) {
             return false;
         }
     }
-    const int32_t mode = writable ? kOpenReadWrite : kOpenRead;
-    mDataFd = mKernel->FileOpen(mDataName.c_str(), mode);
-    mIndexFd = mDataFd >= 0 ? mKernel->FileOpen(mIndexName.c_str(), mode) : -1;
+    mDataFd = mKernel->FileOpen(mDataName.c_str(), writable ? kOpenReadWrite : kOpenRead);
+    const int indexFd = mDataFd >= 0 ? mKernel->FileOpen(mIndexName.c_str(), kOpenRead) : -1;
     std::vector<uint8_t> index;
-    if (mDataFd < 0 || mIndexFd < 0) {
+    uint32_t covered = 0;
+    if (mDataFd < 0 || indexFd < 0) {
         error = (mDataFd < 0 ? mDataName : mIndexName) + ": the table's file cannot be opened";
-    } else if (!ReadWhole(mDataFd, mData) || !ReadWhole(mIndexFd, index)) {
+    } else if (!ReadWhole(mDataFd, mData) || !ReadWhole(indexFd, index)) {
         error = mDataName + ": the table's files cannot be read";
-    } else if (Parse(index, error)) {
+    } else if (ParseIndex(index, covered, error) && ParseTrail(covered, error)) {
+        mKernel->FileClose(indexFd);
         mDataPos = -1;
-        mIndexSize = static_cast<int64_t>(index.size());
         return true;
     }
+    if (indexFd >= 0)
+        mKernel->FileClose(indexFd);
     Close();
     return false;
 }
 
-// Checks both files and builds the rows: nothing outside the files' bytes is trusted.
-bool TableStore::Parse(const std::vector<uint8_t>& index, std::string& error) {
-    if (!HasMagic(mData, kDataMagic)) {
-        error = mDataName + (mData.size() < kHeaderSize ? ": the data file is truncated"
-                                                        : ": not a world table data file");
+// Checks the index against the data file and takes its rows: nothing outside the files'
+// bytes is trusted.
+bool TableStore::ParseIndex(const std::vector<uint8_t>& index, uint32_t& covered,
+                            std::string& error) {
+    if (!HasMagic(mData, kDataHeaderSize, kDataMagic)) {
+        error = mDataName + (mData.size() < kDataHeaderSize ? ": the data file is truncated"
+                                                            : ": not a world table data file");
         return false;
     }
-    if (!HasMagic(index, kIndexMagic)) {
-        error = mIndexName + (index.size() < kHeaderSize ? ": the index file is truncated"
-                                                         : ": not a world table index file");
+    if (!HasMagic(index, kIndexHeaderSize, kIndexMagic)) {
+        error = mIndexName + (index.size() < kIndexHeaderSize ? ": the index file is truncated"
+                                                              : ": not a world table index file");
         return false;
     }
     mStamp = LoadU32(mData.data() + kHeaderStampAt);
@@ -249,57 +257,92 @@ bool TableStore::Parse(const std::vector<uint8_t>& index, std::string& error) {
         error = mIndexName + ": the index belongs to another data file";
         return false;
     }
-    const size_t entries = (index.size() - kHeaderSize) / kEntrySize;
-    mSortedCount = LoadU32(index.data() + kHeaderSortedAt);
-    if ((index.size() - kHeaderSize) % kEntrySize != 0 || mSortedCount > entries) {
+    mIndexCount = LoadU32(index.data() + kIndexCountAt);
+    covered = LoadU32(index.data() + kIndexCoveredAt);
+    if (index.size() != kIndexHeaderSize + uint64_t(mIndexCount) * kEntrySize) {
         error = mIndexName + ": the index file is truncated";
         return false;
     }
-    mChangeCount = static_cast<uint32_t>(entries - mSortedCount);
+    if (covered < kDataHeaderSize || covered > mData.size()) {
+        error = mIndexName + ": the index covers more than " + mDataName + " holds";
+        return false;
+    }
     mRows.clear();
-    const uint64_t dataSize = mData.size();
-    for (size_t i = 0; i < entries; ++i) {
-        const uint8_t* p = index.data() + kHeaderSize + i * kEntrySize;
+    for (uint32_t i = 0; i < mIndexCount; ++i) {
+        const uint8_t* p = index.data() + kIndexHeaderSize + uint64_t(i) * kEntrySize;
         const int32_t key = static_cast<int32_t>(LoadU32(p));
-        TableRow row{LoadU32(p + 4), LoadU32(p + 8), LoadU16(p + 12)};
-        const uint16_t kind = LoadU16(p + 14);
-        const bool sorted = i < mSortedCount;
-        const std::string where =
-            mIndexName + ": entry " + std::to_string(i) + " (key " + std::to_string(key) + ")";
-        if (kind == kEntryRemoved && !sorted) {
-            mRows.erase(key);
-            continue;
-        }
-        if (kind != kEntryRow || (sorted && !mRows.empty() && mRows.rbegin()->first >= key)) {
-            error = where + " is damaged";
+        const TableRow row{LoadU32(p + 4), LoadU32(p + 8), LoadU16(p + 12)};
+        auto where = [&] {
+            return mIndexName + ": entry " + std::to_string(i) + " (key " + std::to_string(key) +
+                   ")";
+        };
+        if (LoadU16(p + 14) != kRowRecord || (!mRows.empty() && mRows.rbegin()->first >= key)) {
+            error = where() + " is damaged";
             return false;
         }
-        if (row.offset < kHeaderSize ||
-            uint64_t(row.offset) + kRowHeaderSize + row.length > dataSize) {
-            error = where + " points past the end of " + mDataName;
+        if (row.offset < kDataHeaderSize ||
+            uint64_t(row.offset) + kRowHeaderSize + row.length > covered) {
+            error = where() + " points past the end of " + mDataName;
             return false;
         }
         const uint8_t* head = mData.data() + row.offset;
         if (static_cast<int32_t>(LoadU32(head)) != key || LoadU16(head + 4) != row.type ||
-            LoadU32(head + 8) != row.length) {
-            error = where + " does not match its row in " + mDataName;
+            LoadU16(head + 6) != kRowRecord || LoadU32(head + 8) != row.length) {
+            error = where() + " does not match its row in " + mDataName;
             return false;
         }
         if (!theFactory()->IsRegistered(row.type)) {
-            error = where + " holds record type " + std::to_string(row.type) +
+            error = where() + " holds record type " + std::to_string(row.type) +
                     ", which is not a known record type";
             return false;
         }
-        mRows[key] = row;
+        mRows.emplace_hint(mRows.end(), key, row);
+    }
+    return true;
+}
+
+// The rows after the part the index covers, in the order they were made.
+bool TableStore::ParseTrail(uint32_t covered, std::string& error) {
+    mTrailRows = 0;
+    uint64_t at = covered;
+    while (at < mData.size()) {
+        auto where = [&] { return mDataName + ": the row at offset " + std::to_string(at); };
+        if (at + kRowHeaderSize > mData.size()) {
+            error = where() + " is truncated";
+            return false;
+        }
+        const uint8_t* head = mData.data() + at;
+        const int32_t key = static_cast<int32_t>(LoadU32(head));
+        const TableRow row{static_cast<uint32_t>(at), LoadU32(head + 8), LoadU16(head + 4)};
+        const uint16_t kind = LoadU16(head + 6);
+        if (at + kRowHeaderSize + row.length > mData.size()) {
+            error = where() + " is truncated";
+            return false;
+        }
+        if (kind == kRowRecord) {
+            if (!theFactory()->IsRegistered(row.type)) {
+                error = where() + " holds record type " + std::to_string(row.type) +
+                        ", which is not a known record type";
+                return false;
+            }
+            mRows[key] = row;
+        } else if (kind == kRowRemoved && row.length == 0) {
+            mRows.erase(key);
+        } else if (kind != kRowHole) {
+            error = where() + " is damaged";
+            return false;
+        }
+        ++mTrailRows;
+        at += kRowHeaderSize + row.length;
     }
     return true;
 }
 
 bool TableStore::Reachable() {
-    if (mKernel == nullptr || !mWritable)
+    if (mKernel == nullptr || !mWritable || mBroken)
         return false;
     if (!mRemoved)
-        return mDataFd >= 0 && mIndexFd >= 0;
+        return mDataFd >= 0;
     std::string error;
     mKernel->FileDelete(mDataName.c_str());
     mKernel->FileDelete(mIndexName.c_str());
@@ -314,8 +357,7 @@ bool TableStore::SeekData(int64_t at) {
     return mDataPos == at;
 }
 
-// The row's bytes after an own-stream record wrote them: the copy in memory follows the
-// file.
+// The file's bytes from one offset to another into the copy in memory.
 bool TableStore::MirrorData(int64_t from, int64_t to) {
     if (mData.size() < static_cast<size_t>(to))
         mData.resize(static_cast<size_t>(to));
@@ -328,72 +370,83 @@ bool TableStore::MirrorData(int64_t from, int64_t to) {
     return read;
 }
 
-bool TableStore::WriteFixedRow(int64_t at, int32_t key, AbsGLWorldRecord& record, uint32_t length) {
-    std::vector<uint8_t> bytes(kRowHeaderSize + length);
-    RowHeader(bytes.data(), key, record.TypeId(), length);
-    record.Encode(bytes.data() + kRowHeaderSize);
-    if (!SeekData(at))
-        return false;
-    const int32_t count = static_cast<int32_t>(bytes.size());
-    const int32_t wrote = mKernel->FileWrite(mDataFd, bytes.data(), count);
-    if (wrote != count) {
-        mDataPos = -1;
-        return false;
-    }
-    mDataPos = at + count;
-    if (mData.size() < static_cast<size_t>(at + count))
-        mData.resize(static_cast<size_t>(at + count));
-    std::memcpy(mData.data() + at, bytes.data(), bytes.size());
-    return true;
+// The bytes a failed append left at the file's end become a hole row, so that the rows
+// after it are read in their places; when that can't be written, no more writes are taken.
+void TableStore::MarkHole(int64_t at) {
+    mDataPos = -1;
+    const int32_t end = mKernel->FileSeek(mDataFd, 0, kFromEnd);
+    if (end == at)
+        return;
+    uint8_t head[kRowHeaderSize] = {};
+    const int64_t holeEnd = std::max<int64_t>(end, at + kRowHeaderSize);
+    RowHeader(head, 0, 0, kRowHole, static_cast<uint32_t>(holeEnd - at - kRowHeaderSize));
+    bool marked =
+        end > at && SeekData(at) &&
+        mKernel->FileWrite(mDataFd, head, kRowHeaderSize) == static_cast<int32_t>(kRowHeaderSize);
+    mDataPos = -1;
+    marked = marked && MirrorData(at, holeEnd);
+    if (marked)
+        ++mTrailRows;
+    else
+        mBroken = true;
 }
 
-// Appends the record's row to the data file; on failure the file's tail is a hole.
-int TableStore::AppendRow(int32_t key, AbsGLWorldRecord& record, TableRow& row) {
-    const int size = record.Size();
+bool TableStore::AppendRow(int32_t key, AbsGLWorldRecord* record, uint16_t kind, TableRow& row) {
+    const int size = record != nullptr ? record->Size() : 0;
     const int64_t at = static_cast<int64_t>(mData.size());
     if (size < 0 || at + kRowHeaderSize + size > INT32_MAX)
-        return 0;
-    row = TableRow{static_cast<uint32_t>(at), static_cast<uint32_t>(size), record.TypeId()};
-    if (record.StorageKind() == AbsGLWorldRecord::Storage::kFixedImage)
-        return WriteFixedRow(at, key, record, row.length) ? 1 : 0;
-    uint8_t head[kRowHeaderSize];
-    RowHeader(head, key, row.type, row.length);
-    bool written = SeekData(at) && mKernel->FileWrite(mDataFd, head, kRowHeaderSize) ==
-                                       static_cast<int32_t>(kRowHeaderSize);
-    mDataPos = -1;
-    written = written && record.Write(mDataFd) == 1 &&
-              mKernel->FileSeek(mDataFd, 0, kFromHere) == at + kRowHeaderSize + size;
-    const int32_t end = mKernel->FileSeek(mDataFd, 0, kFromEnd);
-    if (end < at) {
-        mDataPos = -1;
-        return 0;
-    }
-    written = MirrorData(at, end) && written;
-    return written ? 1 : 0;
-}
-
-bool TableStore::AppendEntry(int32_t key, const TableRow& row, uint16_t kind) {
-    uint8_t entry[kEntrySize];
-    Entry(entry, key, row, kind);
-    if (mKernel->FileWrite(mIndexFd, entry, kEntrySize) != static_cast<int32_t>(kEntrySize)) {
-        // A part of the entry may have gone out: the index continues where it was.
-        mKernel->FileSeek(mIndexFd, static_cast<int32_t>(mIndexSize), kFromStart);
+        return false;
+    row = TableRow{static_cast<uint32_t>(at), static_cast<uint32_t>(size),
+                   record != nullptr ? record->TypeId() : uint16_t(0)};
+    if (!SeekData(at))
+        return false;
+    if (record == nullptr || record->StorageKind() == AbsGLWorldRecord::Storage::kFixedImage) {
+        // The whole row in one write.
+        mData.resize(static_cast<size_t>(at) + kRowHeaderSize + row.length);
+        uint8_t* bytes = mData.data() + at;
+        RowHeader(bytes, key, row.type, kind, row.length);
+        if (record != nullptr)
+            record->Encode(bytes + kRowHeaderSize);
+        const int32_t count = static_cast<int32_t>(kRowHeaderSize + row.length);
+        if (mKernel->FileWrite(mDataFd, bytes, count) == count) {
+            mDataPos = at + count;
+            return true;
+        }
+        mData.resize(static_cast<size_t>(at));
+        MarkHole(at);
         return false;
     }
-    mIndexSize += kEntrySize;
-    ++mChangeCount;
-    return true;
+    uint8_t head[kRowHeaderSize];
+    RowHeader(head, key, row.type, kind, row.length);
+    const int64_t end = at + kRowHeaderSize + size;
+    bool written =
+        mKernel->FileWrite(mDataFd, head, kRowHeaderSize) == static_cast<int32_t>(kRowHeaderSize);
+    mDataPos = -1;
+    written = written && record->Write(mDataFd) == 1 &&
+              mKernel->FileSeek(mDataFd, 0, kFromHere) == end &&
+              mKernel->FileSeek(mDataFd, 0, kFromEnd) == end && MirrorData(at, end);
+    if (!written) {
+        mData.resize(static_cast<size_t>(at));
+        MarkHole(at);
+    }
+    return written;
+}
+
+// One more row after the index: once they outnumber its entries, the index is written
+// again covering them.
+void TableStore::RowAdded() {
+    if (++mTrailRows > kTrailFactor * mIndexCount + kTrailSlack)
+        WriteFiles(nullptr, SortedIndex(mRows, static_cast<uint32_t>(mData.size())));
 }
 
 int TableStore::Insert(int32_t key, AbsGLWorldRecord& record) {
     if (!Reachable() || mRows.count(key) != 0)
         return 0;
     TableRow row;
-    if (AppendRow(key, record, row) == 0 || !AppendEntry(key, row, kEntryRow))
+    if (!AppendRow(key, &record, kRowRecord, row))
         return 0;
     mRows[key] = row;
-    if (mChangeCount > mSortedCount + kChangeSlack)
-        WriteSortedFiles(nullptr, SortedIndex(mRows), false);
+    RowAdded();
     return 1;
 }
 
@@ -401,17 +454,11 @@ int TableStore::Replace(int32_t key, AbsGLWorldRecord& record) {
     if (!Reachable())
         return 0;
     const auto found = mRows.find(key);
-    if (found == mRows.end())
-        return 0;
-    TableRow& old = found->second;
-    // A fixed image of the same length and type is written over its row in one write.
-    if (record.StorageKind() == AbsGLWorldRecord::Storage::kFixedImage &&
-        record.Size() == static_cast<int>(old.length) && record.TypeId() == old.type)
-        return WriteFixedRow(old.offset, key, record, old.length) ? 1 : 0;
     TableRow row;
-    if (AppendRow(key, record, row) == 0 || !AppendEntry(key, row, kEntryRow))
+    if (found == mRows.end() || !AppendRow(key, &record, kRowRecord, row))
         return 0;
-    old = row;
+    found->second = row;
+    RowAdded();
     return 1;
 }
 
@@ -419,9 +466,11 @@ int TableStore::Erase(int32_t key) {
     if (!Reachable())
         return 0;
     const auto found = mRows.find(key);
-    if (found == mRows.end() || !AppendEntry(key, found->second, kEntryRemoved))
+    TableRow row;
+    if (found == mRows.end() || !AppendRow(key, nullptr, kRowRemoved, row))
         return 0;
     mRows.erase(found);
+    RowAdded();
     return 1;
 }
 
@@ -430,10 +479,11 @@ AbsGLWorldRecord* TableStore::Load(int32_t key, std::string& error) {
     if (found == mRows.end() || mKernel == nullptr)
         return nullptr;
     const TableRow row = found->second;
+    auto where = [&] { return mDataName + ": the row of key " + std::to_string(key); };
     AbsGLWorldRecord* record = theFactory()->Create(row.type);
-    const std::string where = mDataName + ": the row of key " + std::to_string(key);
     if (record == nullptr) {
-        error = where + " holds record type " + std::to_string(row.type) + ", which cannot be made";
+        error =
+            where() + " holds record type " + std::to_string(row.type) + ", which cannot be made";
         return nullptr;
     }
     const int64_t payload = int64_t(row.offset) + kRowHeaderSize;
@@ -442,10 +492,10 @@ AbsGLWorldRecord* TableStore::Load(int32_t key, std::string& error) {
             record->Decode(mData.data() + payload);
             return record;
         }
-        error = where + " has " + std::to_string(row.length) + " bytes where type " +
+        error = where() + " has " + std::to_string(row.length) + " bytes where type " +
                 std::to_string(row.type) + " keeps " + std::to_string(record->Size());
     } else if (mDataFd < 0) {
-        error = where + " cannot be read: the table's files were removed";
+        error = where() + " cannot be read: the table's files were removed";
     } else {
         // The stream must end exactly at its row's end, as its length says.
         mDataPos = -1;
@@ -455,29 +505,17 @@ AbsGLWorldRecord* TableStore::Load(int32_t key, std::string& error) {
         mDataPos = -1;
         if (read)
             return record;
-        error = where + " is damaged: its stream does not fill its " + std::to_string(row.length) +
-                " bytes";
+        error = where() + " is damaged: its stream does not fill its " +
+                std::to_string(row.length) + " bytes";
     }
     delete record;
     return nullptr;
 }
 
-std::vector<uint8_t> TableStore::SortedIndex(const std::map<int32_t, TableRow>& rows) const {
-    std::vector<uint8_t> index(kHeaderSize + rows.size() * kEntrySize);
-    Header(index.data(), kIndexMagic, mStamp, static_cast<uint32_t>(rows.size()));
-    uint8_t* p = index.data() + kHeaderSize;
-    for (const auto& [key, row] : rows) {
-        Entry(p, key, row, kEntryRow);
-        p += kEntrySize;
-    }
-    return index;
-}
-
-// Writes the new files beside the old ones under side names, puts each in place of its
-// old file (the kernel's copy replaces a file in one step) and opens them again. A failure
-// before the first file is replaced leaves the table as it was.
-bool TableStore::WriteSortedFiles(const std::vector<uint8_t>* data,
-                                  const std::vector<uint8_t>& index, bool replaceData) {
+// Writes the new files beside the old ones under side names, then puts each in place of
+// its old file (the kernel's copy replaces a file in one step) and opens the data file
+// again. A failure before the first file is replaced leaves the table as it was.
+bool TableStore::WriteFiles(const std::vector<uint8_t>* data, const std::vector<uint8_t>& index) {
     const std::string dataSide = mDataName + kSideSuffix, indexSide = mIndexName + kSideSuffix;
     auto writeSide = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
         const int fd = mKernel->FileOpen(name.c_str(), kOpenCreate);
@@ -487,24 +525,22 @@ bool TableStore::WriteSortedFiles(const std::vector<uint8_t>* data,
         const bool wrote = mKernel->FileWrite(fd, bytes.data(), count) == count;
         return mKernel->FileClose(fd) == 0 && wrote;
     };
-    bool done = (!replaceData || writeSide(dataSide, *data)) && writeSide(indexSide, index);
-    if (done) {
+    bool done = (data == nullptr || writeSide(dataSide, *data)) && writeSide(indexSide, index);
+    if (done && data != nullptr) {
         Close();
-        done = (!replaceData || mKernel->FileCopy(dataSide.c_str(), mDataName.c_str()) == 1) &&
-               mKernel->FileCopy(indexSide.c_str(), mIndexName.c_str()) == 1;
+        done = mKernel->FileCopy(dataSide.c_str(), mDataName.c_str()) == 1;
         mDataFd = mKernel->FileOpen(mDataName.c_str(), kOpenReadWrite);
-        mIndexFd = mKernel->FileOpen(mIndexName.c_str(), kOpenReadWrite);
     }
-    mKernel->FileDelete(dataSide.c_str());
+    done = done && mKernel->FileCopy(indexSide.c_str(), mIndexName.c_str()) == 1;
+    if (data != nullptr)
+        mKernel->FileDelete(dataSide.c_str());
     mKernel->FileDelete(indexSide.c_str());
-    if (mIndexFd >= 0)
-        mIndexSize = mKernel->FileSeek(mIndexFd, 0, kFromEnd);
-    if (done) {
-        mSortedCount = static_cast<uint32_t>((index.size() - kHeaderSize) / kEntrySize);
-        mChangeCount = 0;
-    }
     mDataPos = -1;
-    return done && mDataFd >= 0 && mIndexFd >= 0;
+    if (done) {
+        mIndexCount = static_cast<uint32_t>((index.size() - kIndexHeaderSize) / kEntrySize);
+        mTrailRows = 0;
+    }
+    return done && mDataFd >= 0;
 }
 
 int TableStore::Compact() {
@@ -512,16 +548,17 @@ int TableStore::Compact() {
         return 0;
     const uint32_t oldStamp = mStamp;
     mStamp = NewStamp();
-    std::vector<uint8_t> data(kHeaderSize);
-    Header(data.data(), kDataMagic, mStamp, 0);
+    std::vector<uint8_t> data(kDataHeaderSize);
+    Header(data.data(), kDataHeaderSize, kDataMagic, mStamp);
     std::map<int32_t, TableRow> rows;
     for (const auto& [key, row] : mRows) {
         const size_t at = data.size();
         const uint8_t* from = mData.data() + row.offset;
         data.insert(data.end(), from, from + kRowHeaderSize + row.length);
-        rows[key] = TableRow{static_cast<uint32_t>(at), row.length, row.type};
+        rows.emplace_hint(rows.end(), key,
+                          TableRow{static_cast<uint32_t>(at), row.length, row.type});
     }
-    if (!WriteSortedFiles(&data, SortedIndex(rows), true)) {
+    if (!WriteFiles(&data, SortedIndex(rows, static_cast<uint32_t>(data.size())))) {
         mStamp = oldStamp;
         return 0;
     }

@@ -55,30 +55,32 @@ private:
     bool Open(bool writable, std::string& error);
     bool CreateFiles(std::string& error);
     bool ReadWhole(int fd, std::vector<uint8_t>& bytes);
-    bool Parse(const std::vector<uint8_t>& index, std::string& error);
-    bool Reachable(); // the files are open, made again when they were removed
+    bool ParseIndex(const std::vector<uint8_t>& index, uint32_t& covered, std::string& error);
+    bool ParseTrail(uint32_t covered, std::string& error);
+    bool Reachable(); // the files are open and sound, made again when they were removed
     void Close();
     bool FilesReplaced();
 
     bool SeekData(int64_t at);
-    int AppendRow(int32_t key, AbsGLWorldRecord& record, TableRow& row);
-    bool WriteFixedRow(int64_t at, int32_t key, AbsGLWorldRecord& record, uint32_t length);
+    // Appends a row; on failure the bytes that went out become a hole.
+    bool AppendRow(int32_t key, AbsGLWorldRecord* record, uint16_t kind, TableRow& row);
+    void MarkHole(int64_t at);
     bool MirrorData(int64_t from, int64_t to);
-    bool AppendEntry(int32_t key, const TableRow& row, uint16_t kind);
-    bool WriteSortedFiles(const std::vector<uint8_t>* data, const std::vector<uint8_t>& index,
-                          bool replaceData);
-    std::vector<uint8_t> SortedIndex(const std::map<int32_t, TableRow>& rows) const;
+    void RowAdded();
+    bool WriteFiles(const std::vector<uint8_t>* data, const std::vector<uint8_t>& index);
+    std::vector<uint8_t> SortedIndex(const std::map<int32_t, TableRow>& rows,
+                                     uint32_t covered) const;
 
     KernelInterface* mKernel = nullptr;
     std::string mDataName, mIndexName;
-    int mDataFd = -1, mIndexFd = -1;
+    int mDataFd = -1;
     bool mWritable = false;
     bool mRemoved = false;
+    bool mBroken = false; // a failed write could not be marked: no more writes
     uint32_t mStamp = 0;
     std::vector<uint8_t> mData; // the data file's bytes
     int64_t mDataPos = -1;      // the data descriptor's position, -1 unknown
-    int64_t mIndexSize = 0;     // the index file's length (its descriptor sits at its end)
-    uint32_t mSortedCount = 0;  // sorted entries in the index file
-    uint32_t mChangeCount = 0;  // entries after them
+    uint32_t mIndexCount = 0;   // entries in the index file
+    uint32_t mTrailRows = 0;    // rows after the part the index covers
     std::map<int32_t, TableRow> mRows;
 };

@@ -68,22 +68,38 @@ TEST_F(DamagedTableTest, DamagedFilesAreRefusedNamingTheFile) {
         {"data cut inside its header", [](WorldTableImage& t) { t.data.resize(10); }, ".wdb"},
         {"data of another format", [](WorldTableImage& t) { t.data[0] = 'X'; }, ".wdb"},
         {"index cut inside its header", [](WorldTableImage& t) { t.index.resize(3); }, ".wix"},
-        {"index cut inside an entry", [](WorldTableImage& t) { t.index.resize(40); }, ".wix"},
+        {"index cut inside an entry", [](WorldTableImage& t) { t.index.resize(50); }, ".wix"},
         {"index of another data file", [](WorldTableImage& t) { t.index[8] ^= 1; }, ".wix"},
         {"more sorted entries than the index holds", [](WorldTableImage& t) { t.index[12] = 9; },
          ".wix"},
         {"sorted keys out of order",
-         [](WorldTableImage& t) { t.index.replace(32, 4, std::string("\x09\0\0\0", 4)); }, ".wix"},
+         [](WorldTableImage& t) { t.index.replace(40, 4, std::string("\x01\0\0\0", 4)); }, ".wix"},
         {"row past the end of the data",
          [](WorldTableImage& t) { t.data.resize(t.data.size() - 1); }, ".wix"},
         {"row header of another key", [](WorldTableImage& t) { t.data[16] ^= 0x40; }, ".wix"},
         {"unknown record type",
          [](WorldTableImage& t) {
-             t.index[16 + 12] = 0x12;
+             t.index[24 + 12] = 0x12;
              t.data[16 + 4] = 0x12;
          },
          ".wix"},
-        {"unknown entry kind", [](WorldTableImage& t) { t.index[16 + 14] = 7; }, ".wix"},
+        {"unknown entry kind", [](WorldTableImage& t) { t.index[24 + 14] = 7; }, ".wix"},
+        {"index covering less than its rows", [](WorldTableImage& t) { t.index[16] = 20; }, ".wix"},
+        // Rows after the part the index covers.
+        {"row after the index cut short",
+         [](WorldTableImage& t) { t.data += std::string("\x09\0\0\0\x61\xEA\x01\0\x10\0", 10); },
+         ".wdb"},
+        {"row after the index longer than the file",
+         [](WorldTableImage& t) {
+             t.data += std::string("\x09\0\0\0\x61\xEA\x01\0\x10\0\0\0", 12) + "short";
+         },
+         ".wdb"},
+        {"row after the index of an unknown kind",
+         [](WorldTableImage& t) { t.data += std::string("\x09\0\0\0\x61\xEA\x05\0\0\0\0\0", 12); },
+         ".wdb"},
+        {"row after the index of an unknown type",
+         [](WorldTableImage& t) { t.data += std::string("\x09\0\0\0\x99\x99\x01\0\0\0\0\0", 12); },
+         ".wdb"},
         {"data file empty", [](WorldTableImage& t) { t.data.clear(); }, ".wdb"},
     };
     for (const Case& c : cases) {

@@ -56,6 +56,11 @@ TEST_F(WorldMgrTest, RowsAreWrittenFoundWalkedInKeyOrderUpdatedAndRemoved) {
     EXPECT_EQ(ValueAt(*table, 20), 2000);
     EXPECT_EQ(table->CurrentKey(), 20);
     EXPECT_EQ(table->Find(25), nullptr);
+    // A find between the steps of a walk does not move it.
+    std::unique_ptr<AbsGLWorldRecord> step(table->First());
+    EXPECT_EQ(ValueAt(*table, 30), 3000);
+    step.reset(table->Next());
+    EXPECT_EQ(table->CurrentKey(), 20);
 
     // Write refuses an existing key, Update a missing one, Remove of a missing key is 0.
     TestImageRecord other = Image(20, 7);
@@ -205,12 +210,10 @@ TEST_F(WorldMgrTest, CompactShrinksTheFilesAndKeepsTheRows) {
         ASSERT_EQ(table->Update(key, &s), 1);
     }
     const uintmax_t data = FileSize(ScratchFile("TRW_TEST.wdb"));
-    const uintmax_t index = FileSize(ScratchFile("TRW_TEST.wix"));
     const std::vector<int32_t> keys = Keys(*table);
     ASSERT_EQ(table->Compact(), 1);
     EXPECT_LT(FileSize(ScratchFile("TRW_TEST.wdb")), data);
-    EXPECT_EQ(FileSize(ScratchFile("TRW_TEST.wix")), 16u + 16u * keys.size());
-    EXPECT_LT(FileSize(ScratchFile("TRW_TEST.wix")), index);
+    EXPECT_EQ(FileSize(ScratchFile("TRW_TEST.wix")), 24u + 16u * keys.size());
     EXPECT_FALSE(std::filesystem::exists(ScratchFile("TRW_TEST.wdb~")));
     EXPECT_EQ(Keys(*table), keys);
     ShutdownWorldMgr(0);
@@ -223,11 +226,11 @@ TEST_F(WorldMgrTest, CompactShrinksTheFilesAndKeepsTheRows) {
     EXPECT_EQ(moved->TypeId(), TestStreamRecord::kTypeId);
 }
 
-// Many changes: the index is written again sorted once its changes outgrow it, and a table
-// read from it holds the same rows.
+// Many rows: the index is written again sorted once the rows after it outgrow it, and a
+// table read from both holds every row.
 TEST_F(WorldMgrTest, TheIndexIsSortedAgainAsItsChangesGrow) {
     auto table = Open();
-    std::vector<uint16_t> keys(2000);
+    std::vector<uint16_t> keys(10000);
     for (size_t i = 0; i < keys.size(); ++i)
         keys[i] = static_cast<uint16_t>(i + 1);
     std::shuffle(keys.begin(), keys.end(), std::mt19937(3));
@@ -235,12 +238,14 @@ TEST_F(WorldMgrTest, TheIndexIsSortedAgainAsItsChangesGrow) {
         TestImageRecord r = Image(key, key + 1u);
         ASSERT_EQ(table->Write(key, &r), 1);
     }
-    // At most the slack of changes past the sorted entries.
-    EXPECT_LT(FileSize(ScratchFile("TRW_TEST.wix")), 16u + 16u * (2 * keys.size() + 300));
+    // The index trails the rows by at most twice as many rows as it holds, and a slack.
+    const uintmax_t entries = (FileSize(ScratchFile("TRW_TEST.wix")) - 24) / 16;
+    EXPECT_GT(entries, 0u);
+    EXPECT_GE(3 * entries + 4096, keys.size());
     ShutdownWorldMgr(0);
     auto fresh = Open();
     ASSERT_NE(fresh, nullptr) << WorldMgrLastError();
-    EXPECT_EQ(fresh->Count(), 2000);
+    EXPECT_EQ(fresh->Count(), 10000);
     EXPECT_EQ(ValueAt(*fresh, 1234), 1235);
 }
 

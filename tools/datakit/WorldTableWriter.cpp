@@ -24,12 +24,11 @@ constexpr int kItemSize = 52, kChapterSize = 28, kFlagSize = 9008, kKeywordSize 
               kSpellSize = 44;
 constexpr int kFlagCount = 2000, kCounterCount = 200;
 
-void Header(ByteWriter& out, const char* magic, uint32_t stamp, uint32_t sorted) {
+void Header(ByteWriter& out, const char* magic, uint32_t stamp) {
     out.Bytes(magic, 4);
     out.U16(kVersion);
     out.U16(0);
     out.U32(stamp);
-    out.U32(sorted);
 }
 
 } // namespace
@@ -38,13 +37,18 @@ WorldTableImage BuildWorldTable(std::vector<WorldTableRow> rows, uint32_t stamp)
     std::sort(rows.begin(), rows.end(),
               [](const WorldTableRow& a, const WorldTableRow& b) { return a.key < b.key; });
     ByteWriter data, index;
-    Header(data, "VXDB", stamp, 0);
-    Header(index, "VXIX", stamp, static_cast<uint32_t>(rows.size()));
+    Header(data, "VXDB", stamp);
+    data.U32(0);
+    Header(index, "VXIX", stamp);
+    index.U32(static_cast<uint32_t>(rows.size()));
+    const size_t coveredAt = index.Size();
+    index.U32(0); // the data file's length, filled in below
+    index.U32(0);
     for (const WorldTableRow& row : rows) {
         const uint32_t offset = static_cast<uint32_t>(data.Size());
         data.I32(row.key);
         data.U16(row.type);
-        data.U16(0);
+        data.U16(kEntryRow);
         data.U32(static_cast<uint32_t>(row.payload.size()));
         data.Bytes(row.payload);
         index.I32(row.key);
@@ -53,6 +57,7 @@ WorldTableImage BuildWorldTable(std::vector<WorldTableRow> rows, uint32_t stamp)
         index.U16(row.type);
         index.U16(kEntryRow);
     }
+    index.PatchU32(coveredAt, static_cast<uint32_t>(data.Size()));
     return WorldTableImage{data.Take(), index.Take()};
 }
 

@@ -1,6 +1,6 @@
 // World tables for tests and the demo installation: the two files of a table (NAME.wdb
-// rows, NAME.wix sorted key index) from rows described in code, and the payloads of the
-// record types the demo data holds.
+// rows, NAME.wix sorted key index covering them all) from rows described in code, and the
+// payloads of the record types the demo data holds.
 #pragma once
 
 #include "ByteWriter.h"
