@@ -37,19 +37,31 @@ TEST_F(FlagMgrTest, ANewManagerReadsZeroAndIgnoresIndicesOutOfRange) {
         EXPECT_EQ(flags.GetCounter(i), 0);
         EXPECT_EQ(flags.GetTime(&t, i)->mValue, 0u);
     }
-    flags.SetFlag(2000, 5);
-    flags.SetCounter(200, 5);
-    flags.SetTime(50, FRPTime{5});
-    flags.SetFlag(1999, 7);
-    flags.SetCounter(199, -7);
-    flags.SetTime(49, FRPTime{0x00010203});
-    EXPECT_EQ(flags.GetFlag(2000), 0);
-    EXPECT_EQ(flags.GetFlag(65535), 0);
-    EXPECT_EQ(flags.GetCounter(200), 0);
-    EXPECT_EQ(flags.GetTime(&t, 50)->mValue, 0u);
-    EXPECT_EQ(flags.GetFlag(1999), 7);
-    EXPECT_EQ(flags.GetCounter(199), -7);
-    EXPECT_EQ(flags.GetTime(&t, 49)->Hours(), 2u);
+    // Every valid index holds a value of its own; sets outside the ranges change none.
+    for (uint16_t i = 0; i < FRPFlagMgr::kFlags; ++i)
+        flags.SetFlag(i, i + 1);
+    for (uint16_t i = 0; i < FRPFlagMgr::kCounters; ++i)
+        flags.SetCounter(i, -i - 1);
+    for (uint16_t i = 0; i < FRPFlagMgr::kTimes; ++i)
+        flags.SetTime(i, FRPTime{i + 1u});
+    for (uint16_t i : {2000, 2001, 4000, 65535}) {
+        flags.SetFlag(i, 0);
+        EXPECT_EQ(flags.GetFlag(i), 0) << i;
+    }
+    for (uint16_t i : {200, 201, 400, 65535}) {
+        flags.SetCounter(i, 0);
+        EXPECT_EQ(flags.GetCounter(i), 0) << i;
+    }
+    for (uint16_t i : {50, 51, 100, 65535}) {
+        flags.SetTime(i, FRPTime{});
+        EXPECT_EQ(flags.GetTime(&t, i)->mValue, 0u) << i;
+    }
+    for (uint16_t i = 0; i < FRPFlagMgr::kFlags; ++i)
+        ASSERT_EQ(flags.GetFlag(i), i + 1) << i;
+    for (uint16_t i = 0; i < FRPFlagMgr::kCounters; ++i)
+        ASSERT_EQ(flags.GetCounter(i), -i - 1) << i;
+    for (uint16_t i = 0; i < FRPFlagMgr::kTimes; ++i)
+        ASSERT_EQ(flags.GetTime(&t, i)->mValue, i + 1u) << i;
 }
 
 TEST_F(FlagMgrTest, SaveThenLoadRestoresEveryValueNegativesIncluded) {
