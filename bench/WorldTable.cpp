@@ -67,6 +67,20 @@ std::string Bytes(FRPDynamicObjectRecord& r) {
     return bytes;
 }
 
+// Runs both once unmeasured, then alternately per iteration; the ratio of the fastest runs.
+template <class Ours, class Theirs>
+void Compare(benchmark::State& state, Ours& ours, Theirs& theirs, int items) {
+    ours();
+    theirs();
+    double best = 1e9, bestReference = 1e9;
+    for (auto _ : state) {
+        best = std::min(best, ours());
+        bestReference = std::min(bestReference, theirs());
+    }
+    state.counters["ratio"] = best / bestReference;
+    state.SetItemsProcessed(state.iterations() * items);
+}
+
 std::unique_ptr<WorldMgr> FreshTable() {
     RemoveWorldMgrFiles(kTable);
     return std::unique_ptr<WorldMgr>(GetWorldMgr(kTable, 0, 10));
@@ -100,15 +114,7 @@ void BM_Find(benchmark::State& state) {
         }
         return Seconds(start);
     };
-    ours();
-    theirs();
-    double best = 1e9, bestReference = 1e9;
-    for (auto _ : state) {
-        best = std::min(best, ours());
-        bestReference = std::min(bestReference, theirs());
-    }
-    state.counters["ratio"] = best / bestReference;
-    state.SetItemsProcessed(state.iterations() * n);
+    Compare(state, ours, theirs, n);
 }
 BENCHMARK(BM_Find)->Arg(100)->Arg(1000)->Arg(10000);
 
@@ -147,15 +153,7 @@ void BM_WriteUpdateRemove(benchmark::State& state) {
         Kernel().FileClose(fd);
         return seconds;
     };
-    ours();
-    theirs();
-    double best = 1e9, bestReference = 1e9;
-    for (auto _ : state) {
-        best = std::min(best, ours());
-        bestReference = std::min(bestReference, theirs());
-    }
-    state.counters["ratio"] = best / bestReference;
-    state.SetItemsProcessed(state.iterations() * n);
+    Compare(state, ours, theirs, n);
 }
 BENCHMARK(BM_WriteUpdateRemove)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(5);
 
