@@ -12,9 +12,9 @@
 // stamp of its data file, u32 the count of entries, u32 the length of the data file the
 // entries cover, u32 0), then the entries sorted by key, 16 bytes each: i32 key, u32 row
 // offset in the data file, u32 payload length, u16 type id, u16 1. The rows after the
-// covered length are read in order on top of the index when the table opens; the index is
-// written again, whole and sorted, when they outnumber its entries twice over (and a
-// slack), and whenever the table is compacted.
+// covered length are read in order on top of the index when the table opens (the whole
+// data file is read then); compacting the table writes both files again, the index
+// covering every row.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +36,5 @@ constexpr uint32_t kHeaderVersionAt = 4;
 constexpr uint32_t kHeaderStampAt = 8;
 constexpr uint32_t kIndexCountAt = 12;
 constexpr uint32_t kIndexCoveredAt = 16;
-
-// Rows the index may trail by before it is written again: twice its own count and a slack
-// (writing it costs a file made, committed and put in place of the old one).
-constexpr uint32_t kTrailFactor = 2;
-constexpr uint32_t kTrailSlack = 4096;
 
 } // namespace TableFormat

@@ -103,8 +103,6 @@ std::shared_ptr<TableStore> TableStore::Acquire(const std::string& dataName,
     store->mStamp = opened->mStamp;
     store->mData = std::move(opened->mData);
     store->mDataPos = -1;
-    store->mIndexCount = opened->mIndexCount;
-    store->mTrailRows = opened->mTrailRows;
     store->mRows = std::move(opened->mRows);
     return store;
 }
@@ -197,7 +195,6 @@ bool TableStore::CreateFiles(std::string& error) {
         return false;
     }
     mDataPos = kDataHeaderSize;
-    mIndexCount = mTrailRows = 0;
     mBroken = false;
     return true;
 }
@@ -257,9 +254,9 @@ bool TableStore::ParseIndex(const std::vector<uint8_t>& index, uint32_t& covered
         error = mIndexName + ": the index belongs to another data file";
         return false;
     }
-    mIndexCount = LoadU32(index.data() + kIndexCountAt);
+    const uint32_t count = LoadU32(index.data() + kIndexCountAt);
     covered = LoadU32(index.data() + kIndexCoveredAt);
-    if (index.size() != kIndexHeaderSize + uint64_t(mIndexCount) * kEntrySize) {
+    if (index.size() != kIndexHeaderSize + uint64_t(count) * kEntrySize) {
         error = mIndexName + ": the index file is truncated";
         return false;
     }
@@ -268,7 +265,7 @@ bool TableStore::ParseIndex(const std::vector<uint8_t>& index, uint32_t& covered
         return false;
     }
     mRows.clear();
-    for (uint32_t i = 0; i < mIndexCount; ++i) {
+    for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* p = index.data() + kIndexHeaderSize + uint64_t(i) * kEntrySize;
         const int32_t key = static_cast<int32_t>(LoadU32(p));
         const TableRow row{LoadU32(p + 4), LoadU32(p + 8), LoadU16(p + 12)};
@@ -303,7 +300,6 @@ bool TableStore::ParseIndex(const std::vector<uint8_t>& index, uint32_t& covered
 
 // The rows after the part the index covers, in the order they were made.
 bool TableStore::ParseTrail(uint32_t covered, std::string& error) {
-    mTrailRows = 0;
     uint64_t at = covered;
     while (at < mData.size()) {
         auto where = [&] { return mDataName + ": the row at offset " + std::to_string(at); };
@@ -332,7 +328,6 @@ bool TableStore::ParseTrail(uint32_t covered, std::string& error) {
             error = where() + " is damaged";
             return false;
         }
-        ++mTrailRows;
         at += kRowHeaderSize + row.length;
     }
     return true;
@@ -384,10 +379,7 @@ void TableStore::MarkHole(int64_t at) {
         end > at && SeekData(at) &&
         mKernel->FileWrite(mDataFd, head, kRowHeaderSize) == static_cast<int32_t>(kRowHeaderSize);
     mDataPos = -1;
-    marked = marked && MirrorData(at, holeEnd);
-    if (marked)
-        ++mTrailRows;
-    else
+    if (!marked || !MirrorData(at, holeEnd))
         mBroken = true;
 }
 
@@ -432,13 +424,6 @@ bool TableStore::AppendRow(int32_t key, AbsGLWorldRecord* record, uint16_t kind,
     return written;
 }
 
-// One more row after the index: once they outnumber its entries, the index is written
-// again covering them.
-void TableStore::RowAdded() {
-    if (++mTrailRows > kTrailFactor * mIndexCount + kTrailSlack)
-        WriteFiles(nullptr, SortedIndex(mRows, static_cast<uint32_t>(mData.size())));
-}
-
 int TableStore::Insert(int32_t key, AbsGLWorldRecord& record) {
     if (!Reachable() || mRows.count(key) != 0)
         return 0;
@@ -446,7 +431,6 @@ int TableStore::Insert(int32_t key, AbsGLWorldRecord& record) {
     if (!AppendRow(key, &record, kRowRecord, row))
         return 0;
     mRows[key] = row;
-    RowAdded();
     return 1;
 }
 
@@ -458,7 +442,6 @@ int TableStore::Replace(int32_t key, AbsGLWorldRecord& record) {
     if (found == mRows.end() || !AppendRow(key, &record, kRowRecord, row))
         return 0;
     found->second = row;
-    RowAdded();
     return 1;
 }
 
@@ -470,7 +453,6 @@ int TableStore::Erase(int32_t key) {
     if (found == mRows.end() || !AppendRow(key, nullptr, kRowRemoved, row))
         return 0;
     mRows.erase(found);
-    RowAdded();
     return 1;
 }
 
@@ -515,7 +497,7 @@ AbsGLWorldRecord* TableStore::Load(int32_t key, std::string& error) {
 // Writes the new files beside the old ones under side names, then puts each in place of
 // its old file (the kernel's copy replaces a file in one step) and opens the data file
 // again. A failure before the first file is replaced leaves the table as it was.
-bool TableStore::WriteFiles(const std::vector<uint8_t>* data, const std::vector<uint8_t>& index) {
+bool TableStore::WriteFiles(const std::vector<uint8_t>& data, const std::vector<uint8_t>& index) {
     const std::string dataSide = mDataName + kSideSuffix, indexSide = mIndexName + kSideSuffix;
     auto writeSide = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
         const int fd = mKernel->FileOpen(name.c_str(), kOpenCreate);
@@ -525,21 +507,21 @@ bool TableStore::WriteFiles(const std::vector<uint8_t>* data, const std::vector<
         const bool wrote = mKernel->FileWrite(fd, bytes.data(), count) == count;
         return mKernel->FileClose(fd) == 0 && wrote;
     };
-    bool done = (data == nullptr || writeSide(dataSide, *data)) && writeSide(indexSide, index);
-    if (done && data != nullptr) {
+    bool done = writeSide(dataSide, data) && writeSide(indexSide, index);
+    if (done) {
         Close();
         done = mKernel->FileCopy(dataSide.c_str(), mDataName.c_str()) == 1;
         mDataFd = mKernel->FileOpen(mDataName.c_str(), kOpenReadWrite);
+        // Between the two files: a new data file beside the old index is refused when
+        // opened (their stamps differ), and this store takes no more writes.
+        if (done && mKernel->FileCopy(indexSide.c_str(), mIndexName.c_str()) != 1) {
+            done = false;
+            mBroken = true;
+        }
     }
-    done = done && mKernel->FileCopy(indexSide.c_str(), mIndexName.c_str()) == 1;
-    if (data != nullptr)
-        mKernel->FileDelete(dataSide.c_str());
+    mKernel->FileDelete(dataSide.c_str());
     mKernel->FileDelete(indexSide.c_str());
     mDataPos = -1;
-    if (done) {
-        mIndexCount = static_cast<uint32_t>((index.size() - kIndexHeaderSize) / kEntrySize);
-        mTrailRows = 0;
-    }
     return done && mDataFd >= 0;
 }
 
@@ -558,7 +540,7 @@ int TableStore::Compact() {
         rows.emplace_hint(rows.end(), key,
                           TableRow{static_cast<uint32_t>(at), row.length, row.type});
     }
-    if (!WriteFiles(&data, SortedIndex(rows, static_cast<uint32_t>(data.size())))) {
+    if (!WriteFiles(data, SortedIndex(rows, static_cast<uint32_t>(data.size())))) {
         mStamp = oldStamp;
         return 0;
     }

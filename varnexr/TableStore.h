@@ -66,8 +66,7 @@ private:
     bool AppendRow(int32_t key, AbsGLWorldRecord* record, uint16_t kind, TableRow& row);
     void MarkHole(int64_t at);
     bool MirrorData(int64_t from, int64_t to);
-    void RowAdded();
-    bool WriteFiles(const std::vector<uint8_t>* data, const std::vector<uint8_t>& index);
+    bool WriteFiles(const std::vector<uint8_t>& data, const std::vector<uint8_t>& index);
     std::vector<uint8_t> SortedIndex(const std::map<int32_t, TableRow>& rows,
                                      uint32_t covered) const;
 
@@ -80,7 +79,5 @@ private:
     uint32_t mStamp = 0;
     std::vector<uint8_t> mData; // the data file's bytes
     int64_t mDataPos = -1;      // the data descriptor's position, -1 unknown
-    uint32_t mIndexCount = 0;   // entries in the index file
-    uint32_t mTrailRows = 0;    // rows after the part the index covers
     std::map<int32_t, TableRow> mRows;
 };

@@ -226,9 +226,8 @@ TEST_F(WorldMgrTest, CompactShrinksTheFilesAndKeepsTheRows) {
     EXPECT_EQ(moved->TypeId(), TestStreamRecord::kTypeId);
 }
 
-// Many rows: the index is written again sorted once the rows after it outgrow it, and a
-// table read from both holds every row.
-TEST_F(WorldMgrTest, TheIndexIsSortedAgainAsItsChangesGrow) {
+// Many rows in random order after the index: a table read from both files holds each.
+TEST_F(WorldMgrTest, RowsAfterTheIndexReadBackInTheirOrder) {
     auto table = Open();
     std::vector<uint16_t> keys(10000);
     for (size_t i = 0; i < keys.size(); ++i)
@@ -238,15 +237,20 @@ TEST_F(WorldMgrTest, TheIndexIsSortedAgainAsItsChangesGrow) {
         TestImageRecord r = Image(key, key + 1u);
         ASSERT_EQ(table->Write(key, &r), 1);
     }
-    // The index trails the rows by at most twice as many rows as it holds, and a slack.
-    const uintmax_t entries = (FileSize(ScratchFile("TRW_TEST.wix")) - 24) / 16;
-    EXPECT_GT(entries, 0u);
-    EXPECT_GE(3 * entries + 4096, keys.size());
+    for (size_t i = 0; i < keys.size(); i += 3) {
+        TestImageRecord r = Image(keys[i], 7);
+        ASSERT_EQ(table->Update(keys[i], &r), 1);
+        ASSERT_EQ(table->Remove(keys[i + 1 < keys.size() ? i + 1 : i]), 1);
+    }
+    const std::vector<int32_t> rows = Keys(*table);
+    EXPECT_EQ(FileSize(ScratchFile("TRW_TEST.wix")), 24u); // nothing compacted yet
     ShutdownWorldMgr(0);
     auto fresh = Open();
     ASSERT_NE(fresh, nullptr) << WorldMgrLastError();
-    EXPECT_EQ(fresh->Count(), 10000);
-    EXPECT_EQ(ValueAt(*fresh, 1234), 1235);
+    EXPECT_EQ(Keys(*fresh), rows);
+    EXPECT_EQ(ValueAt(*fresh, keys[0]), 7);
+    EXPECT_EQ(ValueAt(*fresh, keys[2]), keys[2] + 1);
+    EXPECT_EQ(ValueAt(*fresh, keys[1]), -1);
 }
 
 TEST_F(WorldMgrTest, ReadOnlyTablesAreFoundWithoutRegardToCaseAndRefuseChanges) {
