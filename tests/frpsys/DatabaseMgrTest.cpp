@@ -183,6 +183,25 @@ TEST_F(DatabaseMgrTest, AFailedCompactionLeavesTheOldTableWhole) {
     EXPECT_EQ(back->mCounters[3], -9);
 }
 
+// A row that can't be read stops the compaction: nothing of the table is lost.
+TEST_F(DatabaseMgrTest, ACompactionStopsAtARowThatCannotBeRead) {
+    std::filesystem::create_directories(box.ScratchDir());
+    FRPDynamicObjectRecord good;
+    good.mKey = 2;
+    std::string image(16, '\0');
+    good.Encode(reinterpret_cast<uint8_t*>(image.data()));
+    std::string error;
+    ASSERT_TRUE(WriteWorldTable(
+        box.ScratchDir(), "TRW_DYNO",
+        {{1, kRecordDynamicObject, image.substr(0, 12)}, {2, kRecordDynamicObject, image}},
+        &error));
+    const std::string data = Sandbox::ReadFile(ScratchFile("TRW_DYNO.wdb"));
+    ASSERT_EQ(db.OpenTable(kTableDynamicObjects, 1, FRPTableName::kDynamicObjects), 1);
+    EXPECT_EQ(db.Compact(kTableDynamicObjects), 0);
+    EXPECT_EQ(Sandbox::ReadFile(ScratchFile("TRW_DYNO.wdb")), data);
+    EXPECT_FALSE(std::filesystem::exists(ScratchFile("TRW_TMP.wdb")));
+}
+
 // Whole kilobytes of the record against the free ones: 1023 bytes pass with none free,
 // 1024 need one.
 TEST_F(DatabaseMgrTest, WriteChecksTheFreeSpaceInWholeKilobytes) {

@@ -3,6 +3,7 @@
 #include "TestRecords.h"
 #include "WorldTableFixture.h"
 
+#include "FileSizeLimit.h"
 #include "WorldMgr.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +293,32 @@ TEST(WorldTableFileNames, KeepFolderAndBaseAndReplaceTheExtension) {
     EXPECT_FALSE(WorldTableFileNames(".\\rwdata\\LONGNAME.WDB", data, index, 12));
     const std::string longPath(400, 'a');
     EXPECT_FALSE(WorldTableFileNames(longPath.c_str(), data, index, 64));
+}
+
+// A write that fails part way (the disk full) leaves the rows before it, and the table
+// takes and keeps later rows.
+TEST_F(WorldMgrTest, AWriteThatFailsPartWayLosesNothingElse) {
+    auto table = Open();
+    TestImageRecord first = Image(1, 10);
+    ASSERT_EQ(table->Write(1, &first), 1);
+    TestStreamRecord big;
+    big.mKey = 2;
+    big.mValues.assign(100, 7);
+    {
+        FileSizeLimit limit(FileSize(ScratchFile("TRW_TEST.wdb")) + 12 + 40);
+        EXPECT_EQ(table->Write(2, &big), 0);
+    }
+    EXPECT_EQ(table->Find(2), nullptr);
+    // A shorter row after the failed one, and the table read again from its files.
+    TestImageRecord third = Image(3, 30);
+    ASSERT_EQ(table->Write(3, &third), 1);
+    ShutdownWorldMgr(0);
+    auto fresh = Open();
+    ASSERT_NE(fresh, nullptr) << WorldMgrLastError();
+    EXPECT_EQ(Keys(*fresh), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(ValueAt(*fresh, 3), 30);
+    ASSERT_EQ(fresh->Write(2, &big), 1);
+    std::unique_ptr<AbsGLWorldRecord> back(fresh->Find(2));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(static_cast<TestStreamRecord&>(*back).mValues.size(), 100u);
 }
