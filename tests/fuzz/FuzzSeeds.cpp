@@ -18,6 +18,7 @@
 #include "SmfWriter.h"
 #include "ViewWriter.h"
 #include "VocabWriter.h"
+#include "WorldTableWriter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -384,6 +385,27 @@ Seeds BytecodeSeeds() {
     return {loop.Code(), send.Code(), kernel.Code(), call.Code()};
 }
 
+Seeds WorldTableSeeds() {
+    const std::string chest =
+        ContainerStream(2, 5, {{1, 100}, {2, 80}}, std::string("\x20\x00\x01\x00", 4));
+    std::string game(119 + 11, '\0'); // a game record with one script of 5 characters
+    game[119 - 2] = 1;
+    game[119] = 5;
+    game.replace(121, 5, "HELLO");
+    const WorldTableImage mixed = BuildWorldTable({
+        {1, 10300, ItemRecordImage({1, 4, 20100, 0, 0, 1, 3, 100, 0})},
+        {2, 410, chest},
+        {3, 400, ContainerStream(3, 1, {})},
+        {4, 20000, ChapterRecordImage(4, 1, 5631, 5631, 0)},
+        {5, 260, KeywordRecordImage(5, 1, 10, 11)},
+        {9100, 9000, game},
+    });
+    const WorldTableImage flags = BuildWorldTable({{1, 30000, FlagRecordImage({1, -1}, {7})}});
+    const WorldTableImage empty = BuildWorldTable({});
+    return {FuzzJoin({mixed.data, mixed.index}), FuzzJoin({flags.data, flags.index}),
+            FuzzJoin({empty.data, empty.index})};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -405,6 +427,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Audio", AudioSeeds},
     {"Smf", SmfSeeds},
     {"Bytecode", BytecodeSeeds},
+    {"WorldTable", WorldTableSeeds},
 };
 
 } // namespace
