@@ -94,7 +94,8 @@ std::string RobotBytes(const RobotSpec& spec) {
     w.I16(spec.frameRate);
     w.I16(spec.originFlag);
     w.I16(0);
-    w.I16(static_cast<int32_t>(spec.preallocAreas.size()));
+    w.I16(spec.preallocCount >= 0 ? spec.preallocCount
+                                  : static_cast<int32_t>(spec.preallocAreas.size()));
     for (int i = 0; i < 4; ++i)
         w.U32(i < static_cast<int>(spec.preallocAreas.size())
                   ? spec.preallocAreas[static_cast<size_t>(i)]
