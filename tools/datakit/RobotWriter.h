@@ -38,7 +38,7 @@ struct RobotSpec {
     int16_t xRes = 640, yRes = 480;
     int16_t originFlag = 0;
     std::vector<uint32_t> preallocAreas;            // at most 4
-    int16_t preallocCount = -1; // -1: as many as the areas given
+    int16_t preallocCount = -1;                     // -1: as many as the areas given
     std::vector<std::pair<int32_t, uint16_t>> cues; // frame, value
     std::vector<RobotFrameSpec> frames;
 };

@@ -20,7 +20,6 @@ constexpr int32_t kTrackedBit = 0x80;
 constexpr int32_t kVolumeMask = 0x7F;
 constexpr int32_t kNumberModule = 0xFFFF;
 constexpr int kAllChannels = -1;
-constexpr int kNoChannel = -2;
 constexpr int kStreamChannels = -3;
 constexpr int32_t kSwapDataOffset = 9;
 constexpr const char* kSwapExtension = "swp";
@@ -1199,6 +1198,13 @@ int32_t AudioWin::GetStreamPosition() {
 }
 
 int32_t AudioWin::StopStream() {
+    bool found = false;
+    for (auto& c : mSamples)
+        found = found || c->stream == StreamKind::kExternal;
+    if (!found)
+        return 0;
+    // What the device has played is accounted before the output restarts without it.
+    WaitForCompletion();
     for (size_t i = 0; i < mSamples.size(); ++i)
         if (mSamples[i]->stream == StreamKind::kExternal) {
             mSamples[i]->sample.handle = MemHandle(); // the caller's block

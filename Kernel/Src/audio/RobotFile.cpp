@@ -312,9 +312,9 @@ bool RobotFile::ReadPrimers(uint8_t* even, uint8_t* odd) const {
             return false;
         return true;
     }
-    if (mZeroPrimer != 0) {
+    if (mZeroPrimer != 0 && mEvenPrimer > 0)
         std::memset(even, 0, static_cast<size_t>(mEvenPrimer));
+    if (mZeroPrimer != 0 && mOddPrimer > 0)
         std::memset(odd, 0, static_cast<size_t>(mOddPrimer));
-    }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "ByteOrder.h"
 #include "FatalHook.h"
+#include "MemoryMgr.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ TEST_F(RobotDamage, APaletteBlockOver1200BytesKeepsItsFirst1200) {
     EXPECT_EQ(Pixel(kX + 5, kY + 5), 41);
 }
 
-// Frame 1's video data from frame 0's, changed.
+// A frame's video data (its first cel's pixels 41), to be changed.
 std::string GoodVideo() {
-    return RobotVideoBytes(ThreeCelRobot(6, 1).frames[0]);
+    return RobotVideoBytes(ThreeCelRobot(6, 2).frames[1]);
 }
 std::string WithField(size_t offset, uint32_t value, size_t size = 2) {
     std::string v = GoodVideo();
@@ -90,22 +91,22 @@ std::string WithField(size_t offset, uint32_t value, size_t size = 2) {
     return v;
 }
 
-TEST_F(RobotDamage, AFrameWhoseCelsDoNotFitIsNotShownAndPlayGoesOn) {
-    // Cel 0's record starts at 2; its data (one stored chunk) at 24; the chunk's sizes at
-    // 24 and 28, its type at 32.
+struct VideoCase {
+    const char* what;
+    std::string video;
+};
+// Cel 0's record starts at 2; its data (one stored chunk) at 24; the chunk's sizes at 24
+// and 28, its type at 32.
+std::vector<VideoCase> DamagedVideo() {
     const std::string good = GoodVideo();
-    struct Case {
-        const char* what;
-        std::string video;
-    };
-    const Case cases[] = {
+    return {
         {"eleven cels", WithField(0, 11)},
         {"a negative cel count", WithField(0, 0xFFFF)},
         {"records past the data", good.substr(0, 20)},
         {"cel data past the video", WithField(2 + 14, 0xFFFF)},
         {"a packed size past the cel", WithField(24, 0x10000, 4)},
         {"more pixels than the cel holds", WithField(28, 201, 4)},
-        {"a stored chunk longer than its bytes", WithField(28, 199, 4)},
+        {"a stored chunk longer than its bytes", WithField(24, 199, 4)},
         {"scale 0", WithField(2 + 1, 0, 1)},
         {"scale 101", WithField(2 + 1, 101, 1)},
         {"a scaled height of 0", WithField(2 + 1, 5, 1)},
@@ -113,7 +114,22 @@ TEST_F(RobotDamage, AFrameWhoseCelsDoNotFitIsNotShownAndPlayGoesOn) {
         {"height -1", WithField(2 + 4, 0xFFFF)},
         {"no video at all", std::string(1, '\0')},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(RobotCels, RecordsAndChunksThatDoNotFitAreRefused) {
+    std::vector<RobotCel> cels;
+    const std::string good = GoodVideo();
+    ASSERT_TRUE(ParseRobotCels(reinterpret_cast<const uint8_t*>(good.data()), good.size(), cels));
+    EXPECT_EQ(cels.size(), 3u);
+    EXPECT_EQ(cels[2].storedRows, 5);
+    for (const VideoCase& c : DamagedVideo())
+        EXPECT_FALSE(
+            ParseRobotCels(reinterpret_cast<const uint8_t*>(c.video.data()), c.video.size(), cels))
+            << c.what;
+}
+
+TEST_F(RobotDamage, AFrameWhoseCelsDoNotFitIsNotShownAndPlayGoesOn) {
+    for (const VideoCase& c : DamagedVideo()) {
         RobotSpec spec = ThreeCelRobot(6, 3);
         spec.frames[1].rawVideo = c.video;
         Start(spec, false);
@@ -200,6 +216,23 @@ TEST_F(RobotDamage, AResumeFindsTheBlockThatSpansItsPositionWithTheAudioStartCou
     ASSERT_GE(q.Count(), 1);
     EXPECT_EQ(q.At(0).position, 22050);
     EXPECT_EQ(q.At(0).size, 1000 - (22050 - RobotBlockPosition(spec, 2)) / 2);
+}
+
+TEST_F(RobotDamage, ABlockSaidToLieAfterTheResumeIsQueuedFromItsStart) {
+    RobotSpec spec = ThreeCelRobot(6, 12);
+    for (size_t i = 0; i < spec.frames[0].audio.size(); ++i)
+        spec.frames[0].audio[i] = static_cast<char>(i % 251);
+    spec.frames[0].audioPosition = 20000; // after the resume's position, 19844
+    Start(spec, false);
+    Init();
+    kernel.RobotShowFrame(9, 50000, 50000, 50000);
+    kernel.RobotResume();
+    const RobotAudioQueue& q = Player().AudioQueue();
+    ASSERT_GE(q.Count(), 1);
+    EXPECT_EQ(q.At(0).position, 19844);
+    auto* data = static_cast<const char*>(gMemoryMgr->Lock(q.At(0).handle));
+    EXPECT_EQ(std::string(data, static_cast<size_t>(q.At(0).size)), spec.frames[0].audio);
+    gMemoryMgr->Unlock(q.At(0).handle);
 }
 
 TEST_F(RobotDamage, ABlockLyingBeforeTheResumeLeavesNothingToQueue) {

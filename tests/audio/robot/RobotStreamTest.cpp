@@ -103,6 +103,25 @@ TEST_F(RobotStream, PausedRobotStreamsWaitUntilResumed) {
     EXPECT_LT(StreamStart(got, 8, -8), got.size());
 }
 
+TEST_F(RobotStream, BuffersMixedAheadOfTheDataAreMixedAgainWhenItComes) {
+    AudioWin& audio = Start();
+    Block even(std::string(3000, kUp)), odd(std::string(3000, kDown));
+    Feed(even, 3000, 0);
+    Feed(odd, 3000, 2);
+    audio.TopUp(); // mixes far beyond the 12000 bytes fed
+    Feed(even, 3000, 12000);
+    Feed(odd, 3000, 12002);
+    audio.FeedRobotAudio(MemHandle(), -1, -1);
+    Advance(1000);
+    const std::vector<int16_t> got = Capture16();
+    const size_t at = StreamStart(got, 8, -8);
+    ASSERT_LT(at + 12000, got.size());
+    int wrong = 0;
+    for (int k = 0; k < 6000; ++k) // each block starts its ramp again
+        wrong += got[at + 2 * static_cast<size_t>(k)] != static_cast<int16_t>(8 * (k % 3000 + 1));
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RobotStream, AMissingBlockOfOneHalfIsMadeFromItsNeighbours) {
     AudioWin& audio = Start();
     Block even(std::string(400, kUp)), odd(std::string(100, kDown));
@@ -155,6 +174,22 @@ TEST_F(RobotStream, AStreamJoiningAFixedFormatWaitsForACompletionFirst) {
     EXPECT_GT(gTimeMgr->GetTicks(), before); // it waited for a buffer to complete
     int32_t v[5];
     EXPECT_EQ(audio.GetRobotAudioStatus(v, v + 1, v + 2, v + 3, v + 4), 1);
+}
+
+TEST_F(RobotStream, AMovieTrackStopsAfterTheNextBufferCompletion) {
+    AudioWin& audio = Start();
+    MemHandle track(gMemoryMgr->Alloc(kMemMovable | MemType::Audio_Res, 8192));
+    track.Fill(0x10);
+    AudioStreamBuffer stream;
+    stream.handle = track;
+    ASSERT_EQ(audio.StartStream(stream), 1);
+    Advance(30);
+    const uint32_t before = gTimeMgr->GetTicks();
+    EXPECT_EQ(audio.StopStream(), 1);
+    EXPECT_GT(gTimeMgr->GetTicks(), before);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+    EXPECT_EQ(audio.StopStream(), 0);
+    gMemoryMgr->Free(track.Number());
 }
 
 TEST_F(RobotStream, AMovieCannotStartWhileARobotStreamWaitsForItsSecondHalf) {

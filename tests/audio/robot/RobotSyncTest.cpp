@@ -26,7 +26,7 @@ TEST_F(RobotTest, TheRateMovesTowardTheSoundUnlessTheConfigurationSaysNo) {
     constexpr int32_t kBytesPerFrame = 22050 / 10 * 2;
     struct Case {
         const char* what;
-        const char* adjust; // "adjustPerDAC", null when absent
+        const char* adjust;  // "adjustPerDAC", null when absent
         int32_t framesAhead; // of the sound before the frames shown (-1: none played)
         int32_t rate;
         int32_t expect;
