@@ -6,6 +6,7 @@
 #include "KernelBitmap.h"
 #include "MemoryMgr.h"
 #include "SaveGame.h"
+#include "TestArena.h"
 
 #include <algorithm>
 
@@ -167,6 +168,37 @@ TEST_F(RobotTest, ShowFrameDrawsPausedAndKeepsWhatIsPassedAs50000) {
     EXPECT_EQ(robot.Item(0)->mPos.x, 200);
     EXPECT_EQ(robot.Item(0)->mPos.y, 100);
     EXPECT_EQ(robot.Item(0)->mPriority, 4);
+    // The frame's rectangle: all its cels.
+    Qel_Rect rect;
+    EXPECT_EQ(kernel.RobotGetFrameRect(&rect), 8);
+    EXPECT_EQ(rect, (Qel_Rect{200, 100 - 9, 200 + 59, 100 + 20}));
+}
+
+TEST_F(RobotTest, WithTheOriginFlagAFrameShownAgainStandsOnItsBottomRow) {
+    RobotSpec spec = ThreeCelRobot(6, 3);
+    spec.originFlag = 1;
+    Start(spec, false);
+    Init();
+    kernel.RobotShowFrame(2, 50000, 50000, 50000);
+    kernel.RobotShowFrame(2, 200, 100, 50000);
+    EXPECT_EQ(Player().Item(0)->mPos.y, 100 + 10 - 1);
+    EXPECT_EQ(Player().Item(1)->mPos.y, 100 + 5 + 8 - 1);
+    Frame();
+    EXPECT_EQ(Pixel(205, 105), 42);
+}
+
+TEST(RobotAudioQueueTest, AnEleventhPacketDropsTheOldest) {
+    TestArena arena;
+    RobotAudioQueue queue;
+    const uint8_t data[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 11; ++i)
+        queue.Add(i, 4, data);
+    EXPECT_EQ(queue.Count(), 10);
+    EXPECT_EQ(queue.At(0).position, 1);
+    EXPECT_EQ(queue.At(9).position, 10);
+    queue.Finish();
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_EQ(queue.State(), RobotAudioQueue::kFinished);
 }
 
 TEST_F(RobotTest, AFrameWithoutCelsDeletesTheItemsOfTheFrameBefore) {

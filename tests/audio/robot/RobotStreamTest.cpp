@@ -55,6 +55,11 @@ TEST_F(RobotStream, TheTwoHalvesPlayInterleavedOnceBothCame) {
     EXPECT_EQ(rate, 22050);
     EXPECT_EQ(bits, 16);
     EXPECT_GT(end, 0);
+    Advance(100);
+    ASSERT_EQ(audio.GetRobotAudioStatus(&played, &current, &end, &rate, &bits), 1);
+    EXPECT_GT(played, 0);
+    EXPECT_GE(current, played);
+    EXPECT_LE(current, end);
     EXPECT_EQ(audio.FeedRobotAudio(MemHandle(), -1, -1), 1); // feeding ends
     Advance(1000);
     const std::vector<int16_t> got = Capture16();
