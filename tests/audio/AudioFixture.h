@@ -23,7 +23,8 @@
 inline std::vector<int16_t> CapturedPcm16() {
     const std::vector<uint8_t> bytes = HostWaveCapture();
     std::vector<int16_t> out(bytes.size() / 2);
-    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    if (!out.empty())
+        std::memcpy(out.data(), bytes.data(), out.size() * 2);
     return out;
 }
 
