@@ -363,9 +363,11 @@ void Robot::FeedAudio() {
         return;
     const uint32_t from = Now();
     while (GetFrameAt(0) < p.frame) {
-        mQueue.Submit();
-        if (gAudioMgr != nullptr)
-            gAudioMgr->Service();
+        if (WithSound()) {
+            mQueue.Submit();
+            if (gAudioMgr != nullptr)
+                gAudioMgr->Service();
+        }
         Sleep(1);
     }
     mWaited = static_cast<int32_t>(Now() - from);

@@ -335,16 +335,4 @@ TEST_F(RobotTest, SaveReloadAndRestorePutTheRobotBackPausedAtItsFrame) {
     }
 }
 
-TEST_F(RobotTest, WithoutSoundTheAudioManagerIsNeverCalled) {
-    RobotSpec spec = ThreeCelRobot(6);
-    spec.sound = false;
-    Start(spec);
-    Init();
-    kernel.RobotResume();
-    PlayToEnd();
-    EXPECT_EQ(kernel.RobotDoneYet(), 1);
-    EXPECT_EQ(Audio()->GetActiveCount(), 0);
-    EXPECT_TRUE(HostWaveCapture().empty());
-}
-
 } // namespace

@@ -74,6 +74,26 @@ TEST_F(RobotStream, TheTwoHalvesPlayInterleavedOnceBothCame) {
     EXPECT_EQ(audio.GetActiveCount(), 0); // played out
 }
 
+TEST_F(RobotStream, SizeZeroRemovesTheStreamAndEightSamplesLeaveNoRoomForOne) {
+    EffectsVolumeWriter sfx;
+    for (int n = 1; n <= 8; ++n)
+        sfx.AddAudio(n, 22050, kQel16Bit, Constant16(100, 40000));
+    WriteEffects(sfx);
+    AudioWin& audio = Start();
+    Block even(std::string(300, kUp)), odd(std::string(300, kDown));
+    Feed(even, 300, 0);
+    Feed(odd, 300, 2);
+    int32_t v[5];
+    ASSERT_EQ(audio.GetRobotAudioStatus(v, v + 1, v + 2, v + 3, v + 4), 1);
+    EXPECT_EQ(audio.FeedRobotAudio(MemHandle(), 0, 0), 1);
+    EXPECT_EQ(audio.GetRobotAudioStatus(v, v + 1, v + 2, v + 3, v + 4), 0);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+    for (int n = 1; n <= 8; ++n)
+        ASSERT_GT(audio.Play(n, 0, 127, 0, 0), 0);
+    EXPECT_EQ(Feed(even, 300, 0), 0);
+    EXPECT_EQ(audio.GetActiveCount(), 8);
+}
+
 TEST_F(RobotStream, AFullRingRefusesTheRestAndBlocksBehindTheStartAreTaken) {
     install.SetKey("maxSubmits", {"4"});
     install.SetKey("minSubmits", {"2"});

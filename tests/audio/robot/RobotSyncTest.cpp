@@ -7,20 +7,54 @@
 
 namespace {
 
-// Takes every block and reports the robot stream at a set place.
+// Takes every block, reports the robot stream at a set place and counts what the robot
+// asks of it.
 class ReportingAudio : public RecordingAudioMgr {
 public:
-    int32_t FeedRobotAudio(MemHandle, int32_t, int32_t) override { return 1; }
+    int32_t FeedRobotAudio(MemHandle, int32_t, int32_t) override {
+        ++robotCalls;
+        return 1;
+    }
     int32_t GetRobotAudioStatus(int32_t* played, int32_t* now, int32_t* end, int32_t* outRate,
                                 int32_t* outBits) override {
+        ++robotCalls;
         *played = *now = *end = current;
         *outRate = rate;
         *outBits = 16;
         return 1;
     }
+    int32_t PauseChannel(int32_t) override {
+        ++robotCalls;
+        return 1;
+    }
+    int32_t ResumeChannel(int32_t) override {
+        ++robotCalls;
+        return 1;
+    }
+    void Service() override { ++robotCalls; }
     int32_t current = 0;
     int32_t rate = 22050;
+    int robotCalls = 0;
 };
+
+TEST_F(RobotTest, WithoutSoundTheAudioManagerIsNeverCalled) {
+    RobotSpec spec = ThreeCelRobot(6);
+    spec.sound = false;
+    Start(spec, false);
+    ReportingAudio audio;
+    Init();
+    kernel.RobotResume();
+    PlayToEnd();
+    EXPECT_EQ(kernel.RobotDoneYet(), 1);
+    EXPECT_EQ(audio.robotCalls, 0);
+    // With sound it is.
+    kernel.RobotTerminate();
+    Start(ThreeCelRobot(6), false);
+    Init();
+    kernel.RobotResume();
+    PlayToEnd();
+    EXPECT_GT(audio.robotCalls, 0);
+}
 
 TEST_F(RobotTest, TheRateMovesTowardTheSoundUnlessTheConfigurationSaysNo) {
     constexpr int32_t kBytesPerFrame = 22050 / 10 * 2;
