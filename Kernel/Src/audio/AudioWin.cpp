@@ -481,13 +481,16 @@ int32_t AudioWin::ResumeRobotStream(uint32_t now) {
         c->startTime += now - c->pauseTime;
         c->pauseTime = 0;
     }
-    // A stream both of whose halves came while paused starts now; one in play joins the
-    // mix again as if new.
+    // A stream both of whose halves came while paused starts now; one in play is heard
+    // again behind the lead, from where it stopped.
     const bool bothHalves = mRobot.filled[0] > 0 && mRobot.filled[1] > 2;
-    if (c->inPlay)
-        JoinMix(*c);
-    else if (mRobot.pendingStart != -1 && bothHalves)
+    if (c->inPlay) {
+        const uint64_t delay = std::min<uint64_t>(mQueued, static_cast<uint64_t>(mLeadSubmits));
+        c->startBuffer = std::max(c->startBuffer, mBase + delay);
+        Remix();
+    } else if (mRobot.pendingStart != -1 && bothHalves) {
         StartRobotPlay(*c);
+    }
     return 1;
 }
 

@@ -147,6 +147,38 @@ TEST_F(RobotStream, BuffersMixedAheadOfTheDataAreMixedAgainWhenItComes) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(RobotStream, AStreamPausedInPlayGoesOnWhereItStopped) {
+    AudioWin& audio = Start();
+    Block even(std::string(4000, kUp)), odd(std::string(4000, kDown));
+    Feed(even, 4000, 0);
+    Feed(odd, 4000, 2);
+    audio.FeedRobotAudio(MemHandle(), -1, -1);
+    Advance(50);
+    EXPECT_EQ(audio.PauseChannel(-3), 1);
+    Advance(200);
+    EXPECT_EQ(audio.ResumeChannel(-3), 1);
+    Advance(1000);
+    // The even samples in order, and after the pause on from the output block that was
+    // playing (its part heard before the pause comes again): nothing skipped.
+    std::vector<int16_t> evens;
+    const std::vector<int16_t> got = Capture16();
+    for (size_t i = StreamStart(got, 8, -8); i + 1 < got.size(); i += 2)
+        if (got[i] != 0)
+            evens.push_back(got[i] / 8);
+    ASSERT_FALSE(evens.empty());
+    EXPECT_EQ(evens.back(), 4000);
+    int backSteps = 0;
+    for (size_t i = 1; i < evens.size(); ++i) {
+        if (evens[i] == evens[i - 1] + 1)
+            continue;
+        ++backSteps;
+        EXPECT_LT(evens[i], evens[i - 1]) << "a gap at " << evens[i - 1];
+        EXPECT_LE(evens[i - 1] - evens[i], 2048 / 2) << "more than an output block again";
+    }
+    EXPECT_GE(backSteps, 1);
+    EXPECT_LE(backSteps, 2); // the block's first sample may come twice at the edge
+}
+
 TEST_F(RobotStream, AMissingBlockOfOneHalfIsMadeFromItsNeighbours) {
     AudioWin& audio = Start();
     Block even(std::string(400, kUp)), odd(std::string(100, kDown));
