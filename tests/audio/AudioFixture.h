@@ -19,6 +19,15 @@
 #include <string>
 #include <vector>
 
+// What the null device played, as 16-bit samples.
+inline std::vector<int16_t> CapturedPcm16() {
+    const std::vector<uint8_t> bytes = HostWaveCapture();
+    std::vector<int16_t> out(bytes.size() / 2);
+    if (!out.empty())
+        std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    return out;
+}
+
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,12 +74,7 @@ protected:
             mAudio->Service();
         }
     }
-    static std::vector<int16_t> Capture16() {
-        const std::vector<uint8_t> bytes = HostWaveCapture();
-        std::vector<int16_t> out(bytes.size() / 2);
-        std::memcpy(out.data(), bytes.data(), out.size() * 2);
-        return out;
-    }
+    static std::vector<int16_t> Capture16() { return CapturedPcm16(); }
 
     ResourceInstall install;
 

@@ -11,7 +11,9 @@
 #include "MessageWriter.h"
 #include "PaletteWriter.h"
 #include "PictureWriter.h"
+#include "ResTypeId.h"
 #include "ResourceFiles.h"
+#include "RobotWriter.h"
 #include "SaveGameFiles.h"
 #include "ScriptWriter.h"
 #include "SelectorTable.h"
@@ -406,6 +408,43 @@ Seeds WorldTableSeeds() {
             FuzzJoin({empty.data, empty.index})};
 }
 
+Seeds RobotSeeds() {
+    RobotCelSpec stored;
+    stored.width = 8;
+    stored.height = 4;
+    stored.pixels = std::string(32, 'a');
+    RobotCelSpec packed = stored;
+    packed.lzs = true;
+    packed.chunkSize = 16;
+    packed.x = 10;
+    RobotCelSpec half = stored;
+    half.scale = 50;
+    half.pixels = std::string(16, 'b');
+    RobotSpec sound;
+    sound.version = 5;
+    sound.sound = true;
+    sound.audioBlockSize = 40 + 8;
+    sound.evenPrimer = std::string(30, '\x01');
+    sound.oddPrimer = std::string(31, '\x81');
+    sound.palette = std::string(20, 'p');
+    sound.preallocAreas = {32, 32};
+    sound.cues = {{1, 7}};
+    for (int j = 0; j < 3; ++j) {
+        RobotFrameSpec f;
+        f.cels = {stored, packed, half};
+        f.hasAudio = true;
+        f.audioPosition = RobotBlockPosition(sound, j);
+        f.audio = std::string(j == 2 ? 10 : 40, '\x02');
+        sound.frames.push_back(f);
+    }
+    RobotSpec silent = sound;
+    silent.version = 6;
+    silent.sound = false;
+    silent.zeroPrimer = true;
+    return {PatchFileBytes(kResRobot, RobotBytes(sound)),
+            PatchFileBytes(kResRobot, RobotBytes(silent))};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -428,6 +467,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Smf", SmfSeeds},
     {"Bytecode", BytecodeSeeds},
     {"WorldTable", WorldTableSeeds},
+    {"Robot", RobotSeeds},
 };
 
 } // namespace

@@ -20,7 +20,6 @@ constexpr int32_t kTrackedBit = 0x80;
 constexpr int32_t kVolumeMask = 0x7F;
 constexpr int32_t kNumberModule = 0xFFFF;
 constexpr int kAllChannels = -1;
-constexpr int kNoChannel = -2;
 constexpr int kStreamChannels = -3;
 constexpr int32_t kSwapDataOffset = 9;
 constexpr const char* kSwapExtension = "swp";
@@ -246,8 +245,10 @@ void AudioWin::Service() {
         mPlayedFrames += mDacSize / static_cast<uint32_t>(OutFrameBytes());
         ++done;
     }
-    if (done > 0)
+    if (done > 0) {
+        ++mCompletions;
         BuffersDone(done);
+    }
     mInService = false;
 }
 
@@ -343,6 +344,8 @@ void AudioWin::RemoveAt(int index) {
     ReleaseLocated(c.sample);
     if (c.swapFile != 0 && gResourceMgr != nullptr)
         gResourceMgr->DeleteSwapFiles(c.swapFile, kSwapExtension);
+    if (c.stream == StreamKind::kRobot)
+        ResetRobotStream();
     if (mTracked == index)
         mTracked = -1;
     else if (mTracked > index)
@@ -377,8 +380,19 @@ int32_t AudioWin::PauseChannel(int32_t index) {
         Remix();
         return 1;
     }
-    if (index == kNoChannel || index == kStreamChannels)
-        return 0;
+    if (index == kStreamChannels) {
+        // The robot streams wait: a channel in play is silent, a new one does not start.
+        mRobot.paused = true;
+        int32_t paused = 0;
+        for (auto& c : mSamples)
+            if (c->stream == StreamKind::kRobot && c->pauseTime == 0) {
+                c->pauseTime = now == 0 ? 1 : now;
+                paused = 1;
+            }
+        if (paused != 0)
+            Remix();
+        return paused;
+    }
     if (index < 0 || index >= static_cast<int32_t>(mSamples.size()))
         return 0;
     Channel& c = *mSamples[static_cast<size_t>(index)];
@@ -404,6 +418,8 @@ int32_t AudioWin::ResumeChannel(int32_t index) {
         Submit(mMinSubmits);
         return 1;
     }
+    if (index == kStreamChannels)
+        return ResumeRobotStream(now);
     if (index < 0 || index >= static_cast<int32_t>(mSamples.size()))
         return 0;
     Channel& c = *mSamples[static_cast<size_t>(index)];
@@ -438,7 +454,51 @@ int32_t AudioWin::PlayLength(const Channel& c) const {
     return c.sample.format.PlayTicks();
 }
 
+// The output restarts at the play position with the channel starting now: everything
+// queued is mixed again from there, without start delays.
+void AudioWin::RestartOutputWith(Channel& c, uint32_t now) {
+    ResetDevice();
+    c.startBuffer = mBase;
+    c.nextBlock = c.playedBlocks;
+    c.startTime = mPaused ? mGlobalPause : now;
+    if (!mPaused)
+        Submit(mMinSubmits);
+}
+
+bool AudioWin::RobotInPlay(const Channel* except) const {
+    for (auto& c : mSamples)
+        if (c.get() != except && c->stream == StreamKind::kRobot && c->inPlay)
+            return true;
+    return false;
+}
+
+int32_t AudioWin::ResumeRobotStream(uint32_t now) {
+    mRobot.paused = false;
+    Channel* c = RobotChannel();
+    if (c == nullptr)
+        return 0;
+    if (c->pauseTime != 0) {
+        c->startTime += now - c->pauseTime;
+        c->pauseTime = 0;
+    }
+    // A stream both of whose halves came while paused starts now; one in play is heard
+    // again behind the lead, from where it stopped.
+    const bool bothHalves = mRobot.filled[0] > 0 && mRobot.filled[1] > 2;
+    if (c->inPlay) {
+        const uint64_t delay = std::min<uint64_t>(mQueued, static_cast<uint64_t>(mLeadSubmits));
+        c->startBuffer = std::max(c->startBuffer, mBase + delay);
+        Remix();
+    } else if (mRobot.pendingStart != -1 && bothHalves) {
+        StartRobotPlay(*c);
+    }
+    return 1;
+}
+
 void AudioWin::JoinMix(Channel& c) {
+    for (int i = static_cast<int>(mSamples.size()) - 1; i >= 0; --i)
+        if (mSamples[static_cast<size_t>(i)].get() != &c &&
+            NothingLeft(*mSamples[static_cast<size_t>(i)]))
+            RemoveAt(i);
     const uint32_t now = Now();
     if (mSamples.size() == 1) {
         ResetDevice();
@@ -452,11 +512,37 @@ void AudioWin::JoinMix(Channel& c) {
             Submit(mMinSubmits);
         return;
     }
+    // A stream joining the output format the script fixed waits for the completion its
+    // start asked for, then the output restarts with it.
+    if (c.stream != StreamKind::kNone && mRateFixed && mBitsFixed) {
+        WaitForCompletion();
+        RestartOutputWith(c, Now());
+        return;
+    }
+    // While a robot plays with the DAC critical, nothing is placed behind the lead.
+    if (mDacCritical && RobotInPlay(&c)) {
+        Service();
+        RestartOutputWith(c, Now());
+        return;
+    }
     const uint32_t delay = std::min<uint32_t>(mQueued, static_cast<uint32_t>(mLeadSubmits));
     c.startBuffer = mBase + delay;
     c.nextBlock = 0;
     c.startTime = mPaused ? mGlobalPause : now + BufferTicks(delay);
     Remix();
+}
+
+// The output follows the first sample unless the script fixed it.
+void AudioWin::FollowFirstSample(const AudioSampleFormat& f) {
+    if (mSamples.empty() && mBusy == 0) {
+        if (!mRateFixed)
+            mRate = std::min(f.rate, mMaxRate);
+        if (!mBitsFixed)
+            mBits = std::min(f.bits, mMaxBits);
+        if (!mChannelsFixed)
+            mChannels = std::max(1, std::min(f.channels, mMaxChannels));
+    }
+    ReopenDevice();
 }
 
 int32_t AudioWin::AddSample(std::unique_ptr<Channel> channel, bool byKey, int32_t volume,
@@ -467,16 +553,7 @@ int32_t AudioWin::AddSample(std::unique_ptr<Channel> channel, bool byKey, int32_
     if (!byKey && c.number == mPendingPanNumber)
         c.pan = mPendingPan;
     mPendingPanNumber = -1;
-    // The output follows the first sample unless the script fixed it.
-    if (mSamples.empty() && mBusy == 0) {
-        if (!mRateFixed)
-            mRate = std::min(c.sample.format.rate, mMaxRate);
-        if (!mBitsFixed)
-            mBits = std::min(c.sample.format.bits, mMaxBits);
-        if (!mChannelsFixed)
-            mChannels = std::max(1, std::min(c.sample.format.channels, mMaxChannels));
-    }
-    ReopenDevice();
+    FollowFirstSample(c.sample.format);
     SetUpConversion(c);
     if (mScratch.size() < mDacSize)
         mScratch.assign(mDacSize, 0);
@@ -1071,7 +1148,14 @@ int32_t AudioWin::ReleaseSampleMemory(int32_t which) {
 
 int32_t AudioWin::StartStream(const AudioStreamBuffer& stream) {
     Service();
-    if (!mInitialized || stream.handle.IsNull() || static_cast<int>(mSamples.size()) >= kMaxSamples)
+    if (!mInitialized || stream.handle.IsNull())
+        return 0;
+    if (Channel* robot = RobotChannel()) {
+        if (mRobot.pendingStart != -1)
+            KernelErrorMgr::Fatal("VMD started while ROBOT still playing");
+        RemoveChannel(IndexOf(robot));
+    }
+    if (static_cast<int>(mSamples.size()) >= kMaxSamples)
         return 0;
     auto c = std::make_unique<Channel>();
     c->module = 0;
@@ -1117,6 +1201,13 @@ int32_t AudioWin::GetStreamPosition() {
 }
 
 int32_t AudioWin::StopStream() {
+    bool found = false;
+    for (auto& c : mSamples)
+        found = found || c->stream == StreamKind::kExternal;
+    if (!found)
+        return 0;
+    // What the device has played is accounted before the output restarts without it.
+    WaitForCompletion();
     for (size_t i = 0; i < mSamples.size(); ++i)
         if (mSamples[i]->stream == StreamKind::kExternal) {
             mSamples[i]->sample.handle = MemHandle(); // the caller's block

@@ -48,6 +48,9 @@ public:
     int32_t GetStreamSample() override;
     int32_t StopStream() override;
     int32_t GetStreamPosition() override;
+    int32_t FeedRobotAudio(MemHandle block, int32_t size, int32_t position) override;
+    int32_t GetRobotAudioStatus(int32_t* played, int32_t* current, int32_t* bufferedEnd,
+                                int32_t* rate, int32_t* bits) override;
     int32_t ReleaseSampleMemory(int32_t which) override;
     int32_t IsSampleUnlocked(int32_t number) override;
     int32_t CountStreamedSamples() override;
@@ -136,7 +139,7 @@ public:
                                      uint32_t audioSize, uint32_t dacSize);
 
 private:
-    enum class StreamKind { kNone, kExternal };
+    enum class StreamKind { kNone, kExternal, kRobot };
 
     struct FadeState {
         bool active = false;
@@ -184,14 +187,32 @@ private:
         uint64_t totalBlocks = 0;
         uint64_t nextBlock = 0;
         std::vector<uint8_t> usedBlock; // per output ring slot: this buffer took a block
+        // Robot stream: the interleaved 16-bit samples as fed (stream byte p at p mod its
+        // size), whether the channel is in the mix yet.
+        std::vector<uint8_t> robotRing;
+        bool inPlay = true;
+        bool starved = false; // a buffer was mixed without it for want of data
+    };
+
+    // The robot stream: positions are bytes of the full-rate 16-bit stream; the even half
+    // carries the samples at positions divisible by 4, the odd half the others.
+    struct RobotStream {
+        int32_t pendingStart = -1; // position of the first block, until both halves came
+        int64_t filled[2] = {0, 2};
+        bool ended = false; // feeding has ended: what is filled plays out
+        bool paused = false;
     };
 
     // Locating and adding.
+    void FollowFirstSample(const AudioSampleFormat& format);
     int32_t AddSample(std::unique_ptr<Channel> channel, bool byKey, int32_t volume, int32_t paused);
     int32_t PlayLength(const Channel& c) const;
     int32_t CurrentVolume(const Channel& c) const;
     void SetUpConversion(Channel& c);
     void JoinMix(Channel& c);
+    void RestartOutputWith(Channel& c, uint32_t now);
+    bool RobotInPlay(const Channel* except) const;
+    int32_t ResumeRobotStream(uint32_t now);
     Channel* Find(int32_t number, int32_t owner);
     Channel* Find36(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq);
     int IndexOf(const Channel* c) const;
@@ -220,6 +241,25 @@ private:
     void Remix();
     void Submit(int32_t target);
     void NoteActivity(const uint8_t* block, uint64_t bufferIndex);
+
+    // The robot stream (AudioWinRobot.cpp).
+    Channel* RobotChannel();
+    int32_t StartRobotStream();
+    // Stream bytes a robot channel has consumed (the stream start S) and may read now.
+    static int64_t RobotStart(const Channel& c) { return static_cast<int64_t>(c.readPos) & ~3; }
+    int64_t RobotCapacity(const Channel& c) const;
+    uint64_t RobotReadable(const Channel& c) const;
+    bool RobotBlockReady(const Channel& c) const;
+    size_t ReadRobot(Channel& c, uint8_t* out, size_t count);
+    void RobotWriteHalf(Channel& c, int64_t position, const int16_t* samples, size_t count);
+    // Back to no stream; whether robot streams are paused stays.
+    void ResetRobotStream();
+    void RobotFillGap(Channel& c, int half, int64_t upTo);
+    void StartRobotPlay(Channel& c);
+    void RemixStarved(Channel& c);
+    bool RobotOfferedAgain(int32_t position);
+    // Runs Service until the next buffer completion has been accounted (bounded).
+    void WaitForCompletion();
 
     // FileAudioService.
     bool WaveOutInUse() override { return mInitialized; }
@@ -259,6 +299,8 @@ private:
     std::vector<uint8_t> mActivity;
     uint32_t mLastCompletion = 0;
     uint64_t mStreamStartBytes = 0;
+    RobotStream mRobot;
+    uint64_t mCompletions = 0; // batches of buffers accounted
 
     // Device layer.
     HWAVEOUT mDevice = nullptr;

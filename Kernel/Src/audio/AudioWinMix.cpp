@@ -106,6 +106,8 @@ void MixScaled16(uint8_t* out, const uint8_t* in, size_t count, int32_t factor, 
 } // namespace
 
 size_t AudioWin::ReadStored(Channel& c, uint8_t* out, size_t count) {
+    if (c.stream == StreamKind::kRobot)
+        return ReadRobot(c, out, count);
     const AudioSampleFormat& f = c.sample.format;
     const uint64_t left = f.dataSize - std::min<uint64_t>(c.readPos, f.dataSize);
     count = static_cast<size_t>(std::min<uint64_t>(count, left));
@@ -237,13 +239,17 @@ void AudioWin::ConvertBlock(Channel& c, uint8_t* block) {
     }
     if (done < size) {
         std::memset(block + done, mBits == 16 ? 0 : 0x80, size - done);
-        c.sourceDone = true;
+        // A robot stream ends only once its feeding has ended.
+        if (c.stream != StreamKind::kRobot || mRobot.ended)
+            c.sourceDone = true;
     }
 }
 
 bool AudioWin::EnsureConverted(Channel& c, uint64_t block) {
     while (c.playedBlocks + c.converted <= block) {
         if (c.sourceDone || c.converted >= static_cast<uint32_t>(mMaxSubmits))
+            return false;
+        if (c.stream == StreamKind::kRobot && !RobotBlockReady(c))
             return false;
         const uint64_t next = c.playedBlocks + c.converted;
         ConvertBlock(c, c.ring.data() + (next % static_cast<uint64_t>(mMaxSubmits)) * mDacSize);
@@ -301,13 +307,15 @@ void AudioWin::MixBuffer(uint64_t index) {
     for (size_t i = 0; i < mSamples.size(); ++i) {
         Channel& c = *mSamples[i];
         c.usedBlock[slot] = 0;
-        if (index < c.startBuffer || c.pauseTime != 0)
+        if (index < c.startBuffer || c.pauseTime != 0 || !c.inPlay)
             continue;
         const uint64_t block = c.nextBlock;
         if (c.sourceDone && block >= c.totalBlocks)
             continue;
-        if (!EnsureConverted(c, block))
+        if (!EnsureConverted(c, block)) {
+            c.starved = c.stream == StreamKind::kRobot;
             continue;
+        }
         c.usedBlock[slot] = 1;
         ++c.nextBlock;
         const uint8_t* data =
@@ -382,6 +390,9 @@ void AudioWin::Remix() {
 
 void AudioWin::Submit(int32_t target) {
     if (mInSubmit || mDevice == nullptr || mPaused || mSuspended || mSamples.empty())
+        return;
+    // A robot stream still waiting for its second half starts no output of its own.
+    if (mSamples.size() == 1 && !mSamples.front()->inPlay)
         return;
     mInSubmit = true;
     while (static_cast<int32_t>(mQueued) < target) {

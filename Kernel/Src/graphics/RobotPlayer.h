@@ -39,6 +39,7 @@ struct RobotPlayback {
     int32_t frame = 0;       // the current frame
     int32_t resumeFrame = 0; // the frame play last resumed at
     int32_t nextFrame = 0;   // the frame the player shows next
+    int32_t lastShown = -1;  // the frame drawn last, -1 before any
     int32_t frameCount = 0;
     int32_t frameRate = 0; // frames a second, from the robot's file
     bool hasAudio = false;

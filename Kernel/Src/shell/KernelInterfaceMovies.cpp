@@ -158,7 +158,8 @@ int32_t KernelInterface::RobotGetCue() {
     for (RobotCue& cue : p.cues) {
         if (cue.frame == kNoFrame || cue.frame > limit)
             continue;
-        if (cue.frame >= p.resumeFrame)
+        // A cue frame not shown yet is passed over: play goes on after it.
+        if (p.lastShown <= cue.frame)
             p.nextFrame = cue.frame + 1;
         cue.frame = kNoFrame;
         return cue.value;

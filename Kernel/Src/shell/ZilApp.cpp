@@ -13,6 +13,7 @@
 #include "RandomSeed.h"
 #include "ResVolume.h"
 #include "ResourceMgr.h"
+#include "Robot.h"
 #include "SaveGame.h"
 #include "ShellServices.h"
 #include "Singletons.h"
@@ -217,6 +218,8 @@ void WinZilApp::StartSound() {
 AudioMgr* WinZilApp::MakeAudioMgr() {
     auto* audio = new ("Zilw", 203) AudioWin();
     audio->Init();
+    // The graphics managers make their robots with the audio side's player.
+    Robot::Install();
     return audio;
 }
 Config* WinZilApp::MakeConfig(int count, char** table) {
