@@ -1,5 +1,6 @@
 #include "GameEntry.h"
 
+#include "AudioMgr.h"
 #include "CelSource.h"
 #include "DisplayEmulation.h"
 #include "Plane.h"
@@ -20,6 +21,9 @@ bool gStartUpOver = false;
 bool gQuitAsked = false;
 
 constexpr int32_t kStartPicture = 100;
+// The interface click of the installation's effects volume.
+constexpr int32_t kClickSound = 900;
+constexpr int32_t kFullVolume = 127;
 
 } // namespace
 
@@ -35,6 +39,13 @@ bool ShowStartPicture() {
     root->AddPlane(plane);
     plane->AddPictureCels();
     root->FrameOutAll();
+    return true;
+}
+
+bool StartScreenMessage(const MSG& message) {
+    if (message.message != WM_LBUTTONDOWN || gAudioMgr == nullptr)
+        return false;
+    gAudioMgr->Play(kClickSound, 0, kFullVolume, 0, 0);
     return true;
 }
 
@@ -60,6 +71,7 @@ int GameMain(int, char**) {
     ShowStartPicture();
     MSG message;
     while (!gQuitAsked && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        StartScreenMessage(message);
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

@@ -3,6 +3,8 @@
 // message loop until the window is closed.
 #pragma once
 
+#include "winapi/WinTypes.h"
+
 int GameMain(int count, char** table);
 void GameCloseHook(int screen);
 void GameSizeHook(int screen, int code);
@@ -12,5 +14,8 @@ void GameKeyMenuHook();
 // Shows picture 100 through a plane over the graphics root's main screen and puts the
 // frame out; false (nothing shown) without a graphics root, a main screen or the picture.
 bool ShowStartPicture();
+// The start screen's answer to a message of its loop: a left click plays the interface
+// click; true when the message was one it answers.
+bool StartScreenMessage(const MSG& message);
 // Puts the entry and the hooks into the kernel's services.
 void InstallGameEntry();
