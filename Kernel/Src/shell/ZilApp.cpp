@@ -1,5 +1,6 @@
 #include "ZilApp.h"
 
+#include "AudioDS.h"
 #include "AudioWin.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
@@ -213,10 +214,14 @@ void WinZilApp::StartSound() {
         std::atexit(gShellServices.shutdownSound);
 }
 
-// Only the waveOut manager is built: without DirectSound the start-up checks have turned
-// "useDirectSound" off, and the waveOut manager serves either way.
+// "useDirectSound" (turned off by the start-up checks when DirectSound cannot be made)
+// chooses the DirectSound manager, else the waveOut manager.
 AudioMgr* WinZilApp::MakeAudioMgr() {
-    auto* audio = new ("Zilw", 203) AudioWin();
+    AudioMgr* audio = nullptr;
+    if (useDirectSound != 0)
+        audio = new ("Zilw", 201) DSoundAudioMgr();
+    else
+        audio = new ("Zilw", 203) AudioWin();
     audio->Init();
     // The graphics managers make their robots with the audio side's player.
     Robot::Install();
