@@ -8,6 +8,7 @@ GLMessager::GLMessager()
       mMessage(GL_NEW("Glmsg") GLMessage) {}
 
 GLMessager::~GLMessager() {
+    GLCue::Recall(this);
     while (mTalkers->NumElements() > 0) {
         GLNarrator* t = mTalkers->First();
         mTalkers->Remove(t);
