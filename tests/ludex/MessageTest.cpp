@@ -89,6 +89,19 @@ TEST_F(MessageTest, SpeechLinesLastThePlayResultAndOneTick) {
     EXPECT_EQ(0, mKernel.CountOf("MessageNext 20 1 2 3 3"));
 }
 
+TEST_F(MessageTest, EveryLineStartsItsOwnTime) {
+    // Neither text nor speech: each line may end in the cycle after it starts.
+    mGame->SetTextOn(0);
+    mMessager->Say(kModule, 1, 2, 3, 0, &mCaller);
+    for (int line = 1; line <= 3; ++line) {
+        EXPECT_EQ(mGame->GetCurTicks(), Talker()->GetEndTime()) << "line " << line;
+        CyclesUntilDone();
+        Cycle();
+    }
+    Cycle(2);
+    EXPECT_EQ(std::vector<std::string>{"caller cued"}, mLog);
+}
+
 class Escaper : public Recorder {
 public:
     using Recorder::Recorder;

@@ -170,6 +170,8 @@ TEST_F(SoundTest, TrackFilesReadLineByLine) {
         {"PRS 1\nSOUND 2\nPRS 3\nPRS 4", "GSG"},        // a SOUND line splits two groups
         {"SOUNDS 1\nWAITING 2\nPRSX 3\nNOISE 4\nsound 5\nWAIT 6", "SWGW"},
         {longLine, "SW"},
+        // A line of exactly 119 characters: its "\r\n" is the end, not an empty line.
+        {"SOUND 5" + std::string(112, ' ') + "\r\nWAIT 1\n", "SW"},
         {"SOUND 1\rWAIT 2\n", "S"}, // a lone "\r" inside a line separates tokens
     };
     for (const Case& c : cases) {
