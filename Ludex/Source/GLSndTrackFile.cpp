@@ -5,7 +5,6 @@
 
 #include <array>
 #include <climits>
-#include <cstring>
 #include <string>
 #include <string_view>
 
