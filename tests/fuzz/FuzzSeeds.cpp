@@ -445,6 +445,14 @@ Seeds RobotSeeds() {
             PatchFileBytes(kResRobot, RobotBytes(silent))};
 }
 
+// Sound-track text files: every line form, line ends and a long line.
+Seeds SndTrackSeeds() {
+    return {"SOUND 1001 100\nWAIT 5 10\nPRS 1002 50\nPRS 1003\nPLAY\n",
+            "SOUND 1,90,0,30,80\r\nWAIT 2 3 0 60\r\nPLAY\r\nSOUND 7\r\n",
+            "PRS 1 40 70 20\nSOUND 2\nPRS 5\nPRS 7\nPLAY\n\nSOUND 100\n",
+            "SOUND 5" + std::string(112, ' ') + "WAIT 1\nPLAY"};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -468,6 +476,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Bytecode", BytecodeSeeds},
     {"WorldTable", WorldTableSeeds},
     {"Robot", RobotSeeds},
+    {"SndTrack", SndTrackSeeds},
 };
 
 } // namespace
