@@ -246,9 +246,8 @@ void SizeBins::ClearAll() {
     mMask = 0;
 }
 
-void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+void SizeBins::SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
     uint64_t e = h[at];
-    size_t n = h.size();
     for (;;) {
         size_t child = 2 * at + 1;
         if (child >= n)
@@ -258,14 +257,14 @@ void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t
         if (h[child] >= e)
             break;
         h[at] = h[child];
-        pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+        slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
         at = child;
     }
     h[at] = e;
-    pos[Descriptor(e)] = static_cast<int32_t>(at);
+    slots[Descriptor(e)].pos = static_cast<uint16_t>(at);
 }
 
-int SizeBins::Check(const std::vector<int32_t>& pos, std::string* problem) const {
+int SizeBins::Check(const FreeSlot* slots, std::string* problem) const {
     int n = 0;
     for (uint32_t b = 0; b < kBins; ++b) {
         const std::vector<uint64_t>& h = mHeap[b];
@@ -274,7 +273,7 @@ int SizeBins::Check(const std::vector<int32_t>& pos, std::string* problem) const
             return -1;
         }
         for (size_t at = 0; at < h.size(); ++at) {
-            if (pos[Descriptor(h[at])] != static_cast<int32_t>(at) ||
+            if (slots[Descriptor(h[at])].pos != at ||
                 (at > 0 && h[(at - 1) / 2] > h[at])) {
                 *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(h[at]));
                 return -1;
@@ -289,8 +288,7 @@ void MemoryIndex::Reset(uint32_t count, uint32_t units) {
     vacant.ClearAll();
     starts.Reset(units);
     bins.ClearAll();
-    mSlot.assign(count, Slot());
-    mPos.assign(count, 0);
+    mSlot.assign(count, FreeSlot());
     bySize.Resize(count);
     byAddress.Resize(count);
     bySize.ClearAll();
@@ -299,12 +297,14 @@ void MemoryIndex::Reset(uint32_t count, uint32_t units) {
 
 void MemoryIndex::Resize(uint32_t count) {
     mSlot.resize(count);
-    mPos.resize(count);
     bySize.Resize(count);
     byAddress.Resize(count);
 }
 
-void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
+void MemoryIndex::AddToTree(const MemDescriptor* t, const uint8_t* area, int i) {
+    FreeSlot& s = mSlot[i];
+    s.unit = Unit(area, t[i].data);
+    starts.Set(s.unit, i);
     if ((t[i].flags & kMemMovable) != 0) {
         mSlot[i].place = kSizeTree;
         bySize.Insert(t, i);
@@ -315,10 +315,12 @@ void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
 }
 
 void MemoryIndex::RemoveFromTree(const MemDescriptor* t, int i) {
+    starts.Clear(mSlot[i].unit);
     if (mSlot[i].place == kSizeTree)
         bySize.Erase(t, i);
     else
         byAddress.Erase(t, i);
+    mSlot[i].place = kNone;
 }
 
 int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
@@ -326,14 +328,14 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
     uint32_t blocks = 0, inBins = 0, inSize = 0, inAddress = 0;
     for (int i = freeFirst; i != 0; i = t[i].statusNext) {
         const MemDescriptor& d = t[i];
-        const Slot& s = mSlot[i];
+        const FreeSlot& s = mSlot[i];
         uint32_t unit = Unit(area, d.data);
         uint32_t units = d.size / MemoryMgr::kUnit;
         bool movable = (d.flags & kMemMovable) != 0;
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
         if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
             s.place != expected ||
-            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mPos)))) {
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mSlot.data())))) {
             *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
             return -1;
         }
@@ -346,7 +348,7 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         *problem = "the free-start bitmap does not hold exactly the free blocks";
         return -1;
     }
-    int nBins = bins.Check(mPos, problem);
+    int nBins = bins.Check(mSlot.data(), problem);
     int nSize = nBins < 0 ? -1 : bySize.Check(t, problem);
     int nAddress = nSize < 0 ? -1 : byAddress.Check(t, problem);
     if (nAddress < 0)

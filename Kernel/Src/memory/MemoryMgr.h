@@ -325,9 +325,12 @@ private:
     [[noreturn]] void OutOfMemory(uint32_t flags, uint32_t size, uint16_t tag);
     int AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
                    uint16_t fixedNumber);
+    int AllocGeneral(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
+                     uint16_t fixedNumber);
     // Frees a block; gives the descriptor of the free block it became part of (0 when it
     // had no bytes).
     int FreeIndex(int i);
+    int FreeGeneral(int i);
     void MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags);
     void MoveToOtherZone(int i);
     void MoveAllMovable();

@@ -15,8 +15,85 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
+// The common case in a straight line: a small movable block that a size bin holds room for.
+// Everything else takes AllocGeneral.
 int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                           uint8_t fill, uint16_t fixedNumber) {
+    uint64_t bin = (uint64_t{size} + kUnit - 1) / kUnit;
+    bin += bin == 0; // size 0 counts as 1
+    if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) |
+        (bin >= SizeBins::kBins)) [[unlikely]]
+        return AllocGeneral(flags, size, tag, owner, fill, fixedNumber);
+    MemoryIndex& index = *mIndex;
+    int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
+    if (f == 0) [[unlikely]]
+        return AllocGeneral(flags, size, tag, owner, fill, fixedNumber);
+    int h = index.vacant.FindFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        OutOfHandles();
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    index.vacant.Clear(static_cast<uint32_t>(h));
+    mSearchStart = static_cast<uint16_t>(h + 1);
+    if (size == 0)
+        size = 1;
+    uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
+    MemDescriptor& from = D(f);
+    MemDescriptor& block = D(h);
+    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
+    block.flags = flags | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.data = from.data;
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    block.front = 0;
+    block.purgeLink = 0; // a movable block's lock count is left as it was
+    int below = from.addrPrev;
+    block.addrPrev = S(below);
+    if (below != 0)
+        D(below).addrNext = S(h);
+    else
+        mAddrFirst = S(h);
+    if (from.size == padded) {
+        // The whole free block: the new block takes its place in the address list, the
+        // free block leaves the free list and its descriptor is released.
+        int above = from.addrNext;
+        block.addrNext = S(above);
+        if (above != 0)
+            D(above).addrPrev = S(h);
+        else
+            mAddrLast = S(h);
+        int p = from.statusPrev, n = from.statusNext;
+        if (p != 0)
+            D(p).statusNext = S(n);
+        else
+            mFreeFirst = S(n);
+        if (n != 0)
+            D(n).statusPrev = S(p);
+        else
+            mFreeLast = S(p);
+        index.RemoveFromBin(f);
+        from = MemDescriptor();
+        index.vacant.Set(static_cast<uint32_t>(f));
+        if (f >= kFirstSearched && f < mSearchStart)
+            mSearchStart = static_cast<uint16_t>(f);
+    } else {
+        // Cut from the low end of the free block, which stays in a size bin.
+        block.addrNext = S(f);
+        from.addrPrev = S(h);
+        from.data += padded;
+        from.size -= padded;
+        index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
+    }
+    UsedListPushFront(h);
+    if ((flags & kMemFill) != 0)
+        std::memset(block.data, fill, size);
+    return h;
+}
+
+int MemoryMgr::AllocGeneral(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                            uint8_t fill, uint16_t fixedNumber) {
     if (mSlowAlloc != 0) [[unlikely]]
         AllocSetUp();
     if (size == 0)
@@ -123,7 +200,36 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
+// The common case in a straight line: a block of a size bin's size in the movable zone
+// between two used blocks. Everything else takes FreeGeneral.
 int MemoryMgr::FreeIndex(int i) {
+    MemDescriptor& b = D(i);
+    if ((b.owner != nullptr) | (i < kFirstSearched)) [[unlikely]]
+        return FreeGeneral(i);
+    int below = b.addrPrev;
+    int above = b.addrNext;
+    uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
+    uint32_t aboveFlags = above != 0 ? D(above).flags : 0;
+    uint32_t bin = MemoryIndex::BinOf(b.size);
+    if ((((belowFlags | aboveFlags) & kMemFree) != 0) | ((belowFlags & kMemMovable) == 0) |
+        (bin == 0)) [[unlikely]]
+        return FreeGeneral(i);
+    UsedListRemove(i);
+    b.flags = kFreeFlags | kMemMovable;
+    b.tag = 0;
+    b.lockCount = 0;
+    b.fill = 0;
+    b.front = 0;
+    MemoryIndex& index = *mIndex;
+    uint32_t unit = MemoryIndex::Unit(mAreaStart, b.data);
+    int before = index.starts.After(unit);
+    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
+                                                                             mFreeLast);
+    index.AddToBin(i, unit, bin);
+    return i;
+}
+
+int MemoryMgr::FreeGeneral(int i) {
     if (MemoryOwner* owner = D(i).owner) {
         D(i).owner = nullptr;
         owner->OnFree(static_cast<int>(D(i).flags & kMemTypeMask), D(i).tag);
