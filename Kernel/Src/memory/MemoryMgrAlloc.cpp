@@ -15,19 +15,29 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
-// The common case in a straight line: a small movable block that a size bin holds room for.
-// Everything else takes AllocGeneral.
-int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                          uint8_t fill, uint16_t fixedNumber) {
+// The common case in a straight line: a small movable block that a size bin or the
+// pending block holds room for. Everything else takes AllocIndex.
+int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                         uint8_t fill, uint16_t fixedNumber) {
     uint64_t bin = (uint64_t{size} + kUnit - 1) / kUnit;
     bin += bin == 0; // size 0 counts as 1
     if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) |
         (bin >= SizeBins::kBins)) [[unlikely]]
-        return AllocGeneral(flags, size, tag, owner, fill, fixedNumber);
+        return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+    uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
     MemoryIndex& index = *mIndex;
+    // Best fit: the least size that holds padded, the lowest address among equals. Blocks
+    // of the size tree are larger than any of the bins or the pending block.
     int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
-    if (f == 0) [[unlikely]]
-        return AllocGeneral(flags, size, tag, owner, fill, fixedNumber);
+    int p = mPending;
+    bool pending = false;
+    if (p != 0 && D(p).size >= padded &&
+        (f == 0 || D(p).size < D(f).size || (D(p).size == D(f).size && D(p).data < D(f).data))) {
+        f = p;
+        pending = true;
+    } else if (f == 0) [[unlikely]] {
+        return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+    }
     int h = index.vacant.FindFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         OutOfHandles();
@@ -37,7 +47,6 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
     mSearchStart = static_cast<uint16_t>(h + 1);
     if (size == 0)
         size = 1;
-    uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
     MemDescriptor& from = D(f);
     MemDescriptor& block = D(h);
     flags &= kAllocKeep & ~(kMemFree | kMemVacant);
@@ -64,27 +73,32 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
             D(above).addrPrev = S(h);
         else
             mAddrLast = S(h);
-        int p = from.statusPrev, n = from.statusNext;
-        if (p != 0)
-            D(p).statusNext = S(n);
-        else
-            mFreeFirst = S(n);
-        if (n != 0)
-            D(n).statusPrev = S(p);
-        else
-            mFreeLast = S(p);
-        index.RemoveFromBin(f);
+        if (pending) {
+            mPending = 0;
+        } else {
+            int prev = from.statusPrev, next = from.statusNext;
+            if (prev != 0)
+                D(prev).statusNext = S(next);
+            else
+                mFreeFirst = S(next);
+            if (next != 0)
+                D(next).statusPrev = S(prev);
+            else
+                mFreeLast = S(prev);
+            index.RemoveFromBin(f);
+        }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
         if (f >= kFirstSearched && f < mSearchStart)
             mSearchStart = static_cast<uint16_t>(f);
     } else {
-        // Cut from the low end of the free block, which stays in a size bin.
+        // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
         from.addrPrev = S(h);
         from.data += padded;
         from.size -= padded;
-        index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
+        if (!pending)
+            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
     }
     UsedListPushFront(h);
     if ((flags & kMemFill) != 0)
@@ -92,8 +106,9 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
     return h;
 }
 
-int MemoryMgr::AllocGeneral(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                            uint8_t fill, uint16_t fixedNumber) {
+int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                          uint8_t fill, uint16_t fixedNumber) {
+    Settle();
     if (mSlowAlloc != 0) [[unlikely]]
         AllocSetUp();
     if (size == 0)
@@ -201,40 +216,49 @@ void MemoryMgr::BadFree(uint16_t handle) const {
 }
 
 // The common case in a straight line: a block of a size bin's size in the movable zone
-// between two used blocks. Everything else takes FreeGeneral.
-int MemoryMgr::FreeIndex(int i) {
+// between two used blocks becomes the pending block (the one before it enters the free list
+// and the indexes). Everything else takes FreeIndex.
+void MemoryMgr::FreeFast(int i) {
     MemDescriptor& b = D(i);
     if ((b.owner != nullptr) | (i < kFirstSearched)) [[unlikely]]
-        return FreeGeneral(i);
+        return static_cast<void>(FreeIndex(i));
     int below = b.addrPrev;
     int above = b.addrNext;
     uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
     uint32_t aboveFlags = above != 0 ? D(above).flags : 0;
-    uint32_t bin = MemoryIndex::BinOf(b.size);
     if ((((belowFlags | aboveFlags) & kMemFree) != 0) | ((belowFlags & kMemMovable) == 0) |
-        (bin == 0)) [[unlikely]]
-        return FreeGeneral(i);
+        (MemoryIndex::BinOf(b.size) == 0)) [[unlikely]]
+        return static_cast<void>(FreeIndex(i));
+    Settle();
     UsedListRemove(i);
     b.flags = kFreeFlags | kMemMovable;
     b.tag = 0;
     b.lockCount = 0;
     b.fill = 0;
     b.front = 0;
+    mPending = S(i);
+}
+
+// The pending block enters the free list, in address order, and its size bin.
+void MemoryMgr::LinkPending() {
+    int i = mPending;
+    mPending = 0;
     MemoryIndex& index = *mIndex;
-    uint32_t unit = MemoryIndex::Unit(mAreaStart, b.data);
+    uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
     int before = index.starts.After(unit);
     ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
                                                                              mFreeLast);
-    index.AddToBin(i, unit, bin);
-    return i;
+    index.AddToBin(i, unit, MemoryIndex::BinOf(D(i).size));
 }
 
-int MemoryMgr::FreeGeneral(int i) {
+int MemoryMgr::FreeIndex(int i) {
+    Settle();
     if (MemoryOwner* owner = D(i).owner) {
         D(i).owner = nullptr;
         owner->OnFree(static_cast<int>(D(i).flags & kMemTypeMask), D(i).tag);
         if (!Live(i))
             return 0; // the owner freed it itself
+        Settle(); // the owner may have freed other blocks
     }
     if (i < kFirstSearched) {
         // A fixed number is vacant at once; the block goes on under a searched one.

@@ -15,6 +15,7 @@ void MemoryMgr::BadHandle(uint16_t handle, int line) const {
 }
 
 const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
+    SettleForLook();
     if (handle >= mCount)
         KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalBadMemoryHandle, handle);
     return D(handle);
@@ -98,6 +99,7 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
 }
 
 void MemoryMgr::GrowNow(int keep) {
+    Settle();
     if (mGrowing)
         return;
     uint32_t purgeable = keep != 0 ? Pin(keep) : 0;

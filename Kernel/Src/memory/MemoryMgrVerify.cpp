@@ -15,6 +15,7 @@ bool MemoryMgr::Verify(std::string* problem) const {
     };
     if (mTable == nullptr)
         return fail("not set up");
+    SettleForLook();
     const MemDescriptor& table = D(kTableHandle);
     if (table.data != reinterpret_cast<const uint8_t*>(mTable) || (table.flags & kMemTable) == 0 ||
         table.size < mCount * sizeof(MemDescriptor) || !Live(kTableHandle))
