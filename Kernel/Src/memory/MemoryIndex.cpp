@@ -75,6 +75,7 @@ void FreeBlockTree::Insert(const MemDescriptor* t, int i) {
     Node& n = mNode[i];
     n = Node();
     n.largest = t[i].size;
+    n.priority = Hash(i);
     if (mRoot == 0) {
         mRoot = i;
         return;
@@ -93,8 +94,7 @@ void FreeBlockTree::Insert(const MemDescriptor* t, int i) {
         for (int q = p; q != 0 && mNode[q].largest < n.largest; q = mNode[q].parent)
             mNode[q].largest = n.largest;
     }
-    uint32_t prio = Priority(i);
-    while (n.parent != 0 && prio > Priority(n.parent))
+    while (n.parent != 0 && n.priority > Priority(n.parent))
         RotateUp(t, i);
 }
 
@@ -146,6 +146,23 @@ int FreeBlockTree::Successor(int i) const {
         p = mNode[p].parent;
     }
     return p;
+}
+
+void FreeBlockTree::Replace(const MemDescriptor* t, int old, int i) {
+    Node n = mNode[old];
+    mNode[old] = Node();
+    mNode[i] = n;
+    if (n.parent == 0)
+        mRoot = i;
+    else if (mNode[n.parent].left == old)
+        mNode[n.parent].left = static_cast<int16_t>(i);
+    else
+        mNode[n.parent].right = static_cast<int16_t>(i);
+    if (n.left != 0)
+        mNode[n.left].parent = static_cast<int16_t>(i);
+    if (n.right != 0)
+        mNode[n.right].parent = static_cast<int16_t>(i);
+    Changed(t, i);
 }
 
 void FreeBlockTree::Changed(const MemDescriptor* t, int i) {
@@ -241,9 +258,17 @@ uint32_t FreeStartBitmap::Count() const {
 }
 
 void SizeBins::ClearAll() {
-    for (std::vector<uint64_t>& h : mHeap)
-        h.clear();
+    for (Heap& h : mHeap)
+        h.size = 0;
     mMask = 0;
+}
+
+void SizeBins::Grow(Heap& h) {
+    uint32_t capacity = h.capacity < 16 ? 16 : h.capacity * 2;
+    auto entries = std::make_unique<uint64_t[]>(capacity);
+    std::copy(h.entries.get(), h.entries.get() + h.size, entries.get());
+    h.entries = std::move(entries);
+    h.capacity = capacity;
 }
 
 void SizeBins::SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
@@ -267,19 +292,19 @@ void SizeBins::SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
 int SizeBins::Check(const FreeSlot* slots, std::string* problem) const {
     int n = 0;
     for (uint32_t b = 0; b < kBins; ++b) {
-        const std::vector<uint64_t>& h = mHeap[b];
-        if (((mMask >> b) & 1) != (h.empty() ? 0u : 1u)) {
+        const Heap& h = mHeap[b];
+        if (((mMask >> b) & 1) != (h.size == 0 ? 0u : 1u)) {
             *problem = ZilFormatArgs("size bin %u is marked wrongly", b);
             return -1;
         }
-        for (size_t at = 0; at < h.size(); ++at) {
-            if (slots[Descriptor(h[at])].pos != at ||
-                (at > 0 && h[(at - 1) / 2] > h[at])) {
-                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(h[at]));
+        const uint64_t* e = h.entries.get();
+        for (size_t at = 0; at < h.size; ++at) {
+            if (slots[Descriptor(e[at])].pos != at || (at > 0 && e[(at - 1) / 2] > e[at])) {
+                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(e[at]));
                 return -1;
             }
         }
-        n += static_cast<int>(h.size());
+        n += static_cast<int>(h.size);
     }
     return n;
 }

@@ -17,6 +17,7 @@
 #include "MemoryMgr.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     // After the block's size or address changed (its address keeps its place among the
     // free blocks): the tree is put in order again.
     void Changed(const MemDescriptor* table, int i);
+    // Block i takes the place of block old, then is put in order as by Changed.
+    void Replace(const MemDescriptor* table, int old, int i);
 
     // By size: the block of the least size at least size, the lowest address among equals.
     int LeastFit(const MemDescriptor* table, uint64_t size) const {
@@ -102,10 +105,12 @@ private:
         int16_t left = 0;
         int16_t right = 0;
         int16_t parent = 0;
-        uint32_t largest = 0; // by address: the largest size in the subtree
+        uint32_t priority = 0; // the treap's heap order: a parent's is at least its children's
+        uint32_t largest = 0;  // by address: the largest size in the subtree
     };
 
-    static uint32_t Priority(int i) { return static_cast<uint32_t>(i) * 2654435761u; }
+    static uint32_t Hash(int i) { return static_cast<uint32_t>(i) * 2654435761u; }
+    uint32_t Priority(int i) const { return mNode[i].priority; }
     bool Less(const MemDescriptor* t, int a, int b) const {
         if (mBySize && t[a].size != t[b].size)
             return t[a].size < t[b].size;
@@ -188,45 +193,48 @@ public:
     void ClearAll();
     // Bin of the block i whose key (start unit) is key.
     void Insert(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
-        std::vector<uint64_t>& h = mHeap[bin];
+        Heap& h = mHeap[bin];
         mMask |= uint64_t{1} << bin;
-        h.push_back(Entry(key, i));
-        SiftUp(h.data(), h.size() - 1, slots);
+        if (h.size == h.capacity) [[unlikely]]
+            Grow(h);
+        uint64_t* e = h.entries.get();
+        e[h.size] = Entry(key, i);
+        SiftUp(e, h.size++, slots);
     }
     void Erase(uint32_t bin, int i, FreeSlot* slots) {
-        std::vector<uint64_t>& h = mHeap[bin];
+        Heap& h = mHeap[bin];
+        uint64_t* e = h.entries.get();
         size_t at = slots[i].pos;
-        uint64_t last = h.back();
-        h.pop_back();
-        size_t n = h.size();
+        size_t n = --h.size;
         if (at < n) {
-            h[at] = last;
-            if (!SiftUp(h.data(), at, slots))
-                SiftDown(h.data(), n, at, slots);
+            e[at] = e[n];
+            if (!SiftUp(e, at, slots))
+                SiftDown(e, n, at, slots);
         } else if (n == 0) {
             mMask &= ~(uint64_t{1} << bin);
         }
     }
     // The block's key changed, its bin did not.
     void Rekey(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
-        std::vector<uint64_t>& h = mHeap[bin];
+        Heap& h = mHeap[bin];
+        uint64_t* e = h.entries.get();
         size_t at = slots[i].pos;
-        h[at] = Entry(key, i);
-        if (!SiftUp(h.data(), at, slots))
-            SiftDown(h.data(), h.size(), at, slots);
+        e[at] = Entry(key, i);
+        if (!SiftUp(e, at, slots))
+            SiftDown(e, h.size, at, slots);
     }
     // The lowest block of the least bin from bin up, or 0.
     int LeastFrom(uint32_t bin) const {
         uint64_t bins = mMask & (~uint64_t{0} << bin);
         if (bins == 0)
             return 0;
-        return Descriptor(mHeap[__builtin_ctzll(bins)].front());
+        return Descriptor(mHeap[__builtin_ctzll(bins)].entries[0]);
     }
     // Whether block i is in the bin under the key.
     bool Holds(uint32_t bin, uint32_t key, int i, const FreeSlot* slots) const {
-        const std::vector<uint64_t>& h = mHeap[bin];
+        const Heap& h = mHeap[bin];
         size_t at = slots[i].pos;
-        return at < h.size() && h[at] == Entry(key, i);
+        return at < h.size && h.entries[at] == Entry(key, i);
     }
     // Checks each heap's order and positions; gives the number of blocks, or -1.
     int Check(const FreeSlot* slots, std::string* problem) const;
@@ -254,8 +262,16 @@ private:
     }
     static void SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots);
 
+    // One bin's blocks: a heap of entries (start unit, descriptor), the lowest first.
+    struct Heap {
+        std::unique_ptr<uint64_t[]> entries;
+        uint32_t size = 0;
+        uint32_t capacity = 0;
+    };
+    static void Grow(Heap& h);
+
     uint64_t mMask = 0; // bit b: bin b holds a block
-    std::vector<uint64_t> mHeap[kBins];
+    Heap mHeap[kBins];
 };
 
 // The indexes of one manager. Every free block has its start in the start bitmap; a free
@@ -293,6 +309,17 @@ public:
         bins.Insert(bin, unit, i, mSlot.data());
     }
     bool InBin(int i) const { return mSlot[i].place == kBin; }
+    // Block i, of the movable zone and too large for the bins, takes the place of block old
+    // of the size tree.
+    void ReplaceInSizeTree(const MemDescriptor* t, const uint8_t* area, int old, int i) {
+        starts.Clear(mSlot[old].unit);
+        mSlot[old].place = kNone;
+        FreeSlot& s = mSlot[i];
+        s.unit = Unit(area, t[i].data);
+        s.place = kSizeTree;
+        starts.Set(s.unit, i);
+        bySize.Replace(t, old, i);
+    }
     [[gnu::always_inline]] void RemoveFromBin(int i) {
         FreeSlot& s = mSlot[i];
         starts.Clear(s.unit);

@@ -336,6 +336,7 @@ private:
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
                   uint16_t fixedNumber);
     void FreeFast(int i);
+    void MakeFree(int i);
     // The pending block: the block freed last by Free when it lay between used blocks, not
     // yet in the free list and the indexes, so that an allocation that takes it at once
     // does no list or index work. Every other operation, and every look at the lists,

@@ -30,13 +30,22 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     // of the size tree are larger than any of the bins or the pending block.
     int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
     int p = mPending;
-    bool pending = false;
-    if (p != 0 && D(p).size >= padded &&
-        (f == 0 || D(p).size < D(f).size || (D(p).size == D(f).size && D(p).data < D(f).data))) {
+    // Ordered by (size, address), without branches: the pending block (descriptor 0, of
+    // size 0, when none) wins when it holds padded and comes before the bins' best.
+    uint32_t ps = D(p).size;
+    uint32_t fs = f != 0 ? D(f).size : UINT32_MAX;
+    auto pd = reinterpret_cast<uintptr_t>(D(p).data);
+    auto fd = reinterpret_cast<uintptr_t>(D(f).data);
+    bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
+    bool tree = false;
+    if (pending) {
         f = p;
-        pending = true;
-    } else if (f == 0) [[unlikely]] {
-        return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+    } else if (f == 0) {
+        // The size tree's least fit; its blocks are larger than any bin's.
+        f = index.bySize.LeastFit(mTable, padded);
+        if (f == 0) [[unlikely]]
+            return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+        tree = true;
     }
     int h = index.vacant.FindFrom(mSearchStart);
     if (h < 0) [[unlikely]]
@@ -97,7 +106,9 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         from.addrPrev = S(h);
         from.data += padded;
         from.size -= padded;
-        if (!pending)
+        if (tree)
+            index.Changed(mTable, mAreaStart, f);
+        else if (!pending)
             index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
     }
     UsedListPushFront(h);
@@ -215,28 +226,115 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
-// The common case in a straight line: a block of a size bin's size in the movable zone
-// between two used blocks becomes the pending block (the one before it enters the free list
-// and the indexes). Everything else takes FreeIndex.
+// The common cases in a straight line: a block of the movable zone between two used
+// blocks, of a size bin's size, becomes the pending block (see Settle); one next to the
+// pending block merges with it and stays pending while it has a bin's size; one next to
+// free blocks absorbs them and takes their place in the free list. Everything else takes
+// FreeIndex.
 void MemoryMgr::FreeFast(int i) {
     MemDescriptor& b = D(i);
-    if ((b.owner != nullptr) | (i < kFirstSearched)) [[unlikely]]
+    if ((b.owner != nullptr) | (i < kFirstSearched) | (b.size == 0)) [[unlikely]]
         return static_cast<void>(FreeIndex(i));
     int below = b.addrPrev;
     int above = b.addrNext;
     uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
     uint32_t aboveFlags = above != 0 ? D(above).flags : 0;
-    if ((((belowFlags | aboveFlags) & kMemFree) != 0) | ((belowFlags & kMemMovable) == 0) |
-        (MemoryIndex::BinOf(b.size) == 0)) [[unlikely]]
+    if ((belowFlags & kMemMovable) == 0) [[unlikely]]
         return static_cast<void>(FreeIndex(i));
+    bool belowFree = (belowFlags & kMemFree) != 0;
+    bool aboveFree = (aboveFlags & kMemFree) != 0;
+    if (!belowFree && !aboveFree) {
+        if (MemoryIndex::BinOf(b.size) == 0) [[unlikely]]
+            return static_cast<void>(FreeIndex(i));
+        Settle();
+        UsedListRemove(i);
+        MakeFree(i);
+        mPending = S(i);
+        return;
+    }
+    int p = mPending;
+    if (p != 0 && ((p == below && !aboveFree) || (p == above && !belowFree)) &&
+        MemoryIndex::BinOf(b.size + D(p).size) != 0) {
+        // Merged with the pending block, between used blocks: pending still.
+        UsedListRemove(i);
+        MakeFree(i);
+        MemDescriptor& q = D(p);
+        if (p == below) {
+            b.data = q.data;
+            b.addrPrev = q.addrPrev;
+            if (q.addrPrev != 0)
+                D(q.addrPrev).addrNext = S(i);
+            else
+                mAddrFirst = S(i);
+        } else {
+            b.addrNext = q.addrNext;
+            if (q.addrNext != 0)
+                D(q.addrNext).addrPrev = S(i);
+            else
+                mAddrLast = S(i);
+        }
+        b.size += q.size;
+        mPending = S(i);
+        ReleaseUnlinked(p);
+        return;
+    }
     Settle();
     UsedListRemove(i);
+    MakeFree(i);
+    MemoryIndex& index = *mIndex;
+    int lo = belowFree ? below : 0;
+    int hi = aboveFree ? above : 0;
+    uint32_t merged = b.size + (lo != 0 ? D(lo).size : 0) + (hi != 0 ? D(hi).size : 0);
+    // A large result takes the size-tree place of an absorbed block of the size tree.
+    int reuse = 0;
+    if (MemoryIndex::BinOf(merged) == 0) {
+        if (lo != 0 && index.PlaceOf(lo) == MemoryIndex::kSizeTree)
+            reuse = lo;
+        else if (hi != 0 && index.PlaceOf(hi) == MemoryIndex::kSizeTree)
+            reuse = hi;
+    }
+    if (lo != 0 && lo != reuse)
+        index.Remove(mTable, lo);
+    if (hi != 0 && hi != reuse)
+        index.Remove(mTable, hi);
+    // The block takes the place of the free block below (else of the one above) in the
+    // free list, which is in address order; the absorbed blocks leave it.
+    MemDescriptor& first = D(lo != 0 ? lo : hi);
+    MemDescriptor& last = D(hi != 0 ? hi : lo);
+    b.statusPrev = first.statusPrev;
+    b.statusNext = last.statusNext; // above follows below in the free list
+    *(first.statusPrev != 0 ? &D(first.statusPrev).statusNext : &mFreeFirst) = S(i);
+    *(last.statusNext != 0 ? &D(last.statusNext).statusPrev : &mFreeLast) = S(i);
+    if (lo != 0) {
+        MemDescriptor& l = D(lo);
+        b.data = l.data;
+        b.addrPrev = l.addrPrev;
+        *(l.addrPrev != 0 ? &D(l.addrPrev).addrNext : &mAddrFirst) = S(i);
+    }
+    if (hi != 0) {
+        MemDescriptor& h = D(hi);
+        b.addrNext = h.addrNext;
+        *(h.addrNext != 0 ? &D(h.addrNext).addrPrev : &mAddrLast) = S(i);
+    }
+    b.size = merged;
+    if (reuse != 0)
+        index.ReplaceInSizeTree(mTable, mAreaStart, reuse, i);
+    else
+        index.Add(mTable, mAreaStart, i);
+    if (lo != 0)
+        ReleaseUnlinked(lo);
+    if (hi != 0)
+        ReleaseUnlinked(hi);
+}
+
+// A used block of the movable zone, out of the used list, becomes free space.
+inline void MemoryMgr::MakeFree(int i) {
+    MemDescriptor& b = D(i);
     b.flags = kFreeFlags | kMemMovable;
     b.tag = 0;
     b.lockCount = 0;
     b.fill = 0;
     b.front = 0;
-    mPending = S(i);
 }
 
 // The pending block enters the free list, in address order, and its size bin.
