@@ -306,6 +306,7 @@ private:
     void ReleaseDescriptor(int i);
     // Releases a descriptor that is in no list.
     void ReleaseUnlinked(int i);
+    void LowerSearchStart(int i);
     // Moves the block of from, with all its list positions, to the taken descriptor to.
     void MoveDescriptor(int from, int to);
     void GrowTable(uint32_t newCount);

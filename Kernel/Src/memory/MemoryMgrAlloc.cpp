@@ -21,8 +21,8 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
                          uint8_t fill, uint16_t fixedNumber) {
     uint64_t bin = (uint64_t{size} + kUnit - 1) / kUnit;
     bin += bin == 0; // size 0 counts as 1
-    if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) |
-        (bin >= SizeBins::kBins)) [[unlikely]]
+    if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) | (bin >= SizeBins::kBins))
+        [[unlikely]]
         return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
     uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
     MemoryIndex& index = *mIndex;
@@ -69,37 +69,23 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     block.purgeLink = 0; // a movable block's lock count is left as it was
     int below = from.addrPrev;
     block.addrPrev = S(below);
-    if (below != 0)
-        D(below).addrNext = S(h);
-    else
-        mAddrFirst = S(h);
+    *(below != 0 ? &D(below).addrNext : &mAddrFirst) = S(h);
     if (from.size == padded) {
         // The whole free block: the new block takes its place in the address list, the
         // free block leaves the free list and its descriptor is released.
         int above = from.addrNext;
         block.addrNext = S(above);
-        if (above != 0)
-            D(above).addrPrev = S(h);
-        else
-            mAddrLast = S(h);
+        *(above != 0 ? &D(above).addrPrev : &mAddrLast) = S(h);
         if (pending) {
             mPending = 0;
         } else {
-            int prev = from.statusPrev, next = from.statusNext;
-            if (prev != 0)
-                D(prev).statusNext = S(next);
-            else
-                mFreeFirst = S(next);
-            if (next != 0)
-                D(next).statusPrev = S(prev);
-            else
-                mFreeLast = S(prev);
+            ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
+                                                                               mFreeLast);
             index.RemoveFromBin(f);
         }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
-        if (f >= kFirstSearched && f < mSearchStart)
-            mSearchStart = static_cast<uint16_t>(f);
+        LowerSearchStart(f);
     } else {
         // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
@@ -356,7 +342,7 @@ int MemoryMgr::FreeIndex(int i) {
         owner->OnFree(static_cast<int>(D(i).flags & kMemTypeMask), D(i).tag);
         if (!Live(i))
             return 0; // the owner freed it itself
-        Settle(); // the owner may have freed other blocks
+        Settle();     // the owner may have freed other blocks
     }
     if (i < kFirstSearched) {
         // A fixed number is vacant at once; the block goes on under a searched one.

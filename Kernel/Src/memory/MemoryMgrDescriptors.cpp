@@ -15,9 +15,11 @@ void MemoryMgr::BadHandle(uint16_t handle, int line) const {
 }
 
 const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
-    SettleForLook();
     if (handle >= mCount)
         KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalBadMemoryHandle, handle);
+    // A free block's status links are its place in the free list.
+    if (IsFreeBlock(handle))
+        SettleForLook();
     return D(handle);
 }
 

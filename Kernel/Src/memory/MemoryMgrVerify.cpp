@@ -15,7 +15,6 @@ bool MemoryMgr::Verify(std::string* problem) const {
     };
     if (mTable == nullptr)
         return fail("not set up");
-    SettleForLook();
     const MemDescriptor& table = D(kTableHandle);
     if (table.data != reinterpret_cast<const uint8_t*>(mTable) || (table.flags & kMemTable) == 0 ||
         table.size < mCount * sizeof(MemDescriptor) || !Live(kTableHandle))
@@ -75,6 +74,19 @@ bool MemoryMgr::Verify(std::string* problem) const {
             return fail(ZilFormatArgs("free list entry %d is wrong", i));
         if (prev != 0 && D(prev).data >= D(i).data)
             return fail(ZilFormatArgs("free list out of address order at %d", i));
+    }
+    // The pending block: free space of the movable zone between used blocks, of a size
+    // bin's size, in no list but the address list and in no index.
+    if (mPending != 0) {
+        const MemDescriptor& d = D(mPending);
+        int below = d.addrPrev, above = d.addrNext;
+        if (mPending < kFirstSearched || static_cast<uint32_t>(mPending) >= mCount ||
+            (d.flags & (kMemFree | kMemMovable | kMemVacant)) != (kMemFree | kMemMovable) ||
+            d.statusNext != 0 || d.statusPrev != 0 || MemoryIndex::BinOf(d.size) == 0 ||
+            d.addrNext == -1 || (below != 0 && IsFreeBlock(below)) ||
+            (above != 0 && IsFreeBlock(above)) || mIndex->PlaceOf(mPending) != MemoryIndex::kNone)
+            return fail(ZilFormatArgs("pending block %d is wrong", mPending));
+        --freeBlocks;
     }
     if (prev != mFreeLast || n != freeBlocks)
         return fail("free list does not hold exactly the free blocks");
