@@ -206,13 +206,10 @@ public:
         uint64_t* e = h.entries.get();
         size_t at = slots[i].pos;
         size_t n = --h.size;
-        if (at < n) {
-            e[at] = e[n];
-            if (!SiftUp(e, at, slots))
-                SiftDown(e, n, at, slots);
-        } else if (n == 0) {
+        if (at < n)
+            FillHole(e, n, at, slots);
+        else if (n == 0)
             mMask &= ~(uint64_t{1} << bin);
-        }
     }
     // The block's key changed, its bin did not.
     void Rekey(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
@@ -261,6 +258,20 @@ private:
         return at != start;
     }
     static void SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots);
+    // The entry at at is gone from a heap of n entries plus the last one, h[n]: the hole
+    // goes down along the lesser children (picked without a branch) to the bottom, where
+    // h[n] goes in and rises to its place.
+    static void FillHole(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
+        uint64_t last = h[n];
+        for (size_t child = 2 * at + 1; child < n; child = 2 * at + 1) {
+            child += (child + 1 < n) & (h[child + 1] < h[child]);
+            h[at] = h[child];
+            slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
+            at = child;
+        }
+        h[at] = last;
+        SiftUp(h, at, slots);
+    }
 
     // One bin's blocks: a heap of entries (start unit, descriptor), the lowest first.
     struct Heap {
