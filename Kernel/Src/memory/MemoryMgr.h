@@ -337,6 +337,7 @@ private:
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
                   uint16_t fixedNumber);
     void FreeFast(int i);
+    [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
     // The pending block: the block freed last by Free when it lay between used blocks, not
     // yet in the free list and the indexes, so that an allocation that takes it at once

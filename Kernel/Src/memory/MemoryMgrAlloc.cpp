@@ -238,6 +238,15 @@ void MemoryMgr::FreeFast(int i) {
         mPending = S(i);
         return;
     }
+    FreeNextToFree(i, belowFree, aboveFree);
+}
+
+// A block of the movable zone with a free neighbour; the neighbours' free bits were read
+// before the block changed.
+void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
+    MemDescriptor& b = D(i);
+    int below = b.addrPrev;
+    int above = b.addrNext;
     int p = mPending;
     if (p != 0 && ((p == below && !aboveFree) || (p == above && !belowFree)) &&
         MemoryIndex::BinOf(b.size + D(p).size) != 0) {
