@@ -192,7 +192,7 @@ public:
 
     void ClearAll();
     // Bin of the block i whose key (start unit) is key.
-    void Insert(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
+    [[gnu::always_inline]] void Insert(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
         Heap& h = mHeap[bin];
         mMask |= uint64_t{1} << bin;
         if (h.size == h.capacity) [[unlikely]]
@@ -201,7 +201,7 @@ public:
         e[h.size] = Entry(key, i);
         SiftUp(e, h.size++, slots);
     }
-    void Erase(uint32_t bin, int i, FreeSlot* slots) {
+    [[gnu::always_inline]] void Erase(uint32_t bin, int i, FreeSlot* slots) {
         Heap& h = mHeap[bin];
         uint64_t* e = h.entries.get();
         size_t at = slots[i].pos;
