@@ -100,6 +100,9 @@ bool MemoryMgr::Verify(std::string* problem) const {
     }
     if (prev != mUsedLast || n != usedBlocks)
         return fail("used list does not hold exactly the used blocks");
+    // Descriptor 0 describes nothing, ever (allocation reads its size 0 as "no block").
+    if (D(0).flags != kMemReleased || D(0).size != 0)
+        return fail("descriptor 0 is not in the released state");
     uint32_t described = 0;
     for (uint32_t i = 1; i < mCount; ++i) {
         const MemDescriptor& d = D(i);
