@@ -7,10 +7,11 @@
 //     place in the address-ordered free list) is found with a few word scans;
 //   - SizeBins: the small free blocks of the movable zone by exact size in units, each size
 //     a heap ordered by address, with a bitmap of the sizes that hold any;
-//   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities are a hash of
-//     the descriptor number), ordered by (size, address) for the large free blocks of the
-//     movable zone or by address, with the largest size of each subtree, for the free
-//     blocks of the locked zone (the top-down locked placement).
+//   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities, kept in the
+//     nodes, are a hash of the descriptor number a block entered under, so that a merged
+//     block can take over a neighbour's node), ordered by (size, address) for the large
+//     free blocks of the movable zone or by address, with the largest size of each
+//     subtree, for the free blocks of the locked zone (the top-down locked placement).
 // All hold descriptor numbers; descriptor 0 never describes a block and is "none".
 #pragma once
 
