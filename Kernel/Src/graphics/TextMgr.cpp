@@ -263,9 +263,11 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 const uint8_t kind = kKind[c];
                 if (kind == kEnds)
                     break;
+                // Bitwise, not branching: spaces come unpredictably.
                 const bool space = kind == kSpace;
                 const int32_t wider = plainWidth + mCharWidth[c];
-                if (space ? plainWidth > maxWidth : !hasBreak && wider > maxWidth) {
+                if ((space & (plainWidth > maxWidth)) |
+                    (!space & !hasBreak & (wider > maxWidth))) {
                     if (!space) {
                         cut(n);
                         width = plainWidth;
@@ -273,11 +275,11 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                     }
                     break;
                 }
-                const bool record = space && n != 0;
-                hasBreak = hasBreak || record;
-                breakCount = record ? n : breakCount;
-                breakResume = record ? static_cast<int32_t>(p) + 1 : breakResume;
-                breakWidth = record ? plainWidth : breakWidth;
+                const int32_t record = -static_cast<int32_t>(space & (n != 0)); // all ones
+                hasBreak = hasBreak | (record != 0);
+                breakCount = (n & record) | (breakCount & ~record);
+                breakResume = ((static_cast<int32_t>(p) + 1) & record) | (breakResume & ~record);
+                breakWidth = (plainWidth & record) | (breakWidth & ~record);
                 plainWidth = wider;
                 ++n;
             }
@@ -444,19 +446,23 @@ void TextMgr::DrawText() {
             mPenX += (w - lineWidth) / 2;
         else if (mAlignment == 2)
             mPenX += w - lineWidth;
-        DrawLine(start, count);
+        DrawMeasuredLine(start, count, mLinePlain ? lineWidth : -1);
         mPenY += mLineHeight;
     }
 }
 
 void TextMgr::DrawLine(int32_t start, int32_t count) {
+    DrawMeasuredLine(start, count, -1);
+}
+
+void TextMgr::DrawMeasuredLine(int32_t start, int32_t count, int32_t width) {
     HoldFont();
-    if (DrawTiledLine(start, count))
+    if (DrawTiledLine(start, count, width))
         return;
     WalkRange(start, count, [this](uint8_t c) { DrawGlyph(c); });
 }
 
-bool TextMgr::DrawTiledLine(int32_t start, int32_t count) {
+bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
     // The characters WalkRange would visit: to the range's end, the text's or its zero.
     const int64_t end = std::min<int64_t>(RangeEnd(start, count), mTextSize);
     if (start < 0 || end <= start || mTextBytes == nullptr)
@@ -469,9 +475,12 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count) {
         return false;
     // Characters the font lacks have no width; a line of them alone (or of glyphs of no
     // width) is left to the glyph by glyph walk.
-    int32_t advance = 0;
-    for (size_t i = 0; i < n; ++i)
-        advance += mCharWidth[chars[i]];
+    int32_t advance = width;
+    if (advance < 0) {
+        advance = 0;
+        for (size_t i = 0; i < n; ++i)
+            advance += mCharWidth[chars[i]];
+    }
     if (advance == 0)
         return false;
     if (mPixelsHeld == nullptr)

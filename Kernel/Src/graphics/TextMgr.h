@@ -150,9 +150,11 @@ private:
     void HoldFont();
     // Draws a glyph of the current font at the pen from the addresses held.
     void DrawGlyph(uint8_t character);
+    // DrawLine of a line whose width is known (-1: not known).
+    void DrawMeasuredLine(int32_t start, int32_t count, int32_t width);
     // Draws a line without control sequences through the glyph tiles, all at once; false
-    // when it is to be drawn glyph by glyph.
-    bool DrawTiledLine(int32_t start, int32_t count);
+    // when it is to be drawn glyph by glyph. width: the line's, or -1 when not known.
+    bool DrawTiledLine(int32_t start, int32_t count, int32_t width);
     // The character at an offset of the text (0 at and past its end).
     uint8_t CharAt(int64_t offset) const;
     // Runs the control sequence starting at the bar at offset inside [.., end); gives the
