@@ -185,9 +185,40 @@ private:
 
 // ---- Inner row loops (arguments from gCelRowParams) -------------------------------------
 
+// Copies n bytes. Rows under moving items are short: up to 64 bytes take two overlapping
+// moves of the largest size that fits instead of a call.
+inline void CopyBytes(uint8_t* d, const uint8_t* s, int32_t n) {
+    auto pair = [d, s, n](auto chunk) {
+        decltype(chunk) head, tail;
+        std::memcpy(&head, s, sizeof head);
+        std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
+        std::memcpy(d, &head, sizeof head);
+        std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+    };
+    struct Sixteen {
+        uint64_t a, b;
+    };
+    struct ThirtyTwo {
+        Sixteen a, b;
+    };
+    if (n > 64)
+        std::memcpy(d, s, static_cast<size_t>(n));
+    else if (n >= 32)
+        pair(ThirtyTwo{});
+    else if (n >= 16)
+        pair(Sixteen{});
+    else if (n >= 8)
+        pair(uint64_t{});
+    else if (n >= 4)
+        pair(uint32_t{});
+    else
+        for (int32_t i = 0; i < n; ++i)
+            d[i] = s[i];
+}
+
 void RowCopy() {
     const CelRowParams& r = gCelRowParams;
-    std::memcpy(r.destination, r.source, static_cast<size_t>(r.count));
+    CopyBytes(r.destination, r.source, r.count);
 }
 
 void RowCopyMirrored() {

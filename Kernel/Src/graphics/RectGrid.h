@@ -4,8 +4,8 @@
 // edge cells); each cell chains the slots whose rectangles touch it, in the order they
 // were inserted. Rectangles touching more than kMaxCells cells, and any that find the node
 // store full, go to one list of wide slots that every query looks at. A dropped slot is
-// no longer answered; its nodes stay until the next Clear. Everything is allocated at
-// construction; Clear costs nothing per cell.
+// no longer answered; a query that meets one of its nodes takes the node out of its
+// chain. Everything is allocated at construction; Clear costs nothing per cell.
 #pragma once
 
 #include "QelTypes.h"
@@ -51,6 +51,10 @@ private:
     struct Node {
         int32_t slot;
         int32_t next;
+        // The first cell of the slot's rectangle: a query answers the slot from the first
+        // of its cells inside the query only, so it is never answered twice.
+        int16_t x0;
+        int16_t y0;
     };
     struct CellSpan {
         int x0, y0, x1, y1;
@@ -69,8 +73,6 @@ private:
     int32_t mFiled = 0;
     int32_t mDropped = 0;
     std::vector<int32_t> mFound;
-    std::vector<uint32_t> mSeen;      // per slot: the query that last answered it
     std::vector<uint32_t> mDroppedIn; // per slot: the generation it was dropped in
     uint32_t mGeneration = 1;
-    uint32_t mQuery = 0;
 };
