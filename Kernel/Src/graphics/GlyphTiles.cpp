@@ -4,9 +4,10 @@
 #include <array>
 #include <cstring>
 
-#if defined(__x86_64__)
+#include "WideSimd.h"
+
+#ifdef BELMOR_WIDE_SIMD
 #include <immintrin.h>
-#define BELMOR_GLYPH_SIMD 1
 #endif
 
 namespace {
@@ -111,12 +112,7 @@ void DrawGroupPortable(const GroupRows& g) {
     }
 }
 
-#ifdef BELMOR_GLYPH_SIMD
-bool WideSupported() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi");
-}
-
+#ifdef BELMOR_WIDE_SIMD
 // The same with one byte permute a block and 64-pixel blends.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const GroupRows& g) {
     // Byte 8r + j of the result is byte 8j + r of the block.
@@ -148,15 +144,12 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const 
     }
 }
 #else
-bool WideSupported() {
-    return false;
-}
 void DrawGroupWide(const GroupRows& g) {
     DrawGroupPortable(g);
 }
 #endif
 
-bool gWide = WideSupported();
+bool gWide = HasWideBytePermutes();
 
 void DrawGroup(const GroupRows& g) {
     if (gWide)
@@ -169,7 +162,7 @@ void DrawGroup(const GroupRows& g) {
 
 bool GlyphTiles::SetWide(bool on) {
     const bool was = gWide;
-    gWide = on && WideSupported();
+    gWide = on && HasWideBytePermutes();
     return was;
 }
 
