@@ -263,11 +263,9 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 const uint8_t kind = kKind[c];
                 if (kind == kEnds)
                     break;
-                // Bitwise, not branching: spaces come unpredictably.
                 const bool space = kind == kSpace;
                 const int32_t wider = plainWidth + mCharWidth[c];
-                if ((space & (plainWidth > maxWidth)) |
-                    (!space & !hasBreak & (wider > maxWidth))) {
+                if (space ? plainWidth > maxWidth : !hasBreak && wider > maxWidth) {
                     if (!space) {
                         cut(n);
                         width = plainWidth;
@@ -275,11 +273,12 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                     }
                     break;
                 }
-                const int32_t record = -static_cast<int32_t>(space & (n != 0)); // all ones
-                hasBreak = hasBreak | (record != 0);
-                breakCount = (n & record) | (breakCount & ~record);
-                breakResume = ((static_cast<int32_t>(p) + 1) & record) | (breakResume & ~record);
-                breakWidth = (plainWidth & record) | (breakWidth & ~record);
+                if (space && n != 0) {
+                    hasBreak = true;
+                    breakCount = n;
+                    breakResume = static_cast<int32_t>(p) + 1;
+                    breakWidth = plainWidth;
+                }
                 plainWidth = wider;
                 ++n;
             }
