@@ -360,6 +360,10 @@ bool UnpackRowWide(const RleRowReader&, int32_t, uint8_t, uint8_t*) {
 // then copied in one go when no literal has the skip colour, or around those that do.
 // False when the row is to be walked run by run instead.
 bool RowRleUnpacked(const RleRowReader& control) {
+    // A row that starts with a skip run (the edge of a sprite) would be refused by both.
+    constexpr uint8_t kFirstSkipRun = 0xC1;
+    if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
+        return false;
     const CelRowParams& r = gCelRowParams;
     const int32_t end = r.first + r.count;
     if (!(gWideUnpack && UnpackRowWide(control, end, r.skipColour, gRowBuffer)) &&

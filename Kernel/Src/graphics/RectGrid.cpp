@@ -7,20 +7,12 @@ namespace {
 // Nodes per slot in the store: most rectangles touch a few cells.
 constexpr int kNodesPerSlot = 8;
 
-int CellOf(int32_t coordinate) {
-    return std::clamp(coordinate >> RectGrid::kCellShift, 0, RectGrid::kSide - 1);
-}
-
 } // namespace
 
 RectGrid::RectGrid(int slots)
     : mHead(kSide * kSide), mTail(kSide * kSide), mCellGeneration(kSide * kSide, 0),
       mNodes(static_cast<size_t>(slots) * kNodesPerSlot), mWide(static_cast<size_t>(slots)),
       mFound(static_cast<size_t>(slots)), mDroppedIn(static_cast<size_t>(slots), 0) {}
-
-RectGrid::CellSpan RectGrid::SpanOf(const Qel_Rect& rect) {
-    return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right), CellOf(rect.bottom)};
-}
 
 void RectGrid::Clear() {
     mNodeCount = 0;

@@ -10,6 +10,7 @@
 
 #include "QelTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -60,7 +61,13 @@ private:
         int x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
-    static CellSpan SpanOf(const Qel_Rect& rect);
+    static int CellOf(int32_t coordinate) {
+        return std::clamp(coordinate >> kCellShift, 0, kSide - 1);
+    }
+    static CellSpan SpanOf(const Qel_Rect& rect) {
+        return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
+                        CellOf(rect.bottom)};
+    }
 
     std::vector<int32_t> mHead;
     std::vector<int32_t> mTail;
