@@ -178,6 +178,7 @@ void GlyphTiles::Use(const Font& font) {
     // Tile 0 is blank: the tile of every glyph without pixels.
     mTiles.assign(1, 0);
     std::fill(std::begin(mTileAt), std::end(mTileAt), 0);
+    std::fill(std::begin(mOnlyTile), std::end(mOnlyTile), 0);
     mGroups = 0;
     mUsable = true;
     mOneTileFont = true;
@@ -217,6 +218,7 @@ void GlyphTiles::Use(const Font& font) {
         mColumns[c] = static_cast<uint8_t>(rowBytes);
         mRowGroups[c] = static_cast<uint8_t>(groups);
         mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
+        mOnlyTile[c] = mTiles[at];
         mGroups = std::max(mGroups, groups);
     }
 }
@@ -265,7 +267,7 @@ bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int
             here = moved == 0 ? here : moved == 1 ? next : 0;
             next = 0;
             at = b;
-            const uint64_t t = tiles[mTileAt[c]] & keep;
+            const uint64_t t = mOnlyTile[c] & keep;
             here |= (t << s) & kStays[s];
             next |= (t >> (8 - s)) & kMovesOn[s];
             top[b] = here;
