@@ -46,6 +46,8 @@ class MovieTest : public SceneTest {
 protected:
     static constexpr int16_t kWidth = 64;
     static constexpr int16_t kHeight = 48;
+    // Play flags.
+    static constexpr int32_t kEsc = 2, kMouse = 4, kStop = 0x10, kStep = 0x20;
 
     void SetUp() override {
         HostClockSetVirtual(true);

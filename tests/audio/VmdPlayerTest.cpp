@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kStep = 0x20, kStop = 0x10, kEsc = 2, kMouse = 4;
-
 TEST_F(MovieTest, EveryFrameOfEveryMethodLandsInTheFrameBitmap) {
     WriteMovie(700, PatternMovie(12));
     ASSERT_EQ(ki->VMDOpen("700.vmd", -1, 0), 0);

@@ -260,8 +260,8 @@ std::string VmdWriter::PictureData(int frame, const VmdPictureSpec& spec) const 
 void VmdWriter::AddPicture(int frame, const VmdPictureSpec& spec) {
     Part p;
     p.type = 2;
-    p.rect = {static_cast<int16_t>(spec.left + mX), static_cast<int16_t>(spec.top + mY),
-              static_cast<int16_t>(spec.right + mX), static_cast<int16_t>(spec.bottom + mY)};
+    p.rect = {spec.left, spec.top, spec.right, spec.bottom};
+    p.inFrame = true;
     p.flags = static_cast<uint16_t>(spec.flags | (spec.paletteChange ? 0x0200 : 0));
     p.data = PictureData(frame, spec);
     mFrames[static_cast<size_t>(frame)].push_back(std::move(p));
@@ -377,8 +377,12 @@ std::string VmdWriter::Bytes() const {
                 w.U8(p.low);
                 w.Fill(9);
             } else {
-                for (int16_t v : p.rect)
-                    w.I16(v);
+                // Pictures of the frame are placed by the movie's origin.
+                const int16_t dx = p.inFrame ? mX : 0, dy = p.inFrame ? mY : 0;
+                w.I16(p.rect[0] + dx);
+                w.I16(p.rect[1] + dy);
+                w.I16(p.rect[2] + dx);
+                w.I16(p.rect[3] + dy);
                 w.U16(p.flags);
             }
         }

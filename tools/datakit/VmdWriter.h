@@ -17,7 +17,7 @@ using VmdRgb = std::array<uint8_t, 768>; // 256 x red, green, blue, 0 to 63
 // items, against a window of 4096 bytes of blanks.
 std::string VmdLzssPack(const std::vector<uint8_t>& data, bool marker);
 
-// One picture part: the rectangle (inclusive, in movie coordinates) of the frame's pixels
+// One picture part: the rectangle (inclusive, in frame coordinates) of the frame's pixels
 // it draws, the method and the packing. Pixels equal to the previous frame's are written as
 // skips by methods 1 and 3.
 struct VmdPictureSpec {
@@ -75,6 +75,7 @@ private:
         uint8_t low = 0; // the sound kind
         std::array<int16_t, 4> rect{};
         uint16_t flags = 0;
+        bool inFrame = false; // a rectangle of the frame, moved by the origin when written
         std::string data;
     };
     std::string PictureData(int frame, const VmdPictureSpec& spec) const;
