@@ -248,6 +248,42 @@ void WriteVmdPartRect(uint8_t* r, int16_t left, int16_t top, int16_t right, int1
     StoreU16(r + 12, static_cast<uint16_t>(bottom));
 }
 
+namespace {
+
+// Copies a match of length bytes from `back` bytes behind o (back >= 1, all of them
+// written already): a short distance repeats its pattern, doubling the copied part.
+inline void CopyMatch(uint8_t* o, size_t back, size_t length) {
+    const uint8_t* from = o - back;
+    if (back >= length) {
+        std::memcpy(o, from, length);
+        return;
+    }
+    std::memcpy(o, from, back);
+    size_t copied = back;
+    while (copied < length) {
+        const size_t n = std::min(copied, length - copied);
+        std::memcpy(o + copied, o, n);
+        copied += n;
+    }
+}
+
+// CopyMatch with room for 8 bytes written past the match (the bulk path).
+inline void CopyMatchFast(uint8_t* o, size_t back, size_t length) {
+    const uint8_t* from = o - back;
+    if (back >= 8) {
+        // Each 8-byte piece reads bytes at least 8 places back, all written already.
+        for (size_t i = 0; i < length; i += 8)
+            std::memcpy(o + i, from + i, 8);
+    } else if (back == 1) {
+        std::memset(o, from[0], length);
+    } else {
+        for (size_t i = 0; i < length; ++i)
+            o[i] = from[i];
+    }
+}
+
+} // namespace
+
 // The window is never held: a window byte is the output byte as many places back as it
 // lies behind the window position, or the window's fill when the output is not that long
 // yet. The last match stops at the stated size.
@@ -265,10 +301,34 @@ int64_t VmdUnpackLzss(const uint8_t* in, size_t size, uint8_t* out, size_t capac
         start = kLzssMarkerStartPos;
         extended = true;
     }
+    // A group of eight items reads at most 25 bytes and writes at most 8 x 273 (and 8
+    // more in the bulk copy).
+    constexpr size_t kGroupIn = 1 + 8 * 3;
+    constexpr size_t kGroupOut = 8 * (kLzssLongBase + 255) + 8;
     size_t produced = 0;
     while (produced < target) {
         if (at >= size)
             return -1;
+        if (size - at >= kGroupIn && target - produced >= kGroupOut && produced >= kLzssWindow) {
+            // The common case: no bound is near and every window byte is in the output.
+            unsigned flags = in[at++];
+            for (int bit = 0; bit < 8; ++bit, flags >>= 1) {
+                if ((flags & 1) != 0) {
+                    out[produced++] = in[at++];
+                    continue;
+                }
+                const unsigned b0 = in[at], b1 = in[at + 1];
+                at += 2;
+                size_t length = (b1 & 0x0F) + kLzssMinMatch;
+                if (extended && (b1 & 0x0F) == kLzssLongCode)
+                    length = in[at++] + size_t{kLzssLongBase};
+                const size_t offset = b0 | (b1 >> 4) << 8;
+                const size_t back = ((start + produced) - offset) & kLzssWindowMask;
+                CopyMatchFast(out + produced, back == 0 ? kLzssWindow : back, length);
+                produced += length;
+            }
+            continue;
+        }
         unsigned flags = in[at++];
         for (int bit = 0; bit < 8 && produced < target; ++bit, flags >>= 1) {
             if ((flags & 1) != 0) {
@@ -295,17 +355,11 @@ int64_t VmdUnpackLzss(const uint8_t* in, size_t size, uint8_t* out, size_t capac
             if (back == 0)
                 back = kLzssWindow;
             uint8_t* o = out + produced;
-            if (back <= produced) {
-                const uint8_t* from = o - back;
-                if (back >= length)
-                    std::memcpy(o, from, length);
-                else
-                    for (size_t i = 0; i < length; ++i)
-                        o[i] = from[i];
-            } else {
+            if (back <= produced)
+                CopyMatch(o, back, length);
+            else
                 for (size_t i = 0; i < length; ++i)
                     o[i] = produced + i >= back ? o[i - back] : kLzssFill;
-            }
             produced += length;
         }
     }

@@ -40,6 +40,17 @@ VmdMovie::OpenResult VmdMovie::Open(uint16_t number, int32_t silentFrameRate, st
     mName = ZilFormatArgs("%u.VMD", number);
     if (!mSource.Open(number))
         return OpenResult::kMissing;
+    return ReadMovie(silentFrameRate, error);
+}
+
+VmdMovie::OpenResult VmdMovie::OpenImage(const uint8_t* bytes, size_t size, int32_t silentFrameRate,
+                                         std::string& error) {
+    mName = "movie image";
+    mSource.OpenImage(bytes, size);
+    return ReadMovie(silentFrameRate, error);
+}
+
+VmdMovie::OpenResult VmdMovie::ReadMovie(int32_t silentFrameRate, std::string& error) {
     uint8_t lengthWord[2] = {};
     if (mSource.Read(lengthWord, 2) != 2) {
         error = "the file is shorter than its header length";

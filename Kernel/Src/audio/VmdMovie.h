@@ -57,6 +57,9 @@ public:
     // reported by the caller).
     enum class OpenResult { kOpen, kMissing, kRefused };
     OpenResult Open(uint16_t number, int32_t silentFrameRate, std::string& error);
+    // The same for a movie image the caller holds while the movie is open.
+    OpenResult OpenImage(const uint8_t* bytes, size_t size, int32_t silentFrameRate,
+                         std::string& error);
 
     // The frame bitmap pictures are drawn into (a kernel bitmap of the frame size).
     void SetBitmap(MemHandle bitmap) { mBitmap = bitmap; }
@@ -91,6 +94,7 @@ public:
     bool InMemory() const { return mSource.InMemory(); }
 
 private:
+    OpenResult ReadMovie(int32_t silentFrameRate, std::string& error);
     // Reads the next n bytes of the movie for frame `frame`; false when they are not all
     // there.
     bool ReadData(int32_t frame, uint8_t* dest, uint32_t n);

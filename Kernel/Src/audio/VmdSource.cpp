@@ -37,6 +37,12 @@ bool VmdSource::Open(uint16_t number) {
     return OpenFile();
 }
 
+void VmdSource::OpenImage(const uint8_t* bytes, size_t size) {
+    Close();
+    mImage = bytes;
+    mLength = static_cast<int64_t>(size);
+}
+
 bool VmdSource::OpenFile() {
     ResType* type = ResTypeOf(kResVMD);
     if (type == nullptr)
@@ -70,6 +76,7 @@ void VmdSource::Close() {
     }
     mInMemory = false;
     mBlock = MemHandle();
+    mImage = nullptr;
     mBase = mLength = mPos = 0;
 }
 
@@ -86,6 +93,11 @@ uint32_t VmdSource::Read(void* buffer, uint32_t n) {
     const uint32_t count = static_cast<uint32_t>(std::min<int64_t>(n, mLength - mPos));
     if (count == 0)
         return 0;
+    if (mImage != nullptr) {
+        std::memcpy(buffer, mImage + mPos, count);
+        mPos += count;
+        return count;
+    }
     if (mInMemory) {
         const bool stillHeld = gResourceMgr != nullptr &&
                                gResourceMgr->Find(kResVMD, mNumber) == mBlock.Number() &&

@@ -6,6 +6,7 @@
 
 #include "MemHandle.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class VmdSource {
@@ -19,8 +20,10 @@ public:
 
     // False when movie n is neither in memory nor in a file.
     bool Open(uint16_t number);
+    // A movie image the caller holds for as long as the source reads it.
+    void OpenImage(const uint8_t* bytes, size_t size);
     void Close();
-    bool IsOpen() const { return mInMemory || mFd >= 0; }
+    bool IsOpen() const { return mInMemory || mImage != nullptr || mFd >= 0; }
     bool InMemory() const { return mInMemory; }
 
     int64_t Length() const { return mLength; }
@@ -37,6 +40,7 @@ private:
     uint16_t mNumber = 0;
     bool mInMemory = false;
     MemHandle mBlock;
+    const uint8_t* mImage = nullptr;
     int mFd = -1;
     int64_t mBase = 0;
     int64_t mLength = 0;
