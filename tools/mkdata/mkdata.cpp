@@ -1,7 +1,8 @@
 // mkdata OUTDIR: writes the demo installation into OUTDIR: the configuration file, the
 // error message file (when there is one), the read-only data folder, the two starter
-// files that the per-user folders are seeded with, the resources (DemoResources.h) and a
-// demo font.
+// files that the per-user folders are seeded with, the resources (DemoResources.h), the
+// interface sounds, the movies (DemoMovies.h) and a demo font.
+#include "DemoMovies.h"
 #include "DemoResources.h"
 #include "DemoSounds.h"
 #include "FontWriter.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
     if (!CopyData(out, "RESOURCE.WIN", true) || !CopyData(out, "MORVEK.ERR", false))
         return 1;
     std::string error;
-    if (!WriteDemoResources(out, nullptr, &error) || !WriteDemoSounds(out, &error)) {
+    if (!WriteDemoResources(out, nullptr, &error) || !WriteDemoSounds(out, &error) ||
+        !WriteDemoMovies(out, &error)) {
         Fail(out, error);
         return 1;
     }

@@ -36,6 +36,7 @@ constexpr int32_t kItemPriority = 2;
 constexpr int kEventMask = 15;
 constexpr uint32_t kEscape = 27;
 constexpr uint32_t kLongestWaitMs = 10;
+constexpr uint32_t kStalledSoundMs = 2000;
 
 // Play options of VMDInit.
 enum : int32_t {
@@ -174,6 +175,7 @@ int32_t VmdMoviePlayer::Open(const char* name, int32_t cacheKB) {
 void VmdMoviePlayer::StartSound() {
     mSoundRate = mMovie->Rate();
     mStartMs = ClockMilliseconds();
+    mLastSoundMs = 0;
     if (mByClock || mStreaming || gAudioMgr == nullptr)
         return;
     AudioStreamBuffer stream;
@@ -195,8 +197,21 @@ void VmdMoviePlayer::StopAudio() {
 }
 
 int64_t VmdMoviePlayer::Position() {
-    if (!mByClock && mStreaming && gAudioMgr != nullptr)
-        return gAudioMgr->GetStreamSample() + mOffset;
+    if (!mByClock && mStreaming && gAudioMgr != nullptr) {
+        const int64_t p = gAudioMgr->GetStreamSample() + mOffset;
+        const uint32_t now = ClockMilliseconds();
+        if (p != mLastSoundPosition || mLastSoundMs == 0) {
+            mLastSoundPosition = p;
+            mLastSoundMs = now;
+        } else if (now - mLastSoundMs > kStalledSoundMs) {
+            // A sound that stopped moving would hold the movie for ever: the clock goes on
+            // from where the sound stood.
+            mByClock = true;
+            mOffset = p;
+            mStartMs = now;
+        }
+        return p;
+    }
     const uint32_t elapsed = ClockMilliseconds() - mStartMs;
     return int64_t{elapsed} * mMovie->Rate() / 1000 + mOffset;
 }

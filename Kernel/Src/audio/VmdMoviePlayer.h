@@ -129,6 +129,8 @@ private:
     bool mStreaming = false;
     int32_t mSoundRate = 0;
     uint32_t mStartMs = 0;
+    int64_t mLastSoundPosition = 0;
+    uint32_t mLastSoundMs = 0; // when the sound position last moved (0: not yet read)
     int64_t mWait = 0;
     int32_t mBase = 0;
     bool mBackward = false;
