@@ -7,6 +7,8 @@
 #include "MovieFixture.h"
 #include "Singletons.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -184,17 +186,45 @@ TEST_F(MovieTest, ASilentMovieIsTimedByItsFrameRate) {
 
 TEST_F(MovieTest, TheReportCountsTheBusiestSecondSkipsAndBadFrames) {
     install.SetOptions({"-R"});
-    WriteMovie(707, PatternMovie(25));
+    VmdWriter w = PatternMovie(25);
+    w.AddRawPart(7, 2, std::string("\x02\x01", 2), 0, {0, 0, 9, 9}); // one bad frame
+    WriteMovie(707, w);
     ASSERT_EQ(ki->VMDOpen("707", 0, 0), 0);
     EXPECT_EQ(ki->VMDPlay(0, -1, -1), 1);
     ki->VMDClose();
+    // Every frame draws the whole 64 x 48 frame (some 3 KB packed or not): ten frames a
+    // second give a busiest second of at least 10 x 1 KB.
     const std::string& r = player.LastReport();
     EXPECT_EQ(r.rfind("\n707.VMD\nMaximum transfer rate:", 0), 0u) << r;
-    EXPECT_NE(r.find("Frames:25 Skipped:0\nBad read frames skipped:0\nCache size:0 Min bytes "
+    const int32_t k = std::atoi(r.c_str() + std::strlen("\n707.VMD\nMaximum transfer rate:"));
+    EXPECT_GE(k, 10) << r;
+    EXPECT_NE(r.find("Frames:25 Skipped:0\nBad read frames skipped:1\nCache size:0 Min bytes "
                      "in cache:0\n"),
               std::string::npos)
         << r;
     install.SetOptions({});
+}
+
+TEST_F(MovieTest, BackwardPlayUndoesFramesToTheFirstWithCopiesOnlyBelow50) {
+    // 60 frames, each drawing the whole frame: going back from the end restores the copies
+    // of frames 49 down to 1; frames 50 on keep none and only step back.
+    VmdWriter w(kWidth, kHeight, 60);
+    for (int f = 0; f < 60; ++f) {
+        w.SetFramePixels(f, FramePixels(f));
+        VmdPictureSpec spec;
+        spec.right = kWidth - 1;
+        spec.bottom = kHeight - 1;
+        w.AddPicture(f, spec);
+    }
+    WriteMovie(709, w);
+    ki->VMDSetFrameRate(10000);
+    ASSERT_EQ(ki->VMDOpen("709", 0, 0), 0);
+    EXPECT_EQ(ki->VMDPlay(0x80, -1, -1), 1);
+    EXPECT_EQ(ki->VMDGetStatus(), kVmdFinished);
+    EXPECT_LT(ki->VMDGetFrameNumber(), 0);
+    EXPECT_TRUE(Bitmap() == FramePixels(0));
+    EXPECT_EQ(player.BadReads(), 0);
+    ki->VMDSetFrameRate(10);
 }
 
 TEST_F(MovieTest, MosaicsCoarsenTheFrame) {
