@@ -53,6 +53,53 @@ TEST_F(MovieTest, TheFrameShowsOnTheScreenInTheMoviePalette) {
             << x;
 }
 
+TEST_F(MovieTest, TheMoviePaletteIsRestrictedAndBoostedAsSet) {
+    VmdWriter w = PatternMovie(3);
+    VmdRgb palette{};
+    for (int i = 0; i < 256; ++i)
+        palette[static_cast<size_t>(3 * i + 1)] = 40; // green 40 x 4 = 160 everywhere
+    w.SetPalette(palette);
+    WriteMovie(710, w);
+    ki->VMDInit(0, 0, 0x10, 50, 100, 120); // boost 150 % over entries 100 to 120
+    ki->VMDRestrictPalette(10, 200);
+    ASSERT_EQ(ki->VMDOpen("710", 0, 0), 0);
+    EXPECT_EQ(ki->VMDPlay(kStop, 1, -1), 1);
+    const BitmapBlock b = OpenBitmap(player.FrameBitmap().Number(), "Test", __LINE__);
+    const Palette p = b.ReadPalette();
+    EXPECT_EQ(p[5], (PalColor{0, 0, 0, 0}));     // outside the allowed range: unused
+    EXPECT_EQ(p[50], (PalColor{0, 160, 0, 1}));  // allowed
+    EXPECT_EQ(p[110], (PalColor{0, 240, 0, 1})); // boosted
+    EXPECT_EQ(p[201], (PalColor{0, 0, 0, 0}));
+    ki->VMDClose();
+    ki->VMDInit(0, 0, 0, 0, 0, 0);
+    ki->VMDRestrictPalette(0, 255);
+}
+
+TEST_F(MovieTest, OpeningASecondMovieClosesTheFirstWithAnAlert) {
+    WriteMovie(711, PatternMovie(3));
+    ASSERT_EQ(ki->VMDOpen("711", 0, 0), 0);
+    EXPECT_EQ(ki->VMDPlay(kStop, 1, -1), 1);
+    ASSERT_EQ(ki->VMDOpen("711", 0, 0), 0);
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_NE(alerts.alerts[0].find("VMD 711 not closed!\nClosing 711"), std::string::npos);
+    EXPECT_EQ(ki->VMDGetStatus(), kVmdOpen);
+    EXPECT_EQ(ki->VMDGetFrameNumber(), 0);
+}
+
+TEST_F(MovieTest, APausedMovieKeepsItsPlaceOnTheClock) {
+    WriteMovie(712, PatternMovie(6));
+    ASSERT_EQ(ki->VMDOpen("712", 0, 0), 0);
+    EXPECT_EQ(ki->VMDPlay(kStop, 3, -1), 1);
+    player.SetPaused(1);
+    EXPECT_EQ(ki->VMDGetStatus(), kVmdPaused);
+    // A long time away does not make the rest of the movie late.
+    HostClockAdvance(60000);
+    player.SetPaused(0);
+    EXPECT_EQ(ki->VMDGetStatus(), kVmdPlaying);
+    EXPECT_EQ(ki->VMDPlay(0, -1, -1), 1);
+    EXPECT_EQ(ki->VMDGetFramesSkipped(), 0);
+}
+
 TEST_F(MovieTest, StopFramesAndStepsPauseAndPlayGoesOnFromThere) {
     WriteMovie(702, PatternMovie(10));
     ASSERT_EQ(ki->VMDOpen("702.vmd", -1, 0), 0);
