@@ -117,9 +117,10 @@ TEST_F(AviMoviesTest, CommandStringsAreSentExactly) {
     EXPECT_EQ(ki->AVIGetPosition(4), 3);
     EXPECT_EQ(ki->AVIGetFramesSkipped(4), 0);
     EXPECT_EQ(ki->AVIPutDoubled(4, 0, 0), 0);
+    EXPECT_EQ(ki->AVIPut(4, 5, 6, 0, 30), 0); // a width of 0 takes the source size
     ki->AVISetPalette(4);
     const std::vector<std::string> log = HostMciLog();
-    ASSERT_GE(log.size(), 13u);
+    ASSERT_GE(log.size(), 15u);
     EXPECT_EQ(log[0], "play zilMovie4 notify");
     EXPECT_EQ(log[1], "pause zilMovie4");
     EXPECT_EQ(log[2], "resume zilMovie4");
@@ -131,8 +132,10 @@ TEST_F(AviMoviesTest, CommandStringsAreSentExactly) {
     EXPECT_EQ(log[8], "status zilMovie4 position wait");
     EXPECT_EQ(log[9], "status zilMovie4 frames skipped wait");
     EXPECT_EQ(log[10], "where zilMovie4 source max wait");
-    EXPECT_EQ(log[11], "put zilMovie4 destination at 0 0 64 48 wait");
-    EXPECT_EQ(log[12], "setvideo zilMovie4 palette handle to wait");
+    EXPECT_EQ(log[11], "put zilMovie4 destination at 0 0 64 48 wait"); // doubled
+    EXPECT_EQ(log[12], "where zilMovie4 source max wait");
+    EXPECT_EQ(log[13], "put zilMovie4 destination at 5 6 32 24 wait");
+    EXPECT_EQ(log[14], "setvideo zilMovie4 palette handle to wait");
 }
 
 TEST_F(AviMoviesTest, SlotsNamesAndPathsAreChecked) {

@@ -156,6 +156,28 @@ TEST_F(MovieTest, DamagedHeadersAreRefusedAtOpen) {
     EXPECT_EQ(ki->VMDOpen("720", 0, 0), 0);
 }
 
+TEST_F(MovieTest, APaletteChangeTakesItsEntriesAndLeavesThePictureAfterIt) {
+    VmdWriter w = PatternMovie(3);
+    VmdRgb changed{};
+    for (int i = 16; i <= 31; ++i)
+        changed[static_cast<size_t>(3 * i)] = static_cast<uint8_t>(i);
+    w.SetFramePalette(1, changed);
+    VmdPictureSpec spec;
+    spec.right = kWidth - 1;
+    spec.bottom = kHeight - 1;
+    spec.paletteChange = std::make_pair(uint8_t{16}, uint8_t{31}); // 2 + 48 bytes
+    w.AddPicture(1, spec);
+    WriteMovie(728, w);
+    ASSERT_EQ(ki->VMDOpen("728", 0, 0), 0);
+    EXPECT_EQ(ki->VMDPlay(kStop, 2, -1), 1);
+    EXPECT_TRUE(Bitmap() == FramePixels(1));
+    const uint8_t* palette = player.Movie()->Palette();
+    EXPECT_EQ(palette[3 * 16], 16);
+    EXPECT_EQ(palette[3 * 31], 31);
+    EXPECT_EQ(palette[3 * 32], 32 / 4); // the writer's default grey ramp
+    EXPECT_EQ(player.BadReads(), 0);
+}
+
 TEST_F(MovieTest, AMissingMovieIsFatalWithItsName) {
     EXPECT_FATAL(ki->VMDOpen("PATH\\9123.vmd", 0, 0), 255, "9123.VMD not found!");
 }
