@@ -49,7 +49,7 @@ HWND GameWindow() {
 
 } // namespace
 
-AviMoviePlayer::AviMoviePlayer() {
+AviMoviePlayer::AviMoviePlayer() : mPrevious(gKernelAvi) {
     gKernelAvi = this;
     gShellServices.aviOnNotify = [](int, LPARAM) {
         if (gKernelAvi != nullptr)
@@ -58,9 +58,11 @@ AviMoviePlayer::AviMoviePlayer() {
 }
 
 AviMoviePlayer::~AviMoviePlayer() {
+    // The player made before this one takes the notifications again.
     if (gKernelAvi == this) {
-        gKernelAvi = nullptr;
-        gShellServices.aviOnNotify = nullptr;
+        gKernelAvi = mPrevious;
+        if (mPrevious == nullptr)
+            gShellServices.aviOnNotify = nullptr;
     }
 }
 

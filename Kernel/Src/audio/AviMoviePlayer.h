@@ -59,4 +59,5 @@ private:
     int32_t mPlaneId[kSlots] = {}; // the plane under each slot's movie, 0 for none
     int32_t mCurrent = -1;         // the slot last played with notification, -1 for none
     std::string mPath;
+    AviMoviePlayer* mPrevious;
 };

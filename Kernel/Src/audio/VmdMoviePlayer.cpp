@@ -81,7 +81,7 @@ uint16_t NumberOf(const std::string& part) {
 
 } // namespace
 
-VmdMoviePlayer::VmdMoviePlayer() {
+VmdMoviePlayer::VmdMoviePlayer() : mPrevious(gKernelPlayer) {
     gKernelPlayer = this;
     gShellServices.vmdSetPaused = [](int flag) {
         if (gKernelPlayer != nullptr)
@@ -94,10 +94,14 @@ VmdMoviePlayer::VmdMoviePlayer() {
 }
 
 VmdMoviePlayer::~VmdMoviePlayer() {
+    Close();
+    // The player made before this one takes the window's pause and the close again.
     if (gKernelPlayer == this) {
-        gKernelPlayer = nullptr;
-        gShellServices.vmdSetPaused = nullptr;
-        gShellServices.vmdClose = nullptr;
+        gKernelPlayer = mPrevious;
+        if (mPrevious == nullptr) {
+            gShellServices.vmdSetPaused = nullptr;
+            gShellServices.vmdClose = nullptr;
+        }
     }
 }
 

@@ -147,4 +147,5 @@ private:
     bool mVisibleSet = false;
     Qel_Rect mVisible{0, 0, -1, -1};
     std::string mLastReport;
+    VmdMoviePlayer* mPrevious;
 };
