@@ -133,6 +133,7 @@ TEST_F(MovieTest, DamagedHeadersAreRefusedAtOpen) {
         {"negative rate", Patched(good, kVmdSoundFreq, -100), 10},
         {"empty frame", Patched(good, kVmdWidth, 0), 10},
         {"huge buffers", Patched(good, kVmdVideoBufferSize, 0x7FFFFFFF, 4), 10},
+        {"parts larger than the file", Patched(good, kVmdFrameDataSize, 0x100000, 4), 10},
         {"cut short", good.substr(0, 500), 10},
         {"silent at frame rate 0", PatternMovie(3).Bytes(), 0},
         {"silent at frame rate 10001", PatternMovie(3).Bytes(), 10001},

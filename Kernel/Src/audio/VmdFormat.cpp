@@ -205,7 +205,9 @@ bool ParseVmdHeader(const uint8_t* b, size_t size, uint64_t fileLength, VmdHeade
         error = "its first frame lies past the end";
         return false;
     }
-    if (h.frameDataSize > kVmdMaxBufferSize || h.videoBufferSize > kVmdMaxBufferSize) {
+    // No part is larger than the file that holds it.
+    if (h.frameDataSize > fileLength || h.frameDataSize > kVmdMaxBufferSize ||
+        h.videoBufferSize > kVmdMaxBufferSize) {
         error = ZilFormatArgs("its part sizes %u and %u are too large", h.frameDataSize,
                               h.videoBufferSize);
         return false;
