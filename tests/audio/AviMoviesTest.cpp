@@ -154,9 +154,13 @@ TEST_F(AviMoviesTest, SlotsNamesAndPathsAreChecked) {
         EXPECT_EQ(ki->AVIGetLength(slot), 0);
         EXPECT_EQ(ki->AVIGetState(slot), 0);
     }
-    // A name with a quote, a path past the buffer, a movie in no folder.
+    // A name with a quote (even of a file that is there), a path past the buffer, a movie
+    // in no folder.
+    install.Write("MOVIES/m\".avi", AviFileBytes(SmallMovie()));
     EXPECT_EQ(ki->AVIOpen(0, "m\".avi"), 2);
-    EXPECT_EQ(ki->AVIOpen(0, (std::string(300, 'a') + ".avi").c_str()), 2);
+    const std::string longName = std::string(240, 'a') + ".avi"; // the path is past 260
+    install.Write("MOVIES/" + longName, AviFileBytes(SmallMovie()));
+    EXPECT_EQ(ki->AVIOpen(0, longName.c_str()), 2);
     EXPECT_EQ(ki->AVIOpen(0, "none.avi"), 2);
     EXPECT_TRUE(HostMciLog().empty());
     // A notification with no current movie changes nothing.
