@@ -2,6 +2,7 @@
 // digital-audio manager (waveOut on the null device) and their frames on the screen.
 #include "DemoMovies.h"
 #include "AudioWin.h"
+#include "AviMoviePlayer.h"
 #include "MovieFixture.h"
 #include "TimeMgr.h"
 #include "WindowsSettings.h"
@@ -76,6 +77,20 @@ TEST_F(DemoMoviesTest, TheDemoMoviesPlayWithTheirSound) {
         ki->VMDClose();
         EXPECT_TRUE(alerts.alerts.empty());
     }
+}
+
+TEST_F(DemoMoviesTest, TheDemoAviPlaysFromTheMovieFolderOfTheConfiguration) {
+    install.SetKey("MovieDir", {"MOVIES"}); // as the configuration template has it
+    AviMoviePlayer avi;
+    SetAviPlayer(&avi);
+    ASSERT_EQ(ki->AVIOpen(0, "DEMO.AVI"), 0);
+    EXPECT_EQ(ki->AVIGetLength(0), 30);
+    EXPECT_EQ(ki->AVIPut(0, 240, 190, 0, 0), 0);
+    EXPECT_EQ(ki->AVIPlay(0, 0, 0, 0, 1), 0);
+    EXPECT_EQ(ki->AVIWaitForEnd(1), 1);
+    EXPECT_EQ(ki->AVIGetPosition(0), 29);
+    EXPECT_EQ(ki->AVIClose(0), 0);
+    SetAviPlayer(nullptr);
 }
 
 TEST_F(DemoMoviesTest, ASoundThatStandsStillHandsTheTimeToTheClock) {
