@@ -54,4 +54,5 @@ enum FatalError : int {
     kFatalCompressedDataDamaged = 140, // input left over or no end marker
     kFatalCompressedDataShort = 141,
     kFatalVolumeHoldsOtherNumber = 142, // the volume's entry holds a different resource number
+    kFatalMoviePlacement = 144,         // the movie device could not measure or place a movie
 };
