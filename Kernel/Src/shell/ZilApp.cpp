@@ -14,6 +14,7 @@
 #include "ResVolume.h"
 #include "ResourceMgr.h"
 #include "SaveGame.h"
+#include "ScriptSaveSections.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "Sound.h"
@@ -127,6 +128,7 @@ void ZilApp::Init(int count, char** table) {
     gSaveGame = new ("Zil", 134) SaveGame();
     // The random seed is process-wide: the kernel stands it in its section.
     RegisterSaveSection(SaveSection::Random, &gRandomSeed);
+    InstallScriptSaveSections();
     gSaveGameHooks.timeRestored = TimeRestored;
     // "-c": the view shown as the cursor while resources load, held locked.
     constexpr int kCursorOption = 1;
@@ -162,6 +164,7 @@ void ZilApp::TearDown() {
     Destroy(gSaveGame);
     Destroy(gAudioMgr);
     UnregisterSaveSection(SaveSection::Random, &gRandomSeed);
+    RemoveScriptSaveSections();
     if (gSaveGameHooks.timeRestored == TimeRestored)
         gSaveGameHooks.timeRestored = nullptr;
     Destroy(gTimeMgr);
