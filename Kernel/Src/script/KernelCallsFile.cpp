@@ -77,23 +77,32 @@ bool InstallRoot(std::string& out, bool) {
     return InstallFolder(out);
 }
 
-// Whether the name, translated for the access, lies in the folders a script may use: the
-// scratch and save folders, and for reading also the install folder.
-bool Allowed(const std::string& name, bool writes) {
+enum class Place { kNone, kInstall, kWritable };
+
+// Where the name, translated for the access, lies: in the scratch or save folder, in the
+// install folder, or elsewhere (a name with a ".." part or a "/" is nowhere).
+Place PlaceOf(const std::string& name, bool writes) {
     if (name.empty() || name.size() >= kFileNameSize || name.find('/') != std::string::npos)
-        return false;
+        return Place::kNone;
     for (size_t start = 0; start <= name.size();) {
         size_t end = name.find_first_of("\\:", start);
         end = end == std::string::npos ? name.size() : end;
         if (name.compare(start, end - start, "..") == 0)
-            return false;
+            return Place::kNone;
         start = end + 1;
     }
     std::string path = FileApplyDiscDrive(name);
     if (!TranslatePath(path, writes ? GENERIC_WRITE : GENERIC_READ))
-        return false;
-    return Within(path, &ScratchFolder) || Within(path, &SaveFolder) ||
-           (!writes && Within(path, &InstallRoot));
+        return Place::kNone;
+    if (Within(path, &ScratchFolder) || Within(path, &SaveFolder))
+        return Place::kWritable;
+    return Within(path, &InstallRoot) ? Place::kInstall : Place::kNone;
+}
+
+// A name a script may read (any of the three folders) or write (scratch or save).
+bool Allowed(const std::string& name, bool writes) {
+    const Place place = PlaceOf(name, writes);
+    return place == Place::kWritable || (!writes && place == Place::kInstall);
 }
 
 std::string Name(const uint16_t* args, int k) {
@@ -251,8 +260,8 @@ void KFileIO(uint16_t* args) {
     }
     case kRename: {
         const std::string from = Name(args, 2), to = Name(args, 3);
-        // The file leaves its place: both names must lie where scripts may write.
-        if (!Allowed(from, true) || !Allowed(from, false) || !Allowed(to, true))
+        // The file leaves its place: it must be one that scripts may write.
+        if (PlaceOf(from, false) != Place::kWritable || !Allowed(to, true))
             return SetAcc(-1);
         return SetAcc(k->FileRename(from.c_str(), to.c_str()));
     }
