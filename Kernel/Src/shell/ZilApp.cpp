@@ -16,6 +16,7 @@
 #include "ResourceMgr.h"
 #include "Robot.h"
 #include "SaveGame.h"
+#include "ScriptSaveSections.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "Sound.h"
@@ -129,6 +130,7 @@ void ZilApp::Init(int count, char** table) {
     gSaveGame = new ("Zil", 134) SaveGame();
     // The random seed is process-wide: the kernel stands it in its section.
     RegisterSaveSection(SaveSection::Random, &gRandomSeed);
+    InstallScriptSaveSections();
     gSaveGameHooks.timeRestored = TimeRestored;
     // "-c": the view shown as the cursor while resources load, held locked.
     constexpr int kCursorOption = 1;
@@ -164,6 +166,7 @@ void ZilApp::TearDown() {
     Destroy(gSaveGame);
     Destroy(gAudioMgr);
     UnregisterSaveSection(SaveSection::Random, &gRandomSeed);
+    RemoveScriptSaveSections();
     if (gSaveGameHooks.timeRestored == TimeRestored)
         gSaveGameHooks.timeRestored = nullptr;
     Destroy(gTimeMgr);
