@@ -4,6 +4,7 @@
 #include "AudioFiles.h"
 #include "BmpWriter.h"
 #include "BytecodeAssembler.h"
+#include "EngineDataWriter.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
 #include "LzsStream.h"
@@ -406,6 +407,14 @@ Seeds WorldTableSeeds() {
             FuzzJoin({empty.data, empty.index})};
 }
 
+Seeds EngineDataSeeds() {
+    const std::string names = TextureNameTable(DemoTextureNames());
+    const std::string one = TextureNameTable({{"SKY1", 5010}});
+    return {FuzzJoin({names, PatternTexture(64, 4), ShadeTablesResource()}),
+            FuzzJoin({one, PatternTexture(8, 3, 0), ""}),
+            FuzzJoin({"", TextureResource(16, 1, 5, std::vector<uint8_t>(16, 7)), ""})};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -428,6 +437,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Smf", SmfSeeds},
     {"Bytecode", BytecodeSeeds},
     {"WorldTable", WorldTableSeeds},
+    {"EngineData", EngineDataSeeds},
 };
 
 } // namespace
