@@ -5,6 +5,7 @@
 #include "AviWriter.h"
 #include "BmpWriter.h"
 #include "BytecodeAssembler.h"
+#include "EngineDataWriter.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
 #include "LzsStream.h"
@@ -516,6 +517,14 @@ Seeds AviSeeds() {
     return seeds;
 }
 
+Seeds EngineDataSeeds() {
+    const std::string names = TextureNameTable(DemoTextureNames());
+    const std::string one = TextureNameTable({{"SKY1", 5010}});
+    return {FuzzJoin({names, PatternTexture(64, 4), ShadeTablesResource()}),
+            FuzzJoin({one, PatternTexture(8, 3, 0), ""}),
+            FuzzJoin({"", TextureResource(16, 1, 5, std::vector<uint8_t>(16, 7)), ""})};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -542,6 +551,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"SndTrack", SndTrackSeeds},
     {"Vmd", VmdSeeds},
     {"Avi", AviSeeds},
+    {"EngineData", EngineDataSeeds},
 };
 
 } // namespace
