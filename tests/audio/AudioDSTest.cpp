@@ -7,11 +7,13 @@
 
 #include "AlertLog.h"
 #include "MemoryMgr.h"
+#include "ResourceFiles.h"
 #include "WindowsSettings.h"
 
 #include "winapi/DirectSound.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -341,6 +343,217 @@ TEST_F(DSoundFixture, HandlerOnTheTimerThreadRunsAgainstScriptCalls) {
     timer.join();
     audio.StopAll();
     EXPECT_EQ(audio.GetActiveCount(), 0);
+}
+
+// The robot stream: blocks of DPCM codes in memory blocks, as the robot's queue hands
+// them over; code 0x01 adds 8 to a sample, 0x81 takes 8 away.
+constexpr char kUp = 0x01;
+constexpr char kDown = static_cast<char>(0x81);
+
+class DSoundRobot : public DSoundFixture {
+protected:
+    void TearDown() override {
+        for (MemHandle h : mBlocks)
+            gMemoryMgr->Free(h.Number());
+        DSoundFixture::TearDown();
+    }
+    MemHandle Codes(char code, size_t n) {
+        MemHandle h(gMemoryMgr->Alloc(kMemMovable | MemType::Audio_Res, static_cast<uint32_t>(n)));
+        std::memset(h.Pointer(), code, n);
+        mBlocks.push_back(h);
+        return h;
+    }
+    // The robot buffer's bytes as mixed: the left and right sides from the stream's first
+    // two samples (+8, -8) on.
+    static std::vector<int16_t> Side(int side) {
+        const std::vector<int16_t> got = Capture16();
+        size_t at = 0;
+        while (at + 3 < got.size() && !(got[at] == 8 && got[at + 2] == -8))
+            at += 2;
+        std::vector<int16_t> out;
+        for (size_t i = at + static_cast<size_t>(side); i < got.size(); i += 2)
+            out.push_back(got[i]);
+        return out;
+    }
+    // The stream's samples are never 0: what is left out is silence the mix played while
+    // the stream was paused or waited for data.
+    static std::vector<int16_t> Sounding(const std::vector<int16_t>& mono) {
+        std::vector<int16_t> out;
+        for (int16_t s : mono)
+            if (s != 0)
+                out.push_back(s);
+        return out;
+    }
+    // Mismatches of the first 2n samples against n rising even and n falling odd ones.
+    static int Wrong(const std::vector<int16_t>& mono, int n) {
+        if (mono.size() < static_cast<size_t>(2 * n))
+            return 2 * n;
+        int wrong = 0;
+        for (int k = 0; k < n; ++k) {
+            wrong += mono[2 * static_cast<size_t>(k)] != static_cast<int16_t>(8 * (k + 1));
+            wrong += mono[2 * static_cast<size_t>(k) + 1] != static_cast<int16_t>(-8 * (k + 1));
+        }
+        return wrong;
+    }
+    std::vector<MemHandle> mBlocks;
+};
+
+TEST_F(DSoundRobot, TheHalvesPlayInterleavedFromAnInterruptBufferOnceBothCame) {
+    DSoundAudioMgr& audio = StartDs();
+    const MemHandle even = Codes(kUp, 3000), odd = Codes(kDown, 3000);
+    EXPECT_EQ(audio.FeedRobotAudio(even, 3000, 400), 0) << "no stream begins past its start";
+    EXPECT_EQ(audio.FeedRobotAudio(even, 3000, 0), 1);
+    const MemHandle ring = audio.RobotInterleaveBuffer();
+    ASSERT_FALSE(ring.IsNull());
+    EXPECT_NE(ring.Flags() & kMemInterruptUse, 0u);
+    int32_t played = 0, current = 0, end = 0, rate = 0, bits = 0;
+    EXPECT_EQ(audio.GetRobotAudioStatus(&played, &current, &end, &rate, &bits), 0)
+        << "not playing before the odd half came";
+    EXPECT_EQ(audio.FeedRobotAudio(even, 3000, 0), 1) << "offered again: already covered";
+    EXPECT_EQ(audio.FeedRobotAudio(odd, 3000, 2), 1);
+    ASSERT_EQ(audio.GetRobotAudioStatus(&played, &current, &end, &rate, &bits), 1);
+    EXPECT_EQ(rate, 22050);
+    EXPECT_EQ(bits, 16);
+    EXPECT_EQ(end, 4 * 3000) << "as far as both halves came";
+    EXPECT_LT(played, end);
+    const HostSoundBuffer b = OnlyBuffer();
+    EXPECT_FALSE(b.isStatic);
+    EXPECT_TRUE(b.looping);
+    EXPECT_EQ(b.size, 44100u);
+    EXPECT_EQ(b.frequency, 22050u);
+    Run(200);
+    ASSERT_EQ(audio.GetRobotAudioStatus(&played, &current, &end, &rate, &bits), 1);
+    EXPECT_GE(played, 8000);
+    EXPECT_EQ(current, played);
+    EXPECT_EQ(audio.FeedRobotAudio(MemHandle(), -1, -1), 1); // feeding ends
+    Run(1000);
+    EXPECT_EQ(audio.GetActiveCount(), 0) << "played out and dropped";
+    EXPECT_TRUE(HostDirectSoundBuffers().empty());
+    EXPECT_EQ(Wrong(Side(0), 3000), 0);
+    EXPECT_EQ(Wrong(Side(1), 3000), 0);
+}
+
+// The ring holds AudioFeedMSec of the stream: a block past it is refused in part and taken
+// once the buffer has played on; a paused stream does not start until resumed.
+TEST_F(DSoundRobot, AFullRingRefusesTheRestAndAPausedStreamWaits) {
+    AudioFeedMSec = 100; // a ring of 4408 bytes: 1102 samples of each half
+    DSoundAudioMgr& audio = StartDs();
+    audio.PauseChannel(-3);
+    const MemHandle even = Codes(kUp, 3000), odd = Codes(kDown, 3000);
+    EXPECT_EQ(audio.FeedRobotAudio(even, 3000, 0), 0);
+    EXPECT_EQ(audio.FeedRobotAudio(odd, 3000, 2), 0);
+    EXPECT_EQ(audio.FeedRobotAudio(even, 3000, 0), 0) << "still no room";
+    Run(300);
+    int32_t played = 0;
+    EXPECT_EQ(audio.GetRobotAudioStatus(&played, nullptr, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(audio.ResumeChannel(-3), 1);
+    ASSERT_EQ(audio.GetRobotAudioStatus(&played, nullptr, nullptr, nullptr, nullptr), 1);
+    // As the buffer plays the ring empties; the offers are taken again until whole.
+    int taken = 0;
+    for (int i = 0; i < 40 && taken < 2; ++i) {
+        Run(50);
+        taken = audio.FeedRobotAudio(even, 3000, 0) + audio.FeedRobotAudio(odd, 3000, 2);
+    }
+    EXPECT_EQ(taken, 2);
+    audio.FeedRobotAudio(MemHandle(), -1, -1);
+    Run(1500);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+    EXPECT_EQ(Wrong(Sounding(Side(0)), 3000), 0);
+}
+
+TEST_F(DSoundRobot, APausedStreamGoesOnWhereItStoppedAndSizeZeroRemovesIt) {
+    DSoundAudioMgr& audio = StartDs();
+    const MemHandle even = Codes(kUp, 3000), odd = Codes(kDown, 3000);
+    audio.FeedRobotAudio(even, 3000, 0);
+    audio.FeedRobotAudio(odd, 3000, 2);
+    Run(200);
+    int32_t before = 0, after = 0;
+    EXPECT_EQ(audio.PauseChannel(-3), 1);
+    audio.GetRobotAudioStatus(&before, nullptr, nullptr, nullptr, nullptr);
+    Run(500);
+    audio.GetRobotAudioStatus(&after, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(after, before) << "nothing plays while paused";
+    EXPECT_EQ(audio.ResumeChannel(-3), 1);
+    audio.FeedRobotAudio(MemHandle(), -1, -1);
+    Run(1000);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+    // The pause is silence in the mix; the stream goes on after it where it stopped.
+    EXPECT_EQ(Wrong(Sounding(Side(0)), 3000), 0);
+
+    audio.FeedRobotAudio(even, 3000, 0);
+    EXPECT_EQ(audio.GetActiveCount(), 1);
+    EXPECT_EQ(audio.FeedRobotAudio(MemHandle(), 0, 0), 1);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+    EXPECT_TRUE(HostDirectSoundBuffers().empty());
+    EXPECT_EQ(audio.FeedRobotAudio(odd, 3000, 400), 0) << "no stream";
+}
+
+// The robot's blocks come from the main thread while the handler and the mixer run on the
+// thread advancing the clock, and compaction moves blocks meanwhile (checked under TSan).
+TEST_F(DSoundRobot, RobotFeedingRunsAgainstTheTimerThread) {
+    DSoundAudioMgr& audio = StartDs();
+    const MemHandle even = Codes(kUp, 2205), odd = Codes(kDown, 2205);
+    std::atomic<bool> stop{false};
+    std::thread timer([&] {
+        while (!stop)
+            HostClockAdvance(10);
+    });
+    int32_t position = 0;
+    for (int round = 0; round < 300; ++round) {
+        const bool isEven = round % 2 == 0;
+        if (audio.FeedRobotAudio(isEven ? even : odd, 2205, position + (isEven ? 0 : 2)) != 0 &&
+            !isEven)
+            position += 4 * 2205;
+        int32_t played = 0;
+        audio.GetRobotAudioStatus(&played, nullptr, nullptr, nullptr, nullptr);
+        if (round % 50 == 25) {
+            audio.PauseChannel(-3);
+            gMemoryMgr->Compact(MemoryMgr::kPurgeAll);
+            audio.ResumeChannel(-3);
+        }
+    }
+    audio.FeedRobotAudio(MemHandle(), -1, -1);
+    stop = true;
+    timer.join();
+    audio.FeedRobotAudio(MemHandle(), 0, 0);
+    EXPECT_EQ(audio.GetActiveCount(), 0);
+}
+
+// A compressed sample in memory that nearly fits is decoded whole into its own block; the
+// resource's header is patched, so a later play finds it decoded.
+TEST_F(DSoundFixture, ACompressedResourceDecodedWholeIsFoundDecodedLater) {
+    ResVolumeWriter set0;
+    set0.Add(kResAudio, 20, QelSampleBytes(22050, kQel16Bit | 1, std::string(4000, kUp)),
+             EntryPacking::kStored);
+    install.WriteVolumeSet(0, set0);
+    install.WritePatch(kResMap, 65535, EffectsVolumeWriter().Index());
+    DSoundAudioMgr& audio = StartDs();
+    for (int play = 0; play < 2; ++play) {
+        ASSERT_GT(audio.Play(20, 0, 127, 0, 0), 0) << play;
+        const HostSoundBuffer b = OnlyBuffer();
+        EXPECT_TRUE(b.isStatic) << play;
+        EXPECT_EQ(b.size, 8000u) << play;
+        const uint16_t h = install.Mgr().Find(kResAudio, 20);
+        ASSERT_NE(h, 0);
+        const auto* header = static_cast<const uint8_t*>(MemHandle(h).Pointer());
+        EXPECT_EQ(header[8], kQel16Bit) << "compression bits cleared";
+        EXPECT_EQ(header[9] | header[10] << 8 | header[11] << 16 | header[12] << 24, 8000);
+        Run(400);
+        EXPECT_EQ(audio.GetActiveCount(), 0);
+    }
+    // Both plays are heard whole: the rising ramp twice.
+    const std::vector<int16_t> got = Capture16();
+    int heard = 0;
+    for (size_t i = 0; i + 2 * 4000 <= got.size(); i += 2) {
+        bool whole = true;
+        for (int k = 0; k < 4000 && whole; ++k)
+            whole = got[i + 2 * static_cast<size_t>(k)] == static_cast<int16_t>(8 * (k + 1));
+        if (whole) {
+            ++heard;
+            i += 2 * 4000;
+        }
+    }
+    EXPECT_EQ(heard, 2);
 }
 
 } // namespace

@@ -215,11 +215,11 @@ void CALLBACK PumpEvent(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR);
 void Pump(MixState& s) {
     if (s.wave == nullptr)
         return;
+    // A header the device is done with unprepares (the flags are the device's to read).
     for (size_t i = 0; i < kHeaderCount; ++i)
-        if (s.inUse[i] && (s.headers[i].dwFlags & WHDR_DONE) != 0) {
-            waveOutUnprepareHeader(s.wave, &s.headers[i], sizeof(WAVEHDR));
+        if (s.inUse[i] &&
+            waveOutUnprepareHeader(s.wave, &s.headers[i], sizeof(WAVEHDR)) == MMSYSERR_NOERROR)
             s.inUse[i] = false;
-        }
     MMTIME t{};
     t.wType = TIME_BYTES;
     waveOutGetPosition(s.wave, &t, sizeof(t));

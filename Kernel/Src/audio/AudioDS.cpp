@@ -26,7 +26,6 @@ constexpr int32_t kTrackedBit = 0x80;
 constexpr int32_t kMaxVolume = 127;
 constexpr int32_t kMaxPan = 100;
 constexpr int32_t kCentrePan = 50;
-constexpr int32_t kNumberModule = 0xFFFF;
 constexpr int32_t kSilentDb = -10000;
 constexpr int32_t kFullScale = 100;
 constexpr int32_t kVolumeSquare = 127 * 127;
@@ -271,13 +270,11 @@ void DSoundAudioMgr::DropFinished() {
             RemoveAt(i);
 }
 
-namespace {
-void FreeBlock(MemHandle& h) {
+void DSoundAudioMgr::FreeBlock(MemHandle& h) {
     if (!h.IsNull() && h.IsValid() && gMemoryMgr != nullptr)
         gMemoryMgr->Free(h.Number());
     h = MemHandle();
 }
-} // namespace
 
 void DSoundAudioMgr::RemoveAt(int index) {
     if (index < 0 || index >= static_cast<int>(mSamples.size()))
@@ -307,6 +304,8 @@ void DSoundAudioMgr::RemoveAt(int index) {
         c.sample.handle = MemHandle();
     }
     ReleaseLocated(c.sample);
+    if (c.stream == StreamKind::kRobot)
+        mRobot = RobotState{};
     if (mTracked == index)
         mTracked = -1;
     else if (mTracked > index)
@@ -348,15 +347,24 @@ int32_t DSoundAudioMgr::CurrentVolume(const Channel& c, uint32_t nowMs) const {
 
 // Pause and resume.
 
+// -1 every sample, -3 the robot stream, else the sample at the index.
+bool DSoundAudioMgr::Chosen(const Channel& c, size_t at, int32_t index) {
+    if (index == kStreamChannels)
+        return c.stream == StreamKind::kRobot;
+    return index == kAllChannels || static_cast<int32_t>(at) == index;
+}
+
 int32_t DSoundAudioMgr::PauseChannel(int32_t index) {
     std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (index == kStreamChannels)
+        mRobotPaused = true; // a robot stream waits, and one to come does not start
     const uint32_t now = NonZero(NowTicks());
     int32_t done = 0;
     for (size_t i = 0; i < mSamples.size(); ++i) {
         Channel& c = *mSamples[i];
-        const bool chosen = index == kAllChannels || static_cast<int32_t>(i) == index ||
-                            (index == kStreamChannels && c.stream != StreamKind::kNone);
-        if (!chosen || c.pauseTime != 0 || c.finished)
+        // A robot stream that has not started yet has nothing to pause.
+        if (!Chosen(c, i, index) || c.pauseTime != 0 || c.finished ||
+            (c.stream == StreamKind::kRobot && !c.buffer.playing))
             continue;
         c.pauseTime = now;
         c.buffer.pauseMs = NowMs();
@@ -375,9 +383,7 @@ int32_t DSoundAudioMgr::ResumeChannel(int32_t index) {
     int32_t done = 0;
     for (size_t i = 0; i < mSamples.size(); ++i) {
         Channel& c = *mSamples[i];
-        const bool chosen = index == kAllChannels || static_cast<int32_t>(i) == index ||
-                            (index == kStreamChannels && c.stream != StreamKind::kNone);
-        if (!chosen || c.pauseTime == 0 || c.finished)
+        if (!Chosen(c, i, index) || c.pauseTime == 0 || c.finished)
             continue;
         c.startTime += now - c.pauseTime;
         c.pauseTime = 0;
@@ -398,6 +404,16 @@ int32_t DSoundAudioMgr::ResumeChannel(int32_t index) {
         }
         c.playing = true;
         done = 1;
+    }
+    if (index == kStreamChannels) {
+        mRobotPaused = false;
+        // A stream whose halves came (or whose feeding ended) while paused starts now.
+        Channel* robot = RobotChannel();
+        if (robot != nullptr && !robot->buffer.playing &&
+            (RobotBothHalves() || mRobot.endPosition >= 0)) {
+            StartRobotPlay(*robot);
+            done = 1;
+        }
     }
     return done;
 }
@@ -875,7 +891,7 @@ int32_t DSoundAudioMgr::CountStreamedSamples() {
     std::lock_guard<std::recursive_mutex> guard(mLock);
     int32_t n = 0;
     for (auto& c : mSamples)
-        if (c->sample.handle.IsNull())
+        if (c->sample.handle.IsNull() && c->stream == StreamKind::kNone)
             ++n;
     return n;
 }

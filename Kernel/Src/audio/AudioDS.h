@@ -11,6 +11,7 @@
 #pragma once
 
 #include "AudioMgr.h"
+#include "RobotInterleave.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ public:
     static constexpr uint32_t kLockMark = 0x400;
     static constexpr uint32_t kHandlerPeriodMs = 100;
     static constexpr int32_t kMinBufferMs = 100;
+    static constexpr int32_t kNumberModule = 0xFFFF; // the module of samples played by number
 
     DSoundAudioMgr();
     ~DSoundAudioMgr() override;
@@ -60,6 +62,12 @@ public:
     void RemoveChannel(int32_t index) override;
 
     int32_t StartStream(const AudioStreamBuffer& stream) override;
+    // The robot's sound blocks, interleaved into the robot channel's feed buffer, which
+    // its streaming buffer plays from once both halves have delivered a block.
+    int32_t FeedRobotAudio(MemHandle block, int32_t size, int32_t position) override;
+    // The robot buffer's played bytes (twice), its written bytes, its rate and bits.
+    int32_t GetRobotAudioStatus(int32_t* played, int32_t* current, int32_t* bufferedEnd,
+                                int32_t* rate, int32_t* bits) override;
     int32_t GetStreamSample() override;
     int32_t StopStream() override;
     int32_t ReleaseSampleMemory(int32_t which) override;
@@ -135,9 +143,11 @@ public:
     // Samples in the table now, finished ones included (for tests).
     int32_t TableSize();
     int32_t TrackedIndex();
+    // The robot channel's interleave buffer (null without one; for tests).
+    MemHandle RobotInterleaveBuffer();
 
 private:
-    enum class StreamKind { kNone, kExternal };
+    enum class StreamKind { kNone, kExternal, kRobot };
     struct Channel;
     struct Buffer;
 
@@ -145,6 +155,8 @@ private:
     int32_t BeginAdd(Channel* found);
     int32_t AddSample(std::unique_ptr<Channel> channel, int32_t volume, int32_t paused);
     bool PrepareChannel(Channel& c);
+    bool InterruptBlock(MemHandle& h, uint32_t size);
+    bool DecodeWhole(Channel& c);
     bool CreateBuffer(Channel& c);
     bool EnsureDirectSound();
     void ReleaseDirectSound();
@@ -153,6 +165,8 @@ private:
     Channel* Find(int32_t number, int32_t owner);
     Channel* Find36(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq);
     int IndexOf(const Channel* c) const;
+    static bool Chosen(const Channel& c, size_t at, int32_t index);
+    static void FreeBlock(MemHandle& h);
     void DropFinished();
     void RemoveAt(int index);
     void ApplyVolume(Channel& c);
@@ -175,6 +189,17 @@ private:
     uint32_t NowMs() const;
     uint32_t NowTicks() const;
 
+    // The robot stream (AudioDSRobot.cpp), lock held.
+    Channel* RobotChannel();
+    int32_t StartRobotStream();
+    bool RobotBothHalves() const;
+    void StartRobotPlay(Channel& c);
+    void RobotCursor(Channel& c);
+    void WriteRobot(Channel& c);
+    void FixRobotEnd(Channel& c, uint32_t nowMs);
+    void ServiceRobot(Channel& c);
+    bool RobotOfferedAgain(int32_t position);
+
     std::recursive_mutex mLock;
     bool mInitialized = false;
     bool mInHandler = false;
@@ -194,4 +219,14 @@ private:
     IDirectSound* mDirectSound = nullptr;
     IDirectSoundBuffer* mPrimary = nullptr;
     bool mDirectSoundFailed = false;
+    // The robot stream: positions are bytes of the full-rate 16-bit stream.
+    struct RobotState {
+        int32_t pendingStart = -1; // position of the first block, until both halves came
+        int64_t endPosition = -1;  // feeding has ended: what is filled up to here plays out
+        RobotHalves halves;
+        int64_t readPos = 0; // stream bytes written into the sample buffer
+    };
+    RobotState mRobot;
+    bool mRobotPaused = false;
+    std::vector<uint8_t> mRobotBlock; // the decoding scratch
 };

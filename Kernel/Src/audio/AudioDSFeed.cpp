@@ -20,17 +20,18 @@ uint64_t BitsPerSecond(const AudioSampleFormat& f) {
            static_cast<uint32_t>(f.rate);
 }
 
+} // namespace
+
 // A block marked for interrupt use: the handler reads it, so it moves only under the lock.
-bool InterruptBlock(DSoundAudioMgr& mgr, MemHandle& h, uint32_t size) {
+bool DSoundAudioMgr::InterruptBlock(MemHandle& h, uint32_t size) {
     if (gMemoryMgr == nullptr || size == 0)
         return false;
-    mgr.EnsureBuffer(h, size);
+    EnsureBuffer(h, size);
     if (h.IsNull())
         return false;
     h.SetInterruptUse(true);
     return true;
 }
-} // namespace
 
 // Outside the lock: the record is not in the table yet.
 bool DSoundAudioMgr::PrepareChannel(Channel& c) {
@@ -52,7 +53,7 @@ bool DSoundAudioMgr::PrepareChannel(Channel& c) {
         if (whole) {
             MemHandle h;
             const uint64_t size = static_cast<uint64_t>(f.dataOffset) + f.dataSize;
-            if (size > UINT32_MAX || !InterruptBlock(*this, h, static_cast<uint32_t>(size)))
+            if (size > UINT32_MAX || !InterruptBlock(h, static_cast<uint32_t>(size)))
                 return false;
             LocatedSampleSource source(c.sample);
             source.ReadAt(h.Pointer(), size, 0);
@@ -64,39 +65,18 @@ bool DSoundAudioMgr::PrepareChannel(Channel& c) {
         }
     }
     // A compressed sample in memory that nearly fits is decoded whole at once.
-    if (!c.sample.handle.IsNull() && f.kind != 0 && c.feedSize + f.dataSize >= decoded &&
-        decoded <= UINT32_MAX) {
-        MemHandle h;
-        if (!InterruptBlock(*this, h, static_cast<uint32_t>(decoded)))
-            return false;
-        auto* out = static_cast<uint8_t*>(h.Pointer());
-        uint8_t* in = out + decoded - f.dataSize;
-        LocatedSampleSource(c.sample).ReadAt(in, f.dataSize, f.dataOffset);
-        DpcmState state;
-        state.Reset(f.bits);
-        DpcmDecode(in, f.dataSize, out, f, state);
-        if (c.stream == StreamKind::kNone && c.sample.resType < 0)
-            gMemoryMgr->Free(c.sample.handle.Number());
-        else
-            ReleaseLocated(c.sample);
-        c.sample.handle = h;
-        c.sample.base = 0;
-        c.sample.available = static_cast<int64_t>(decoded);
-        c.sample.resType = -1;
-        f.kind = 0;
-        f.dataOffset = 0;
-        f.dataSize = static_cast<uint32_t>(decoded);
-    } else if (!c.sample.handle.IsNull()) {
+    const bool decodedWhole = !c.sample.handle.IsNull() && f.kind != 0 &&
+                              c.feedSize + f.dataSize >= decoded && DecodeWhole(c);
+    if (!decodedWhole && !c.sample.handle.IsNull())
         c.sample.handle.SetInterruptUse(true);
-    }
     const bool fromFile = c.sample.handle.IsNull();
     if (fromFile) {
-        if (!InterruptBlock(*this, c.read, c.readSize))
+        if (!InterruptBlock(c.read, c.readSize))
             return false;
         c.streamSize += c.streamSize / 8 * 4;
     }
     if (fromFile || f.kind != 0) {
-        if (!InterruptBlock(*this, c.feed, c.feedSize))
+        if (!InterruptBlock(c.feed, c.feedSize))
             return false;
         c.buffer.size = c.streamSize;
         c.buffer.isStatic = false;
@@ -110,6 +90,41 @@ bool DSoundAudioMgr::PrepareChannel(Channel& c) {
         c.buffer.isStatic = true;
         c.buffer.loop = c.loop;
     }
+    return true;
+}
+
+// Outside the lock: the sample's own block grows to the decoded size, the stored bytes
+// move to its end and are expanded in place. A resource addressed by number gets its
+// header patched too, so later plays find it decoded. Bytes another channel reads stay
+// as they are (this one then streams them).
+bool DSoundAudioMgr::DecodeWhole(Channel& c) {
+    AudioSampleFormat& f = c.sample.format;
+    MemHandle h = c.sample.handle;
+    const uint64_t decoded = f.DecodedSize();
+    const uint64_t at = static_cast<uint64_t>(c.sample.base) + static_cast<uint64_t>(f.dataOffset);
+    if (at + decoded > UINT32_MAX || gMemoryMgr == nullptr)
+        return false;
+    {
+        std::lock_guard<std::recursive_mutex> guard(mLock);
+        for (auto& other : mSamples)
+            if (other->sample.handle == h)
+                return false;
+    }
+    if (h.Size() < at + decoded)
+        h.Realloc(static_cast<uint32_t>(at + decoded));
+    auto* block = static_cast<uint8_t*>(h.Pointer());
+    uint8_t* data = block + at;
+    uint8_t* stored = data + decoded - f.dataSize;
+    std::memmove(stored, data, f.dataSize);
+    DpcmState state;
+    state.Reset(f.bits);
+    DpcmDecode(stored, f.dataSize, data, f, state);
+    if (c.sample.resType >= 0 && c.module == kNumberModule)
+        MarkQelDecoded(block + c.sample.base, static_cast<uint32_t>(decoded));
+    c.sample.available = static_cast<int64_t>(h.Size()) - c.sample.base;
+    f.kind = 0;
+    f.dataSize = static_cast<uint32_t>(decoded);
+    h.SetInterruptUse(true);
     return true;
 }
 
@@ -313,6 +328,10 @@ void DSoundAudioMgr::ServiceChannel(Channel& c, uint32_t nowMs) {
             }
         }
         ApplyVolume(c);
+    }
+    if (c.stream == StreamKind::kRobot) {
+        ServiceRobot(c);
+        return;
     }
     if (b.isStatic)
         return;
