@@ -1,0 +1,6 @@
+#include "CurrentLevel.h"
+
+CurrentLevel& TheCurrentLevel() {
+    static CurrentLevel level;
+    return level;
+}
