@@ -1,0 +1,270 @@
+// Floors, ceilings and the sky: the extents walls record per column, turned into
+// horizontal spans after the walk, and the panorama behind sky walls and sky ceilings.
+#include "CurrentLevel.h"
+#include "QuorFrame.h"
+#include "QuorRenderer.h"
+#include "QuorShadeTables.h"
+#include "WadLevel.h"
+#include "WadLumps.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint16_t kCeilingBit = 0x8000;
+constexpr uint16_t kSectorMask = 0x7FFF;
+constexpr int kSectorCeiling = 2;
+constexpr int32_t kUnitScale = 5;
+
+// The sky: panorama rows per screen row (0.7 in 16.16, and as a row of a span in 20.12),
+// and the row offset of the panorama's top.
+constexpr int64_t kSkyRowStep = 45875;
+constexpr int64_t kSkySpanRowFactor = 286720;
+constexpr int32_t kSkyRowOffset = 76;
+constexpr int32_t kSkyHeadingColumns = 8;
+constexpr int32_t kPanoramaMask = 0xFFFF;
+
+struct Point64 {
+    int64_t x, y;
+};
+
+// RotatePrecise over 64-bit values: each value split into its low 10 bits and the rest.
+Point64 RotatePrecise64(int64_t x, int64_t y, int heading) {
+    const int64_t c = QuorMath::Cos(heading), s = QuorMath::Sin(heading);
+    const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
+    const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
+    return Point64{QuorMath::Div1024(xl * c) - QuorMath::Div1024(yl * s) + xh * c - yh * s,
+                   QuorMath::Div1024(yl * c) + QuorMath::Div1024(xl * s) + xh * s + yh * c};
+}
+
+int Log2(int32_t n) {
+    int k = 0;
+    while ((int32_t(1) << (k + 1)) <= n)
+        ++k;
+    return k;
+}
+
+} // namespace
+
+void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
+    if (k < 0 || k >= kSkyTextures)
+        return;
+    const bool fits =
+        data != nullptr && WadI16(data) >= kSkyRows && WadU16(data + 2) >= kSkyColumns;
+    mSky[static_cast<size_t>(k)] = fits ? data : nullptr;
+}
+
+void QuorRenderer::RecordCeiling(int column, int row, int sector) {
+    // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
+    // touches the window's edge always closes the window there.
+    int32_t top = 0, bottom = row, skipped = 0;
+    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    RecordFlat(mCeilingTracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit),
+               visible);
+}
+
+bool QuorRenderer::RecordFloorExtent(int column, int row, int sector, int32_t& top,
+                                     int32_t& bottom) {
+    int32_t skipped = 0;
+    top = row;
+    bottom = kRows;
+    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    RecordFlat(mFloorTracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
+    return visible;
+}
+
+void QuorRenderer::RecordFloorNormal(int column, int row, int sector) {
+    int32_t top = 0, bottom = 0;
+    RecordFloorExtent(column, row, sector, top, bottom);
+}
+
+void QuorRenderer::RecordFloorPick(int column, int row, int sector) {
+    int32_t top = 0, bottom = 0;
+    if (RecordFloorExtent(column, row, sector, top, bottom) && mPick.armed != 0 &&
+        column == mPick.mouseX && PickRow(top, bottom))
+        Hit(QuorPickResult::kFloor, WadI16(mLevel->lumps->Sector(sector) + 24));
+}
+
+void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom,
+                              uint16_t sector, bool visible) {
+    if (!visible) {
+        EndFlat(tracker);
+        return;
+    }
+    if (tracker.top == kNoRow) {
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else if (top > tracker.bottom || bottom < tracker.top) {
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else {
+        // Rows that leave the extent close at the previous column, rows that join it
+        // open at this one.
+        if (top > tracker.top)
+            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
+        else if (top < tracker.top)
+            AddFlatEntry(column, top, tracker.top - 1, sector, true);
+        if (bottom > tracker.bottom)
+            AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
+        else if (bottom < tracker.bottom)
+            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
+    }
+    tracker = FlatTracker{column, top, bottom, sector};
+}
+
+void QuorRenderer::EndFlat(FlatTracker& tracker) {
+    if (tracker.top != kNoRow)
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
+    tracker = FlatTracker{};
+}
+
+void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector,
+                                bool open) {
+    uint8_t& count = mFlatCount[static_cast<size_t>(column)];
+    if (count >= kFlatExtents)
+        return; // a full column drops the extent
+    mFlatEntries[static_cast<size_t>(column)][count++] =
+        FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
+                  static_cast<int16_t>(open ? 1 : 0)};
+}
+
+void QuorRenderer::DrawPendingClose(int row) {
+    RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+    if (span.closeColumn < 0)
+        return;
+    DrawFlatSpan(row, span.start, span.closeColumn, span.closeSector);
+    span.closeColumn = -1;
+    span.start = -1;
+}
+
+void QuorRenderer::DrawFlats() {
+    for (int column = mFirstColumn; column < mLastColumn; ++column) {
+        const auto& entries = mFlatEntries[static_cast<size_t>(column)];
+        const int count = mFlatCount[static_cast<size_t>(column)];
+        for (int e = 0; e < count; ++e) {
+            const FlatEntry& entry = entries[static_cast<size_t>(e)];
+            for (int row = entry.top; row <= entry.bottom; ++row) {
+                RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+                if (entry.open != 0) {
+                    if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
+                        span.closeColumn == column - 1) {
+                        span.closeColumn = -1; // the span goes on
+                        continue;
+                    }
+                    DrawPendingClose(row);
+                    span.start = column;
+                } else {
+                    DrawPendingClose(row);
+                    if (span.start >= 0) {
+                        span.closeColumn = column;
+                        span.closeSector = entry.sector;
+                    }
+                }
+            }
+        }
+    }
+    for (int row = mFirstRow; row <= mLastRow; ++row)
+        DrawPendingClose(row);
+}
+
+void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const int32_t index = sector & kSectorMask;
+    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0 || index >= lumps.SectorCount())
+        return;
+    const bool ceiling = (sector & kCeilingBit) != 0;
+    const uint8_t* record = lumps.Sector(index);
+    const int8_t textureIndex = static_cast<int8_t>(
+        record[ceiling ? WadRecord::kSectorCeilingName : WadRecord::kSectorFloorName]);
+    if (textureIndex <= 0 || textureIndex >= mLevel->textureCount)
+        return;
+    const LevelTexture& texture = mLevel->textures[textureIndex];
+    if (texture.data == nullptr)
+        return;
+    if (ceiling && texture.sky != 0) {
+        DrawSkySpan(row, x1, x2);
+        return;
+    }
+    const int32_t e = texture.columnLength;
+    if (e <= 0 || int64_t(texture.columnCount) < e)
+        return; // a flat is square: e columns of e texels
+    const int64_t s = texture.scale > 0 ? texture.scale : kUnitScale;
+    const int64_t p = int64_t(WadI16(record + (ceiling ? kSectorCeiling : 0))) + mCamera.eyeZ;
+    const int64_t h = mHalfWidth;
+    int64_t o = int64_t(row) - mHorizon;
+    if (o == 0)
+        o = 1;
+    const int64_t distance = h * s * p * 16 / (o * kUnitScale);
+    const int64_t across = h - 1 != 0 ? h - 1 : 1;
+    const int64_t fromCentre = int64_t(x1) - mCentre;
+    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCamera.heading);
+    const Point64 r = RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across,
+                                      mCamera.heading);
+    // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
+    const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
+    uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);
+    uint32_t v = static_cast<uint32_t>(static_cast<uint64_t>(l.y) << 12);
+    const uint32_t du = static_cast<uint32_t>((r.x - l.x) >> 4);
+    const uint32_t dv = static_cast<uint32_t>((r.y - l.y) >> 4);
+    const uint32_t mask = static_cast<uint32_t>(int64_t(e) * e - 1);
+    const int shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
+    const int shade =
+        shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
+    const uint8_t* table = mShades->Table(shade);
+    const uint8_t* texels = texture.data + 8;
+    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
+    if ((e & (e - 1)) == 0) {
+        const int shift = Log2(e);
+        for (int x = x1; x <= x2; ++x) {
+            out[x] = table[texels[((u >> 16) - ((v >> 16) << shift)) & mask]];
+            u -= du;
+            v += dv;
+        }
+        return;
+    }
+    const uint32_t eu = static_cast<uint32_t>(e);
+    for (int x = x1; x <= x2; ++x) {
+        out[x] = table[texels[((u >> 16) - eu * (v >> 16)) & mask]];
+        u -= du;
+        v += dv;
+    }
+}
+
+void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {
+    const int32_t screenColumn = mResolution != 0 ? column : 2 * column;
+    const int32_t p = (screenColumn + mCamera.heading * kSkyHeadingColumns) & kPanoramaMask;
+    const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
+    if (texture == nullptr)
+        return;
+    const uint8_t* texels = texture + 8 + size_t(p & (kSkyColumns - 1)) * kSkyRows;
+    const int64_t screenRow = mResolution != 0 ? top : 2 * int64_t(top);
+    const int64_t k = screenRow - int64_t(mViewHeight) * mCamera.look / 480 + kSkyRowOffset;
+    const int64_t step = mResolution != 0 ? kSkyRowStep : 2 * kSkyRowStep;
+    int64_t position = k * kSkyRowStep;
+    const uint8_t* table = mShades->ViewLight();
+    uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
+    for (int32_t row = top; row <= bottom; ++row) {
+        *out = table[texels[std::clamp<int64_t>(position >> 16, 0, kSkyRows - 1)]];
+        out += QuorFrame::kStride;
+        position += step;
+    }
+}
+
+void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
+    const int64_t screenRow = mResolution != 0 ? row : 2 * int64_t(row);
+    const int64_t k = screenRow - int64_t(mViewHeight) * mCamera.look / 480 + kSkyRowOffset;
+    const size_t panoramaRow = static_cast<size_t>(
+        std::clamp<int64_t>((k * kSkySpanRowFactor / 100) >> 12, 0, kSkyRows - 1));
+    // One column more than a flat span, inside the drawing limits.
+    const int last = std::min(x2 + 1, mLastColumn - 1);
+    const int32_t columnsPerPixel = mResolution != 0 ? 1 : 2;
+    int32_t p =
+        ((mResolution != 0 ? x1 : 2 * x1) + mCamera.heading * kSkyHeadingColumns) & kPanoramaMask;
+    const uint8_t* table = mShades->ViewLight();
+    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
+    for (int x = x1; x <= last; ++x) {
+        const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
+        if (texture != nullptr)
+            out[x] = table[texture[8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow]];
+        p = (p + columnsPerPixel) & kPanoramaMask;
+    }
+}

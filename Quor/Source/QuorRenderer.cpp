@@ -1,0 +1,578 @@
+#include "QuorRenderer.h"
+
+#include "CurrentLevel.h"
+#include "QuorFrame.h"
+#include "QuorShadeTables.h"
+#include "WadLevel.h"
+#include "WadLumps.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Linedef flags that choose the bottom-aligned drawer of upper and lower walls.
+constexpr int16_t kUpperFromTopFlag = 8;
+constexpr int16_t kLowerFromBottomFlag = 16;
+
+// A solid column's window.
+constexpr int32_t kClosedTop = 9999, kClosedBottom = 0;
+
+// Screen coordinates are held inside this range so that later sums stay in 32 bits.
+constexpr int64_t kScreenRange = int64_t(1) << 28;
+
+// The sector ceiling height field.
+constexpr int kSectorCeiling = 2;
+
+// A scale of 0 means one pixel per world unit, as a scale of 5 does.
+constexpr int32_t kUnitScale = 5;
+
+// The shade a texture scale stands for (a pixel covers 5 / scale world units).
+int32_t TextureScale(int32_t scale) {
+    return scale > 0 ? scale : kUnitScale;
+}
+
+int32_t Wrap(int64_t v, int32_t n) {
+    const int64_t r = v % n;
+    return static_cast<int32_t>(r < 0 ? r + n : r);
+}
+
+bool IsPowerOfTwo(int32_t n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+} // namespace
+
+QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
+    : mFrame(frame), mShades(shades) {
+    UseNormalDrawers();
+    if (mFrame != nullptr)
+        SetViewport(mFrame->viewLeft, mFrame->viewTop, mFrame->viewRight, mFrame->viewHeight);
+    else
+        SetViewport(0, 0, kColumns - 1, kRows);
+}
+
+void QuorRenderer::UseNormalDrawers() {
+    mDrawers = Drawers{&QuorRenderer::DrawSpriteNormal, &QuorRenderer::DrawWallNormal,
+                       &QuorRenderer::DrawWallNormal, &QuorRenderer::DrawWallNormal,
+                       &QuorRenderer::RecordFloorNormal};
+}
+
+void QuorRenderer::ArmPick(int32_t x, int32_t y) {
+    mPick.armed = 1;
+    mPick.pending = 1;
+    mPick.mouseX = x;
+    mPick.mouseY = y;
+    mPick.kind = QuorPickResult::kNone;
+    mPick.id = -1;
+    mDrawers = Drawers{&QuorRenderer::DrawSpritePick, &QuorRenderer::DrawWallPick,
+                       &QuorRenderer::DrawWallPick, &QuorRenderer::DrawWallPick,
+                       &QuorRenderer::RecordFloorPick};
+}
+
+void QuorRenderer::Hit(int32_t kind, int32_t id) {
+    if (mPick.armed == 0)
+        return;
+    mPick.kind = kind;
+    mPick.id = id;
+    mPick.armed = 0;
+}
+
+void QuorRenderer::SetViewport(int left, int top, int right, int height) {
+    mViewLeft = left;
+    mViewTop = top;
+    mViewRight = right;
+    mViewHeight = height;
+    if (mFrame != nullptr) {
+        mFrame->SetViewport(left, top, right, height);
+        mResolution = mFrame->fullResolution != 0 ? 1 : 0;
+    }
+    mProjectedLook = mCamera.look;
+    mHalfWidth = right >> 1;
+    mCentre = left + mHalfWidth;
+    mHorizon = top + height / 2 + static_cast<int>(int64_t(height) * mCamera.look / 480);
+    mBottom = top + height;
+    // Row light: distance-like darkening of a row, from the viewport height and horizon.
+    const int h = height, z = mHorizon;
+    for (int i = 0; i < kRows; ++i) {
+        int value = 0;
+        if (i < h) {
+            const int a = i < z ? h + 1 - 2 * i : 2 * i + 1 - h;
+            value = a == 0 ? 0 : (h / a - 1) * (1 << mResolution);
+        }
+        mRowLight[static_cast<size_t>(i)] =
+            static_cast<int16_t>(std::clamp(value, int(std::numeric_limits<int16_t>::min()),
+                                            int(std::numeric_limits<int16_t>::max())));
+    }
+}
+
+void QuorRenderer::SyncViewport() {
+    if (mFrame == nullptr)
+        return;
+    const int resolution = mFrame->fullResolution != 0 ? 1 : 0;
+    if (mFrame->viewLeft != mViewLeft || mFrame->viewTop != mViewTop ||
+        mFrame->viewRight != mViewRight || mFrame->viewHeight != mViewHeight ||
+        resolution != mResolution || mCamera.look != mProjectedLook)
+        SetViewport(mFrame->viewLeft, mFrame->viewTop, mFrame->viewRight, mFrame->viewHeight);
+}
+
+void QuorRenderer::SetCamera(const QuorRenderCamera& camera) {
+    mCamera = camera;
+    mCamera.heading = QuorMath::WrapAngle(camera.heading);
+    mCos = QuorMath::Cos(mCamera.heading);
+    mSin = QuorMath::Sin(mCamera.heading);
+    SetViewport(mViewLeft, mViewTop, mViewRight, mViewHeight);
+}
+
+void QuorRenderer::SetLimits(int firstColumn, int lastColumn, int firstRow, int lastRow) {
+    mFirstColumn = std::clamp(firstColumn, 0, kColumns);
+    mLastColumn = std::clamp(lastColumn, mFirstColumn, kColumns);
+    mFirstRow = std::clamp(firstRow, 0, kRows);
+    mLastRow = std::clamp(lastRow, mFirstRow, kRows);
+}
+
+int QuorRenderer::RowLight(int row) const {
+    const int64_t i = int64_t(QuorShadeTables::kRowLightMiddle) + row - mHorizon;
+    return mRowLight[static_cast<size_t>(std::clamp<int64_t>(i, 0, kRows - 1))];
+}
+
+int QuorRenderer::ShadeIndex(int32_t light) {
+    return 32 - ((light + 1) >> 3);
+}
+
+QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
+    return QuorMath::Rotate(x - mCamera.x, y - mCamera.y, mCamera.heading);
+}
+
+QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t column = int64_t(view.x) * mHalfWidth / depth + mCentre;
+    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
+    return QuorMath::Point{static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange)),
+                           static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange))};
+}
+
+bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
+    constexpr int kLeft = 1, kRight = 2;
+    constexpr int kRepeats = 10;
+    auto code = [](int64_t x, int64_t y) { return (y < -x ? kLeft : 0) | (y < x ? kRight : 0); };
+    for (int pass = 0; pass <= kRepeats; ++pass) {
+        const int c1 = code(x1, y1), c2 = code(x2, y2);
+        if (c1 == 0 && c2 == 0)
+            return true;
+        if ((c1 & c2) != 0 || (y1 < 0 && y2 < 0) || pass == kRepeats)
+            return false;
+        if ((c1 & kLeft) != 0) {
+            const int64_t den = y1 - y2 - x2 + x1;
+            if (den == 0)
+                return false;
+            y1 = y1 + (y2 - y1) * (x1 + y1) / den;
+            x1 = -y1;
+        } else if ((c1 & kRight) != 0) {
+            const int64_t den = x2 - y2 - x1 + y1;
+            if (den == 0)
+                return false;
+            y1 = y1 + (y2 - y1) * (y1 - x1) / den;
+            x1 = y1;
+        }
+        if ((c2 & kLeft) != 0) {
+            const int64_t den = y1 - y2 - x2 + x1;
+            if (den == 0)
+                return false;
+            y2 = y1 + (y2 - y1) * (x1 + y1) / den;
+            x2 = -y2;
+        } else if ((c2 & kRight) != 0) {
+            const int64_t den = x2 - y2 - x1 + y1;
+            if (den == 0)
+                return false;
+            y2 = y1 + (y2 - y1) * (y1 - x1) / den;
+            x2 = y2;
+        }
+        if (y1 >= 0 && y2 >= 0)
+            return true;
+    }
+    return false;
+}
+
+void QuorRenderer::Render() {
+    mLevel = &TheCurrentLevel();
+    if (mLevel->lumps == nullptr || mFrame == nullptr || mFrame->buffer == nullptr ||
+        mShades == nullptr || mLevel->lumps->SubsectorCount() == 0)
+        return;
+    mBuffer = mFrame->buffer;
+    SyncViewport();
+    BeginFrame();
+    WalkBsp();
+    DrawFlats();
+    DrawMasked();
+}
+
+void QuorRenderer::BeginFrame() {
+    mSolid.fill(0);
+    std::fill(mClipTop.begin(), mClipTop.end(), mFirstRow);
+    std::fill(mClipBottom.begin(), mClipBottom.end(), mLastRow);
+    mSectorDrawn.fill(0);
+    const size_t linedefs =
+        std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
+    std::memset(mLinedefDrawn.data(), 0, linedefs);
+    mFlatCount.fill(0);
+    for (RowSpan& row : mRowSpans)
+        row = RowSpan{};
+    mMaskedCount = 0;
+    mFirstSeg = true;
+}
+
+void QuorRenderer::WalkBsp() {
+    const WadLumps& lumps = *mLevel->lumps;
+    if (lumps.NodeCount() == 0) {
+        DrawSubsector(0);
+        return;
+    }
+    // Front to back: at each node the camera's side first, the other side afterwards.
+    size_t depth = 0;
+    mBspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
+    while (depth > 0) {
+        uint16_t child = mBspStack[--depth];
+        while ((child & kNodeSubsectorBit) == 0) {
+            const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
+            const int64_t side = (int64_t(mCamera.y) - WadI16(node + 2)) * WadI16(node + 4) +
+                                 (int64_t(WadI16(node)) - mCamera.x) * WadI16(node + 6);
+            const uint16_t left = WadU16(node + 26), right = WadU16(node + 24);
+            if (depth < mBspStack.size())
+                mBspStack[depth++] = side >= 0 ? right : left;
+            child = side >= 0 ? left : right;
+        }
+        DrawSubsector(child & kNodeSubsectorMask);
+    }
+}
+
+void QuorRenderer::DrawSubsector(int32_t subsector) {
+    const WadLumps& lumps = *mLevel->lumps;
+    if (subsector >= lumps.SubsectorCount())
+        return;
+    QueueThings(subsector);
+    const uint8_t* record = lumps.Subsectors() + size_t(subsector) * WadRecord::kSubsector;
+    const int32_t count = WadI16(record), first = WadI16(record + 2);
+    for (int32_t s = first; s < first + count; ++s)
+        DrawSeg(s);
+}
+
+bool QuorRenderer::SectorDrawn(int32_t sector) const {
+    return sector >= 0 && sector < kSectorMarks && mSectorDrawn[static_cast<size_t>(sector)] != 0;
+}
+
+void QuorRenderer::MarkDrawn(int32_t sector) {
+    if (sector >= 0 && sector < kSectorMarks)
+        mSectorDrawn[static_cast<size_t>(sector)] = 1;
+}
+
+void QuorRenderer::DrawSeg(int32_t s) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const WadSegment record = lumps.Seg(s);
+    const WadLine line = lumps.Line(record.linedef);
+    const bool twoSided = line.left >= 0;
+    const int32_t rightSector = lumps.SidedefSector(line.right);
+    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
+    if (!mFirstSeg && !SectorDrawn(rightSector) && !SectorDrawn(leftSector))
+        return;
+
+    const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
+    const int32_t bx = lumps.VertexX(record.end), by = lumps.VertexY(record.end);
+    const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
+    int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
+    if (!ClipToView(x1, y1, x2, y2))
+        return;
+
+    // Which side of the linedef the camera is on: the linedef's own direction.
+    int64_t px = ax, py = ay, qx = bx, qy = by;
+    if (record.direction == 1) {
+        std::swap(px, qx);
+        std::swap(py, qy);
+    }
+    const bool behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
+
+    Seg seg;
+    seg.linedef = record.linedef;
+    seg.tag = line.tag;
+    seg.flags = line.flags;
+    seg.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
+    seg.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
+    seg.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
+    seg.offset = record.offset + QuorMath::Distance(start.x, start.y, seg.view1.x, seg.view1.y);
+    seg.length = QuorMath::Distance(seg.view1.x, seg.view1.y, seg.view2.x, seg.view2.y);
+
+    if (!twoSided) {
+        if (behind)
+            return;
+        seg.nearSector = rightSector;
+        seg.sidedef = line.right;
+        if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
+            MarkDrawn(rightSector);
+            mFirstSeg = false;
+        }
+        return;
+    }
+
+    seg.nearSector = behind ? leftSector : rightSector;
+    seg.farSector = behind ? rightSector : leftSector;
+    seg.sidedef = behind ? line.left : line.right;
+    const int32_t nearFloor = lumps.SectorFloor(seg.nearSector);
+    const int32_t farFloor = lumps.SectorFloor(seg.farSector);
+    const int32_t nearCeiling = WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling);
+    const int32_t farCeiling = WadI16(lumps.Sector(seg.farSector) + kSectorCeiling);
+    const bool floorDrew = farFloor > nearFloor ? (this->*mDrawers.drawLower)(seg, WallPart::kLower)
+                                                : DrawWall(seg, WallPart::kFloorOnly);
+    if (floorDrew) {
+        MarkDrawn(seg.nearSector);
+        MarkDrawn(seg.farSector);
+        mFirstSeg = false;
+    }
+    const bool ceilingDrew = farCeiling < nearCeiling
+                                 ? (this->*mDrawers.drawUpper)(seg, WallPart::kUpper)
+                                 : DrawWall(seg, WallPart::kCeilingOnly);
+    if (ceilingDrew) {
+        MarkDrawn(seg.nearSector);
+        MarkDrawn(seg.farSector);
+        mFirstSeg = false;
+    }
+
+    // The masked middle of the side the camera sees, once a frame for both of its segs.
+    const int8_t middle = static_cast<int8_t>(lumps.Sidedef(seg.sidedef)[WadRecord::kSideMiddle]);
+    if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks ||
+        mLinedefDrawn[static_cast<size_t>(record.linedef)] != 0)
+        return;
+    mLinedefDrawn[static_cast<size_t>(record.linedef)] = 1;
+    if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
+        MarkDrawn(seg.farSector);
+        const bool valid = middle > 0 && middle < mLevel->textureCount;
+        if (valid && mLevel->textures[middle].masked == 0)
+            MarkDrawn(seg.nearSector);
+        mFirstSeg = false;
+    }
+}
+
+bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped,
+                              bool change) {
+    if (column < mFirstColumn || column >= mLastColumn)
+        return false;
+    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+    skipped = 0;
+    if (top < windowTop) {
+        skipped = windowTop - top;
+        top = windowTop;
+    }
+    if (bottom > windowBottom)
+        bottom = windowBottom;
+    if (top >= bottom)
+        return false;
+    if (change) {
+        const bool atTop = top == windowTop, atBottom = bottom == windowBottom;
+        if (atTop)
+            windowTop = bottom + 1;
+        if (atBottom)
+            windowBottom = top - 1;
+    }
+    return true;
+}
+
+int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
+    int64_t shade = darkening;
+    if (shadeIndex != 0)
+        shade += shadeIndex + (step >> (16 - mResolution));
+    return static_cast<int>(std::clamp<int64_t>(shade, 0, kShadeTables - 1));
+}
+
+bool QuorRenderer::DrawWallPick(Seg& seg, WallPart part) {
+    mTesting = true;
+    const bool drew = DrawWall(seg, part);
+    mTesting = false;
+    return drew;
+}
+
+bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
+    const int32_t sector = maskedMiddle ? seg.farSector : seg.nearSector;
+    auto floorOf = [&](int32_t s) { return int32_t(lumps.SectorFloor(s)); };
+    auto ceilingOf = [&](int32_t s) { return int32_t(WadI16(lumps.Sector(s) + kSectorCeiling)); };
+    int32_t lower = 0, upper = 0;
+    int textureField = -1;
+    switch (part) {
+    case WallPart::kMiddle:
+        lower = floorOf(sector);
+        upper = ceilingOf(sector);
+        textureField = WadRecord::kSideMiddle;
+        break;
+    case WallPart::kUpper:
+        lower = ceilingOf(seg.farSector);
+        upper = ceilingOf(seg.nearSector);
+        textureField = WadRecord::kSideUpper;
+        break;
+    case WallPart::kLower:
+        lower = floorOf(seg.nearSector);
+        upper = floorOf(seg.farSector);
+        textureField = WadRecord::kSideLower;
+        break;
+    case WallPart::kFloorOnly:
+        lower = upper = floorOf(seg.nearSector);
+        break;
+    case WallPart::kCeilingOnly:
+        lower = upper = ceilingOf(seg.nearSector);
+        break;
+    }
+
+    QuorMath::Point topA = Project(seg.view1, EyeRelative(upper));
+    QuorMath::Point bottomA = Project(seg.view1, EyeRelative(lower));
+    QuorMath::Point topB = Project(seg.view2, EyeRelative(upper));
+    QuorMath::Point bottomB = Project(seg.view2, EyeRelative(lower));
+    if (topA.x > topB.x) {
+        std::swap(topA, topB);
+        std::swap(bottomA, bottomB);
+    }
+    const int32_t c = topA.x, d = topB.x;
+    const int32_t from = std::max(c, mFirstColumn), to = std::min(d, mLastColumn);
+    bool open = false;
+    for (int32_t k = from; k < to && !open; ++k)
+        open = mSolid[static_cast<size_t>(k)] == 0;
+    if (!open)
+        return false;
+
+    // The side's texture, when it has a usable one.
+    const uint8_t* side = lumps.Sidedef(seg.sidedef);
+    const LevelTexture* texture = nullptr;
+    if (textureField >= 0) {
+        const int8_t index = static_cast<int8_t>(side[textureField]);
+        if (index > 0 && index < mLevel->textureCount) {
+            const LevelTexture& t = mLevel->textures[index];
+            if (t.data != nullptr && t.columnLength > 0 && t.columnCount > 0)
+                texture = &t;
+        }
+    }
+    const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
+    const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
+    const int64_t span = int64_t(d) - c;
+    int64_t u = int64_t(scale) * seg.offset * 65536 / kUnitScale;
+    const int64_t uStep = int64_t(seg.length) * scale * 65536 / (span * kUnitScale);
+    const int shadeIndex = ShadeIndex(WadI16(lumps.Sector(sector) + WadRecord::kSectorLight));
+    const bool bottomAligned =
+        (part == WallPart::kUpper && (seg.flags & kUpperFromTopFlag) == 0) ||
+        (part == WallPart::kLower && (seg.flags & kLowerFromBottomFlag) != 0);
+    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
+    const bool sky = texture != nullptr && texture->sky != 0;
+    int32_t rowOffset = 0;
+    if (texture != nullptr) {
+        int64_t offset = WadI16(side + 2);
+        if (bottomAligned)
+            offset += texture->columnCount - wallHeight % texture->columnCount;
+        rowOffset = Wrap(offset, texture->columnLength);
+    }
+    const bool recordsCeiling =
+        part == WallPart::kMiddle || part == WallPart::kUpper || part == WallPart::kCeilingOnly;
+    const bool recordsFloor =
+        part == WallPart::kMiddle || part == WallPart::kLower || part == WallPart::kFloorOnly;
+    const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
+
+    // Rows along the span, in 16.16.
+    int64_t topRow = int64_t(topA.y) << 16, bottomRow = int64_t(bottomA.y) << 16;
+    const int64_t topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
+    const int64_t bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
+    if (from > c) {
+        const int64_t skip = from - c;
+        topRow += topStep * skip;
+        bottomRow += bottomStep * skip;
+        u += uStep * skip;
+    }
+    mCeilingTracker = FlatTracker{};
+    mFloorTracker = FlatTracker{};
+    for (int32_t column = from; column < to; ++column) {
+        const int32_t top = static_cast<int32_t>(topRow >> 16);
+        const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
+        topRow += topStep;
+        bottomRow += bottomStep;
+        const int64_t columnU = u;
+        u += uStep;
+        if (recordsCeiling)
+            RecordCeiling(column, top, sector);
+        if (recordsFloor)
+            (this->*mDrawers.recordFloor)(column, bottom, sector);
+        if (!drawsWall)
+            continue;
+        int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
+        if (masked) {
+            if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
+                continue;
+            const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
+            if (textureColumn < 0 || textureColumn >= texture->columnCount)
+                continue;
+            MaskedEntry entry{};
+            entry.textureColumn = textureColumn;
+            entry.column = column;
+            entry.top = clippedTop;
+            entry.bottom = clippedBottom;
+            entry.skipped = skipped;
+            entry.step = (wallHeight << 15) / (int64_t(bottom) - top);
+            entry.pixels = texture->data + 8;
+            entry.columnLength = texture->columnLength;
+            entry.rowOffset = rowOffset;
+            entry.shade = ColumnShade(seg.darkening, shadeIndex,
+                                      (wallHeight << 16) / (int64_t(bottom) - top));
+            QueueMasked(entry);
+            if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
+                MaskedTexel(entry, mPick.mouseY) != 0)
+                Hit(QuorPickResult::kWall, seg.tag);
+            continue;
+        }
+        if (!ClipColumn(column, clippedTop, clippedBottom, skipped, true))
+            continue;
+        if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
+            Hit(QuorPickResult::kWall, seg.tag);
+        if (sky) {
+            DrawSkyColumn(column, clippedTop, clippedBottom);
+        } else if (texture != nullptr) {
+            const int64_t step = (wallHeight << 16) / (int64_t(bottom) - top);
+            const int64_t v = (skipped + (bottomAligned ? 1 : 0)) * step;
+            DrawColumn(column, clippedTop, clippedBottom, *texture, columnU, v, step, rowOffset,
+                       ColumnShade(seg.darkening, shadeIndex, step));
+        }
+    }
+    EndFlat(mCeilingTracker);
+    EndFlat(mFloorTracker);
+    if (part == WallPart::kMiddle && !masked) {
+        for (int32_t column = from; column < to; ++column) {
+            mSolid[static_cast<size_t>(column)] = 1;
+            mClipTop[static_cast<size_t>(column)] = kClosedTop;
+            mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
+        }
+    }
+    return true;
+}
+
+void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
+                              int64_t u, int64_t v, int64_t step, int32_t rowOffset, int shade) {
+    const int32_t length = texture.columnLength;
+    const int32_t textureColumn = Wrap(u >> 16, texture.columnCount);
+    const uint8_t* texels = texture.data + 8 + size_t(textureColumn) * size_t(length);
+    const uint8_t* table = mShades->Table(shade);
+    uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
+    const int32_t rows = bottom - top + 1;
+    if (IsPowerOfTwo(length)) {
+        // Wrapping 32-bit arithmetic: only the low bits below (length << 16) count.
+        const uint32_t mask = uint32_t(length) - 1;
+        uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
+        const uint32_t vs = static_cast<uint32_t>(step);
+        for (int32_t r = 0; r < rows; ++r) {
+            *out = table[texels[(vv >> 16) & mask]];
+            out += QuorFrame::kStride;
+            vv += vs;
+        }
+        return;
+    }
+    for (int32_t r = 0; r < rows; ++r) {
+        *out = table[texels[Wrap((v >> 16) + rowOffset, length)]];
+        out += QuorFrame::kStride;
+        v += step;
+    }
+}

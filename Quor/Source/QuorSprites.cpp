@@ -1,0 +1,163 @@
+// Things as upright sprites facing the camera, and the masked queue that draws sprite
+// columns and masked wall columns back to front, colour 0 showing through.
+#include "CurrentLevel.h"
+#include "QuorFrame.h"
+#include "QuorRenderer.h"
+#include "QuorShadeTables.h"
+#include "WadLevel.h"
+#include "WadLumps.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kUnitScale = 5;
+constexpr int kTextureHeader = 8;
+
+} // namespace
+
+void QuorRenderer::QueueThings(int32_t subsector) {
+    if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
+        return;
+    // The subsector's things, nearest first (a stable sort by approximate distance).
+    int count = 0;
+    for (int32_t slot = mLevel->subsectorThings[subsector];
+         slot >= 0 && slot < mLevel->thingSlots && count < kMaxSubsectorThings;
+         slot = mLevel->things[slot].next) {
+        const LevelThing& thing = mLevel->things[slot];
+        const int64_t distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
+        int at = count++;
+        while (at > 0 && mThingDistance[static_cast<size_t>(at - 1)] > distance) {
+            mThingOrder[static_cast<size_t>(at)] = mThingOrder[static_cast<size_t>(at - 1)];
+            mThingDistance[static_cast<size_t>(at)] = mThingDistance[static_cast<size_t>(at - 1)];
+            --at;
+        }
+        mThingOrder[static_cast<size_t>(at)] = slot;
+        mThingDistance[static_cast<size_t>(at)] = distance;
+    }
+    for (int i = 0; i < count; ++i) {
+        const LevelThing& thing = mLevel->things[mThingOrder[static_cast<size_t>(i)]];
+        if (thing.inUse != 0 && thing.texture != nullptr)
+            (this->*mDrawers.drawSprite)(thing);
+    }
+}
+
+void QuorRenderer::DrawSpritePick(const LevelThing& thing) {
+    mTesting = true;
+    DrawSpriteNormal(thing);
+    mTesting = false;
+}
+
+void QuorRenderer::DrawSpriteNormal(const LevelThing& thing) {
+    const uint8_t* data = thing.texture;
+    const int32_t length = WadI16(data), count = WadU16(data + 2);
+    const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
+    if (length <= 0 || count <= 0)
+        return;
+    // A quad of the sprite's world width across the line of sight.
+    const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
+    const QuorMath::Point q = QuorMath::Rotate(0, width, mCamera.heading);
+    const QuorMath::Point start = ToView(thing.x - (q.y >> 1), thing.y - (q.x >> 1));
+    const QuorMath::Point end = ToView(thing.x + (q.y >> 1), thing.y + (q.x >> 1));
+    int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
+    if (!ClipToView(x1, y1, x2, y2))
+        return;
+    const QuorMath::Point p1{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
+    const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
+    const int64_t len = QuorMath::Distance(p1.x, p1.y, p2.x, p2.y);
+    const int64_t skip = QuorMath::Distance(p1.x, p1.y, start.x, start.y);
+    const int32_t height = static_cast<int32_t>(int64_t(length) * kUnitScale / scale);
+    const QuorMath::Point topPoint = Project(p1, thing.z - height - mCamera.eyeZ);
+    const QuorMath::Point bottomPoint = Project(p2, thing.z - mCamera.eyeZ);
+    const int32_t left = std::min(topPoint.x, bottomPoint.x);
+    const int32_t right = std::max(topPoint.x, bottomPoint.x);
+    const int32_t top = topPoint.y, bottom = bottomPoint.y;
+    if (right <= left || bottom <= top)
+        return;
+    const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
+    bool open = false;
+    for (int32_t k = from; k < to && !open; ++k)
+        open = mSolid[static_cast<size_t>(k)] == 0;
+    if (!open)
+        return;
+    const int64_t baseStep = (len << 15) / (right - left);
+    if (baseStep <= 0)
+        return;
+    const int64_t texelStep = scale * baseStep / kUnitScale;
+    int64_t position = scale * (skip << 15) / kUnitScale;
+
+    int shade = 0;
+    const int32_t sector = mLevel->lumps->SectorAt(thing.x, thing.y);
+    const int shadeIndex =
+        sector >= 0 ? ShadeIndex(WadI16(mLevel->lumps->Sector(sector) + WadRecord::kSectorLight))
+                    : 0;
+    if (shadeIndex != 0) {
+        const int sum = shadeIndex + RowLight(top + (bottom - top) / 2);
+        shade = sum < 0 ? kShadeTables - 1 : std::min(sum, kShadeTables - 1);
+    }
+    const int64_t rowStep = (int64_t(length) << 15) / (int64_t(bottom) - top);
+    for (int32_t column = left; column < right; ++column, position += texelStep) {
+        const int64_t textureColumn = position >> 15;
+        if (textureColumn >= count)
+            break;
+        int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
+        if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
+            continue;
+        MaskedEntry entry{};
+        entry.textureColumn = static_cast<int32_t>(textureColumn);
+        entry.column = column;
+        entry.top = clippedTop;
+        entry.bottom = clippedBottom;
+        entry.skipped = skipped;
+        entry.step = rowStep;
+        entry.pixels = data + kTextureHeader;
+        entry.columnLength = length;
+        entry.rowOffset = 0;
+        entry.shade = shade;
+        QueueMasked(entry);
+        if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
+            MaskedTexel(entry, mPick.mouseY) != 0)
+            Hit(QuorPickResult::kThing, thing.objectId);
+    }
+}
+
+void QuorRenderer::QueueMasked(const MaskedEntry& entry) {
+    if (mMaskedCount >= kMaskedEntries)
+        return; // a full queue drops the column
+    mMasked[static_cast<size_t>(mMaskedCount++)] = entry;
+}
+
+uint8_t QuorRenderer::MaskedTexel(const MaskedEntry& entry, int32_t row) const {
+    const int64_t v = (int64_t(entry.skipped) + row - entry.top) * entry.step;
+    const int64_t texel = v >> 15;
+    // Rows past the end of the column show nothing.
+    if (texel < 0 || texel >= entry.columnLength)
+        return 0;
+    const int64_t wrapped = (texel + entry.rowOffset) % entry.columnLength;
+    return entry.pixels[size_t(entry.textureColumn) * size_t(entry.columnLength) + size_t(wrapped)];
+}
+
+void QuorRenderer::DrawMasked() {
+    for (int i = mMaskedCount - 1; i >= 0; --i) {
+        const MaskedEntry& entry = mMasked[static_cast<size_t>(i)];
+        const uint8_t* table = mShades->Table(entry.shade);
+        const uint8_t* texels =
+            entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);
+        const int64_t length = entry.columnLength;
+        uint8_t* out = mBuffer + size_t(entry.top) * QuorFrame::kStride + size_t(entry.column);
+        int64_t v = int64_t(entry.skipped) * entry.step;
+        for (int32_t row = entry.top; row <= entry.bottom; ++row) {
+            const int64_t texel = v >> 15;
+            if (texel >= length)
+                break;
+            int64_t at = texel + entry.rowOffset;
+            if (at >= length)
+                at -= length;
+            const uint8_t colour = texels[at];
+            if (colour != 0)
+                *out = table[colour];
+            out += QuorFrame::kStride;
+            v += entry.step;
+        }
+    }
+}

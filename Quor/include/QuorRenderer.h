@@ -1,0 +1,241 @@
+// The 3D renderer: draws the current level from the camera into the frame buffer. It walks
+// the BSP front to back and draws walls column by column inside a per-column open window
+// that shrinks as walls are drawn; while doing so it records the floors and ceilings as
+// vertical extents per column and queues masked columns (masked middles and sprites).
+// After the walk the flats are drawn as horizontal spans, then the masked queue back to
+// front. Five drawing operations can be exchanged for pick versions for one frame: they
+// draw the same and also report the wall, floor or thing under the armed mouse point.
+#pragma once
+
+#include "QuorMath.h"
+
+#include <array>
+#include <cstdint>
+
+struct CurrentLevel;
+struct LevelTexture;
+struct LevelThing;
+struct QuorFrame;
+class QuorShadeTables;
+
+// The camera as the renderer reads it: eye z is stored negated (-(floor + eye height)),
+// look shifts the horizon by height * look / 480 rows, heading is 0..255.
+struct QuorRenderCamera {
+    int32_t x = 0, y = 0;
+    int32_t eyeZ = 0;
+    int32_t look = 0;
+    int32_t heading = 0;
+};
+
+// What a pick frame found: kind 1 wall (id the linedef's tag), 2 floor (the sector's tag),
+// 3 thing (its object id); 0 and -1 when nothing was hit.
+struct QuorPickResult {
+    enum Kind : int32_t { kNone = 0, kWall = 1, kFloor = 2, kThing = 3 };
+    int32_t armed = 0;
+    int32_t pending = 0;
+    int32_t mouseX = 0, mouseY = 0;
+    int32_t kind = kNone;
+    int32_t id = -1;
+};
+
+class QuorRenderer {
+public:
+    static constexpr int kColumns = 640;
+    static constexpr int kRows = 480;
+    static constexpr int kSectorMarks = 2500;
+    static constexpr int kLinedefMarks = 32768; // linedef indices are 16-bit
+    static constexpr int kFlatExtents = 64;     // per column
+    static constexpr int kMaskedEntries = 30000;
+    static constexpr int kShadeTables = 32;
+    static constexpr int kSkyTextures = 8;
+    static constexpr int kSkyColumns = 256, kSkyRows = 480;
+    static constexpr int kWallDarkening = 5;
+    static constexpr int kMaxSubsectorThings = 256;
+    static constexpr int kNoRow = 0xFFFF;
+
+    // Both stay the caller's.
+    QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades);
+
+    // Projection state: viewport left, top, right and height; recomputes the horizon and
+    // the row light table.
+    void SetViewport(int left, int top, int right, int height);
+    void SetCamera(const QuorRenderCamera& camera);
+    const QuorRenderCamera& Camera() const { return mCamera; }
+    // Drawing limits: columns first..last (last exclusive), rows first..last (inclusive).
+    void SetLimits(int firstColumn, int lastColumn, int firstRow, int lastRow);
+    // Panorama texture k (0..7) of the sky: 256 columns of 480 rows after its header. A
+    // texture whose header does not say so is left out (its part of the sky stays undrawn).
+    void SetSkyTexture(int k, const uint8_t* data);
+
+    // Draws the published level (TheCurrentLevel()) into the frame buffer.
+    void Render();
+
+    // Pick: arms the test at a screen point and installs the pick drawers until
+    // UseNormalDrawers. The first hit in drawing order disarms it.
+    void ArmPick(int32_t x, int32_t y);
+    void UseNormalDrawers();
+    QuorPickResult& Pick() { return mPick; }
+
+    // Projection, for the view and for tests.
+    QuorMath::Point ToView(int32_t x, int32_t y) const;
+    // column = x * H / y + centre, row = horizon + height * H / y (depth 0 counts as 1);
+    // height relative to the eye (larger lies lower).
+    QuorMath::Point Project(QuorMath::Point view, int32_t height) const;
+    // The height of a world height relative to the eye.
+    int32_t EyeRelative(int32_t height) const { return -height - mCamera.eyeZ; }
+    int Horizon() const { return mHorizon; }
+    int HalfWidth() const { return mHalfWidth; }
+    int CentreColumn() const { return mCentre; }
+    // T[240 + row - horizon], the lookup held inside the table.
+    int RowLight(int row) const;
+    const int16_t* RowLightTable() const { return mRowLight.data(); }
+    // 32 - ((light + 1) >> 3): the shade index of a light level.
+    static int ShadeIndex(int32_t light);
+
+    // The clipping of a view-space segment to the 90-degree view; false when invisible.
+    static bool ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2);
+
+    // The masked entries of the last frame (what sprites and masked middles queued).
+    int MaskedCount() const { return mMaskedCount; }
+
+private:
+    // One span of wall being drawn over columns C..D (D exclusive).
+    enum class WallPart { kMiddle, kUpper, kLower, kFloorOnly, kCeilingOnly };
+    struct Seg {
+        int32_t linedef = 0;
+        int32_t tag = 0;
+        int16_t flags = 0;
+        int32_t nearSector = -1, farSector = -1;
+        int32_t sidedef = 0; // the sidedef of the camera's side
+        int32_t darkening = 0;
+        QuorMath::Point view1, view2; // clipped, view space
+        int32_t offset = 0;           // seg offset + the clipped-away length, world units
+        int32_t length = 0;           // the clipped segment's length
+    };
+    // The extent a wall recorded in its previous column (top kNoRow: none).
+    struct FlatTracker {
+        int32_t column = -1, top = kNoRow, bottom = kNoRow;
+        uint16_t sector = 0;
+    };
+    // A masked column: texels of its texture column from the skipped rows on, v stepping
+    // in 17.15; colour 0 leaves the frame unchanged.
+    struct MaskedEntry {
+        int32_t textureColumn, column, top, bottom, skipped;
+        int64_t step;
+        const uint8_t* pixels; // the texture's pixels (after its header)
+        int32_t columnLength;
+        int32_t rowOffset; // inside 0..column length - 1
+        int32_t shade;
+    };
+    struct FlatEntry {
+        int16_t top, bottom;
+        uint16_t sector; // bit 0x8000: ceiling
+        int16_t open;
+    };
+    // The open span of a row (start -1: none) and its pending close (column -1: none).
+    struct RowSpan {
+        int32_t start = -1;
+        int32_t closeColumn = -1;
+        uint16_t closeSector = 0;
+    };
+
+    using WallDrawer = bool (QuorRenderer::*)(Seg&, WallPart);
+    using FloorRecorder = void (QuorRenderer::*)(int column, int row, int sector);
+    using SpriteDrawer = void (QuorRenderer::*)(const LevelThing&);
+    struct Drawers {
+        SpriteDrawer drawSprite;
+        WallDrawer drawMiddle, drawUpper, drawLower;
+        FloorRecorder recordFloor;
+    };
+
+    void SyncViewport();
+    void BeginFrame();
+    void WalkBsp();
+    void DrawSubsector(int32_t subsector);
+    void DrawSeg(int32_t seg);
+    bool SectorDrawn(int32_t sector) const;
+    void MarkDrawn(int32_t sector);
+
+    // The wall span shared by every wall part (normal and pick).
+    bool DrawWall(Seg& seg, WallPart part);
+    bool DrawWallNormal(Seg& seg, WallPart part) { return DrawWall(seg, part); }
+    bool DrawWallPick(Seg& seg, WallPart part);
+    bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
+    void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture, int64_t u,
+                    int64_t v, int64_t step, int32_t rowOffset, int shade);
+    void DrawSkyColumn(int column, int32_t top, int32_t bottom);
+    int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
+
+    // Flats.
+    void RecordCeiling(int column, int row, int sector);
+    void RecordFloorNormal(int column, int row, int sector);
+    void RecordFloorPick(int column, int row, int sector);
+    bool RecordFloorExtent(int column, int row, int sector, int32_t& top, int32_t& bottom);
+    void RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom, uint16_t sector,
+                    bool visible);
+    void EndFlat(FlatTracker& tracker);
+    void AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open);
+    void DrawFlats();
+    void DrawPendingClose(int row);
+    void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
+    void DrawSkySpan(int row, int x1, int x2);
+
+    // Things and the masked queue.
+    void QueueThings(int32_t subsector);
+    void DrawSpriteNormal(const LevelThing& thing);
+    void DrawSpritePick(const LevelThing& thing);
+    bool PickColumn(int column) const {
+        return mTesting && mPick.armed != 0 && column == mPick.mouseX;
+    }
+    bool PickRow(int32_t top, int32_t bottom) const {
+        return mPick.mouseY > top && mPick.mouseY < bottom;
+    }
+    void QueueMasked(const MaskedEntry& entry);
+    void DrawMasked();
+    uint8_t MaskedTexel(const MaskedEntry& entry, int32_t row) const;
+    void Hit(int32_t kind, int32_t id);
+
+    QuorFrame* mFrame;
+    const QuorShadeTables* mShades;
+    const CurrentLevel* mLevel = nullptr;
+    uint8_t* mBuffer = nullptr;
+    QuorRenderCamera mCamera;
+    int32_t mCos = QuorMath::kScale, mSin = 0;
+
+    // Projection.
+    int mViewLeft = 0, mViewTop = 0, mViewRight = kColumns - 1, mViewHeight = kRows;
+    int mResolution = 1, mProjectedLook = 0;
+    int mHalfWidth = 0, mCentre = 0, mHorizon = 0, mBottom = 0;
+    std::array<int16_t, kRows> mRowLight{};
+
+    // Drawing limits.
+    int mFirstColumn = 0, mLastColumn = kColumns, mFirstRow = 0, mLastRow = kRows;
+
+    // Per-frame state.
+    std::array<uint8_t, kColumns> mSolid{};
+    std::array<int32_t, kColumns> mClipTop{}, mClipBottom{};
+    std::array<uint8_t, kSectorMarks> mSectorDrawn{};
+    std::array<uint8_t, kLinedefMarks> mLinedefDrawn{};
+    bool mFirstSeg = true;
+    std::array<uint16_t, kLinedefMarks + 1> mBspStack{};
+
+    // Flats.
+    std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
+    std::array<uint8_t, kColumns> mFlatCount{};
+    std::array<RowSpan, kRows + 1> mRowSpans{};
+    FlatTracker mCeilingTracker, mFloorTracker;
+
+    // Sky.
+    std::array<const uint8_t*, kSkyTextures> mSky{};
+
+    // Masked queue.
+    std::array<MaskedEntry, kMaskedEntries> mMasked{};
+    int mMaskedCount = 0;
+    std::array<int32_t, kMaxSubsectorThings> mThingOrder{};
+    std::array<int64_t, kMaxSubsectorThings> mThingDistance{};
+
+    // Drawing operations and the pick.
+    Drawers mDrawers;
+    QuorPickResult mPick;
+    bool mTesting = false; // inside a pick drawer
+};

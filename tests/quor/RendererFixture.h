@@ -1,0 +1,261 @@
+// Levels for the renderer's tests and benchmark: solid-colour textures served by name, a
+// two-sector level and a generated grid of rooms, loaded and published as the current
+// level, with a frame buffer and shade tables to draw with.
+#pragma once
+
+#include "CurrentLevel.h"
+#include "LevelTextureSource.h"
+#include "QuorFrame.h"
+#include "QuorLevelFixture.h"
+#include "QuorRenderer.h"
+#include "QuorShadeTables.h"
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Textures by name: the 8-byte header (column length, column count, scale, 0), then the
+// pixels column by column.
+class NamedTextures : public LevelTextureSource {
+public:
+    using Pixel = std::function<uint8_t(int column, int row)>;
+
+    void Add(const std::string& name, int16_t length, uint16_t count, int16_t scale,
+             const Pixel& pixel) {
+        std::vector<uint8_t> bytes(8 + size_t(length) * count, 0);
+        bytes[0] = static_cast<uint8_t>(length & 0xFF);
+        bytes[1] = static_cast<uint8_t>(length >> 8);
+        bytes[2] = static_cast<uint8_t>(count & 0xFF);
+        bytes[3] = static_cast<uint8_t>(count >> 8);
+        bytes[4] = static_cast<uint8_t>(scale & 0xFF);
+        bytes[5] = static_cast<uint8_t>((scale >> 8) & 0xFF);
+        for (int c = 0; c < count; ++c)
+            for (int r = 0; r < length; ++r)
+                bytes[8 + size_t(c) * length + r] = pixel(c, r);
+        mTextures[name] = std::move(bytes);
+    }
+    void AddSolid(const std::string& name, uint8_t colour, int16_t size = 64, int16_t scale = 0) {
+        Add(name, size, static_cast<uint16_t>(size), scale, [colour](int, int) { return colour; });
+    }
+    const uint8_t* Data(const std::string& name) const {
+        auto it = mTextures.find(name);
+        return it == mTextures.end() ? nullptr : it->second.data();
+    }
+
+    void Register(const char*) override {}
+    void Release(const char*) override {}
+    const uint8_t* Lock(const char* name) override { return Data(name); }
+    bool LookupName(const char*, uint16_t*) override { return false; }
+
+private:
+    std::map<std::string, std::vector<uint8_t>> mTextures;
+};
+
+// Colours of the test textures.
+namespace TestColour {
+constexpr uint8_t kWall = 10, kFloor = 20, kCeiling = 30, kLower = 40, kUpper = 50;
+constexpr uint8_t kGrate = 60, kSprite = 70;
+} // namespace TestColour
+
+// Two rooms: sector 0 (x 0..256, y 0..256, floor 0, ceiling 128, light 160, tag 21) and
+// sector 1 (x 256..512, floor 24, ceiling 96 of sky, light 255, tag 22), both keeping
+// their own light (special 1), sharing the
+// two-sided line x = 256 (tag 31) with a lower wall, an upper wall and a masked grate.
+// The other walls are one-sided with tag 30 + k. A thing of type 5 (sprite "PA01A0", id 77)
+// stands at (192, 128).
+namespace TwoSector {
+constexpr int16_t kLight0 = 160, kLight1 = 255;
+constexpr int16_t kFloor1 = 24, kCeiling0 = 128, kCeiling1 = 96;
+constexpr int16_t kSectorTag0 = 21, kSectorTag1 = 22;
+constexpr int16_t kSharedTag = 31;
+constexpr int16_t kThingId = 77;
+constexpr int16_t kThingX = 192, kThingY = 128;
+} // namespace TwoSector
+
+inline WadLevelLumps TwoSectorLumps(bool withThing = true, const std::string& grate = "GRATE") {
+    WadMapBuilder map;
+    WadSector a;
+    a.floor = 0;
+    a.ceiling = TwoSector::kCeiling0;
+    a.floorTexture = "FLOOR";
+    a.ceilingTexture = "CEIL";
+    a.light = TwoSector::kLight0;
+    a.tag = TwoSector::kSectorTag0;
+    a.special = 1; // keeps its own light
+    WadSector b = a;
+    b.floor = TwoSector::kFloor1;
+    b.ceiling = TwoSector::kCeiling1;
+    b.ceilingTexture = "SKY4";
+    b.light = TwoSector::kLight1;
+    b.tag = TwoSector::kSectorTag1;
+    const int s0 = map.AddSector(a), s1 = map.AddSector(b);
+    const int v0 = map.AddVertex(0, 0), v1 = map.AddVertex(0, 256), v2 = map.AddVertex(256, 256);
+    const int v3 = map.AddVertex(256, 0), v4 = map.AddVertex(512, 256), v5 = map.AddVertex(512, 0);
+    int16_t tag = 30;
+    map.AddLine(v0, v1, s0, -1, "WALL", 0, 0, tag++);
+    map.AddLine(v1, v2, s0, -1, "WALL", 0, 0, tag++);
+    map.AddLine(v2, v3, s0, s1, grate, 0, 0, TwoSector::kSharedTag, "UPPER", "LOWER");
+    map.AddLine(v3, v0, s0, -1, "WALL", 0, 0, tag++);
+    map.AddLine(v2, v4, s1, -1, "WALL", 0, 0, tag++);
+    map.AddLine(v4, v5, s1, -1, "WALL", 0, 0, tag++);
+    map.AddLine(v5, v3, s1, -1, "WALL", 0, 0, tag++);
+    map.AddThing({64, 64, 90, 1, 0});
+    if (withThing)
+        map.AddThing({TwoSector::kThingX, TwoSector::kThingY, 0, 5, TwoSector::kThingId});
+    WadLevelLumps out;
+    std::string error;
+    if (!map.Build(&out, &error))
+        ADD_FAILURE() << error;
+    return out;
+}
+
+// A grid of square rooms 256 units wide, joined by two-sided lines, with floors, ceilings
+// and lights that vary from room to room and a thing in every third room.
+inline WadLevelLumps GridLumps(int columns, int rows) {
+    constexpr int16_t kSize = 256;
+    WadMapBuilder map;
+    std::vector<int> sector(size_t(columns) * rows);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            WadSector s;
+            s.floor = static_cast<int16_t>(((i * 7 + j * 13) % 5) * 8);
+            s.ceiling = static_cast<int16_t>(160 + ((i * 3 + j * 5) % 4) * 16);
+            s.floorTexture = "FLOOR";
+            s.ceilingTexture = (i + j) % 7 == 0 ? "SKY4" : "CEIL";
+            s.light = static_cast<int16_t>(120 + ((i * 11 + j * 17) % 8) * 16);
+            s.tag = static_cast<int16_t>(j * columns + i);
+            sector[size_t(j) * columns + i] = map.AddSector(s);
+        }
+    auto vertex = [&](int i, int j) { return j * (columns + 1) + i; };
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i)
+            map.AddVertex(static_cast<int16_t>(i * kSize), static_cast<int16_t>(j * kSize));
+    auto room = [&](int i, int j) { return sector[size_t(j) * columns + i]; };
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i <= columns; ++i) {
+            // Vertical lines going +y: the room to the east on the right.
+            const int east = i < columns ? room(i, j) : -1, west = i > 0 ? room(i - 1, j) : -1;
+            if (east >= 0)
+                map.AddLine(vertex(i, j), vertex(i, j + 1), east, west, "-", 0, 0, 0, "UPPER",
+                            "LOWER");
+            else
+                map.AddLine(vertex(i, j + 1), vertex(i, j), west, -1, "WALL");
+        }
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            // Horizontal lines going -x: the room to the north on the right.
+            const int north = j < rows ? room(i, j) : -1, south = j > 0 ? room(i, j - 1) : -1;
+            if (north >= 0)
+                map.AddLine(vertex(i + 1, j), vertex(i, j), north, south, "-", 0, 0, 0, "UPPER",
+                            "LOWER");
+            else
+                map.AddLine(vertex(i, j), vertex(i + 1, j), south, -1, "WALL");
+        }
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            if ((i + j) % 3 == 0)
+                map.AddThing({static_cast<int16_t>(i * kSize + 128),
+                              static_cast<int16_t>(j * kSize + 128), 0, 5,
+                              static_cast<int16_t>(j * columns + i)});
+    map.AddThing({128, 128, 90, 1, 0});
+    WadLevelLumps out;
+    std::string error;
+    if (!map.Build(&out, &error))
+        ADD_FAILURE() << error;
+    return out;
+}
+
+// The sprite of type 5: 32 columns of 64 rows, colour 0 in the left half.
+constexpr int16_t kSpriteLength = 64;
+constexpr uint16_t kSpriteColumns = 32;
+
+// Solid textures of the test colours, the grate (colour 0 on every other row, so drawn
+// masked), the sprite and a sky panorama whose texel tells its texture, column and row.
+inline void AddTestTextures(NamedTextures& textures) {
+    textures.AddSolid("WALL", TestColour::kWall);
+    textures.AddSolid("FLOOR", TestColour::kFloor);
+    textures.AddSolid("CEIL", TestColour::kCeiling);
+    textures.AddSolid("LOWER", TestColour::kLower);
+    textures.AddSolid("UPPER", TestColour::kUpper);
+    textures.Add("GRATE", 64, 64, 0,
+                 [](int, int r) { return r % 2 == 0 ? uint8_t{0} : TestColour::kGrate; });
+    textures.Add("PA01A0", kSpriteLength, kSpriteColumns, 0, [](int c, int) {
+        return c < kSpriteColumns / 2 ? uint8_t{0} : TestColour::kSprite;
+    });
+    textures.AddSolid("SKY4", 1);
+    for (int k = 0; k < QuorRenderer::kSkyTextures; ++k)
+        textures.Add("PANO" + std::to_string(k), QuorRenderer::kSkyRows, QuorRenderer::kSkyColumns,
+                     0, [k](int c, int r) {
+                         return static_cast<uint8_t>(100 + k * 16 + (c / 16 + r / 64) % 16);
+                     });
+}
+
+// The shade tables where table k draws every colour as k: the frame shows the shade.
+inline std::vector<uint8_t> ShadeRevealingTables() {
+    std::vector<uint8_t> bytes(QuorShadeTables::kBytes);
+    for (int k = 0; k < QuorShadeTables::kTables; ++k)
+        std::memset(bytes.data() + size_t(k) * QuorShadeTables::kTableSize, k,
+                    QuorShadeTables::kTableSize);
+    return bytes;
+}
+
+// A level loaded into an installation and published, with a renderer over a full frame.
+class RenderedLevel {
+public:
+    explicit RenderedLevel(const WadLevelLumps& lumps, uint32_t arena = 4 * 1024 * 1024)
+        : install(arena) {
+        AddTestTextures(textures);
+        install.Add(kLevel, WadFile(lumps));
+        install.Start();
+        level.SetTextures(&textures);
+        level.SetErrorSink(&errors);
+        level.SetLevel(kLevel);
+        FillLevel(level);
+        level.Publish();
+        level.LockTextures();
+        frame.buffer = pixels.data();
+        renderer = std::make_unique<QuorRenderer>(&frame, &shades);
+        for (int k = 0; k < QuorRenderer::kSkyTextures; ++k)
+            renderer->SetSkyTexture(k, textures.Data("PANO" + std::to_string(k)));
+    }
+
+    void Look(int32_t x, int32_t y, int32_t heading, int32_t look = 0) {
+        QuorRenderCamera camera;
+        camera.x = x;
+        camera.y = y;
+        camera.eyeZ = -(level.GetFloorHeight(x, y) + kEyeHeight);
+        camera.look = look;
+        camera.heading = heading;
+        renderer->SetCamera(camera);
+    }
+    void Render() {
+        std::fill(pixels.begin(), pixels.end(), kBackground);
+        renderer->Render();
+    }
+    uint8_t At(int column, int row) const {
+        return pixels[size_t(row) * QuorFrame::kStride + size_t(column)];
+    }
+    uint64_t Hash() const {
+        uint64_t h = 1469598103934665603ull;
+        for (uint8_t b : pixels)
+            h = (h ^ b) * 1099511628211ull;
+        return h;
+    }
+
+    static constexpr uint16_t kLevel = 9;
+    static constexpr int32_t kEyeHeight = 68;
+    static constexpr uint8_t kBackground = 255;
+
+    LevelInstall install;
+    NamedTextures textures;
+    RecordingErrorSink errors;
+    WadLevel level;
+    QuorFrame frame;
+    QuorShadeTables shades;
+    std::vector<uint8_t> pixels =
+        std::vector<uint8_t>(size_t(QuorFrame::kStride) * QuorFrame::kHeight, kBackground);
+    std::unique_ptr<QuorRenderer> renderer;
+};
