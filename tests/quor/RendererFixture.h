@@ -174,15 +174,16 @@ constexpr uint16_t kSpriteColumns = 32;
 
 // Solid textures of the test colours, the grate (colour 0 on every other row, so drawn
 // masked), the sprite and a sky panorama whose texel tells its texture, column and row.
-inline void AddTestTextures(NamedTextures& textures) {
-    textures.AddSolid("WALL", TestColour::kWall);
-    textures.AddSolid("FLOOR", TestColour::kFloor);
-    textures.AddSolid("CEIL", TestColour::kCeiling);
-    textures.AddSolid("LOWER", TestColour::kLower);
-    textures.AddSolid("UPPER", TestColour::kUpper);
-    textures.Add("GRATE", 64, 64, 0,
+// Scale 0 and scale 5 both mean one pixel per world unit.
+inline void AddTestTextures(NamedTextures& textures, int16_t scale = 0) {
+    textures.AddSolid("WALL", TestColour::kWall, 64, scale);
+    textures.AddSolid("FLOOR", TestColour::kFloor, 64, scale);
+    textures.AddSolid("CEIL", TestColour::kCeiling, 64, scale);
+    textures.AddSolid("LOWER", TestColour::kLower, 64, scale);
+    textures.AddSolid("UPPER", TestColour::kUpper, 64, scale);
+    textures.Add("GRATE", 64, 64, scale,
                  [](int, int r) { return r % 2 == 0 ? uint8_t{0} : TestColour::kGrate; });
-    textures.Add("PA01A0", kSpriteLength, kSpriteColumns, 0, [](int c, int) {
+    textures.Add("PA01A0", kSpriteLength, kSpriteColumns, scale, [](int c, int) {
         return c < kSpriteColumns / 2 ? uint8_t{0} : TestColour::kSprite;
     });
     textures.AddSolid("SKY4", 1);
@@ -205,9 +206,10 @@ inline std::vector<uint8_t> ShadeRevealingTables() {
 // A level loaded into an installation and published, with a renderer over a full frame.
 class RenderedLevel {
 public:
-    explicit RenderedLevel(const WadLevelLumps& lumps, uint32_t arena = 4 * 1024 * 1024)
+    explicit RenderedLevel(const WadLevelLumps& lumps, uint32_t arena = 4 * 1024 * 1024,
+                           int16_t scale = 0)
         : install(arena) {
-        AddTestTextures(textures);
+        AddTestTextures(textures, scale);
         install.Add(kLevel, WadFile(lumps));
         install.Start();
         level.SetTextures(&textures);
