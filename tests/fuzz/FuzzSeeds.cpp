@@ -4,6 +4,7 @@
 #include "AudioFiles.h"
 #include "BmpWriter.h"
 #include "BytecodeAssembler.h"
+#include "DemoLevels.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
 #include "LzsStream.h"
@@ -20,6 +21,7 @@
 #include "SmfWriter.h"
 #include "ViewWriter.h"
 #include "VocabWriter.h"
+#include "WadWriter.h"
 #include "WorldTableWriter.h"
 
 #include <cstdio>
@@ -408,6 +410,12 @@ Seeds WorldTableSeeds() {
             FuzzJoin({empty.data, empty.index})};
 }
 
+Seeds LevelSeeds() {
+    WadLevelLumps damaged = TwoRoomLevel();
+    damaged.nodes[0].left = 0; // a node that names itself
+    return {WadFile(TwoRoomLevel()), WadFile(DemoLevelLumps()), WadFile(damaged)};
+}
+
 Seeds RobotSeeds() {
     RobotCelSpec stored;
     stored.width = 8;
@@ -468,6 +476,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Bytecode", BytecodeSeeds},
     {"WorldTable", WorldTableSeeds},
     {"Robot", RobotSeeds},
+    {"Level", LevelSeeds},
 };
 
 } // namespace
