@@ -37,3 +37,14 @@ void GLCue::Cue() {
     LeaveDoItList();
     delete this;
 }
+
+void GLCue::Recall(GLObject* c) {
+    GLSetAsArray<GLObject>* list = TheDoItList();
+    if (list == nullptr || c == nullptr)
+        return;
+    for (int i = list->NumElements() - 1; i >= 0; --i) {
+        auto* cue = dynamic_cast<GLCue*>(list->At(i));
+        if (cue != nullptr && cue != c && cue->client == c)
+            delete cue;
+    }
+}

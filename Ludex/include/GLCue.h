@@ -22,6 +22,9 @@ public:
     virtual void Cue();
     // 1: a plain cue delivers on the first walk that reaches it.
     virtual int Check();
+    // Deletes the cues on the per-cycle list that are still to reach client (an object
+    // about to be deleted).
+    static void Recall(GLObject* client);
 
     GLObject* client;
     GLObject* cuer;

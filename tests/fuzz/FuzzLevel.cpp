@@ -6,8 +6,9 @@
 #include "FuzzResources.h"
 
 #include "CurrentLevel.h"
-#include "LevelTextureSource.h"
-#include "QuorErrors.h"
+#include "QuorErrorReporter.h"
+#include "QuorTextureCache.h"
+#include "QuorTextureNames.h"
 #include "ResTypeId.h"
 #include "ResourceFiles.h"
 #include "WadLevel.h"
@@ -18,28 +19,9 @@ namespace {
 
 constexpr uint16_t kLevel = 3;
 
-class Textures : public LevelTextureSource {
+class Errors : public QuorErrorReporter {
 public:
-    Textures() : mTexture(8 + 64 * 64, 1) {
-        mTexture[0] = 64;
-        mTexture[1] = 0;
-        mTexture[2] = 64;
-        mTexture[3] = 0;
-    }
-    void Register(const char*) override { ++mUses; }
-    void Release(const char*) override { --mUses; }
-    const uint8_t* Lock(const char*) override { return mTexture.data(); }
-    bool LookupName(const char*, uint16_t*) override { return false; }
-    int Uses() const { return mUses; }
-
-private:
-    std::vector<uint8_t> mTexture;
-    int mUses = 0;
-};
-
-class Errors : public QuorErrorSink {
-public:
-    void ReportError(QuorErrorCode, const char*) override { ++reports; }
+    void ReportError(QuorErrorCode, const char*, QuorErrorMode) override { ++reports; }
     int reports = 0;
 };
 
@@ -85,21 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzServe("RESMAP.000", volume.Map());
     FuzzServe("RESZIL.000", volume.Volume());
     if (FuzzStartResources() != nullptr) {
-        Textures textures;
+        // The name table knows none of the level's names: every lock is refused.
+        QuorTextureNames names;
         Errors errors;
+        QuorTextureCache textures(&names, &errors);
         try {
             WadLevel level;
-            level.SetTextures(&textures);
-            level.SetErrorSink(&errors);
+            level.SetTextures(&textures, &names);
+            level.SetErrorMgr(&errors);
             level.SetLevel(kLevel);
             if (level.LoadLumps() == WadLevel::LoadResult::kLoaded)
                 Exercise(level);
             level.Unload(true);
         } catch (const FatalExit&) {
         }
-        // Every name registered was released again.
-        if (textures.Uses() != 0)
-            __builtin_trap();
     }
     FuzzStopResources();
     return 0;

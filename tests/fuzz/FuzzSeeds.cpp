@@ -2,9 +2,11 @@
 // make, framed as the target reads its input (FuzzInputs.h), into <folder>/<target>/.
 // Usage: fuzz_seeds FOLDER TARGET...   (fails for a target without seeds)
 #include "AudioFiles.h"
+#include "AviWriter.h"
 #include "BmpWriter.h"
 #include "BytecodeAssembler.h"
 #include "DemoLevels.h"
+#include "EngineDataWriter.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
 #include "LzsStream.h"
@@ -20,6 +22,7 @@
 #include "SelectorTable.h"
 #include "SmfWriter.h"
 #include "ViewWriter.h"
+#include "VmdWriter.h"
 #include "VocabWriter.h"
 #include "WadWriter.h"
 #include "WorldTableWriter.h"
@@ -453,6 +456,83 @@ Seeds RobotSeeds() {
             PatchFileBytes(kResRobot, RobotBytes(silent))};
 }
 
+// Sound-track text files: every line form, line ends and a long line.
+Seeds SndTrackSeeds() {
+    return {"SOUND 1001 100\nWAIT 5 10\nPRS 1002 50\nPRS 1003\nPLAY\n",
+            "SOUND 1,90,0,30,80\r\nWAIT 2 3 0 60\r\nPLAY\r\nSOUND 7\r\n",
+            "PRS 1 40 70 20\nSOUND 2\nPRS 5\nPRS 7\nPLAY\n\nSOUND 100\n",
+            "SOUND 5" + std::string(112, ' ') + "WAIT 1\nPLAY"};
+}
+
+Seeds VmdSeeds() {
+    Seeds seeds;
+    // Every picture method with and without packing, a palette change, and both sounds.
+    const int16_t w = 24, h = 16;
+    struct Way {
+        uint8_t method;
+        bool lzss, marker;
+    };
+    const Way ways[] = {{1, false, false}, {2, true, false}, {3, true, true}};
+    for (int bits : {8, 16}) {
+        VmdWriter movie(w, h, 3);
+        movie.SetSound(bits == 8 ? 11025 : 22222, bits, bits == 8 ? 1 : 2, 8, 3, 0x0008);
+        const std::vector<int16_t> lead(bits == 8 ? 8 : 16, 100);
+        movie.AddOpeningSound(0, 0b10, {std::vector<int16_t>(bits == 8 ? 8 : 16, 120)}, &lead);
+        VmdRgb palette{};
+        palette[30] = 63;
+        movie.SetFramePalette(1, palette);
+        for (int f = 0; f < 3; ++f) {
+            std::vector<uint8_t> pixels(static_cast<size_t>(w) * h);
+            for (size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] =
+                    static_cast<uint8_t>((i / 3 + static_cast<size_t>(f)) % 5 == 0 ? 255 : i % 7);
+            movie.SetFramePixels(f, pixels);
+            VmdPictureSpec spec;
+            spec.right = w - 1;
+            spec.bottom = h - 1;
+            spec.method = ways[f].method;
+            spec.lzss = ways[f].lzss;
+            spec.marker = ways[f].marker;
+            if (f == 1)
+                spec.paletteChange = std::make_pair(uint8_t{10}, uint8_t{12});
+            movie.AddPicture(f, spec);
+            if (f > 0)
+                movie.AddSlice(f, std::vector<int16_t>(bits == 8 ? 8 : 16, 90));
+        }
+        seeds.push_back(movie.Bytes());
+    }
+    return seeds;
+}
+
+Seeds AviSeeds() {
+    Seeds seeds;
+    for (int form = 0; form < 3; ++form) {
+        AviMovieSpec s;
+        s.width = 12;
+        s.height = 8;
+        s.rle = form == 1;
+        s.bitCount = form == 2 ? 24 : 8;
+        for (int i = 0; i < 256; ++i)
+            s.palette.push_back(static_cast<uint32_t>(i * 0x010101));
+        for (int f = 0; f < 3; ++f)
+            s.frames.emplace_back(96, static_cast<uint32_t>(f * 40 + 3));
+        if (form == 2) {
+            s.soundRate = 11025;
+            s.sound.assign(300, 128);
+        }
+        seeds.push_back(AviFileBytes(s));
+    }
+    return seeds;
+}
+
+Seeds EngineDataSeeds() {
+    const std::string names = TextureNameTable(DemoTextureNames());
+    const std::string one = TextureNameTable({{"SKY1", 5010}});
+    return {FuzzJoin({names, PatternTexture(64, 4), ShadeTablesResource()}),
+            FuzzJoin({one, PatternTexture(8, 3, 0), ""}),
+            FuzzJoin({"", TextureResource(16, 1, 5, std::vector<uint8_t>(16, 7)), ""})};
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Lzs", LzsSeeds},
     {"VolumeMap", VolumeMapSeeds},
@@ -476,6 +556,10 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Bytecode", BytecodeSeeds},
     {"WorldTable", WorldTableSeeds},
     {"Robot", RobotSeeds},
+    {"SndTrack", SndTrackSeeds},
+    {"Vmd", VmdSeeds},
+    {"Avi", AviSeeds},
+    {"EngineData", EngineDataSeeds},
     {"Level", LevelSeeds},
 };
 

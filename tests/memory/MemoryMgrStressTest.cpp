@@ -266,6 +266,69 @@ private:
     int mStep = 0;
 };
 
+// Blocks without owners take the manager's shortest paths (a freed block may wait outside
+// the free list until it is needed). The same random work on a second manager whose free
+// list is looked at after every operation must give the same handles at the same places.
+TEST(MemoryMgrStress, TheShortPathsGiveTheSameResultsAsLookingAfterEveryStep) {
+    TestArena quick{192 * 1024};
+    TestArena looked{192 * 1024};
+    MemoryMgr& a = quick.Mgr();
+    MemoryMgr& b = looked.Mgr();
+    std::mt19937 random(99);
+    auto pick = [&](uint32_t n) {
+        return std::uniform_int_distribution<uint32_t>(0, n - 1)(random);
+    };
+    std::vector<uint16_t> live;
+    for (int step = 0; step < 10000; ++step) {
+        uint32_t op = pick(100);
+        if (live.size() < 8 || (op < 50 && live.size() < 200)) {
+            uint32_t size = pick(16) == 0 ? 1 + pick(3000) : pick(130);
+            uint32_t flags = MemType::Text | (pick(6) != 0 ? kMemMovable : 0);
+            uint16_t ha = a.Alloc(flags, size);
+            uint16_t hb = b.Alloc(flags, size);
+            ASSERT_EQ(hb, ha) << "step " << step;
+            ASSERT_EQ(b.Descriptor(hb).data - b.AreaStart(), a.Descriptor(ha).data - a.AreaStart())
+                << "step " << step << ": " << size << " bytes";
+            live.push_back(ha);
+        } else if (op < 92) {
+            size_t k = pick(static_cast<uint32_t>(live.size()));
+            uint16_t h = live[k];
+            live[k] = live.back();
+            live.pop_back();
+            a.Free(h);
+            b.Free(h);
+        } else if (op < 96) {
+            uint16_t h = live[pick(static_cast<uint32_t>(live.size()))];
+            uint32_t size = pick(200);
+            a.Realloc(h, size);
+            b.Realloc(h, size);
+        } else if (op < 98) {
+            uint16_t h = live[pick(static_cast<uint32_t>(live.size()))];
+            a.Lock(h);
+            b.Lock(h);
+        } else {
+            a.Compact(MemoryMgr::kPurgeAll);
+            b.Compact(MemoryMgr::kPurgeAll);
+        }
+        b.FreeListFirst();
+        std::string why;
+        ASSERT_TRUE(a.Verify(&why)) << "step " << step << ": " << why;
+        ASSERT_TRUE(b.Verify(&why)) << "step " << step << ": " << why;
+    }
+    // Looked at, the lists of the two are the same.
+    ASSERT_EQ(b.FreeListFirst(), a.FreeListFirst());
+    for (uint16_t i = 1; i < a.DescriptorCount(); ++i) {
+        const MemDescriptor& x = a.Descriptor(i);
+        const MemDescriptor& y = b.Descriptor(i);
+        ASSERT_EQ(y.flags, x.flags) << "descriptor " << i;
+        ASSERT_EQ(y.size, x.size) << "descriptor " << i;
+        ASSERT_EQ(y.statusNext, x.statusNext) << "descriptor " << i;
+        ASSERT_EQ(y.statusPrev, x.statusPrev) << "descriptor " << i;
+        ASSERT_EQ(y.addrNext, x.addrNext) << "descriptor " << i;
+        ASSERT_EQ(y.addrPrev, x.addrPrev) << "descriptor " << i;
+    }
+}
+
 enum class StressKind { Plain, MovingEveryBlock, SmallBlocks };
 
 class MemoryMgrStress : public ::testing::TestWithParam<StressKind> {};

@@ -114,9 +114,19 @@ TEST_F(DisplayCheckTest, TheEmulatedDisplayPassesAndProbesClearMissingFeatures) 
     EXPECT_EQ(displayColors, 256);
     EXPECT_EQ(trueColorDisplay, 1); // no hardware palette
     EXPECT_EQ(useaudio, 1);
-    EXPECT_EQ(useDirectSound, 0); // no DirectSound to probe
+    EXPECT_EQ(useDirectSound, 1); // DirectSound comes with the wave output
     EXPECT_EQ(useDirectDraw, 0);
     EXPECT_TRUE(HostShownDialogs().empty());
+}
+
+TEST_F(DisplayCheckTest, WithoutAWaveOutputDirectSoundIsTurnedOff) {
+    HostSetWaveDeviceAvailable(false);
+    requiredac = 0;
+    confirmdac = 0;
+    useDirectSound = 1;
+    CheckDisplay();
+    HostSetWaveDeviceAvailable(true);
+    EXPECT_EQ(useDirectSound, 0);
 }
 
 TEST_F(DisplayCheckTest, AMissingWaveDeviceAsksOrEnds) {

@@ -1,5 +1,6 @@
 #include "ZilApp.h"
 #include "ArenaMemoryMgr.h"
+#include "ClassTable.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
 #include "EventMgr.h"
@@ -15,6 +16,7 @@
 #include "Sandbox.h"
 #include "SaveGame.h"
 #include "SaveSection.h"
+#include "Script.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "TimeMgr.h"
@@ -197,6 +199,8 @@ TEST_F(ZilAppTest, TheManagersStandInTheSectionsOfAKernelSave) {
         {SaveSection::Random, &gRandomSeed},
         {SaveSection::Message, &TheMessageSaver()},
         {SaveSection::Time, gTimeMgr},
+        {SaveSection::ClassTable, &TheClassTableSaver()},
+        {SaveSection::Script, &TheScriptSaver()},
     };
     for (const auto& [section, object] : standing) {
         SCOPED_TRACE(static_cast<uint32_t>(section));
@@ -204,12 +208,14 @@ TEST_F(ZilAppTest, TheManagersStandInTheSectionsOfAKernelSave) {
         EXPECT_EQ(object, SaveSectionObject(section));
     }
     // The sections of the parts not made here.
-    for (SaveSection section : {SaveSection::GlobalVars, SaveSection::Quiet,
-                                SaveSection::ClassTable, SaveSection::Sound, SaveSection::Script})
+    EXPECT_NE(nullptr, SaveSectionObject(SaveSection::GlobalVars));
+    EXPECT_NE(nullptr, gSaveGameHooks.startPMachine) << "a restore restarts the script machine";
+    for (SaveSection section : {SaveSection::Quiet, SaveSection::Sound})
         EXPECT_EQ(nullptr, SaveSectionObject(section));
     delete app;
     for (SaveSection section : kSaveWalk)
         EXPECT_EQ(nullptr, SaveSectionObject(section));
+    EXPECT_EQ(nullptr, gSaveGameHooks.startPMachine);
 }
 
 TEST_F(ZilAppTest, InitPaletteShowsBlackWithWhiteAt255) {

@@ -1,9 +1,10 @@
 // mkdata OUTDIR: writes the demo installation into OUTDIR: the configuration file, the
 // error message file (when there is one), the read-only data folder with its world
 // tables, the writable start tables, the two starter files that the per-user folders are
-// seeded with, the resources (DemoResources.h), a demo font and the demo level
-// (DemoLevels.h).
+// seeded with, the resources (DemoResources.h), the interface sounds, the movies
+// (DemoMovies.h), a demo font and the demo level (DemoLevels.h).
 #include "DemoLevels.h"
+#include "DemoMovies.h"
 #include "DemoResources.h"
 #include "DemoSounds.h"
 #include "FontWriter.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         return 1;
     std::string error;
     if (!WriteDemoResources(out, nullptr, &error) || !WriteDemoSounds(out, &error) ||
-        !WriteDemoTables(out, &error)) {
+        !WriteDemoTables(out, &error) || !WriteDemoMovies(out, &error)) {
         Fail(out, error);
         return 1;
     }

@@ -136,4 +136,8 @@ Backend* MakeSdlBackend();
 
 HostNativeWindowListener NativeListener();
 
+// Moves the playing movie devices on to the clock (Mci.cpp); the message queue calls it
+// whenever it is looked at, so a movie's end is posted in time.
+void ServiceMciDevices();
+
 } // namespace host

@@ -136,6 +136,7 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
     if (message == nullptr)
         return FALSE;
     TheBackend().Pump(false);
+    ServiceMciDevices();
     return Take(message, window, filterMin, filterMax, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
@@ -145,6 +146,7 @@ BOOL GetMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax) {
     Queue& q = TheQueue();
     for (;;) {
         TheBackend().Pump(false);
+        ServiceMciDevices();
         if (Take(message, window, filterMin, filterMax, true))
             return message->message == WM_QUIT ? FALSE : TRUE;
         HostIdleHook idle;

@@ -247,6 +247,8 @@ MMRESULT waveOutPrepareHeader(HWAVEOUT device, WAVEHDR* header, UINT size) {
 MMRESULT waveOutUnprepareHeader(HWAVEOUT device, WAVEHDR* header, UINT size) {
     if (device == nullptr || header == nullptr || size < sizeof(WAVEHDR))
         return MMSYSERR_INVALPARAM;
+    // The clock's thread marks headers done under the lock.
+    std::lock_guard<std::mutex> guard(Waves().lock);
     if ((header->dwFlags & WHDR_INQUEUE) != 0)
         return WAVERR_STILLPLAYING;
     header->dwFlags &= ~static_cast<DWORD>(WHDR_PREPARED);

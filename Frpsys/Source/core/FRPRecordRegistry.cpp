@@ -6,6 +6,7 @@
 
 #include "GLRecordFactory.h"
 #include "NeverDestroyed.h"
+#include "QuorRecordType.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void FRPRegisterWorldRecords() {
     GLRecordFactory* factory = theFactory();
     for (const Registration& r : kRecords)
         factory->Register(r.create, r.type);
+    QuorRegisterWorldRecords();
 }
 
 const std::vector<uint16_t>& FRPWorldRecordOrder() {

@@ -165,6 +165,11 @@ AudioHeaderStatus ReadWaveHeader(const AudioByteSource& source, AudioSampleForma
     }
 }
 
+void MarkQelDecoded(uint8_t* header, uint32_t size) {
+    header[8] = static_cast<uint8_t>(header[8] & ~kKindMask);
+    StoreU32(header + 9, size & kSizeAlign);
+}
+
 AudioHeaderStatus ReadAudioHeader(const AudioByteSource& source, AudioSampleFormat& format) {
     if (ReadQelHeader(source, format) == AudioHeaderStatus::kOk)
         return AudioHeaderStatus::kOk;

@@ -61,6 +61,10 @@ constexpr uint8_t kQelSignature[4] = {'Q', 'e', 'l', 0};
 constexpr int kQelMinHeaderSize = 11;
 constexpr int kQelFixedBytes = 13; // the header's fixed fields
 
+// Marks a kernel audio header (kQelFixedBytes at least) as holding its samples decoded:
+// no compression, size bytes of data.
+void MarkQelDecoded(uint8_t* header, uint32_t size);
+
 // The kernel audio header, then WAVE.
 AudioHeaderStatus ReadAudioHeader(const AudioByteSource& source, AudioSampleFormat& format);
 AudioHeaderStatus ReadQelHeader(const AudioByteSource& source, AudioSampleFormat& format);

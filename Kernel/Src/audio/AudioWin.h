@@ -251,10 +251,8 @@ private:
     uint64_t RobotReadable(const Channel& c) const;
     bool RobotBlockReady(const Channel& c) const;
     size_t ReadRobot(Channel& c, uint8_t* out, size_t count);
-    void RobotWriteHalf(Channel& c, int64_t position, const int16_t* samples, size_t count);
     // Back to no stream; whether robot streams are paused stays.
     void ResetRobotStream();
-    void RobotFillGap(Channel& c, int half, int64_t upTo);
     void StartRobotPlay(Channel& c);
     void RemixStarved(Channel& c);
     bool RobotOfferedAgain(int32_t position);

@@ -5,6 +5,8 @@
 // have delivered a block.
 #include "AudioWin.h"
 
+#include "RobotInterleave.h"
+
 #include "TimeMgr.h"
 
 #include "winapi/HostClock.h"
@@ -15,24 +17,11 @@
 namespace {
 constexpr int32_t kRobotRate = 22050;
 constexpr int32_t kRobotBits = 16;
-constexpr int32_t kRobotKind = 1;
 constexpr int32_t kStopFeeding = 0;
 constexpr int32_t kEndFeeding = -1;
 constexpr int32_t kTicksPerSecond = 60;
 constexpr int kWaitLimitMs = 2000; // the longest wait for one buffer completion
 constexpr int64_t kSlot = 2;       // bytes of one sample slot
-constexpr int64_t kHalfStep = 4;   // bytes from one sample of a half to its next
-
-int16_t RingSample(const std::vector<uint8_t>& ring, int64_t position) {
-    const size_t at = static_cast<size_t>(position % static_cast<int64_t>(ring.size()));
-    return static_cast<int16_t>(static_cast<uint16_t>(ring[at] | ring[at + 1] << 8));
-}
-void SetRingSample(std::vector<uint8_t>& ring, int64_t position, int32_t value) {
-    const size_t at = static_cast<size_t>(position % static_cast<int64_t>(ring.size()));
-    const auto u = static_cast<uint16_t>(value);
-    ring[at] = static_cast<uint8_t>(u);
-    ring[at + 1] = static_cast<uint8_t>(u >> 8);
-}
 } // namespace
 
 AudioWin::Channel* AudioWin::RobotChannel() {
@@ -125,37 +114,11 @@ void AudioWin::StartRobotPlay(Channel& c) {
     JoinMix(c);
 }
 
-void AudioWin::RobotWriteHalf(Channel& c, int64_t position, const int16_t* samples, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        SetRingSample(c.robotRing, position + static_cast<int64_t>(i) * kHalfStep, samples[i]);
-}
-
-// Before a block that starts past its half's filled extent: the slots neither half has
-// reached become silence, and this half's slots that the other half covers are the
-// average of their neighbours.
-void AudioWin::RobotFillGap(Channel& c, int half, int64_t upTo) {
-    const int other = 1 - half;
-    const int64_t start = RobotStart(c);
-    const int64_t otherFilled = mRobot.filled[other];
-    for (int64_t q = mRobot.filled[other]; q < upTo; q += kHalfStep)
-        SetRingSample(c.robotRing, q, 0);
-    for (int64_t q = mRobot.filled[half]; q < upTo; q += kHalfStep) {
-        const bool before = q - kSlot >= start && q - kSlot < otherFilled;
-        const bool after = q + kSlot < otherFilled;
-        int32_t value = 0;
-        if (before && after)
-            value = (RingSample(c.robotRing, q - kSlot) + RingSample(c.robotRing, q + kSlot)) / 2;
-        else if (before)
-            value = RingSample(c.robotRing, q - kSlot);
-        SetRingSample(c.robotRing, q, value);
-    }
-}
-
 // A first block offered again (its tail did not fit) continues the stream it began.
 bool AudioWin::RobotOfferedAgain(int32_t position) {
     const Channel* c = RobotChannel();
     return c != nullptr && !mRobot.ended && position >= 0 &&
-           mRobot.filled[position % 4 == 0 ? 0 : 1] > position;
+           mRobot.filled[RobotHalfOf(position)] > position;
 }
 
 int32_t AudioWin::FeedRobotAudio(MemHandle block, int32_t size, int32_t position) {
@@ -185,51 +148,24 @@ int32_t AudioWin::FeedRobotAudio(MemHandle block, int32_t size, int32_t position
     if (size < 0 || (position & 1) != 0 || !block.IsValid() ||
         block.Size() < static_cast<uint32_t>(size))
         return 1;
-    const int half = position % 4 == 0 ? 0 : 1;
-    const int64_t p = position;
-    const int64_t end = p + kHalfStep * size;
-    const int64_t start = RobotStart(*c);
-    const int64_t capacity = RobotCapacity(*c);
-    mRobot.filled[0] = std::max(mRobot.filled[0], start);
-    mRobot.filled[1] = std::max(mRobot.filled[1], start + kSlot);
-    if (mRobot.filled[half] >= end || end <= start)
+    RobotRing ring{c->robotRing.data(), c->robotRing.size(), RobotStart(*c), RobotCapacity(*c)};
+    RobotHalves halves;
+    halves.filled[0] = mRobot.filled[0];
+    halves.filled[1] = mRobot.filled[1];
+    const RobotBlockResult result =
+        WriteRobotBlock(ring, halves, static_cast<const uint8_t*>(block.Pointer()), size, position,
+                        mScratch.data(), mScratch.size());
+    mRobot.filled[0] = halves.filled[0];
+    mRobot.filled[1] = halves.filled[1];
+    if (result == RobotBlockResult::kCovered)
         return 1;
-    if (mRobot.filled[half] >= capacity)
+    if (result == RobotBlockResult::kFull)
         return 0;
-    // The samples kept: from the later of the stream start and the half's extent, before
-    // the capacity.
-    const int64_t from = std::max(start + kSlot * half, mRobot.filled[half]);
-    const int64_t first = from > p ? (from - p + kHalfStep - 1) / kHalfStep : 0;
-    const int64_t last = std::min<int64_t>(size, (capacity - p + kHalfStep - 1) / kHalfStep);
-    if (first < last) {
-        if (mRobot.filled[half] < p + kHalfStep * first)
-            RobotFillGap(*c, half, p + kHalfStep * first);
-        // Decoded in pieces that fit the scratch, the predictor carried over.
-        AudioSampleFormat f;
-        f.rate = kRobotRate;
-        f.bits = kRobotBits;
-        f.channels = 1;
-        f.kind = kRobotKind;
-        DpcmState state;
-        state.Reset(kRobotBits);
-        const auto* in = static_cast<const uint8_t*>(block.Pointer());
-        const int64_t piece = std::max<int64_t>(static_cast<int64_t>(mScratch.size()) / 2, 1);
-        for (int64_t a = 0; a < last; a += piece) {
-            const int64_t b = std::min(a + piece, last);
-            DpcmDecode(in + a, static_cast<size_t>(b - a), mScratch.data(), f, state);
-            const int64_t k = std::max(a, first);
-            if (k < b)
-                RobotWriteHalf(*c, p + kHalfStep * k,
-                               reinterpret_cast<const int16_t*>(mScratch.data()) + (k - a),
-                               static_cast<size_t>(b - k));
-        }
-        mRobot.filled[half] = std::max(mRobot.filled[half], p + kHalfStep * last);
-    }
     if (mRobot.pendingStart != -1 && position != mRobot.pendingStart && !mRobot.paused)
         StartRobotPlay(*c);
     else
         RemixStarved(*c);
-    return capacity >= end ? 1 : 0;
+    return result == RobotBlockResult::kTaken ? 1 : 0;
 }
 
 // Per output channel: bytes of the robot channel that completed buffers played, that plus

@@ -1,6 +1,6 @@
 // What the kernel interface needs of the movie players of the audio and video side: the
 // VMD player with the settings its play loop reads, and the numbered AVI movie slots. The
-// players install themselves; without one every movie operation answers 0.
+// kernel's own players (VmdMoviePlayer, AviMoviePlayer) serve when no other is installed.
 #pragma once
 
 #include "QelTypes.h"

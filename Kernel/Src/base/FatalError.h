@@ -5,10 +5,16 @@
 
 enum FatalError : int {
     kFatalReportPreface = 25, // the lines that open the panic text of a fatal report
+    // A Save kernel call's sub-function above 9.
+    kFatalNoSuchSaveFunction = 27,
     // DoAudio's sub-function is none of its own.
     kAlertNoSuchAudioFunction = 29,
     kFatalMusicPlayerNotStarted = 31,
     kFatalBadLanguage = 33, // the configured language is none the game knows
+    // A Message kernel call's sub-function is none of its own.
+    kFatalNoSuchMessageFunction = 34,
+    // InitBresen's search for a step found none.
+    kFatalBresenhamStepLoop = 35,
     kFatalTooManyTimerHandlers = 32,
     kFatalReturnIntoFreedCode = 36, // a script return frame into code being freed
     kFatalMessageResourceTooOld = 37,
@@ -54,4 +60,5 @@ enum FatalError : int {
     kFatalCompressedDataDamaged = 140, // input left over or no end marker
     kFatalCompressedDataShort = 141,
     kFatalVolumeHoldsOtherNumber = 142, // the volume's entry holds a different resource number
+    kFatalMoviePlacement = 144,         // the movie device could not measure or place a movie
 };

@@ -42,6 +42,10 @@ struct CelRowParams {
 };
 extern CelRowParams gCelRowParams;
 
+// Whether run-length rows are unpacked with the processor's 64-byte permutes, where it
+// has them (the default); off, the portable unpacking is used. Gives the setting before.
+bool SetCelWideUnpack(bool on);
+
 // Plain family.
 void RleRowsMirrored(const CelBlit& blit, PixelBuffer& target);
 void RleRows(const CelBlit& blit, PixelBuffer& target);

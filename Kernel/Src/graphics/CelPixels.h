@@ -153,6 +153,12 @@ public:
         return true;
     }
     bool Damaged() const { return mDamaged; }
+    // Where the next run starts and the pixels left, for decoders of their own.
+    const uint8_t* Control() const { return mControl; }
+    const uint8_t* ControlEnd() const { return mControlEnd; }
+    const uint8_t* LiteralsAt() const { return mLiterals; }
+    const uint8_t* LiteralsEnd() const { return mLiteralsEnd; }
+    int32_t Left() const { return mLeft; }
 
 private:
     bool Fail() {

@@ -7,21 +7,12 @@ namespace {
 // Nodes per slot in the store: most rectangles touch a few cells.
 constexpr int kNodesPerSlot = 8;
 
-int CellOf(int32_t coordinate) {
-    return std::clamp(coordinate >> RectGrid::kCellShift, 0, RectGrid::kSide - 1);
-}
-
 } // namespace
 
 RectGrid::RectGrid(int slots)
     : mHead(kSide * kSide), mTail(kSide * kSide), mCellGeneration(kSide * kSide, 0),
       mNodes(static_cast<size_t>(slots) * kNodesPerSlot), mWide(static_cast<size_t>(slots)),
-      mFound(static_cast<size_t>(slots)), mSeen(static_cast<size_t>(slots), 0),
-      mDroppedIn(static_cast<size_t>(slots), 0) {}
-
-RectGrid::CellSpan RectGrid::SpanOf(const Qel_Rect& rect) {
-    return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right), CellOf(rect.bottom)};
-}
+      mFound(static_cast<size_t>(slots)), mDroppedIn(static_cast<size_t>(slots), 0) {}
 
 void RectGrid::Clear() {
     mNodeCount = 0;
@@ -44,7 +35,7 @@ void RectGrid::Drop(int slot) {
 }
 
 void RectGrid::Insert(int slot, const Qel_Rect& rect) {
-    if (rect.IsEmpty() || slot < 0 || slot >= static_cast<int>(mSeen.size()))
+    if (rect.IsEmpty() || slot < 0 || slot >= static_cast<int>(mDroppedIn.size()))
         return;
     const CellSpan span = SpanOf(rect);
     const int cells = span.Count();
@@ -60,7 +51,8 @@ void RectGrid::Insert(int slot, const Qel_Rect& rect) {
         for (int x = span.x0; x <= span.x1; ++x) {
             const int cell = y * kSide + x;
             const int32_t node = mNodeCount++;
-            mNodes[node] = Node{slot, -1};
+            mNodes[node] =
+                Node{slot, -1, static_cast<int16_t>(span.x0), static_cast<int16_t>(span.y0)};
             if (mCellGeneration[cell] != mGeneration) {
                 mCellGeneration[cell] = mGeneration;
                 mHead[cell] = node;
@@ -78,18 +70,8 @@ int RectGrid::Query(const Qel_Rect& area) {
     const CellSpan span = SpanOf(area);
     if (span.Count() > kMaxQueryCells)
         return kEverySlot;
-    if (++mQuery == 0) {
-        std::fill(mSeen.begin(), mSeen.end(), 0);
-        mQuery = 1;
-    }
     int32_t* out = mFound.data();
     int count = 0;
-    auto take = [&](int32_t slot) {
-        if (mSeen[slot] != mQuery && mDroppedIn[slot] != mGeneration) {
-            mSeen[slot] = mQuery;
-            out[count++] = slot;
-        }
-    };
     // Dropped wide slots leave the list as it is walked.
     int kept = 0;
     for (int i = 0; i < mWideCount; ++i) {
@@ -97,7 +79,7 @@ int RectGrid::Query(const Qel_Rect& area) {
         if (mDroppedIn[slot] == mGeneration)
             continue;
         mWide[kept++] = slot;
-        take(slot);
+        out[count++] = slot;
     }
     mWideCount = kept;
     for (int y = span.y0; y <= span.y1; ++y)
@@ -105,8 +87,28 @@ int RectGrid::Query(const Qel_Rect& area) {
             const int cell = y * kSide + x;
             if (mCellGeneration[cell] != mGeneration)
                 continue;
-            for (int32_t node = mHead[cell]; node >= 0; node = mNodes[node].next)
-                take(mNodes[node].slot);
+            int32_t before = -1;
+            for (int32_t node = mHead[cell]; node >= 0;) {
+                const Node& n = mNodes[node];
+                const int32_t next = n.next;
+                if (mDroppedIn[n.slot] == mGeneration) {
+                    // Out of the chain for good.
+                    if (before < 0)
+                        mHead[cell] = next;
+                    else
+                        mNodes[before].next = next;
+                    if (next < 0) {
+                        mTail[cell] = before;
+                        if (before < 0)
+                            mCellGeneration[cell] = 0; // empty: the next Insert starts it
+                    }
+                } else {
+                    if (x == std::max<int>(n.x0, span.x0) && y == std::max<int>(n.y0, span.y0))
+                        out[count++] = n.slot;
+                    before = node;
+                }
+                node = next;
+            }
         }
     // Mostly a few slots, and each chain already ascending.
     if (count > 32) {

@@ -4,12 +4,13 @@
 // edge cells); each cell chains the slots whose rectangles touch it, in the order they
 // were inserted. Rectangles touching more than kMaxCells cells, and any that find the node
 // store full, go to one list of wide slots that every query looks at. A dropped slot is
-// no longer answered; its nodes stay until the next Clear. Everything is allocated at
-// construction; Clear costs nothing per cell.
+// no longer answered; a query that meets one of its nodes takes the node out of its
+// chain. Everything is allocated at construction; Clear costs nothing per cell.
 #pragma once
 
 #include "QelTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,12 +52,22 @@ private:
     struct Node {
         int32_t slot;
         int32_t next;
+        // The first cell of the slot's rectangle: a query answers the slot from the first
+        // of its cells inside the query only, so it is never answered twice.
+        int16_t x0;
+        int16_t y0;
     };
     struct CellSpan {
         int x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
-    static CellSpan SpanOf(const Qel_Rect& rect);
+    static int CellOf(int32_t coordinate) {
+        return std::clamp(coordinate >> kCellShift, 0, kSide - 1);
+    }
+    static CellSpan SpanOf(const Qel_Rect& rect) {
+        return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
+                        CellOf(rect.bottom)};
+    }
 
     std::vector<int32_t> mHead;
     std::vector<int32_t> mTail;
@@ -69,8 +80,6 @@ private:
     int32_t mFiled = 0;
     int32_t mDropped = 0;
     std::vector<int32_t> mFound;
-    std::vector<uint32_t> mSeen;      // per slot: the query that last answered it
     std::vector<uint32_t> mDroppedIn; // per slot: the generation it was dropped in
     uint32_t mGeneration = 1;
-    uint32_t mQuery = 0;
 };

@@ -11,6 +11,7 @@
 #include "Singletons.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 int32_t textResolutionX = 640;
@@ -18,6 +19,20 @@ int32_t textResolutionY = 480;
 
 namespace {
 constexpr const char* kModule = "Font";
+
+// What a character is to line breaking: an ordinary one, a space, or one that ends the
+// text or a line or starts a control sequence.
+constexpr uint8_t kOrdinaryChar = 0;
+constexpr uint8_t kSpace = 1;
+constexpr uint8_t kEnds = 2;
+constexpr auto kKind = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c)
+        kinds[c] = c == ' '                                   ? kSpace
+                   : c == 0 || c == 10 || c == 13 || c == '|' ? kEnds
+                                                              : kOrdinaryChar;
+    return kinds;
+}();
 
 int32_t Scale(int64_t value, int64_t numer, int64_t denom) {
     return static_cast<int32_t>(value * numer / denom);
@@ -227,8 +242,9 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
     };
     int32_t n = 0;
     bool hasBreak = false;
-    int32_t breakCount = 0, breakResume = 0;
+    int32_t breakCount = 0, breakResume = 0, breakWidth = 0;
     int32_t count = 0;
+    int32_t width = 0; // of the line, while plain
     // The line is the first chars characters; the next one starts right after them.
     auto cut = [&](int32_t chars) {
         if (chars == 0)
@@ -237,6 +253,38 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
         offset = s + chars;
     };
     for (;;) {
+        if (plain) {
+            // Ordinary characters and spaces that fit, of a plain line, in one tight loop
+            // that does what the steps below do for them; it leaves the rest (line ends,
+            // bars, a space past the width) to them.
+            bool cutHere = false;
+            for (int64_t p = int64_t{s} + n; p >= 0 && p < mTextSize; ++p) {
+                const uint8_t c = mTextBytes[p];
+                const uint8_t kind = kKind[c];
+                if (kind == kEnds)
+                    break;
+                const bool space = kind == kSpace;
+                const int32_t wider = plainWidth + mCharWidth[c];
+                if (space ? plainWidth > maxWidth : !hasBreak && wider > maxWidth) {
+                    if (!space) {
+                        cut(n);
+                        width = plainWidth;
+                        cutHere = true;
+                    }
+                    break;
+                }
+                if (space && n != 0) {
+                    hasBreak = true;
+                    breakCount = n;
+                    breakResume = static_cast<int32_t>(p) + 1;
+                    breakWidth = plainWidth;
+                }
+                plainWidth = wider;
+                ++n;
+            }
+            if (cutHere)
+                break;
+        }
         const int32_t p = s + n;
         const uint8_t c = CharAt(p);
         if (c == 0 || c == 13 || c == 10) {
@@ -248,9 +296,11 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
             if (hasBreak && wider(n)) {
                 count = breakCount;
                 offset = breakResume;
+                width = breakWidth;
             } else {
                 count = n;
                 offset = after;
+                width = plainWidth;
             }
             break;
         }
@@ -259,6 +309,7 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 if (hasBreak) {
                     count = breakCount;
                     offset = breakResume;
+                    width = breakWidth;
                     while (CharAt(offset) == ' ')
                         ++offset;
                     break;
@@ -266,12 +317,14 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
                 // Spaces alone already too wide: cut like any other character, so every
                 // line holds at least one character and the text always moves on.
                 cut(n);
+                width = plainWidth;
                 break;
             }
             if (n != 0) {
                 hasBreak = true;
                 breakCount = n;
                 breakResume = p + 1;
+                breakWidth = plainWidth;
             }
             plainWidth += mCharWidth[c];
             ++n;
@@ -282,10 +335,13 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
         ++n;
         if (!hasBreak && wider(n)) {
             cut(n - 1);
+            width = plainWidth - mCharWidth[c];
             break;
         }
     }
     RestoreStyle(style);
+    mLinePlain = plain;
+    mLineWidth = width;
     return count;
 }
 
@@ -378,22 +434,64 @@ void TextMgr::DrawText() {
         const int32_t count = GetLongest(offset, w);
         SetFont(font);
         mForeColor = fore;
-        int32_t lineWidth = 0, lineHeight = 0;
-        MeasureText(start, count, lineWidth, lineHeight);
-        SetFont(font);
-        mForeColor = fore;
+        // A line without control sequences was measured on the way.
+        int32_t lineWidth = mLineWidth, lineHeight = 0;
+        if (!mLinePlain) {
+            MeasureText(start, count, lineWidth, lineHeight);
+            SetFont(font);
+            mForeColor = fore;
+        }
         if (mAlignment == 1)
             mPenX += (w - lineWidth) / 2;
         else if (mAlignment == 2)
             mPenX += w - lineWidth;
-        DrawLine(start, count);
+        DrawMeasuredLine(start, count, mLinePlain ? lineWidth : -1);
         mPenY += mLineHeight;
     }
 }
 
 void TextMgr::DrawLine(int32_t start, int32_t count) {
+    DrawMeasuredLine(start, count, -1);
+}
+
+void TextMgr::DrawMeasuredLine(int32_t start, int32_t count, int32_t width) {
     HoldFont();
+    if (DrawTiledLine(start, count, width))
+        return;
     WalkRange(start, count, [this](uint8_t c) { DrawGlyph(c); });
+}
+
+bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
+    // The characters WalkRange would visit: to the range's end, the text's or its zero.
+    const int64_t end = std::min<int64_t>(RangeEnd(start, count), mTextSize);
+    if (start < 0 || end <= start || mTextBytes == nullptr)
+        return false;
+    const uint8_t* chars = mTextBytes + start;
+    auto n = static_cast<size_t>(end - start);
+    if (const void* zero = std::memchr(chars, 0, n))
+        n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - chars);
+    if (std::memchr(chars, '|', n) != nullptr)
+        return false;
+    // Characters the font lacks have no width; a line of them alone (or of glyphs of no
+    // width) is left to the glyph by glyph walk.
+    int32_t advance = width;
+    if (advance < 0) {
+        advance = 0;
+        for (size_t i = 0; i < n; ++i)
+            advance += mCharWidth[chars[i]];
+    }
+    if (advance == 0)
+        return false;
+    if (mPixelsHeld == nullptr)
+        mPixelsHeld = Pixels();
+    mTiles.Use(GlyphTiles::Font{mFont, mFontBytes, mFontSize, mLowChar, mHighChar, mCharWidth,
+                                mCharHeight, mGlyphAt});
+    if (!mTiles.DrawLine(chars, static_cast<int32_t>(n), mPenX, mPenY, advance,
+                         static_cast<uint8_t>(mForeColor), mDim != 0,
+                         GlyphTiles::Target{mPixelsHeld, mBitmapWidth, mBitmapHeight}))
+        return false;
+    mPenX += advance;
+    return true;
 }
 
 void TextMgr::DrawChar(uint8_t character) {

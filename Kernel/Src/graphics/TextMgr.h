@@ -14,6 +14,7 @@
 // behind are where the next one starts. Main thread only.
 #pragma once
 
+#include "GlyphTiles.h"
 #include "MemHandle.h"
 #include "QelTypes.h"
 #include "TrackedAlloc.h"
@@ -149,6 +150,11 @@ private:
     void HoldFont();
     // Draws a glyph of the current font at the pen from the addresses held.
     void DrawGlyph(uint8_t character);
+    // DrawLine of a line whose width is known (-1: not known).
+    void DrawMeasuredLine(int32_t start, int32_t count, int32_t width);
+    // Draws a line without control sequences through the glyph tiles, all at once; false
+    // when it is to be drawn glyph by glyph. width: the line's, or -1 when not known.
+    bool DrawTiledLine(int32_t start, int32_t count, int32_t width);
     // The character at an offset of the text (0 at and past its end).
     uint8_t CharAt(int64_t offset) const;
     // Runs the control sequence starting at the bar at offset inside [.., end); gives the
@@ -196,4 +202,9 @@ private:
     const uint8_t* mFontBytes = nullptr;
     size_t mFontSize = 0;
     uint8_t* mPixelsHeld = nullptr;
+    // What GetLongest found last: whether the line held no control sequence, and then
+    // its width.
+    bool mLinePlain = false;
+    int32_t mLineWidth = 0;
+    GlyphTiles mTiles;
 };

@@ -75,6 +75,7 @@ void FreeBlockTree::Insert(const MemDescriptor* t, int i) {
     Node& n = mNode[i];
     n = Node();
     n.largest = t[i].size;
+    n.priority = Hash(i);
     if (mRoot == 0) {
         mRoot = i;
         return;
@@ -93,8 +94,7 @@ void FreeBlockTree::Insert(const MemDescriptor* t, int i) {
         for (int q = p; q != 0 && mNode[q].largest < n.largest; q = mNode[q].parent)
             mNode[q].largest = n.largest;
     }
-    uint32_t prio = Priority(i);
-    while (n.parent != 0 && prio > Priority(n.parent))
+    while (n.parent != 0 && n.priority > Priority(n.parent))
         RotateUp(t, i);
 }
 
@@ -146,6 +146,23 @@ int FreeBlockTree::Successor(int i) const {
         p = mNode[p].parent;
     }
     return p;
+}
+
+void FreeBlockTree::Replace(const MemDescriptor* t, int old, int i) {
+    Node n = mNode[old];
+    mNode[old] = Node();
+    mNode[i] = n;
+    if (n.parent == 0)
+        mRoot = i;
+    else if (mNode[n.parent].left == old)
+        mNode[n.parent].left = static_cast<int16_t>(i);
+    else
+        mNode[n.parent].right = static_cast<int16_t>(i);
+    if (n.left != 0)
+        mNode[n.left].parent = static_cast<int16_t>(i);
+    if (n.right != 0)
+        mNode[n.right].parent = static_cast<int16_t>(i);
+    Changed(t, i);
 }
 
 void FreeBlockTree::Changed(const MemDescriptor* t, int i) {
@@ -241,14 +258,21 @@ uint32_t FreeStartBitmap::Count() const {
 }
 
 void SizeBins::ClearAll() {
-    for (std::vector<uint64_t>& h : mHeap)
-        h.clear();
+    for (Heap& h : mHeap)
+        h.size = 0;
     mMask = 0;
 }
 
-void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+void SizeBins::Grow(Heap& h) {
+    uint32_t capacity = h.capacity < 16 ? 16 : h.capacity * 2;
+    auto entries = std::make_unique<uint64_t[]>(capacity);
+    std::copy(h.entries.get(), h.entries.get() + h.size, entries.get());
+    h.entries = std::move(entries);
+    h.capacity = capacity;
+}
+
+void SizeBins::SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
     uint64_t e = h[at];
-    size_t n = h.size();
     for (;;) {
         size_t child = 2 * at + 1;
         if (child >= n)
@@ -258,29 +282,29 @@ void SizeBins::SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t
         if (h[child] >= e)
             break;
         h[at] = h[child];
-        pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+        slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
         at = child;
     }
     h[at] = e;
-    pos[Descriptor(e)] = static_cast<int32_t>(at);
+    slots[Descriptor(e)].pos = static_cast<uint16_t>(at);
 }
 
-int SizeBins::Check(const std::vector<int32_t>& pos, std::string* problem) const {
+int SizeBins::Check(const FreeSlot* slots, std::string* problem) const {
     int n = 0;
     for (uint32_t b = 0; b < kBins; ++b) {
-        const std::vector<uint64_t>& h = mHeap[b];
-        if (((mMask >> b) & 1) != (h.empty() ? 0u : 1u)) {
+        const Heap& h = mHeap[b];
+        if (((mMask >> b) & 1) != (h.size == 0 ? 0u : 1u)) {
             *problem = ZilFormatArgs("size bin %u is marked wrongly", b);
             return -1;
         }
-        for (size_t at = 0; at < h.size(); ++at) {
-            if (pos[Descriptor(h[at])] != static_cast<int32_t>(at) ||
-                (at > 0 && h[(at - 1) / 2] > h[at])) {
-                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(h[at]));
+        const uint64_t* e = h.entries.get();
+        for (size_t at = 0; at < h.size; ++at) {
+            if (slots[Descriptor(e[at])].pos != at || (at > 0 && e[(at - 1) / 2] > e[at])) {
+                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(e[at]));
                 return -1;
             }
         }
-        n += static_cast<int>(h.size());
+        n += static_cast<int>(h.size);
     }
     return n;
 }
@@ -289,8 +313,7 @@ void MemoryIndex::Reset(uint32_t count, uint32_t units) {
     vacant.ClearAll();
     starts.Reset(units);
     bins.ClearAll();
-    mSlot.assign(count, Slot());
-    mPos.assign(count, 0);
+    mSlot.assign(count, FreeSlot());
     bySize.Resize(count);
     byAddress.Resize(count);
     bySize.ClearAll();
@@ -299,12 +322,14 @@ void MemoryIndex::Reset(uint32_t count, uint32_t units) {
 
 void MemoryIndex::Resize(uint32_t count) {
     mSlot.resize(count);
-    mPos.resize(count);
     bySize.Resize(count);
     byAddress.Resize(count);
 }
 
-void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
+void MemoryIndex::AddToTree(const MemDescriptor* t, const uint8_t* area, int i) {
+    FreeSlot& s = mSlot[i];
+    s.unit = Unit(area, t[i].data);
+    starts.Set(s.unit, i);
     if ((t[i].flags & kMemMovable) != 0) {
         mSlot[i].place = kSizeTree;
         bySize.Insert(t, i);
@@ -315,10 +340,12 @@ void MemoryIndex::AddToTree(const MemDescriptor* t, int i) {
 }
 
 void MemoryIndex::RemoveFromTree(const MemDescriptor* t, int i) {
+    starts.Clear(mSlot[i].unit);
     if (mSlot[i].place == kSizeTree)
         bySize.Erase(t, i);
     else
         byAddress.Erase(t, i);
+    mSlot[i].place = kNone;
 }
 
 int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
@@ -326,14 +353,14 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
     uint32_t blocks = 0, inBins = 0, inSize = 0, inAddress = 0;
     for (int i = freeFirst; i != 0; i = t[i].statusNext) {
         const MemDescriptor& d = t[i];
-        const Slot& s = mSlot[i];
+        const FreeSlot& s = mSlot[i];
         uint32_t unit = Unit(area, d.data);
         uint32_t units = d.size / MemoryMgr::kUnit;
         bool movable = (d.flags & kMemMovable) != 0;
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
         if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
             s.place != expected ||
-            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mPos)))) {
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mSlot.data())))) {
             *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
             return -1;
         }
@@ -346,7 +373,7 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         *problem = "the free-start bitmap does not hold exactly the free blocks";
         return -1;
     }
-    int nBins = bins.Check(mPos, problem);
+    int nBins = bins.Check(mSlot.data(), problem);
     int nSize = nBins < 0 ? -1 : bySize.Check(t, problem);
     int nAddress = nSize < 0 ? -1 : byAddress.Check(t, problem);
     if (nAddress < 0)

@@ -7,16 +7,18 @@
 //     place in the address-ordered free list) is found with a few word scans;
 //   - SizeBins: the small free blocks of the movable zone by exact size in units, each size
 //     a heap ordered by address, with a bitmap of the sizes that hold any;
-//   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities are a hash of
-//     the descriptor number), ordered by (size, address) for the large free blocks of the
-//     movable zone or by address, with the largest size of each subtree, for the free
-//     blocks of the locked zone (the top-down locked placement).
+//   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities, kept in the
+//     nodes, are a hash of the descriptor number a block entered under, so that a merged
+//     block can take over a neighbour's node), ordered by (size, address) for the large
+//     free blocks of the movable zone or by address, with the largest size of each
+//     subtree, for the free blocks of the locked zone (the top-down locked placement).
 // All hold descriptor numbers; descriptor 0 never describes a block and is "none".
 #pragma once
 
 #include "MemoryMgr.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,8 @@ public:
     // After the block's size or address changed (its address keeps its place among the
     // free blocks): the tree is put in order again.
     void Changed(const MemDescriptor* table, int i);
+    // Block i takes the place of block old, then is put in order as by Changed.
+    void Replace(const MemDescriptor* table, int old, int i);
 
     // By size: the block of the least size at least size, the lowest address among equals.
     int LeastFit(const MemDescriptor* table, uint64_t size) const {
@@ -102,10 +106,12 @@ private:
         int16_t left = 0;
         int16_t right = 0;
         int16_t parent = 0;
-        uint32_t largest = 0; // by address: the largest size in the subtree
+        uint32_t priority = 0; // the treap's heap order: a parent's is at least its children's
+        uint32_t largest = 0;  // by address: the largest size in the subtree
     };
 
-    static uint32_t Priority(int i) { return static_cast<uint32_t>(i) * 2654435761u; }
+    static uint32_t Hash(int i) { return static_cast<uint32_t>(i) * 2654435761u; }
+    uint32_t Priority(int i) const { return mNode[i].priority; }
     bool Less(const MemDescriptor* t, int a, int b) const {
         if (mBySize && t[a].size != t[b].size)
             return t[a].size < t[b].size;
@@ -172,64 +178,72 @@ private:
     std::vector<int16_t> mOwner;    // by unit: the descriptor of the free block starting there
 };
 
+// Where a free block is indexed: its start unit, its place among the indexes, its size bin
+// and its position in that bin's heap. One per descriptor.
+struct FreeSlot {
+    uint32_t unit = 0; // the start it is indexed under
+    uint16_t pos = 0;  // in a size bin: its place in the bin's heap
+    uint8_t place = 0; // MemoryIndex::Place
+    uint8_t bin = 0;
+};
+
 class SizeBins {
 public:
     static constexpr uint32_t kBins = 64; // sizes 1 to 63 units; bin 0 stays empty
 
     void ClearAll();
     // Bin of the block i whose key (start unit) is key.
-    void Insert(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
-        std::vector<uint64_t>& h = mHeap[bin];
-        h.push_back(Entry(key, i));
-        if (h.size() == 1)
-            mMask |= uint64_t{1} << bin;
-        SiftUp(h, h.size() - 1, pos);
+    [[gnu::always_inline]] void Insert(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
+        Heap& h = mHeap[bin];
+        mMask |= uint64_t{1} << bin;
+        if (h.size == h.capacity) [[unlikely]]
+            Grow(h);
+        uint64_t* e = h.entries.get();
+        e[h.size] = Entry(key, i);
+        SiftUp(e, h.size++, slots);
     }
-    void Erase(uint32_t bin, int i, std::vector<int32_t>& pos) {
-        std::vector<uint64_t>& h = mHeap[bin];
-        size_t at = static_cast<size_t>(pos[i]);
-        uint64_t last = h.back();
-        h.pop_back();
-        if (at < h.size()) {
-            h[at] = last;
-            pos[Descriptor(last)] = static_cast<int32_t>(at);
-            if (!SiftUp(h, at, pos))
-                SiftDown(h, at, pos);
-        } else if (h.empty()) {
+    [[gnu::always_inline]] void Erase(uint32_t bin, int i, FreeSlot* slots) {
+        Heap& h = mHeap[bin];
+        uint64_t* e = h.entries.get();
+        size_t at = slots[i].pos;
+        size_t n = --h.size;
+        if (at < n)
+            FillHole(e, n, at, slots);
+        else if (n == 0)
             mMask &= ~(uint64_t{1} << bin);
-        }
     }
     // The block's key changed, its bin did not.
-    void Rekey(uint32_t bin, uint32_t key, int i, std::vector<int32_t>& pos) {
-        std::vector<uint64_t>& h = mHeap[bin];
-        size_t at = static_cast<size_t>(pos[i]);
-        h[at] = Entry(key, i);
-        if (!SiftUp(h, at, pos))
-            SiftDown(h, at, pos);
+    void Rekey(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
+        Heap& h = mHeap[bin];
+        uint64_t* e = h.entries.get();
+        size_t at = slots[i].pos;
+        e[at] = Entry(key, i);
+        if (!SiftUp(e, at, slots))
+            SiftDown(e, h.size, at, slots);
     }
     // The lowest block of the least bin from bin up, or 0.
     int LeastFrom(uint32_t bin) const {
         uint64_t bins = mMask & (~uint64_t{0} << bin);
         if (bins == 0)
             return 0;
-        return Descriptor(mHeap[__builtin_ctzll(bins)].front());
+        return Descriptor(mHeap[__builtin_ctzll(bins)].entries[0]);
     }
     // Whether block i is in the bin under the key.
-    bool Holds(uint32_t bin, uint32_t key, int i, const std::vector<int32_t>& pos) const {
-        const std::vector<uint64_t>& h = mHeap[bin];
-        size_t at = static_cast<size_t>(pos[i]);
-        return at < h.size() && h[at] == Entry(key, i);
+    bool Holds(uint32_t bin, uint32_t key, int i, const FreeSlot* slots) const {
+        const Heap& h = mHeap[bin];
+        size_t at = slots[i].pos;
+        return at < h.size && h.entries[at] == Entry(key, i);
     }
     // Checks each heap's order and positions; gives the number of blocks, or -1.
-    int Check(const std::vector<int32_t>& pos, std::string* problem) const;
+    int Check(const FreeSlot* slots, std::string* problem) const;
 
 private:
     static uint64_t Entry(uint32_t key, int i) {
         return uint64_t{key} << 16 | static_cast<uint16_t>(i);
     }
     static int Descriptor(uint64_t e) { return static_cast<int>(e & 0xFFFF); }
-    // Both give whether the entry moved.
-    static bool SiftUp(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos) {
+    // Both give whether the entry moved; the entry at at is put in place either way.
+    static bool SiftUp(uint64_t* h, size_t at, FreeSlot* slots) {
         uint64_t e = h[at];
         size_t start = at;
         while (at > 0) {
@@ -237,17 +251,39 @@ private:
             if (h[parent] <= e)
                 break;
             h[at] = h[parent];
-            pos[Descriptor(h[at])] = static_cast<int32_t>(at);
+            slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
             at = parent;
         }
         h[at] = e;
-        pos[Descriptor(e)] = static_cast<int32_t>(at);
+        slots[Descriptor(e)].pos = static_cast<uint16_t>(at);
         return at != start;
     }
-    static void SiftDown(std::vector<uint64_t>& h, size_t at, std::vector<int32_t>& pos);
+    static void SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots);
+    // The entry at at is gone from a heap of n entries plus the last one, h[n]: the hole
+    // goes down along the lesser children (picked without a branch) to the bottom, where
+    // h[n] goes in and rises to its place.
+    static void FillHole(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
+        uint64_t last = h[n];
+        for (size_t child = 2 * at + 1; child < n; child = 2 * at + 1) {
+            child += (child + 1 < n) & (h[child + 1] < h[child]);
+            h[at] = h[child];
+            slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
+            at = child;
+        }
+        h[at] = last;
+        SiftUp(h, at, slots);
+    }
+
+    // One bin's blocks: a heap of entries (start unit, descriptor), the lowest first.
+    struct Heap {
+        std::unique_ptr<uint64_t[]> entries;
+        uint32_t size = 0;
+        uint32_t capacity = 0;
+    };
+    static void Grow(Heap& h);
 
     uint64_t mMask = 0; // bit b: bin b holds a block
-    std::vector<uint64_t> mHeap[kBins];
+    Heap mHeap[kBins];
 };
 
 // The indexes of one manager. Every free block has its start in the start bitmap; a free
@@ -262,40 +298,81 @@ public:
     // Room for descriptors below count.
     void Resize(uint32_t count);
 
+    // The size bin a free block of the movable zone goes into, or 0 when it is too large.
+    static uint32_t BinOf(uint32_t size) {
+        uint32_t units = size / MemoryMgr::kUnit;
+        return units < SizeBins::kBins ? units : 0;
+    }
     [[gnu::always_inline]] void Add(const MemDescriptor* t, const uint8_t* area, int i) {
         const MemDescriptor& d = t[i];
-        uint32_t unit = Unit(area, d.data);
-        uint32_t units = d.size / MemoryMgr::kUnit;
-        Slot& s = mSlot[i];
+        uint32_t bin = BinOf(d.size);
+        if ((d.flags & kMemMovable) != 0 && bin != 0)
+            AddToBin(i, Unit(area, d.data), bin);
+        else
+            AddToTree(t, area, i);
+    }
+    // A free block of the movable zone whose size bin is bin.
+    [[gnu::always_inline]] void AddToBin(int i, uint32_t unit, uint32_t bin) {
+        FreeSlot& s = mSlot[i];
         s.unit = unit;
+        s.place = kBin;
+        s.bin = static_cast<uint8_t>(bin);
         starts.Set(unit, i);
-        if ((d.flags & kMemMovable) != 0 && units < SizeBins::kBins) {
-            s.place = kBin;
-            s.bin = static_cast<uint8_t>(units);
-            bins.Insert(units, unit, i, mPos);
-        } else {
-            AddToTree(t, i);
-        }
+        bins.Insert(bin, unit, i, mSlot.data());
+    }
+    bool InBin(int i) const { return mSlot[i].place == kBin; }
+    // Block i, of the movable zone and too large for the bins, takes the place of block old
+    // of the size tree.
+    void ReplaceInSizeTree(const MemDescriptor* t, const uint8_t* area, int old, int i) {
+        starts.Clear(mSlot[old].unit);
+        mSlot[old].place = kNone;
+        FreeSlot& s = mSlot[i];
+        s.unit = Unit(area, t[i].data);
+        s.place = kSizeTree;
+        starts.Set(s.unit, i);
+        bySize.Replace(t, old, i);
+    }
+    [[gnu::always_inline]] void RemoveFromBin(int i) {
+        FreeSlot& s = mSlot[i];
+        starts.Clear(s.unit);
+        bins.Erase(s.bin, i, mSlot.data());
+        s.place = kNone;
     }
     void Remove(const MemDescriptor* t, int i) {
-        Slot& s = mSlot[i];
-        starts.Clear(s.unit);
-        if (s.place == kBin)
-            bins.Erase(s.bin, i, mPos);
+        if (InBin(i))
+            RemoveFromBin(i);
         else
             RemoveFromTree(t, i);
-        s.place = kNone;
+    }
+    // A block of a size bin that now starts at unit and has bin's size (it keeps its place
+    // among the free blocks).
+    [[gnu::always_inline]] void MoveInBins(int i, uint32_t unit, uint32_t bin) {
+        FreeSlot& s = mSlot[i];
+        if (s.bin != bin) {
+            RemoveFromBin(i);
+            AddToBin(i, unit, bin);
+            return;
+        }
+        starts.Clear(s.unit);
+        starts.Set(unit, i);
+        s.unit = unit;
+        bins.Rekey(bin, unit, i, mSlot.data());
     }
     // After the block's size or address changed (its address keeps its place among the
     // free blocks).
     void Changed(const MemDescriptor* t, const uint8_t* area, int i) {
         const MemDescriptor& d = t[i];
-        Slot& s = mSlot[i];
+        FreeSlot& s = mSlot[i];
         uint32_t unit = Unit(area, d.data);
-        uint32_t units = d.size / MemoryMgr::kUnit;
+        uint32_t bin = BinOf(d.size);
         bool movable = (d.flags & kMemMovable) != 0;
-        Place place = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
-        if (place != s.place || (place == kBin && units != s.bin)) {
+        Place place = !movable ? kAddressTree : bin != 0 ? kBin : kSizeTree;
+        if (place == kBin && s.place == kBin) {
+            if (unit != s.unit || bin != s.bin)
+                MoveInBins(i, unit, bin);
+            return;
+        }
+        if (place != s.place) {
             Remove(t, i);
             Add(t, area, i);
             return;
@@ -304,12 +381,10 @@ public:
             starts.Clear(s.unit);
             starts.Set(unit, i);
             s.unit = unit;
-            if (place == kBin)
-                bins.Rekey(units, unit, i, mPos);
         }
         if (place == kSizeTree)
             bySize.Changed(t, i);
-        else if (place == kAddressTree)
+        else
             byAddress.Changed(t, i);
     }
     // Best fit over the free blocks of the movable zone: the least size of at least
@@ -332,6 +407,10 @@ public:
     int Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
               std::string* problem) const;
 
+    static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
+        return static_cast<uint32_t>(static_cast<size_t>(data - area) / MemoryMgr::kUnit);
+    }
+
     DescriptorBitmap vacant;
     FreeStartBitmap starts;
     SizeBins bins;
@@ -339,17 +418,8 @@ public:
     FreeBlockTree byAddress{FreeBlockTree::Order::ByAddress}; // free blocks of the locked zone
 
 private:
-    struct Slot {
-        uint32_t unit = 0; // the start it is indexed under
-        uint8_t place = kNone;
-        uint8_t bin = 0;
-    };
-    static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
-        return static_cast<uint32_t>(static_cast<size_t>(data - area) / MemoryMgr::kUnit);
-    }
-    void AddToTree(const MemDescriptor* t, int i);
+    void AddToTree(const MemDescriptor* t, const uint8_t* area, int i);
     void RemoveFromTree(const MemDescriptor* t, int i);
 
-    std::vector<Slot> mSlot;
-    std::vector<int32_t> mPos; // by descriptor: its place in its size bin's heap
+    std::vector<FreeSlot> mSlot;
 };

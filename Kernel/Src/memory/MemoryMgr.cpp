@@ -73,7 +73,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mAreaStart = area;
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;
-    mFreeFirst = mFreeLast = mUsedFirst = mUsedLast = mAddrFirst = mAddrLast = 0;
+    mFreeFirst = mFreeLast = mUsedFirst = mUsedLast = mAddrFirst = mAddrLast = mPending = 0;
     mTable = reinterpret_cast<MemDescriptor*>(area);
     mSlowAlloc &= ~(kSlowNoTable | kSlowGrow);
     for (uint32_t i = 0; i < mCount; ++i)

@@ -262,7 +262,10 @@ public:
     const uint8_t* AreaStart() const { return mAreaStart; }
     // The first descriptor of each list (0 = empty): free (address order), used (newest
     // first), address (lowest first).
-    uint16_t FreeListFirst() const { return static_cast<uint16_t>(mFreeFirst); }
+    uint16_t FreeListFirst() const {
+        SettleForLook();
+        return static_cast<uint16_t>(mFreeFirst);
+    }
     uint16_t UsedListFirst() const { return static_cast<uint16_t>(mUsedFirst); }
     uint16_t AddressListFirst() const { return static_cast<uint16_t>(mAddrFirst); }
 
@@ -303,6 +306,7 @@ private:
     void ReleaseDescriptor(int i);
     // Releases a descriptor that is in no list.
     void ReleaseUnlinked(int i);
+    void LowerSearchStart(int i);
     // Moves the block of from, with all its list positions, to the taken descriptor to.
     void MoveDescriptor(int from, int to);
     void GrowTable(uint32_t newCount);
@@ -328,6 +332,23 @@ private:
     // Frees a block; gives the descriptor of the free block it became part of (0 when it
     // had no bytes).
     int FreeIndex(int i);
+    // The public Alloc and Free: their common cases in a straight line, the rest through
+    // AllocIndex and FreeIndex.
+    int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
+                  uint16_t fixedNumber);
+    void FreeFast(int i);
+    [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
+    void MakeFree(int i);
+    // The pending block: the block freed last by Free when it lay between used blocks, not
+    // yet in the free list and the indexes, so that an allocation that takes it at once
+    // does no list or index work. Every other operation, and every look at the lists,
+    // settles it first.
+    void Settle() {
+        if (mPending != 0)
+            LinkPending();
+    }
+    void SettleForLook() const { const_cast<MemoryMgr*>(this)->Settle(); }
+    void LinkPending();
     void MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags);
     void MoveToOtherZone(int i);
     void MoveAllMovable();
@@ -386,6 +407,7 @@ private:
     int16_t mUsedLast = 0;
     int16_t mAddrFirst = 0;
     int16_t mAddrLast = 0;
+    int16_t mPending = 0; // see Settle
     uint32_t mAreaSize = 0;
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
@@ -400,12 +422,12 @@ private:
 
 inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill, uint16_t fixedNumber) {
-    return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
+    return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill, fixedNumber));
 }
 
 inline void MemoryMgr::Free(uint16_t handle) {
     if (!IsValid(handle) || handle == kTableHandle) [[unlikely]]
         BadFree(handle);
     GrowIfPending(handle);
-    FreeIndex(handle);
+    FreeFast(handle);
 }

@@ -15,8 +15,97 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
+// The common case in a straight line: a small movable block that a size bin or the
+// pending block holds room for. Everything else takes AllocIndex.
+int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                         uint8_t fill, uint16_t fixedNumber) {
+    uint64_t bin = (uint64_t{size} + kUnit - 1) / kUnit;
+    bin += bin == 0; // size 0 counts as 1
+    if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) | (bin >= SizeBins::kBins))
+        [[unlikely]]
+        return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+    uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
+    MemoryIndex& index = *mIndex;
+    // Best fit: the least size that holds padded, the lowest address among equals. Blocks
+    // of the size tree are larger than any of the bins or the pending block.
+    int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
+    int p = mPending;
+    // Ordered by (size, address), without branches: the pending block (descriptor 0, of
+    // size 0, when none) wins when it holds padded and comes before the bins' best.
+    uint32_t ps = D(p).size;
+    uint32_t fs = f != 0 ? D(f).size : UINT32_MAX;
+    auto pd = reinterpret_cast<uintptr_t>(D(p).data);
+    auto fd = reinterpret_cast<uintptr_t>(D(f).data);
+    bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
+    bool tree = false;
+    if (pending) {
+        f = p;
+    } else if (f == 0) {
+        // The size tree's least fit; its blocks are larger than any bin's.
+        f = index.bySize.LeastFit(mTable, padded);
+        if (f == 0) [[unlikely]]
+            return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+        tree = true;
+    }
+    int h = index.vacant.FindFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        OutOfHandles();
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    index.vacant.Clear(static_cast<uint32_t>(h));
+    mSearchStart = static_cast<uint16_t>(h + 1);
+    if (size == 0)
+        size = 1;
+    MemDescriptor& from = D(f);
+    MemDescriptor& block = D(h);
+    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
+    block.flags = flags | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.data = from.data;
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    block.front = 0;
+    block.purgeLink = 0; // a movable block's lock count is left as it was
+    int below = from.addrPrev;
+    block.addrPrev = S(below);
+    *(below != 0 ? &D(below).addrNext : &mAddrFirst) = S(h);
+    if (from.size == padded) {
+        // The whole free block: the new block takes its place in the address list, the
+        // free block leaves the free list and its descriptor is released.
+        int above = from.addrNext;
+        block.addrNext = S(above);
+        *(above != 0 ? &D(above).addrPrev : &mAddrLast) = S(h);
+        if (pending) {
+            mPending = 0;
+        } else {
+            ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
+                                                                               mFreeLast);
+            index.RemoveFromBin(f);
+        }
+        from = MemDescriptor();
+        index.vacant.Set(static_cast<uint32_t>(f));
+        LowerSearchStart(f);
+    } else {
+        // Cut from the low end of the free block, which stays in its size bin (or pending).
+        block.addrNext = S(f);
+        from.addrPrev = S(h);
+        from.data += padded;
+        from.size -= padded;
+        if (tree)
+            index.Changed(mTable, mAreaStart, f);
+        else if (!pending)
+            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
+    }
+    UsedListPushFront(h);
+    if ((flags & kMemFill) != 0)
+        std::memset(block.data, fill, size);
+    return h;
+}
+
 int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                           uint8_t fill, uint16_t fixedNumber) {
+    Settle();
     if (mSlowAlloc != 0) [[unlikely]]
         AllocSetUp();
     if (size == 0)
@@ -123,12 +212,146 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
+// The common cases in a straight line: a block of the movable zone between two used
+// blocks, of a size bin's size, becomes the pending block (see Settle); one next to the
+// pending block merges with it and stays pending while it has a bin's size; one next to
+// free blocks absorbs them and takes their place in the free list. Everything else takes
+// FreeIndex.
+void MemoryMgr::FreeFast(int i) {
+    MemDescriptor& b = D(i);
+    if ((b.owner != nullptr) | (i < kFirstSearched) | (b.size == 0)) [[unlikely]]
+        return static_cast<void>(FreeIndex(i));
+    int below = b.addrPrev;
+    int above = b.addrNext;
+    uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
+    uint32_t aboveFlags = above != 0 ? D(above).flags : 0;
+    if ((belowFlags & kMemMovable) == 0) [[unlikely]]
+        return static_cast<void>(FreeIndex(i));
+    bool belowFree = (belowFlags & kMemFree) != 0;
+    bool aboveFree = (aboveFlags & kMemFree) != 0;
+    if (!belowFree && !aboveFree) {
+        if (MemoryIndex::BinOf(b.size) == 0) [[unlikely]]
+            return static_cast<void>(FreeIndex(i));
+        Settle();
+        UsedListRemove(i);
+        MakeFree(i);
+        mPending = S(i);
+        return;
+    }
+    FreeNextToFree(i, belowFree, aboveFree);
+}
+
+// A block of the movable zone with a free neighbour; the neighbours' free bits were read
+// before the block changed.
+void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
+    MemDescriptor& b = D(i);
+    int below = b.addrPrev;
+    int above = b.addrNext;
+    int p = mPending;
+    if (p != 0 && ((p == below && !aboveFree) || (p == above && !belowFree)) &&
+        MemoryIndex::BinOf(b.size + D(p).size) != 0) {
+        // Merged with the pending block, between used blocks: pending still.
+        UsedListRemove(i);
+        MakeFree(i);
+        MemDescriptor& q = D(p);
+        if (p == below) {
+            b.data = q.data;
+            b.addrPrev = q.addrPrev;
+            if (q.addrPrev != 0)
+                D(q.addrPrev).addrNext = S(i);
+            else
+                mAddrFirst = S(i);
+        } else {
+            b.addrNext = q.addrNext;
+            if (q.addrNext != 0)
+                D(q.addrNext).addrPrev = S(i);
+            else
+                mAddrLast = S(i);
+        }
+        b.size += q.size;
+        mPending = S(i);
+        ReleaseUnlinked(p);
+        return;
+    }
+    Settle();
+    UsedListRemove(i);
+    MakeFree(i);
+    MemoryIndex& index = *mIndex;
+    int lo = belowFree ? below : 0;
+    int hi = aboveFree ? above : 0;
+    uint32_t merged = b.size + (lo != 0 ? D(lo).size : 0) + (hi != 0 ? D(hi).size : 0);
+    // A large result takes the size-tree place of an absorbed block of the size tree.
+    int reuse = 0;
+    if (MemoryIndex::BinOf(merged) == 0) {
+        if (lo != 0 && index.PlaceOf(lo) == MemoryIndex::kSizeTree)
+            reuse = lo;
+        else if (hi != 0 && index.PlaceOf(hi) == MemoryIndex::kSizeTree)
+            reuse = hi;
+    }
+    if (lo != 0 && lo != reuse)
+        index.Remove(mTable, lo);
+    if (hi != 0 && hi != reuse)
+        index.Remove(mTable, hi);
+    // The block takes the place of the free block below (else of the one above) in the
+    // free list, which is in address order; the absorbed blocks leave it.
+    MemDescriptor& first = D(lo != 0 ? lo : hi);
+    MemDescriptor& last = D(hi != 0 ? hi : lo);
+    b.statusPrev = first.statusPrev;
+    b.statusNext = last.statusNext; // above follows below in the free list
+    *(first.statusPrev != 0 ? &D(first.statusPrev).statusNext : &mFreeFirst) = S(i);
+    *(last.statusNext != 0 ? &D(last.statusNext).statusPrev : &mFreeLast) = S(i);
+    if (lo != 0) {
+        MemDescriptor& l = D(lo);
+        b.data = l.data;
+        b.addrPrev = l.addrPrev;
+        *(l.addrPrev != 0 ? &D(l.addrPrev).addrNext : &mAddrFirst) = S(i);
+    }
+    if (hi != 0) {
+        MemDescriptor& h = D(hi);
+        b.addrNext = h.addrNext;
+        *(h.addrNext != 0 ? &D(h.addrNext).addrPrev : &mAddrLast) = S(i);
+    }
+    b.size = merged;
+    if (reuse != 0)
+        index.ReplaceInSizeTree(mTable, mAreaStart, reuse, i);
+    else
+        index.Add(mTable, mAreaStart, i);
+    if (lo != 0)
+        ReleaseUnlinked(lo);
+    if (hi != 0)
+        ReleaseUnlinked(hi);
+}
+
+// A used block of the movable zone, out of the used list, becomes free space.
+inline void MemoryMgr::MakeFree(int i) {
+    MemDescriptor& b = D(i);
+    b.flags = kFreeFlags | kMemMovable;
+    b.tag = 0;
+    b.lockCount = 0;
+    b.fill = 0;
+    b.front = 0;
+}
+
+// The pending block enters the free list, in address order, and its size bin.
+void MemoryMgr::LinkPending() {
+    int i = mPending;
+    mPending = 0;
+    MemoryIndex& index = *mIndex;
+    uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
+    int before = index.starts.After(unit);
+    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
+                                                                             mFreeLast);
+    index.AddToBin(i, unit, MemoryIndex::BinOf(D(i).size));
+}
+
 int MemoryMgr::FreeIndex(int i) {
+    Settle();
     if (MemoryOwner* owner = D(i).owner) {
         D(i).owner = nullptr;
         owner->OnFree(static_cast<int>(D(i).flags & kMemTypeMask), D(i).tag);
         if (!Live(i))
             return 0; // the owner freed it itself
+        Settle();     // the owner may have freed other blocks
     }
     if (i < kFirstSearched) {
         // A fixed number is vacant at once; the block goes on under a searched one.

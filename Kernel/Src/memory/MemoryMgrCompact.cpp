@@ -56,6 +56,7 @@ int MemoryMgr::LowMemory(uint32_t bytes) {
 }
 
 uint16_t MemoryMgr::Purge(uint32_t bytes) {
+    Settle();
     uint64_t sum = 0;
     for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
         sum += D(i).size;
@@ -99,6 +100,7 @@ uint16_t MemoryMgr::Purge(uint32_t bytes) {
 // Moves the lowest free block up through the movable zone, one run of movable blocks at
 // a time (one overlapping move per run; interrupt-use runs under the audio lock).
 uint32_t MemoryMgr::Compact(uint32_t bytes) {
+    Settle();
     int f = mFreeFirst;
     if (f == 0 || !IsMovable(f))
         return 0;

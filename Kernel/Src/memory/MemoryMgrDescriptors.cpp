@@ -17,6 +17,9 @@ void MemoryMgr::BadHandle(uint16_t handle, int line) const {
 const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
     if (handle >= mCount)
         KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalBadMemoryHandle, handle);
+    // A free block's status links are its place in the free list.
+    if (IsFreeBlock(handle))
+        SettleForLook();
     return D(handle);
 }
 
@@ -98,6 +101,7 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
 }
 
 void MemoryMgr::GrowNow(int keep) {
+    Settle();
     if (mGrowing)
         return;
     uint32_t purgeable = keep != 0 ? Pin(keep) : 0;

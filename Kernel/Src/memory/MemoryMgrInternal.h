@@ -51,32 +51,24 @@ inline int16_t MemoryMgr::Link(int i) {
 }
 
 // A list of descriptors linked through one pair of link fields.
+// (The end of a list is written through a pointer picked without a branch.)
 template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
 inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
     MemDescriptor& d = D(i);
+    int16_t* beforePrev = before != 0 ? &(D(before).*Prev) : &last;
+    int prev = *beforePrev;
     d.*Next = Link(before);
-    d.*Prev = before != 0 ? D(before).*Prev : last;
-    if (d.*Prev != 0)
-        D(d.*Prev).*Next = Link(i);
-    else
-        first = Link(i);
-    if (before != 0)
-        D(before).*Prev = Link(i);
-    else
-        last = Link(i);
+    d.*Prev = Link(prev);
+    *(prev != 0 ? &(D(prev).*Next) : &first) = Link(i);
+    *beforePrev = Link(i);
 }
 
 template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
 inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
     MemDescriptor& d = D(i);
-    if (d.*Prev != 0)
-        D(d.*Prev).*Next = d.*Next;
-    else
-        first = d.*Next;
-    if (d.*Next != 0)
-        D(d.*Next).*Prev = d.*Prev;
-    else
-        last = d.*Prev;
+    int prev = d.*Prev, next = d.*Next;
+    *(prev != 0 ? &(D(prev).*Next) : &first) = Link(next);
+    *(next != 0 ? &(D(next).*Prev) : &last) = Link(prev);
 }
 
 // A free block enters the free list before the free block before (0: at the end), which
@@ -125,12 +117,10 @@ inline int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
 
 inline void MemoryMgr::UsedListPushFront(int i) {
     MemDescriptor& d = D(i);
+    int first = mUsedFirst;
     d.statusPrev = 0;
-    d.statusNext = mUsedFirst;
-    if (mUsedFirst != 0)
-        D(mUsedFirst).statusPrev = Link(i);
-    else
-        mUsedLast = Link(i);
+    d.statusNext = Link(first);
+    *(first != 0 ? &D(first).statusPrev : &mUsedLast) = Link(i);
     mUsedFirst = Link(i);
 }
 
@@ -170,8 +160,15 @@ inline void MemoryMgr::ReleaseDescriptor(int i) {
 inline void MemoryMgr::ReleaseUnlinked(int i) {
     D(i) = MemDescriptor();
     mIndex->vacant.Set(static_cast<uint32_t>(i));
-    if (i >= kFirstSearched && i < mSearchStart)
-        mSearchStart = static_cast<uint16_t>(i);
+    LowerSearchStart(i);
+}
+
+// The search start moves down to a released number of 50 or more (without a branch: which
+// way it goes follows the workload).
+inline void MemoryMgr::LowerSearchStart(int i) {
+    int start = mSearchStart;
+    bool lower = (i >= kFirstSearched) & (i < start);
+    mSearchStart = static_cast<uint16_t>(lower ? i : start);
 }
 
 inline void MemoryMgr::SetPad(int i, uint32_t requested) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 void* MemoryMgr::Lock(uint16_t handle) {
+    Settle();
     CheckHandle(handle, __LINE__);
     if (IsMovable(handle))
         MoveToOtherZone(handle);
@@ -19,6 +20,7 @@ void* MemoryMgr::Lock(uint16_t handle) {
 }
 
 void* MemoryMgr::Unlock(uint16_t handle) {
+    Settle();
     CheckHandle(handle, __LINE__);
     MemDescriptor& d = D(handle);
     if (d.lockCount > 0)
@@ -64,6 +66,7 @@ void MemoryMgr::MoveToOtherZone(int i) {
 }
 
 void* MemoryMgr::Realloc(uint16_t handle, uint32_t newSize) {
+    Settle();
     CheckHandle(handle, __LINE__);
     if (newSize == 0)
         newSize = 1;
@@ -116,6 +119,7 @@ void* MemoryMgr::Realloc(uint16_t handle, uint32_t newSize) {
 }
 
 int MemoryMgr::TrimFront(uint16_t handle, uint32_t count) {
+    Settle();
     CheckHandle(handle, __LINE__);
     if (handle == kTableHandle)
         KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be trimmed");
@@ -147,6 +151,7 @@ int MemoryMgr::TrimFront(uint16_t handle, uint32_t count) {
 
 uint16_t MemoryMgr::Split(uint16_t handle, uint32_t offset, uint32_t flags, uint16_t tag,
                           MemoryOwner* owner, bool headToNew) {
+    Settle();
     CheckHandle(handle, __LINE__);
     if (handle == kTableHandle)
         KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be split");

@@ -78,6 +78,7 @@ uint32_t MemoryMgr::FreeMemory() {
         mAreaSize = static_cast<uint32_t>(std::min<uint64_t>(TotalSize(), 0x1000000));
         return mAreaSize;
     }
+    Settle();
     uint64_t obtainable = 0;
     uint64_t locked = 0;
     int i = mAddrFirst;

@@ -78,6 +78,7 @@ const bool gSaveHooksInstalled = [] {
 } // namespace
 
 void MemoryMgr::SaveRestore(SaveStream* stream, int saving) {
+    Settle();
     if (saving)
         SaveBlocks(stream);
     else

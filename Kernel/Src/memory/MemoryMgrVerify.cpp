@@ -75,6 +75,19 @@ bool MemoryMgr::Verify(std::string* problem) const {
         if (prev != 0 && D(prev).data >= D(i).data)
             return fail(ZilFormatArgs("free list out of address order at %d", i));
     }
+    // The pending block: free space of the movable zone between used blocks, of a size
+    // bin's size, in no list but the address list and in no index.
+    if (mPending != 0) {
+        const MemDescriptor& d = D(mPending);
+        int below = d.addrPrev, above = d.addrNext;
+        if (mPending < kFirstSearched || static_cast<uint32_t>(mPending) >= mCount ||
+            (d.flags & (kMemFree | kMemMovable | kMemVacant)) != (kMemFree | kMemMovable) ||
+            d.statusNext != 0 || d.statusPrev != 0 || MemoryIndex::BinOf(d.size) == 0 ||
+            d.addrNext == -1 || (below != 0 && IsFreeBlock(below)) ||
+            (above != 0 && IsFreeBlock(above)) || mIndex->PlaceOf(mPending) != MemoryIndex::kNone)
+            return fail(ZilFormatArgs("pending block %d is wrong", mPending));
+        --freeBlocks;
+    }
     if (prev != mFreeLast || n != freeBlocks)
         return fail("free list does not hold exactly the free blocks");
     n = 0;
@@ -87,6 +100,9 @@ bool MemoryMgr::Verify(std::string* problem) const {
     }
     if (prev != mUsedLast || n != usedBlocks)
         return fail("used list does not hold exactly the used blocks");
+    // Descriptor 0 describes nothing, ever (allocation reads its size 0 as "no block").
+    if (D(0).flags != kMemReleased || D(0).size != 0)
+        return fail("descriptor 0 is not in the released state");
     uint32_t described = 0;
     for (uint32_t i = 1; i < mCount; ++i) {
         const MemDescriptor& d = D(i);

@@ -23,6 +23,7 @@ constexpr int32_t kNoFrame = -1;
 constexpr int32_t kMinBlob = 2;
 constexpr int32_t kMaxBlob = 32;
 constexpr int32_t kEveryThird = 3;
+constexpr int32_t kMaxVmdFrameRate = 10000;
 
 // VMDInit's flags.
 enum : int32_t {
@@ -362,10 +363,11 @@ void KernelInterface::VMDSetVisibleRect(int32_t left, int32_t top, int32_t right
 int32_t KernelInterface::VMDClearVisibleRect() {
     return AskVmd(&VmdPlayer::ClearVisibleRect);
 }
-// A rate below 1 would divide by zero in the play loop: it is not taken.
+// A rate below 1 would divide by zero in the play loop, one above the clock's 10000
+// samples a second would make slices of no sample: neither is taken.
 int32_t KernelInterface::VMDSetFrameRate(int32_t framesPerSecond) {
     VmdPlayer* vmd = GetVmdPlayer();
-    if (vmd != nullptr && framesPerSecond > 0)
+    if (vmd != nullptr && framesPerSecond > 0 && framesPerSecond <= kMaxVmdFrameRate)
         vmd->mSettings.frameRate = framesPerSecond;
     return framesPerSecond;
 }

@@ -1,5 +1,6 @@
 #include "WinStartup.h"
 
+#include "AudioDS.h"
 #include "CompatFiles.h"
 #include "Config.h"
 #include "DisplayEmulation.h"
@@ -295,7 +296,10 @@ void CheckDisplay() {
                 KernelExit(1, "Cancelled without digital sound");
         }
     }
-    if (useDirectSound && !(gShellServices.probeDirectSound && gShellServices.probeDirectSound()))
+    const int directSound = gShellServices.probeDirectSound != nullptr
+                                ? gShellServices.probeDirectSound()
+                                : DSoundAudioMgr::Probe();
+    if (useDirectSound && !directSound)
         useDirectSound = 0;
     if (useDirectDraw && !ProbeDirectDraw())
         useDirectDraw = 0;

@@ -1,5 +1,6 @@
 #include "ZilApp.h"
 
+#include "AudioDS.h"
 #include "AudioWin.h"
 #include "Config.h"
 #include "DiskErrorMgr.h"
@@ -15,6 +16,7 @@
 #include "ResourceMgr.h"
 #include "Robot.h"
 #include "SaveGame.h"
+#include "ScriptSaveSections.h"
 #include "ShellServices.h"
 #include "Singletons.h"
 #include "Sound.h"
@@ -128,6 +130,7 @@ void ZilApp::Init(int count, char** table) {
     gSaveGame = new ("Zil", 134) SaveGame();
     // The random seed is process-wide: the kernel stands it in its section.
     RegisterSaveSection(SaveSection::Random, &gRandomSeed);
+    InstallScriptSaveSections();
     gSaveGameHooks.timeRestored = TimeRestored;
     // "-c": the view shown as the cursor while resources load, held locked.
     constexpr int kCursorOption = 1;
@@ -163,6 +166,7 @@ void ZilApp::TearDown() {
     Destroy(gSaveGame);
     Destroy(gAudioMgr);
     UnregisterSaveSection(SaveSection::Random, &gRandomSeed);
+    RemoveScriptSaveSections();
     if (gSaveGameHooks.timeRestored == TimeRestored)
         gSaveGameHooks.timeRestored = nullptr;
     Destroy(gTimeMgr);
@@ -213,10 +217,14 @@ void WinZilApp::StartSound() {
         std::atexit(gShellServices.shutdownSound);
 }
 
-// Only the waveOut manager is built: without DirectSound the start-up checks have turned
-// "useDirectSound" off, and the waveOut manager serves either way.
+// "useDirectSound" (turned off by the start-up checks when DirectSound cannot be made)
+// chooses the DirectSound manager, else the waveOut manager.
 AudioMgr* WinZilApp::MakeAudioMgr() {
-    auto* audio = new ("Zilw", 203) AudioWin();
+    AudioMgr* audio = nullptr;
+    if (useDirectSound != 0)
+        audio = new ("Zilw", 201) DSoundAudioMgr();
+    else
+        audio = new ("Zilw", 203) AudioWin();
     audio->Init();
     // The graphics managers make their robots with the audio side's player.
     Robot::Install();

@@ -1,9 +1,11 @@
 // A headless screen with the robot player installed, a generated installation holding the
-// robots the tests write, the waveOut manager on the null device and the virtual clock;
+// robots the tests write, the waveOut manager (or, with directSound set, the DirectSound
+// manager) on the null device and the virtual clock;
 // the kernel interface drives the robot as the game object library would.
 #pragma once
 
 #include "../AudioFixture.h"
+#include "AudioDS.h"
 #include "AudioWin.h"
 #include "KernelInterface.h"
 #include "ResourceInstall.h"
@@ -55,7 +57,10 @@ protected:
     void Start(const RobotSpec& spec, bool withAudio = true) {
         install.WritePatch(kResRobot, kRobot, RobotBytes(spec));
         if (withAudio) {
-            mAudio.reset(new ("RobotTest", __LINE__) AudioWin());
+            if (directSound)
+                mAudio.reset(new ("RobotTest", __LINE__) DSoundAudioMgr());
+            else
+                mAudio.reset(new ("RobotTest", __LINE__) AudioWin());
             ASSERT_EQ(mAudio->Init(), 1);
             gAudioMgr = mAudio.get();
         }
@@ -65,7 +70,7 @@ protected:
         kernel.RobotInit(kRobot, plane->mId, kPriority, kX, kY, scale);
     }
     Robot& Player() { return *static_cast<Robot*>(mRoot->GetRobot()); }
-    AudioWin* Audio() { return mAudio.get(); }
+    AudioMgr* Audio() { return mAudio.get(); }
 
     // Frame-outs until the robot ends (at most n), noting the frame shown by each.
     std::vector<int32_t> PlayToEnd(int n = 400) {
@@ -92,11 +97,12 @@ protected:
     KernelInterface kernel;
     ResourceInstall install;
     Plane* plane = nullptr;
+    bool directSound = false; // read by Start
 
 private:
     std::unique_ptr<WinTimeMgr> mTime;
     TimeMgr* mSavedTime = nullptr;
-    std::unique_ptr<AudioWin> mAudio;
+    std::unique_ptr<AudioMgr> mAudio;
 };
 
 // DPCM codes of one half: code 0x01 adds 8 to each sample, 0x81 takes 8 away.

@@ -66,20 +66,8 @@ TEST_P(RobotVersions, ItsSoundIsTheEvenAndOddSamplesInterleavedPrimersFirst) {
     EXPECT_EQ(shown, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(kernel.RobotDoneYet(), 1);
     Advance(3000);
-    const std::vector<int16_t> got = Capture16();
-    size_t at = 0;
-    while (at + 1 < got.size() && !(got[at] == 8 && got[at + 1] == -8))
-        ++at;
-    const int64_t covered = kAudioStart + 8 * kFullBlock;
-    ASSERT_GE(got.size(), at + static_cast<size_t>(covered));
-    int64_t wrong = 0, first = -1;
-    for (int64_t q = 0; q < covered; ++q)
-        if (got[at + static_cast<size_t>(q)] != ExpectedSample(q)) {
-            ++wrong;
-            if (first < 0)
-                first = q;
-        }
-    EXPECT_EQ(wrong, 0) << "first at " << first;
+    int64_t first = -1;
+    EXPECT_EQ(WrongThreeCelSamples(Capture16(), &first), 0) << "first at " << first;
     EXPECT_EQ(Audio()->GetActiveCount(), 0); // the stream played out and ended
 }
 

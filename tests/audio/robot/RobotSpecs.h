@@ -67,3 +67,24 @@ inline int16_t ExpectedSample(int64_t q) {
     const int64_t start = first + (q - first) / span * span;
     return RampSample(kFalling, (q - start) / 2);
 }
+
+// The stream of ThreeCelRobot in a mono capture, from its first two samples on: how many
+// samples over the primers and the eight blocks differ from ExpectedSample (all of them
+// when the capture is too short); first gets the first that differs.
+inline int64_t WrongThreeCelSamples(const std::vector<int16_t>& got, int64_t* first) {
+    size_t at = 0;
+    while (at + 1 < got.size() && !(got[at] == 8 && got[at + 1] == -8))
+        ++at;
+    const int64_t covered = kAudioStart + 8 * kFullBlock;
+    if (got.size() < at + static_cast<size_t>(covered))
+        return covered;
+    int64_t wrong = 0;
+    *first = -1;
+    for (int64_t q = 0; q < covered; ++q)
+        if (got[at + static_cast<size_t>(q)] != ExpectedSample(q)) {
+            ++wrong;
+            if (*first < 0)
+                *first = q;
+        }
+    return wrong;
+}

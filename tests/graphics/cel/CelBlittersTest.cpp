@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,71 @@ TEST(CelBlitters, ScaledDestinationsPastTheScaleTables) {
             }
         }
     }
+}
+
+TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
+    // Rows of 300 pixels from random runs: literals of 1 to 127 (some with the skip
+    // colour), fills of 0 to 63 (some of the skip colour), empty runs, and, in every
+    // other row, skip runs; clipped in several ways, each way of unpacking.
+    constexpr int kWidth = 300, kHeight = 12;
+    std::mt19937 random(5);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    TestCel cel{kWidth, kHeight, 255, 0x81, {}, {}};
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<struct Run> runs; // (Run alone is the test's own member here)
+        for (int x = 0; x < kWidth + 40;) {
+            const int kind = pick(y % 2 == 0 ? 10 : 12);
+            if (kind < 5) {
+                std::vector<uint8_t> bytes(
+                    static_cast<size_t>(pick(5) == 0 ? 65 + pick(63) : 1 + pick(40)));
+                for (uint8_t& b : bytes)
+                    b = pick(60) == 0 ? 255 : static_cast<uint8_t>(pick(230));
+                x += static_cast<int>(bytes.size());
+                runs.push_back(L(std::move(bytes)));
+            } else if (kind < 10) {
+                const int n = pick(12) == 0 ? 0 : 1 + pick(63);
+                runs.push_back(F(pick(40) == 0 ? 255 : static_cast<uint8_t>(pick(230)), n));
+                x += n;
+            } else {
+                const int n = 1 + pick(20);
+                runs.push_back(S(n));
+                x += n;
+            }
+        }
+        cel.rows.push_back(std::move(runs));
+    }
+    const auto pixels = Expand(cel);
+    const FakeRemap noRemap;
+    OneCel one(cel);
+    CelObjView view(7, 0, 0);
+    constexpr int kTargetWidth = kWidth + 20;
+    const Qel_Point at{10, 1};
+    const bool wide = SetCelWideUnpack(true);
+    for (const bool portable : {false, true})
+        for (const Qel_Rect clip :
+             {Qel_Rect{0, 0, kTargetWidth - 1, kHeight + 1}, Qel_Rect{11, 0, 200, 5},
+              Qel_Rect{150, 3, 309, 12}, Qel_Rect{77, 0, 78, 13}}) {
+            SCOPED_TRACE(testing::Message() << (portable ? "portable" : "wide") << " from "
+                                            << clip.left << "," << clip.top);
+            SetCelWideUnpack(!portable);
+            std::vector<uint8_t> store(size_t{kTargetWidth} * (kHeight + 2));
+            for (size_t i = 0; i < store.size(); ++i)
+                store[i] = static_cast<uint8_t>(i % 200);
+            const std::vector<uint8_t> before = store;
+            MemBuffer target(kTargetWidth, kHeight + 2, store.data());
+            view.Draw(target, CelDrawItem{{1, 1}, {1, 1}, at, 0}, clip, false);
+            for (int y = 0; y < kHeight + 2; ++y)
+                for (int x = 0; x < kTargetWidth; ++x) {
+                    const size_t i = size_t{kTargetWidth} * y + x;
+                    uint8_t expected = before[i];
+                    const int cx = x - at.x, cy = y - at.y;
+                    if (clip.Contains(x, y) && cx >= 0 && cx < kWidth && cy >= 0 && cy < kHeight)
+                        expected =
+                            Rule(Family::Plain, false, pixels[cy][cx], 255, before[i], FakeRemap());
+                    ASSERT_EQ(int(expected), int(store[i])) << "at " << x << "," << y;
+                }
+        }
+    SetCelWideUnpack(wide);
 }
 
 TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {

@@ -79,6 +79,30 @@ TEST(RectGrid, FindsEveryRectangleThatMeetsTheArea) {
     EXPECT_EQ(grid.Query({0, 0, 9, 9}), 0);
 }
 
+TEST(RectGrid, DroppedSlotsLeaveTheirCellsAndCellsEmptiedTakeNewSlots) {
+    // Slots 0 to 3 share cells; a query after drops takes their nodes out of the chains,
+    // first, last and all of them, and slots filed afterwards are found with the rest.
+    const std::vector<Qel_Rect> filed = {
+        {0, 0, 40, 40}, {10, 10, 20, 20}, {35, 5, 70, 20}, {0, 0, 5, 5},
+        {2, 2, 3, 3},   {38, 8, 39, 9},   {0, 0, 63, 63},
+    };
+    RectGrid grid(static_cast<int>(filed.size()));
+    for (int i = 0; i < 4; ++i)
+        grid.Insert(i, filed[i]);
+    const Qel_Rect all{0, 0, 63, 63};
+    grid.Drop(0);
+    EXPECT_EQ(Meeting(grid, filed, all), (std::vector<int>{1, 2, 3}));
+    grid.Drop(3);
+    EXPECT_EQ(Meeting(grid, filed, all), (std::vector<int>{1, 2}));
+    grid.Drop(1);
+    grid.Drop(2);
+    EXPECT_EQ(Meeting(grid, filed, all), std::vector<int>{});
+    for (int i = 4; i < 7; ++i)
+        grid.Insert(i, filed[i]);
+    EXPECT_EQ(Meeting(grid, filed, all), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(Meeting(grid, filed, {38, 8, 38, 8}), (std::vector<int>{5, 6}));
+}
+
 TEST(RectGrid, SlotsPastTheNodeStoreAreStillFound) {
     // Every rectangle touches 24 cells: the store runs out well before the last of them.
     static_assert(RectGrid::kMaxCells >= 24);

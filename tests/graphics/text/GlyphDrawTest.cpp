@@ -3,6 +3,7 @@
 // whole wrapped paragraphs in fonts of each kind.
 #include "ByteOrder.h"
 #include "FontResource.h"
+#include "GlyphTiles.h"
 #include "MemoryMgr.h"
 #include "Singletons.h"
 #include "TextFixture.h"
@@ -110,11 +111,19 @@ TEST_F(GlyphDrawTest, GlyphsAreClippedAtEveryEdgeOfTheBitmap) {
 TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
     // Each line drawn with DrawChar at its pen must give the bitmap CreateTextBitmap made,
     // in a narrow box (glyphs reach its right edge) and a short one (lines past the bottom).
+    // Wider boxes put lines across several 64-pixel blocks, at pens off the left edge;
+    // one box is wider than lines are drawn whole in.
+    const std::string paragraph =
+        "The ferryman leans on his pole and looks at you for a long while before he speaks. "
+        "\"Nobody crosses to Belmor after dark, traveller, not for silver and not for gold. "
+        "Come back at first light.\"";
     const struct {
         uint16_t font;
-        const char* text;
+        std::string text;
         int width, height, alignment;
         uint8_t skip;
+        int left = 0;
+        int dim = 0;
     } cases[] = {
         {kPatternFont, "ab cd dc ba abcd a b c d dd cc", 41, 30, 0, 255},
         {kPatternFont, "dcba abcd\nbb aa cc", 40, 20, 1, 255},
@@ -122,34 +131,53 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
          255},
         {kSystemFont, "Come back at first light, and bring a lantern.", 50, 12, 0, 0},
         {kBlockFont, "AB CD EF GH IJ", 15, 30, 0, 255},
+        {kSystemFont, paragraph, 240, 32, 0, 255},
+        {kSystemFont, paragraph, 240, 33, 0, 255, 0, 1},
+        {kSystemFont, paragraph, 150, 60, 1, 255, 13, 0},
+        {kSystemFont, paragraph, 197, 37, 2, 255, 70, 1},
+        {kPatternFont, "abcd dcba ab cd a b c d abcd dd cc bb aa dcba", 100, 50, 1, 255, 5, 1},
+        {kSystemFont, paragraph, 2100, 8, 1, 255},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        TextMgr made;
-        const MemHandle text = Text(c.text);
-        const MemHandle bitmap = made.CreateTextBitmap(
-            c.width, c.height, Qel_Rect{0, 0, c.width - 1, c.height - 1}, text, 3, 1, c.skip,
-            c.font, c.alignment, TextMgr::kNoBorder, 0, false);
-        TextMgr drawn;
-        drawn.SetFont(c.font);
-        const MemHandle model = drawn.CreateTextBitmap(
-            c.width, c.height, Qel_Rect{0, 0, c.width - 1, c.height - 1}, MemHandle(), 3, 1, c.skip,
-            c.font, 0, TextMgr::kNoBorder, 0, false);
-        drawn.SetText(text);
-        const std::string s = c.text;
-        int32_t y = 0;
-        for (int32_t offset = 0; offset < static_cast<int32_t>(s.size()); y += drawn.LineHeight()) {
-            const int32_t start = offset;
-            const int32_t count = drawn.GetLongest(offset, c.width);
-            int32_t w = 0, h = 0;
-            drawn.MeasureText(start, count, w, h);
-            const int32_t x = c.alignment == 1   ? (c.width - w) / 2
-                              : c.alignment == 2 ? c.width - w
-                                                 : 0;
-            drawn.SetPen(x, y);
-            for (int32_t i = start; i < start + count; ++i)
-                drawn.DrawChar(static_cast<uint8_t>(s[static_cast<size_t>(i)]));
+    // Both ways of writing the rows: 64 pixels at a time where the processor can, and
+    // the portable one.
+    const bool wide = GlyphTiles::SetWide(false);
+    GlyphTiles::SetWide(wide);
+    for (const bool portable : {false, true})
+        for (const auto& c : cases) {
+            GlyphTiles::SetWide(!portable && wide);
+            SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height);
+            TextMgr made;
+            const MemHandle text = Text(c.text);
+            const Qel_Rect rect{c.left, 0, c.width - 1, c.height - 1};
+            const MemHandle bitmap =
+                made.CreateTextBitmap(c.width, c.height, rect, text, 3, 1, c.skip, c.font,
+                                      c.alignment, TextMgr::kNoBorder, c.dim, false);
+            TextMgr drawn;
+            drawn.SetFont(c.font);
+            const MemHandle model = drawn.CreateTextBitmap(
+                c.width, c.height, Qel_Rect{0, 0, c.width - 1, c.height - 1}, MemHandle(), 3, 1,
+                c.skip, c.font, 0, TextMgr::kNoBorder, c.dim, false);
+            drawn.SetText(text);
+            const std::string& s = c.text;
+            const int32_t lineWidth = c.width - c.left;
+            int32_t y = 0;
+            for (int32_t offset = 0; offset < static_cast<int32_t>(s.size());
+                 y += drawn.LineHeight()) {
+                const int32_t start = offset;
+                const int32_t count = drawn.GetLongest(offset, lineWidth);
+                int32_t w = 0, h = 0;
+                drawn.MeasureText(start, count, w, h);
+                const int32_t x = c.left + (c.alignment == 1   ? (lineWidth - w) / 2
+                                            : c.alignment == 2 ? lineWidth - w
+                                                               : 0);
+                drawn.SetPen(x, y);
+                for (int32_t i = start; i < start + count; ++i)
+                    drawn.DrawChar(static_cast<uint8_t>(s[static_cast<size_t>(i)]));
+            }
+            EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height))
+                << (portable ? "portable" : "wide");
+            gMemoryMgr->Free(bitmap.Number());
+            gMemoryMgr->Free(model.Number());
         }
-        EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height));
-    }
+    GlyphTiles::SetWide(wide);
 }

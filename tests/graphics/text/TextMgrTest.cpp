@@ -56,6 +56,90 @@ TEST_F(TextTest, LinesBreakAtSpacesLineEndsAndWidth) {
     EXPECT_EQ(kBlockFont, mgr.Font());
 }
 
+TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
+    // Random words, spaces and line ends in the built-in font's widths against the rule
+    // itself: per character, the width of the line so far from its start.
+    TextMgr mgr;
+    mgr.SetFont(kSystemFont);
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string t;
+        while (t.size() < 300) {
+            const uint32_t kind = next(20);
+            if (kind == 0)
+                t += "\r\n";
+            else if (kind == 1)
+                t += '\n';
+            else if (kind < 5)
+                t += std::string(1 + next(3), ' ');
+            else
+                t += static_cast<char>('!' + next(90) % 94);
+        }
+        const int32_t width = 12 + static_cast<int32_t>(next(120));
+        SCOPED_TRACE(testing::Message() << "width " << width << ": " << t);
+        auto wide = [&](int32_t s, int32_t n) {
+            int32_t w = 0;
+            for (int32_t i = s; i < s + n; ++i)
+                w += mgr.WidthOf(static_cast<uint8_t>(t[static_cast<size_t>(i)]));
+            return w > width;
+        };
+        auto at = [&t](int32_t p) {
+            return p < static_cast<int32_t>(t.size()) ? t[static_cast<size_t>(p)] : '\0';
+        };
+        mgr.SetText(Text(t));
+        for (int32_t offset = 0; at(offset) != 0;) {
+            const int32_t s = offset;
+            int32_t n = 0, count = 0, next = 0, breakCount = 0, breakResume = 0;
+            bool hasBreak = false;
+            for (;;) {
+                const char c = at(s + n);
+                if (c == 0 || c == '\r' || c == '\n') {
+                    int32_t after = s + n + (c == 0 ? 0 : 1);
+                    if (c == '\r' && at(s + n + 1) == '\n')
+                        ++after;
+                    else if (c == '\n' && at(s + n + 1) == '\r' && at(s + n + 2) != '\n')
+                        ++after;
+                    const bool back = hasBreak && wide(s, n);
+                    count = back ? breakCount : n;
+                    next = back ? breakResume : after;
+                    break;
+                }
+                if (c == ' ') {
+                    if (wide(s, n)) {
+                        count = hasBreak ? breakCount : n;
+                        next = hasBreak ? breakResume : s + n;
+                        while (hasBreak && at(next) == ' ')
+                            ++next;
+                        break;
+                    }
+                    if (n != 0) {
+                        hasBreak = true;
+                        breakCount = n;
+                        breakResume = s + n + 1;
+                    }
+                    ++n;
+                    continue;
+                }
+                ++n;
+                if (!hasBreak && wide(s, n)) {
+                    count = n - 1;
+                    next = s + n - 1;
+                    break;
+                }
+            }
+            ASSERT_GT(count + (next - s), 0);
+            int32_t moved = offset;
+            ASSERT_EQ(count, mgr.GetLongest(moved, width)) << "line at " << s;
+            ASSERT_EQ(next, moved) << "line at " << s;
+            offset = next;
+        }
+    }
+}
+
 TEST_F(TextTest, AFirstCharacterWiderThanTheLineIsFatal) {
     TextMgr mgr;
     mgr.SetFont(kBlockFont);

@@ -102,6 +102,8 @@ int32_t FakeKernel::GetEvent(int32_t mask, KernelEvent* event) {
 int32_t FakeKernel::FrameOut(int32_t) {
     ++frames;
     Note("FrameOut");
+    AdvanceAudio(tickStep);
+    AdvanceRobot();
     ticks += tickStep;
     clockSeconds += clockStep;
     if (onFrameOut != nullptr)

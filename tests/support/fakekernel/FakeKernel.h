@@ -11,10 +11,12 @@
 #include "QelTypes.h"
 #include "ScreenItem.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,113 @@ public:
     // The id of a plane; -1 for null or a plane the fake did not make.
     int32_t IdOf(const Plane* plane) const;
 
+    // The mixer: samples of known lengths (and speech lines of known keys) play with a
+    // volume, count down their ticks at every frame-out by tickStep (looping ones start
+    // again) and fade by steps; at most eight play at once. Calls are logged with their
+    // arguments ("AudioPlay 101 0 127 0 0").
+    void PutSample(int32_t number, int32_t lengthTicks);
+    void PutSpeech(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                   int32_t lengthTicks);
+    // Advances the mixer by ticks without a frame-out.
+    void AdvanceAudio(int32_t ticksPassed);
+    bool IsPlaying(int32_t number) const;
+    int32_t VolumeOf(int32_t number) const;
+    int PlayingCount() const { return static_cast<int>(mMixer.size()); }
+    int32_t AudioPlay(int32_t number, int32_t loop, int32_t volume, int32_t owner,
+                      int32_t paused) override;
+    int32_t AudioPreload(int32_t number, int32_t loop, int32_t volume, int32_t owner) override;
+    int32_t AudioStop(int32_t number, int32_t owner) override;
+    int32_t AudioStopAll() override;
+    int32_t AudioPause(int32_t number, int32_t owner) override;
+    int32_t AudioPauseAll() override;
+    int32_t AudioResume(int32_t number, int32_t owner) override;
+    int32_t AudioResumeAll() override;
+    int32_t AudioGetVolume(int32_t number, int32_t* out, int32_t owner) override;
+    int32_t AudioSetVolume(int32_t number, int32_t volume, int32_t owner) override;
+    int32_t AudioFade(int32_t number, int32_t target, int32_t ticksPerStep, int32_t step,
+                      int32_t stopAtEnd, int32_t owner) override;
+    int32_t AudioSetPan(int32_t number, int32_t pan, int32_t owner) override;
+    int32_t AudioStopPan(int32_t number, int32_t owner) override;
+    int32_t AudioSetRate(int32_t rate) override;
+    int32_t AudioResetRate() override;
+    int32_t AudioSetBits(int32_t bits) override;
+    int32_t AudioResetBits() override;
+    int32_t AudioSetChannels(int32_t channels) override;
+    int32_t AudioResetChannels() override;
+    int32_t AudioSetGlobalDistort(int32_t value) override;
+    int32_t AudioSetDistort(int32_t number, int32_t value, int32_t owner) override;
+    int32_t AudioPlay36(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                        int32_t loop, int32_t volume, int32_t paused) override;
+    int32_t AudioStop36(int32_t module, int32_t noun, int32_t verb, int32_t cond,
+                        int32_t seq) override;
+    int32_t AudioGetVolume36(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                             int32_t* out) override;
+
+    // Resources: ResCheck answers 1 for those put here; locks are counted per resource.
+    void PutResource(int32_t type, int32_t number) { mResources.insert({type, number}); }
+    int32_t ResCheck(int32_t type, int32_t number) override;
+    int32_t Lock(int32_t type, int32_t number) override;
+    int32_t Unlock(int32_t type, int32_t number) override;
+    int LockCount(int32_t type, int32_t number) const;
+
+    // Messages: the kernel's cursor is the key of the message last fetched; the next
+    // message is the one with the cursor's sequence + 1.
+    void PutMessage(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                    int32_t talker, const std::string& text);
+    int32_t MessageGet(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                       char* buffer, int32_t size) override;
+    int32_t MessageNext(char* buffer, int32_t size) override;
+    int32_t MessageSize(int32_t module, int32_t noun, int32_t verb, int32_t cond, int32_t seq,
+                        int32_t* size) override;
+    int32_t MessageNextSize(int32_t* size) override;
+    void MessageGetKeys(KernelMessageKeys* keys) override;
+
+    // Robots: one open at a time (status 0 none, 1 playing, 2 at its end, 3 paused); a
+    // playing robot moves one frame at each frame-out and reports its cue points once
+    // their frame has been reached.
+    void PutRobot(int32_t number, int32_t frameCount,
+                  std::vector<std::pair<int32_t, int32_t>> cues);
+    void RobotInit(int32_t robot, int32_t planeId, int32_t priority, int32_t x, int32_t y,
+                   int32_t scale) override;
+    int32_t RobotShowFrame(int32_t frame, int32_t x, int32_t y, int32_t priority) override;
+    int32_t RobotResume() override;
+    int32_t RobotPause() override;
+    int32_t RobotGetFrameNo() override;
+    int32_t RobotSetPri(int32_t priority) override;
+    int32_t RobotDoneYet() override;
+    int32_t RobotIsPlaying() override;
+    int32_t RobotTerminate() override;
+    int32_t RobotGetCue() override;
+    int32_t RobotIsPaused() override;
+    int32_t robotStatus = 0;
+    int32_t robotNumber = -1;
+
+    // Movies: the calls are logged; the status follows open, play and close.
+    int32_t VMDOpen(const char* name, int32_t cacheKB, int32_t flags) override;
+    int32_t VMDInit(int32_t x, int32_t y, int32_t flags, int32_t boostPercent, int32_t firstColour,
+                    int32_t lastColour) override;
+    int32_t VMDPlay(int32_t flags, int32_t frame1, int32_t frame2) override;
+    int32_t VMDClose() override;
+    int32_t VMDGetStatus() override;
+    int32_t VMDShowCursor(int32_t flag) override;
+    int32_t AVIOpen(int32_t slot, const char* file) override;
+    int32_t AVIClose(int32_t slot) override;
+    int32_t AVIPut(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height) override;
+    int32_t AVIPutDoubled(int32_t slot, int32_t x, int32_t y) override;
+    int32_t AVIPlay(int32_t slot, int32_t from, int32_t to, int32_t showStyle,
+                    int32_t flags) override;
+    int32_t AVIGetState(int32_t slot) override;
+    int32_t vmdStatus = 0;
+    int32_t vmdPlayResult = 1;
+    int32_t aviState = 0;
+
+    // Files: read-only files in memory, opened with mode 1.
+    void PutFile(const std::string& name, std::string bytes) { mFiles[name] = std::move(bytes); }
+    int32_t FileOpen(const char* name, int32_t mode) override;
+    int32_t FileRead(int32_t fd, void* buffer, int32_t count) override;
+    int32_t FileClose(int32_t fd) override;
+    int OpenFiles() const { return static_cast<int>(mOpen.size()); }
+
     // Calls in order, and how often a call of the given text was made.
     const std::vector<std::string>& Calls() const { return mCalls; }
     int CountOf(const std::string& call) const;
@@ -173,4 +282,52 @@ private:
     std::map<int32_t, int> mUpdates;
     std::vector<Outline> mOutlines;
     int32_t mNextItemId = 1;
+
+    struct MixerSample {
+        std::string id;
+        int32_t ticksLeft;
+        int32_t length;
+        int32_t volume;
+        bool loop;
+        bool paused;
+        int32_t fadeTarget = -1;
+        int32_t fadeTicksPerStep = 0;
+        int32_t fadeStep = 0;
+        int32_t fadeClock = 0;
+        bool stopAtEnd = false;
+    };
+    MixerSample* Find(const std::string& id);
+    const MixerSample* Find(const std::string& id) const;
+    int32_t Start(const std::string& id, int32_t length, int32_t loop, int32_t volume,
+                  int32_t paused);
+    void StopSample(const std::string& id);
+    std::map<int32_t, int32_t> mSampleLengths;
+    std::map<std::string, int32_t> mSpeechLengths;
+    std::vector<MixerSample> mMixer;
+    std::set<std::pair<int32_t, int32_t>> mResources;
+    std::map<std::pair<int32_t, int32_t>, int> mLocks;
+
+    struct Message {
+        int32_t talker;
+        std::string text;
+    };
+    using MessageKey = std::array<int32_t, 5>;
+    const Message* MessageAt(const MessageKey& key) const;
+    int32_t Fetch(const MessageKey& key, char* buffer, int32_t size);
+    std::map<MessageKey, Message> mMessages;
+    MessageKey mCursor{-1, -1, -1, -1, -1};
+    KernelMessageKeys mLastKeys;
+
+    struct Robot {
+        int32_t frameCount;
+        std::vector<std::pair<int32_t, int32_t>> cues;
+    };
+    std::map<int32_t, Robot> mRobots;
+    void AdvanceRobot();
+    std::vector<std::pair<int32_t, int32_t>> mWorkingCues;
+    int32_t mRobotFrame = 0;
+
+    std::map<std::string, std::string> mFiles;
+    std::map<int32_t, std::pair<std::string, size_t>> mOpen;
+    int32_t mNextFd = 10;
 };

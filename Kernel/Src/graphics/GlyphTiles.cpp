@@ -1,0 +1,308 @@
+#include "GlyphTiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "WideSimd.h"
+
+#ifdef BELMOR_WIDE_SIMD
+#include <immintrin.h>
+#endif
+
+namespace {
+
+constexpr int32_t kBlock = 64; // pixels a mask covers
+constexpr int32_t kGroupRows = 8;
+constexpr int32_t kMaxGroups = GlyphTiles::kMaxHeight / kGroupRows;
+// Column bytes of the widest line, with room for the blocks' rounding and a spill.
+constexpr int32_t kMaxColumns = GlyphTiles::kMaxWidth / 8 + 16;
+
+constexpr uint64_t kBytes = 0x0101010101010101ull;
+
+// Per shift s: the bits of every byte that stay in it when shifted left by s, and those
+// that move on into the next byte.
+constexpr auto kStays = [] {
+    std::array<uint64_t, 8> masks{};
+    for (int s = 0; s < 8; ++s)
+        masks[s] = ((0xFFu << s) & 0xFFu) * kBytes;
+    return masks;
+}();
+constexpr auto kMovesOn = [] {
+    std::array<uint64_t, 8> masks{};
+    for (int s = 0; s < 8; ++s)
+        masks[s] = ((1u << s) - 1u) * kBytes;
+    return masks;
+}();
+
+// A byte of 8 pixel bits (bit 0 leftmost) as 8 byte masks.
+constexpr auto kExpand = [] {
+    std::array<uint64_t, 256> masks{};
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if ((b >> i) & 1)
+                masks[b] |= uint64_t{0xFF} << (8 * i);
+    return masks;
+}();
+
+uint8_t Reversed(uint8_t b) {
+    uint8_t r = 0;
+    for (int i = 0; i < 8; ++i)
+        if ((b >> i) & 1)
+            r |= static_cast<uint8_t>(0x80 >> i);
+    return r;
+}
+
+// Transposes 8 x 8 bytes: byte r of word j becomes byte j of word r.
+void Transpose(uint64_t a[8]) {
+    auto swap = [a](int i, int j, int shift, uint64_t mask) {
+        const uint64_t t = ((a[i] >> shift) ^ a[j]) & mask;
+        a[i] ^= t << shift;
+        a[j] ^= t;
+    };
+    for (int j = 0; j < 4; ++j)
+        swap(j, j + 4, 32, 0x00000000FFFFFFFFull);
+    for (int j : {0, 1, 4, 5})
+        swap(j, j + 2, 16, 0x0000FFFF0000FFFFull);
+    for (int j : {0, 2, 4, 6})
+        swap(j, j + 1, 8, 0x00FF00FF00FF00FFull);
+}
+
+// Sets the pixels of row[0 .. 64) whose bits are set in mask; row ends `room` pixels on.
+void SetPixels(uint8_t* row, uint64_t mask, uint8_t colour, int32_t room) {
+    const uint64_t colours = colour * kBytes;
+    for (int32_t q = 0; q < 8 && mask != 0; ++q, mask >>= 8) {
+        const auto bits = static_cast<uint8_t>(mask);
+        if (bits == 0)
+            continue;
+        uint8_t* at = row + 8 * q;
+        if (8 * q + 8 <= room) {
+            uint64_t v;
+            std::memcpy(&v, at, 8);
+            const uint64_t m = kExpand[bits];
+            v = (v & ~m) | (colours & m);
+            std::memcpy(at, &v, 8);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                if ((bits >> i) & 1)
+                    at[i] = colour;
+        }
+    }
+}
+
+// The rows of one group: the 8 column words of each block become a mask per row.
+struct GroupRows {
+    const uint64_t* columns; // the group's column words from the first block on
+    int32_t blocks;
+    int32_t firstX;            // the first block's column
+    uint8_t* rows[kGroupRows]; // the group's rows in the bitmap (null: outside it)
+    int32_t width;
+    uint8_t colour;
+};
+
+void DrawGroupPortable(const GroupRows& g) {
+    for (int32_t k = 0; k < g.blocks; ++k) {
+        uint64_t words[8];
+        std::memcpy(words, g.columns + 8 * k, sizeof words);
+        Transpose(words);
+        const int32_t x = g.firstX + kBlock * k;
+        for (int r = 0; r < kGroupRows; ++r)
+            if (g.rows[r] != nullptr && words[r] != 0)
+                SetPixels(g.rows[r] + x, words[r], g.colour, g.width - x);
+    }
+}
+
+#ifdef BELMOR_WIDE_SIMD
+// The same with one byte permute a block and 64-pixel blends.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const GroupRows& g) {
+    // Byte 8r + j of the result is byte 8j + r of the block.
+    alignas(64) static constexpr auto kTranspose = [] {
+        std::array<uint8_t, 64> order{};
+        for (int r = 0; r < 8; ++r)
+            for (int j = 0; j < 8; ++j)
+                order[8 * r + j] = static_cast<uint8_t>(8 * j + r);
+        return order;
+    }();
+    const __m512i order = _mm512_load_si512(kTranspose.data());
+    const __m512i colours = _mm512_set1_epi8(static_cast<char>(g.colour));
+    for (int32_t k = 0; k < g.blocks; ++k) {
+        alignas(64) uint64_t masks[8];
+        _mm512_store_si512(masks, _mm512_maskz_permutexvar_epi8(
+                                      ~__mmask64{0}, order, _mm512_loadu_si512(g.columns + 8 * k)));
+        const int32_t x = g.firstX + kBlock * k;
+        const bool whole = x + kBlock <= g.width;
+        for (int r = 0; r < kGroupRows; ++r) {
+            const __mmask64 m = masks[r];
+            if (g.rows[r] == nullptr || m == 0)
+                continue;
+            uint8_t* at = g.rows[r] + x;
+            if (whole)
+                _mm512_storeu_si512(at, _mm512_mask_blend_epi8(m, _mm512_loadu_si512(at), colours));
+            else
+                _mm512_mask_storeu_epi8(at, m, colours);
+        }
+    }
+}
+#else
+void DrawGroupWide(const GroupRows& g) {
+    DrawGroupPortable(g);
+}
+#endif
+
+bool gWide = HasWideBytePermutes();
+
+void DrawGroup(const GroupRows& g) {
+    if (gWide)
+        DrawGroupWide(g);
+    else
+        DrawGroupPortable(g);
+}
+
+} // namespace
+
+bool GlyphTiles::SetWide(bool on) {
+    const bool was = gWide;
+    gWide = on && HasWideBytePermutes();
+    return was;
+}
+
+void GlyphTiles::Use(const Font& font) {
+    if (font.number == mNumber && font.bytes == mBytes && font.size == mSize && font.low == mLow &&
+        font.high == mHigh)
+        return;
+    mNumber = font.number;
+    mBytes = font.bytes;
+    mSize = font.size;
+    mLow = font.low;
+    mHigh = font.high;
+    // Tile 0 is blank: the tile of every glyph without pixels.
+    mTiles.assign(1, 0);
+    std::fill(std::begin(mTileAt), std::end(mTileAt), 0);
+    std::fill(std::begin(mOnlyTile), std::end(mOnlyTile), 0);
+    mGroups = 0;
+    mUsable = true;
+    mOneTileFont = true;
+    std::fill(std::begin(mWidth), std::end(mWidth), 0);
+    std::fill(std::begin(mColumns), std::end(mColumns), 0);
+    for (int c = std::max(font.low, 0); c < std::min(font.high, 256); ++c) {
+        const int32_t width = font.widths[c], height = font.heights[c];
+        mWidth[c] = static_cast<uint8_t>(width);
+        if (width == 0 || height == 0)
+            continue;
+        if (height > kMaxHeight) {
+            mUsable = false;
+            return;
+        }
+        const int32_t rowBytes = (width + 7) / 8;
+        const int32_t groups = (height + kGroupRows - 1) / kGroupRows;
+        const uint8_t* rows = font.bytes + font.glyphAt[c];
+        const size_t at = mTiles.size();
+        bool any = false;
+        for (int32_t g = 0; g < groups; ++g)
+            for (int32_t j = 0; j < rowBytes; ++j) {
+                const int32_t inByte = std::min(width - 8 * j, 8);
+                const auto keep = static_cast<uint8_t>(inByte >= 8 ? 0xFF : (1u << inByte) - 1);
+                uint64_t tile = 0;
+                for (int32_t r = 0; r < kGroupRows && g * kGroupRows + r < height; ++r) {
+                    const uint8_t bits = Reversed(rows[(g * kGroupRows + r) * rowBytes + j]) & keep;
+                    tile |= uint64_t{bits} << (8 * r);
+                }
+                any = any || tile != 0;
+                mTiles.push_back(tile);
+            }
+        if (!any) {
+            mTiles.resize(at);
+            continue;
+        }
+        mTileAt[c] = static_cast<uint32_t>(at);
+        mColumns[c] = static_cast<uint8_t>(rowBytes);
+        mRowGroups[c] = static_cast<uint8_t>(groups);
+        mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
+        mOnlyTile[c] = mTiles[at];
+        mGroups = std::max(mGroups, groups);
+    }
+}
+
+bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                          int32_t advance, uint8_t colour, bool dim, const Target& target) const {
+    if (!mUsable || target.width > kMaxWidth || penX < 0 || advance < 0)
+        return false;
+    const int64_t end = int64_t{penX} + advance;
+    if (end > target.width)
+        return false;
+    if (end == penX || mGroups == 0)
+        return true;
+
+    const int32_t firstBlock = penX / kBlock;
+    const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
+    const int32_t first = 8 * firstBlock; // first column byte
+    const int32_t spanColumns = 8 * blocks + 1;
+    uint64_t columns[kMaxGroups][kMaxColumns];
+    for (int32_t g = 0; g < mGroups; ++g)
+        std::memset(columns[g] + first, 0, sizeof(uint64_t) * static_cast<size_t>(spanColumns));
+
+    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
+    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
+    uint64_t keep = ~uint64_t{0};
+    if (dim)
+        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
+
+    // Each tile's bits go into the column word it starts in and the one after.
+    const uint64_t* const tiles = mTiles.data();
+    int32_t x = penX;
+    if (mOneTileFont) {
+        // The two words are kept in registers and stored whole after every glyph (the
+        // last stores of a word hold all its bits): no word is read back from memory.
+        uint64_t* const top = columns[0];
+        int32_t at = x >> 3;
+        uint64_t here = 0, next = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            const uint8_t c = chars[i];
+            const int32_t s = x & 7;
+            const int32_t b = x >> 3;
+            x += mWidth[c];
+            // A glyph whose bits reach into the next word ends there, so the one after it
+            // starts in that word or later: next holds nothing while b stays.
+            const int32_t moved = b - at;
+            here = moved == 0 ? here : moved == 1 ? next : 0;
+            next = 0;
+            at = b;
+            const uint64_t t = mOnlyTile[c] & keep;
+            here |= (t << s) & kStays[s];
+            next |= (t >> (8 - s)) & kMovesOn[s];
+            top[b] = here;
+            top[b + 1] = next;
+        }
+    }
+    for (int32_t i = 0; i < count && !mOneTileFont; ++i) {
+        const uint8_t c = chars[i];
+        const int32_t s = x & 7;
+        const int32_t b = x >> 3;
+        x += mWidth[c];
+        const int32_t tileColumns = mColumns[c];
+        const uint64_t* tile = tiles + mTileAt[c];
+        for (int32_t g = 0; g < mRowGroups[c] && tileColumns != 0; ++g) {
+            uint64_t* to = columns[g] + b;
+            for (int32_t j = 0; j < tileColumns; ++j) {
+                const uint64_t t = *tile++ & keep;
+                to[j] |= (t << s) & kStays[s];
+                to[j + 1] |= (t >> (8 - s)) & kMovesOn[s];
+            }
+        }
+    }
+
+    for (int32_t g = 0; g < mGroups; ++g) {
+        GroupRows rows{columns[g] + first, blocks, kBlock * firstBlock, {}, target.width, colour};
+        bool anyRow = false;
+        for (int32_t r = 0; r < kGroupRows; ++r) {
+            const int64_t y = int64_t{penY} + g * kGroupRows + r;
+            if (y >= 0 && y < target.height) {
+                rows.rows[r] = target.pixels + y * target.width;
+                anyRow = true;
+            }
+        }
+        if (anyRow)
+            DrawGroup(rows);
+    }
+    return true;
+}

@@ -1,0 +1,68 @@
+// A font's glyphs cut into tiles of 8 x 8 pixels, and the drawing of a whole line of text
+// from them. A tile is one 64-bit word: byte r holds row r, the leftmost pixel in bit 0,
+// bits past the glyph's width clear. A line is drawn eight rows at a time: every glyph's
+// tiles are shifted into place and ORed into one word per 8 columns of the line, the
+// words are turned into a 64-pixel mask per row, and each mask sets its pixels to the
+// colour, a pixel under a clear bit staying as it is. The pixels are those DrawGlyph
+// gives glyph by glyph.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class GlyphTiles {
+public:
+    // Lines are drawn this way into bitmaps up to this wide, in fonts whose glyphs are at
+    // most kMaxHeight rows high.
+    static constexpr int32_t kMaxWidth = 2048;
+    static constexpr int32_t kMaxHeight = 32;
+
+    struct Font {
+        uint16_t number;
+        const uint8_t* bytes;
+        size_t size;
+        int32_t low; // codes low .. high - 1 have glyphs
+        int32_t high;
+        const uint8_t* widths;   // 256 entries
+        const uint8_t* heights;  // 256 entries
+        const uint32_t* glyphAt; // 256 entries: where each glyph's rows start in bytes
+    };
+    struct Target {
+        uint8_t* pixels;
+        int32_t width;
+        int32_t height;
+    };
+
+    // Whether rows are written 64 pixels at a time with the processor's byte permutes and
+    // blends, where it has them (the default); off, the portable path is taken. Gives the
+    // setting before.
+    static bool SetWide(bool on);
+
+    // Cuts the font's glyphs into tiles, unless they were cut from these bytes last.
+    void Use(const Font& font);
+    // Whether a line of this font can be drawn by DrawLine.
+    bool Usable() const { return mUsable; }
+    // Draws the characters at the pen (their top-left), all in one colour, dim (every
+    // other pixel, by row) when asked; advance is the sum of their widths. False, with
+    // nothing drawn, when the line does not lie wholly between the bitmap's left and right
+    // edges or the bitmap is too wide; rows above and below the bitmap are left out.
+    bool DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
+                  uint8_t colour, bool dim, const Target& target) const;
+
+private:
+    uint16_t mNumber = 0;
+    const uint8_t* mBytes = nullptr;
+    size_t mSize = 0;
+    int32_t mLow = 0;
+    int32_t mHigh = 0;
+    bool mUsable = false;
+    int32_t mGroups = 0; // row groups of 8 of the tallest glyph
+    uint8_t mWidth[256] = {};
+    uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
+    uint8_t mRowGroups[256] = {};
+    bool mOneTileFont = false;    // every glyph with pixels is one tile
+    uint64_t mOnlyTile[256] = {}; // in such a font, each glyph's tile
+    uint32_t mTileAt[256] = {};
+    std::vector<uint64_t> mTiles; // per glyph: row group by row group, columns left to right
+};

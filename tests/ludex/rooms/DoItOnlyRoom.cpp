@@ -1,0 +1,6 @@
+// A room library whose only export is "roomDoIt".
+#include "RoomRecord.h"
+
+extern "C" __attribute__((visibility("default"))) void roomDoIt() {
+    ++LudexRoomRecord()->doIts;
+}
