@@ -295,3 +295,22 @@ TEST_F(WadLevelTest, MissingResourceIsNotYetLoadable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WadLevelTest, TheDemoLevelLoadsWithItsDoorsEventLineAndThings) {
+    Load(DemoLevelLumps(), DemoLevel::kNumber);
+    FillLevel(level);
+    EXPECT_TRUE(install.reporter.reports.empty());
+    EXPECT_EQ(level.Lumps().SectorCount(), 5);
+    const int32_t event = level.FindLinedefByTag(DemoLevel::kEventTag);
+    ASSERT_GE(event, 0);
+    EXPECT_EQ(level.Lumps().Line(event).special, DemoLevel::kEventSpecial);
+    // The doors: the middle of the first one, and its lower ceiling.
+    EXPECT_EQ(level.FindSubsector(540, 256), 3);
+    EXPECT_EQ(level.ThingCount(), 5);
+    EXPECT_STREQ(level.Thing(3).sprite, "LTHS01A0");
+    EXPECT_EQ(level.StartX(), 256);
+}
+
+} // namespace
