@@ -4,6 +4,7 @@
 #include "Array.h"
 #include "FatalHook.h"
 #include "KernelCall.h"
+#include "KernelCaller.h"
 #include "PMachineFixture.h"
 #include "ScreenItem.h"
 #include "ScriptHeap.h"
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Call(KernelFunction f, std::initializer_list<int> arguments, int32_t start = -7777) {
-    std::vector<uint16_t> block{static_cast<uint16_t>(arguments.size())};
-    for (int a : arguments)
-        block.push_back(static_cast<uint16_t>(a));
-    KernelAccumulator() = start;
-    f(block.data());
-    return KernelAccumulator();
-}
 
 class KernelCallsMotionTest : public ::testing::Test {
 protected:
