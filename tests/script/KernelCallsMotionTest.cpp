@@ -163,10 +163,6 @@ protected:
         return static_cast<int16_t>(GetObjectProperty(object, selector, false));
     }
 
-    static void SetGlobal(int n, uint16_t value) {
-        const MemHandle locals(ScriptRecord(FindScript(0)).Locals());
-        static_cast<uint16_t*>(locals.Pointer())[n] = value;
-    }
     static uint16_t Clone(uint16_t object) { return static_cast<uint16_t>(Call(KClone, {object})); }
 
     static constexpr int kDisposedGlobal = 5;
