@@ -191,7 +191,8 @@ void GLSndTrack::NextNode() {
         mode = w->mode;
         if (w->chance == GLSndNode::kAlways || Chance(w->chance)) {
             const int extra = w->range != 0 ? NextRandom() % w->range : 0;
-            SetSeconds(static_cast<unsigned long>(w->seconds + extra));
+            // Seconds from a track file may be as large as an int holds: summed unsigned.
+            SetSeconds(static_cast<unsigned long>(w->seconds) + static_cast<unsigned long>(extra));
             waiting = true;
         }
         break;

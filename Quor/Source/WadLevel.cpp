@@ -1,8 +1,13 @@
 #include "WadLevel.h"
 
 #include "CurrentLevel.h"
-#include "LevelTextureSource.h"
 #include "MemoryMgr.h"
+#include "QuorMath.h"
+#include "QuorTexture.h"
+#include "QuorTextureCache.h"
+#include "QuorTextureNames.h"
+#include "QuorWorldRecords.h"
+#include "QuorWorldTables.h"
 #include "ResTypeId.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
@@ -20,9 +25,9 @@ bool IsSkippedType(int32_t type) {
     return type == 2 || type == 3 || type == 4 || type == 11;
 }
 
-// Texture header fields.
-constexpr int kTextureColumnCount = 2, kTextureScale = 4, kTexturePixels = 8;
 constexpr const char* kSkyTexture = "SKY4";
+// Things whose sprites are these textures forbid camping near them.
+constexpr int kCampForbiddenFirst = 5856, kCampForbiddenLast = 5915;
 
 // Sector specials with bit 0 set keep their own light.
 constexpr int16_t kOwnLightBit = 1;
@@ -62,7 +67,7 @@ std::string WadLevel::Name() const {
 void WadLevel::Refuse(const std::string& why) {
     const std::string text = Name() + ": " + why;
     Unload(false);
-    QuorReport(mErrors, QuorErrorCode::kMissingLink, text.c_str());
+    QuorReport(mErrors, QuorErrorCode::kInternal, text.c_str());
 }
 
 WadLevel::LoadResult WadLevel::LoadLumps() {
@@ -213,18 +218,21 @@ void WadLevel::Publish() {
     current.linedefDrawn = mLinedefDrawn.data();
 }
 
-void WadLevel::LockTexture(LevelTexture& texture) {
-    texture.data = mTextures != nullptr ? mTextures->Lock(texture.name) : nullptr;
-    if (texture.data == nullptr) {
-        const std::string text = Name() + ": texture \"" + texture.name + "\"";
-        QuorReport(mErrors, QuorErrorCode::kMissingLink, text.c_str());
-        return;
+bool WadLevel::LockTexture(LevelTexture& texture) {
+    QuorTexture read;
+    if (mTextures == nullptr || !mTextures->LockTexture(texture.name, read)) {
+        texture.data = nullptr;
+        QuorReport(mErrors, QuorErrorCode::kInternal,
+                   Name() + ": texture \"" + texture.name + "\"");
+        return false;
     }
-    texture.columnLength = WadI16(texture.data);
-    texture.columnCount = WadU16(texture.data + kTextureColumnCount);
-    texture.scale = WadI16(texture.data + kTextureScale);
-    texture.masked = texture.data[kTexturePixels] == 0 ? 1 : 0;
+    texture.data = read.pixels - QuorTexture::kHeaderSize;
+    texture.columnLength = read.columnLength;
+    texture.columnCount = read.columnCount;
+    texture.scale = read.scale;
+    texture.masked = read.IsMasked() ? 1 : 0;
     texture.sky = std::strcmp(texture.name, kSkyTexture) == 0 ? 1 : 0;
+    return true;
 }
 
 void WadLevel::LockTextures() {
@@ -234,11 +242,17 @@ void WadLevel::LockTextures() {
         if (thing.inUse != 0 && thing.sprite[0] != 0 && mTextures != nullptr)
             thing.texture = mTextures->Lock(thing.sprite);
     }
+    for (LevelTexture& extra : mExtraTextures) {
+        if (extra.name[0] != 0)
+            LockTexture(extra);
+    }
     mTexturesLocked = 1;
 }
 
 void WadLevel::UnlockTextures() {
     for (LevelTexture& texture : mTextureList)
+        texture.data = nullptr;
+    for (LevelTexture& texture : mExtraTextures)
         texture.data = nullptr;
     for (LevelThing& thing : mThings)
         thing.texture = nullptr;
@@ -256,8 +270,13 @@ void WadLevel::Unload(bool releaseTextures) {
             if (thing.inUse != 0 && thing.sprite[0] != 0)
                 mTextures->Release(thing.sprite);
         }
+        for (const LevelTexture& extra : mExtraTextures) {
+            if (extra.name[0] != 0)
+                mTextures->Release(extra.name);
+        }
     }
     mTextureList.fill(LevelTexture{});
+    mExtraTextures.fill(LevelTexture{});
     mTextureCount = 0;
     mTexturesLocked = 0;
     mThings.clear();
@@ -272,6 +291,8 @@ void WadLevel::Unload(bool releaseTextures) {
         gResourceMgr->Release(kResEtc, mResourceNumber);
     mLevelHandle = 0;
     ClearThingLists();
+    mLevelRecord.reset();
+    mDiffRecord.reset();
     mStartX = mStartY = mStartZ = mStartAngle = 0;
     mLevel = kNoLevel;
 }
@@ -369,4 +390,108 @@ void WadLevel::UnlinkThing(int32_t slot) {
     DetachThing(slot);
     SetThingSprite(slot, std::string());
     Thing(slot) = LevelThing{};
+}
+
+bool WadLevel::FetchLevelRecord() {
+    mLevelRecord.reset();
+    if (mDatabase == nullptr) {
+        QuorReport(mErrors, QuorErrorCode::kInternal, Name() + ": no world tables");
+        return false;
+    }
+    mLevelRecord = mDatabase->FindAs<QuorLevelRecord>(QuorTable::kWorld, mLevel);
+    if (mLevelRecord == nullptr) {
+        QuorReport(mErrors, QuorErrorCode::kMissingRecord, QuorTable::kWorldFile);
+        return false;
+    }
+    return true;
+}
+
+bool WadLevel::FetchDiffRecord() {
+    if (mDiffRecord == nullptr && mDatabase != nullptr)
+        mDiffRecord = mDatabase->FindAs<QuorLevelDiffRecord>(QuorTable::kWorldDiff, mLevel);
+    return true;
+}
+
+void WadLevel::SetDiffRecord(std::unique_ptr<QuorLevelDiffRecord> record) {
+    mDiffRecord = std::move(record);
+}
+
+std::unique_ptr<QuorLevelDiffRecord> WadLevel::TakeDiffRecord() {
+    return std::move(mDiffRecord);
+}
+
+int32_t WadLevel::DiffThingCount() const {
+    return mDiffRecord != nullptr ? static_cast<int32_t>(mDiffRecord->mThings.size()) : 0;
+}
+
+void WadLevel::AddDiffThings() {
+    if (mDiffRecord == nullptr)
+        return;
+    for (QuorThingRecord& record : mDiffRecord->mThings) {
+        const int32_t slot = NewThingSlot(
+            record.mVisible == 1 ? record.mSpriteRow : kHiddenThingRow, record.mX, record.mY);
+        LevelThing& thing = Thing(slot);
+        thing.angle = record.mAngle;
+        thing.objectId = static_cast<int16_t>(record.mObjectId);
+        record.mLiveSlot = slot;
+        LinkThing(slot, FindSubsector(record.mX, record.mY));
+        ++mThingCount;
+    }
+}
+
+bool WadLevel::LoadExtraTextures() {
+    if (mLevelRecord == nullptr) {
+        QuorReport(mErrors, QuorErrorCode::kInternal, Name() + ": no level record");
+        return false;
+    }
+    for (int32_t i = 0; i < kExtraTextures; ++i) {
+        LevelTexture& extra = mExtraTextures[static_cast<size_t>(i)];
+        extra = LevelTexture{};
+        const QuorTextureNameRecord* record = mLevelRecord->TextureNameAt(static_cast<size_t>(i));
+        if (record == nullptr || record->Name().empty())
+            continue;
+        // The stored name has 14 bytes; the level keeps at most ten characters of it.
+        CopyBounded(extra.name, sizeof extra.name, record->Name());
+        if (mTextures != nullptr)
+            mTextures->Register(extra.name);
+    }
+    return true;
+}
+
+bool WadLevel::GetThingPosition(int32_t id, int32_t* x, int32_t* y) const {
+    if (mLevelRecord != nullptr) {
+        if (const QuorStaticThingRecord* thing =
+                mLevelRecord->FindStaticThingByObject(static_cast<uint16_t>(id))) {
+            *x = thing->mX;
+            *y = thing->mY;
+            return true;
+        }
+    }
+    if (mDiffRecord != nullptr) {
+        if (const QuorThingRecord* thing = mDiffRecord->FindByGroup(static_cast<int16_t>(id))) {
+            *x = thing->mFirstX;
+            *y = thing->mFirstY;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WadLevel::IsCampAllowed(int32_t cameraX, int32_t cameraY, int32_t radius) const {
+    if (mDiffRecord == nullptr || mNames == nullptr)
+        return true;
+    for (const QuorThingRecord& record : mDiffRecord->mThings) {
+        if (record.mLiveSlot < 0 || record.mLiveSlot >= ThingSlots())
+            continue;
+        int resource = -1;
+        if (!mNames->LookupName(Thing(record.mLiveSlot).sprite, resource))
+            return true;
+        const int64_t dx = static_cast<int64_t>(record.mX) - cameraX;
+        const int64_t dy = static_cast<int64_t>(record.mY) - cameraY;
+        if (resource >= kCampForbiddenFirst && resource <= kCampForbiddenLast && dx < radius &&
+            -dx < radius && dy < radius && -dy < radius &&
+            QuorMath::ApproxDistance(cameraX, cameraY, record.mX, record.mY) < radius)
+            return false;
+    }
+    return true;
 }

@@ -6,6 +6,12 @@
 enum class QuorErrorCode : int {
     kLoadFailed = 4, // memory or data for the 3D world could not be had (detail: the source)
     kInternal = 7,   // an internal object or operation failed
+    // World tables (detail: the table's file name).
+    kOpenTable = 11,
+    kInsertRecord = 13,
+    kRemoveRecord = 14,
+    kUpdateRecord = 15,
+    kMissingRecord = 16,
 };
 
 enum class QuorErrorMode : int {

@@ -26,17 +26,19 @@ public:
     // Unloads and deletes every entry.
     virtual ~QuorTextureCache();
 
+    // The level reaches its textures through Register, Release, Lock and LockTexture; a
+    // test may serve them by name instead.
     // One more user of the name (a new entry starts with one, not loaded).
-    void Register(const char* name);
+    virtual void Register(const char* name);
     // One user fewer; at none the entry is unloaded and deleted. An unknown name does
     // nothing.
-    void Release(const char* name);
+    virtual void Release(const char* name);
     // The texture's bytes (its header first), loaded when needed. Null, with error 4
     // reported, for a name never registered, missing from the name table, whose resource
     // is missing, or whose header does not fit its resource.
-    const uint8_t* Lock(const char* name);
+    virtual const uint8_t* Lock(const char* name);
     // Lock, read as a texture (checked by Lock).
-    bool LockTexture(const char* name, QuorTexture& texture);
+    virtual bool LockTexture(const char* name, QuorTexture& texture);
     // Unloads every entry; entries and use counts stay.
     void Flush();
     int IsLoaded() const { return mLoaded; }

@@ -5,7 +5,7 @@
 // fills a level step by step; the current level publishes its arrays to the renderer.
 #pragma once
 
-#include "QuorErrors.h"
+#include "QuorReport.h"
 #include "TrackedAlloc.h"
 #include "WadLumps.h"
 
@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
-class LevelTextureSource;
+class QuorLevelDiffRecord;
+class QuorLevelRecord;
+class QuorTextureCache;
+class QuorTextureNames;
+class QuorWorldTables;
 
 // One live thing.
 struct LevelThing {
@@ -63,8 +67,13 @@ public:
     WadLevel(const WadLevel&) = delete;
     WadLevel& operator=(const WadLevel&) = delete;
 
-    void SetTextures(LevelTextureSource* textures) { mTextures = textures; }
-    void SetErrorSink(QuorErrorSink* errors) { mErrors = errors; }
+    // The view's texture cache and the texture name table (both stay the caller's).
+    void SetTextures(QuorTextureCache* textures, const QuorTextureNames* names = nullptr) {
+        mTextures = textures;
+        mNames = names;
+    }
+    void SetErrorMgr(QuorErrorReporter* errors) { mErrors = errors; }
+    void SetDatabase(QuorWorldTables* database) { mDatabase = database; }
     void SetLevel(uint16_t level) { mLevel = level; }
     uint16_t Level() const { return mLevel; }
     // "level N (resource 7000 + N)", the name errors give a level.
@@ -76,11 +85,26 @@ public:
     LoadResult LoadLumps();
     bool Loaded() const { return mLevelHandle != 0; }
 
+    // The level's record of table "WORLD" (error 16 when it is missing) and its
+    // differences of "WRLDDIFF" (none is no error); false when the level can't go on.
+    bool FetchLevelRecord();
+    bool FetchDiffRecord();
+    QuorLevelRecord* LevelRecord() const { return mLevelRecord.get(); }
+    QuorLevelDiffRecord* DiffRecord() const { return mDiffRecord.get(); }
+    void SetDiffRecord(std::unique_ptr<QuorLevelDiffRecord> record);
+    std::unique_ptr<QuorLevelDiffRecord> TakeDiffRecord();
+    int32_t DiffThingCount() const;
+
     // The passes, each one slice a call; true when the pass is complete.
     bool ResolveSideTextures();
     bool ResolveSectorTextures();
     // extraSlots: things that will be added after spawning (the level's differences).
     bool SpawnThings(int32_t extraSlots = 0);
+
+    // Adds a live thing for every thing of the differences.
+    void AddDiffThings();
+    // The level record's eight extra texture names, registered.
+    bool LoadExtraTextures();
 
     void SetLight(uint8_t level);
     uint8_t Light() const { return mLight; }
@@ -96,6 +120,12 @@ public:
     int32_t GetFloorHeight(int32_t x, int32_t y) const;
     int32_t GetSectorSpecial(int32_t x, int32_t y) const;
     int32_t FindLinedefByTag(int32_t tag) const;
+    // The first static thing of the level record with the object id, else the first thing
+    // of the differences with the group (its first position).
+    bool GetThingPosition(int32_t id, int32_t* x, int32_t* y) const;
+    // False when a thing of the differences whose sprite is a camp-forbidding texture
+    // (resources 5856..5915) stands within the radius of the camera.
+    bool IsCampAllowed(int32_t cameraX, int32_t cameraY, int32_t radius) const;
 
     // Live things: a slot for a sprite row at a point (the first free one; the array grows
     // by ten when none is free), linking it into a subsector list, taking it out of its
@@ -123,6 +153,9 @@ public:
     }
     int32_t TextureCount() const { return mTextureCount; }
     const LevelTexture& Texture(int32_t i) const { return mTextureList[static_cast<size_t>(i)]; }
+    const LevelTexture& ExtraTexture(int32_t i) const {
+        return mExtraTextures[static_cast<size_t>(i)];
+    }
     const std::vector<int16_t>& Blockmap() const { return mBlockmap; }
     const uint8_t* LinedefDrawn() const { return mLinedefDrawn.data(); }
 
@@ -130,11 +163,15 @@ private:
     void Refuse(const std::string& why);
     int32_t ResolveName(uint8_t* name);
     void ClearThingLists();
-    void LockTexture(LevelTexture& texture);
+    bool LockTexture(LevelTexture& texture);
     bool IsPublished() const;
 
-    QuorErrorSink* mErrors = nullptr;
-    LevelTextureSource* mTextures = nullptr;
+    QuorWorldTables* mDatabase = nullptr;
+    std::unique_ptr<QuorLevelRecord> mLevelRecord;
+    std::unique_ptr<QuorLevelDiffRecord> mDiffRecord;
+    QuorErrorReporter* mErrors = nullptr;
+    QuorTextureCache* mTextures = nullptr;
+    const QuorTextureNames* mNames = nullptr;
     uint16_t mLevel = kNoLevel;
     int32_t mStartX = 0, mStartY = 0, mStartZ = 0, mStartAngle = 0;
     uint8_t mLight = 255;
@@ -150,5 +187,6 @@ private:
     std::vector<int32_t> mSubsectorThings;
     std::array<LevelTexture, kTextureSlots> mTextureList{};
     int32_t mTextureCount = 0;
+    std::array<LevelTexture, kExtraTextures> mExtraTextures{};
     std::vector<uint8_t> mLinedefDrawn;
 };

@@ -11,8 +11,11 @@
 #include "winapi/HostClock.h"
 #include "winapi/Mci.h"
 #include "winapi/MessageQueue.h"
+#include "winapi/WaveOut.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -191,6 +194,46 @@ TEST_F(AviMoviesTest, EachSlotHasItsOwnPlane) {
     ki->AVIClose(1);
     Frame();
     EXPECT_EQ(PlaneCount(), planes);
+}
+
+TEST_F(AviMoviesTest, TheMovieShowsInTheGameWindowAtItsPlaceWithItsSound) {
+    // Frame f: the left half grey 10 + f, the right half grey 100; a second of 8-bit sound
+    // at a level well off silence.
+    AviMovieSpec s = SmallMovie();
+    for (int f = 0; f < 5; ++f)
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                s.frames[f][static_cast<size_t>(y) * s.width + x] =
+                    static_cast<uint32_t>(x < s.width / 2 ? 10 + f : 100);
+    s.soundRate = 11025;
+    s.sound.assign(11025 / 2, 0xC0);
+    Folders("m.avi", AviFileBytes(s));
+    HostWaveCaptureClear();
+    ASSERT_EQ(ki->AVIOpen(0, "m.avi"), 0);
+    // Twice the source size at (100, 50): 64 x 48 pixels.
+    ASSERT_EQ(ki->AVIPut(0, 100, 50, 64, 48), 0);
+    const uint32_t outside = Captured(99, 60);
+    EXPECT_EQ(Captured(100, 50), 0xFF0A0A0Au) << "the first frame is on view once put";
+    ASSERT_EQ(ki->AVIPlay(0, 0, 0, 2, 1), 0);
+    ASSERT_EQ(ki->AVIWaitForEnd(1), 1);
+    // The last frame fills the placed rectangle, scaled; around it the game's picture.
+    const struct {
+        int32_t x, y;
+        uint32_t colour;
+    } probes[] = {{100, 50, 0xFF0E0E0Eu}, {131, 97, 0xFF0E0E0Eu}, {132, 50, 0xFF646464u},
+                  {163, 97, 0xFF646464u}, {99, 60, outside},      {164, 60, Captured(164, 60)}};
+    for (const auto& p : probes)
+        EXPECT_EQ(Captured(p.x, p.y), p.colour) << p.x << "," << p.y;
+    EXPECT_NE(Captured(164, 60), 0xFF646464u);
+    EXPECT_NE(Captured(100, 98), 0xFF0E0E0Eu);
+    // The sound came out of the wave output, mixed to 16 bits: 0xC0 is 64 steps above the
+    // 8-bit silence.
+    const std::vector<uint8_t> bytes = HostWaveCapture();
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    EXPECT_GT(std::count(samples.begin(), samples.end(), int16_t{64 << 8}), 10000);
+    EXPECT_EQ(ki->AVIClose(0), 0);
+    HostWaveCaptureClear();
 }
 
 TEST_F(AviMoviesTest, AMovieOfAnotherCodecFailsToOpen) {

@@ -36,6 +36,15 @@ TEST(VmdLzss, TheMarkerStreamExtendsLengthCode15ByOneByte) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 18), std::string(18, ' '));
 }
 
+TEST(VmdLzss, AMatchReachingBeforeTheOutputMixesTheWindowFillAndTheOutput) {
+    // Window position 4078: a literal 'A', then a match of 4 from 2 back (offset 4077),
+    // whose first byte lies before the output (the blank window) and the rest inside it.
+    const std::vector<uint8_t> in = Bytes({5, 0, 0, 0, 0x01, 'A', 0xED, 0xF1});
+    uint8_t out[8];
+    ASSERT_EQ(VmdUnpackLzss(in.data(), in.size(), out, sizeof(out)), 5);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 5), "A A A");
+}
+
 TEST(VmdLzss, DamagedStreamsNeverReadOrWritePastTheirBuffers) {
     uint8_t out[16];
     // A size beyond the buffer, a stream that ends inside a match or after a flag byte.

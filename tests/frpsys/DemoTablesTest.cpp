@@ -1,7 +1,9 @@
 // The demo installation's world tables, as mkdata writes them, read through the database
 // manager: the read-only tables from the install folder and the writable start tables
 // once they are in the read/write folder.
+#include "DemoLevels.h"
 #include "FrpsysFixture.h"
+#include "QuorWorldRecords.h"
 
 #include "FRPContainerRecords.h"
 #include "FRPFlagMgr.h"
@@ -32,7 +34,10 @@ TEST_F(DemoTablesTest, TheDemoTablesReadBack) {
     auto spell = db.FindAs<FRPSpellRecord>(kTableSpells, 1);
     ASSERT_NE(spell, nullptr);
     EXPECT_EQ(spell->mHighestLevel, 5);
-    EXPECT_EQ(db.First(kTableWorld), nullptr);
+    // The world holds the demo level's record.
+    auto level = db.FindAs<QuorLevelRecord>(kTableWorld, DemoLevel::kNumber);
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(level->FindEventLine(DemoLevel::kEventTag), nullptr);
 
     // The start tables, put where the writable tables live.
     std::filesystem::create_directories(box.ScratchDir());

@@ -6,6 +6,7 @@
 #include "FRPDatabaseMgr.h"
 #include "FRPGameHooks.h"
 #include "FRPRecordRegistry.h"
+#include "SandboxDbConfig.h"
 #include "WorldTableFixture.h"
 
 #include <string>
@@ -33,11 +34,7 @@ class FrpsysFixture : public WorldTableFixture {
 protected:
     FrpsysFixture() {
         FRPRegisterWorldRecords();
-        FRPDbConfig config;
-        config.mode = 3;
-        config.SetRoDir(".\\rdata");
-        config.SetRwDir(".\\rwdata");
-        db.SetConfig(config);
+        db.SetConfig(SandboxDbConfig());
     }
 
     RecordingGameHooks hooks;

@@ -5,6 +5,7 @@
 #include "AviWriter.h"
 #include "BmpWriter.h"
 #include "BytecodeAssembler.h"
+#include "DemoLevels.h"
 #include "EngineDataWriter.h"
 #include "FontWriter.h"
 #include "FuzzInputs.h"
@@ -23,6 +24,7 @@
 #include "ViewWriter.h"
 #include "VmdWriter.h"
 #include "VocabWriter.h"
+#include "WadWriter.h"
 #include "WorldTableWriter.h"
 
 #include <cstdio>
@@ -411,6 +413,12 @@ Seeds WorldTableSeeds() {
             FuzzJoin({empty.data, empty.index})};
 }
 
+Seeds LevelSeeds() {
+    WadLevelLumps damaged = TwoRoomLevel();
+    damaged.nodes[0].left = 0; // a node that names itself
+    return {WadFile(TwoRoomLevel()), WadFile(DemoLevelLumps()), WadFile(damaged)};
+}
+
 Seeds RobotSeeds() {
     RobotCelSpec stored;
     stored.width = 8;
@@ -552,6 +560,7 @@ const std::map<std::string, std::function<Seeds()>> kSeeds = {
     {"Vmd", VmdSeeds},
     {"Avi", AviSeeds},
     {"EngineData", EngineDataSeeds},
+    {"Level", LevelSeeds},
 };
 
 } // namespace

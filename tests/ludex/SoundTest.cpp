@@ -272,6 +272,13 @@ TEST_F(SoundTest, FailedWaitsAndRunOnceNodesDoNotStallTheTrack) {
     EXPECT_GE(changes, 8);
 }
 
+TEST_F(SoundTest, TheLongestWaitATrackFileCanHoldIsArmedWithoutOverflow) {
+    GLSndTrack* t = Track("WAIT 2147483647 2147483647\nPLAY\n");
+    t->Play();
+    Cycle(3);
+    EXPECT_EQ("W", Shape(t));
+}
+
 TEST_F(SoundTest, DeletingAPlayingTrackGivesBackItsLock) {
     mKernel.PutSample(31, 100);
     mKernel.PutResource(kAudio, 31);

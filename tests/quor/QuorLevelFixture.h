@@ -1,11 +1,13 @@
 // Levels in a resource installation for the 3D engine's tests: level resources written
-// with the WAD writer, a texture source that counts registrations and serves small
-// textures, and an error sink that records what is reported.
+// with the WAD writer, the textures they name with their name table, and a texture cache
+// over them.
 #pragma once
 
 #include "DemoLevels.h"
-#include "LevelTextureSource.h"
-#include "QuorErrors.h"
+#include "EngineDataWriter.h"
+#include "QuorTextureCache.h"
+#include "QuorTextureNames.h"
+#include "RecordingQuorReporter.h"
 #include "ResTypeId.h"
 #include "ResourceInstall.h"
 #include "WadLevel.h"
@@ -18,66 +20,31 @@
 #include <string>
 #include <vector>
 
-class FakeLevelTextures : public LevelTextureSource {
-public:
-    static constexpr int16_t kColumnLength = 64;
-    static constexpr uint16_t kColumnCount = 32;
-    static constexpr int16_t kScale = 3;
-
-    FakeLevelTextures() {
-        mSolid.assign(8 + kColumnLength * kColumnCount, 7);
-        for (int i = 0; i < 8; ++i)
-            mSolid[static_cast<size_t>(i)] = 0;
-        mSolid[0] = kColumnLength;
-        mSolid[2] = kColumnCount;
-        mSolid[4] = kScale;
-        mMasked = mSolid;
-        mMasked[8] = 0;
-    }
-
-    void Register(const char* name) override { ++uses[name]; }
-    void Release(const char* name) override {
-        if (uses.count(name) != 0 && --uses[name] == 0)
-            uses.erase(name);
-    }
-    const uint8_t* Lock(const char* name) override {
-        locked.push_back(name);
-        if (missing.count(name) != 0)
-            return nullptr;
-        return masked.count(name) != 0 ? mMasked.data() : mSolid.data();
-    }
-    bool LookupName(const char* name, uint16_t* number) override {
-        auto it = numbers.find(name);
-        if (it == numbers.end())
-            return false;
-        *number = it->second;
-        return true;
-    }
-    int Uses(const std::string& name) const {
-        auto it = uses.find(name);
-        return it == uses.end() ? 0 : it->second;
-    }
-
-    std::map<std::string, int> uses;
-    std::vector<std::string> locked;
-    std::set<std::string> masked, missing;
-    std::map<std::string, uint16_t> numbers;
-
-private:
-    std::vector<uint8_t> mSolid, mMasked;
-};
-
-class RecordingErrorSink : public QuorErrorSink {
-public:
-    struct Report {
-        QuorErrorCode code;
-        std::string detail;
-    };
-    void ReportError(QuorErrorCode code, const char* detail) override {
-        reports.push_back({code, detail != nullptr ? detail : ""});
-    }
-    std::vector<Report> reports;
-};
+// The textures the test levels name, as type-5 resources with a name table; "WALL01" is
+// masked.
+namespace LevelTextures {
+constexpr int16_t kColumnLength = 64;
+constexpr uint16_t kColumnCount = 32;
+constexpr int16_t kScale = 3;
+inline std::vector<TextureNameRow> Rows() {
+    return SortedTextureNames({{"WALL01", 5100},
+                               {"FLOOR1", 5101},
+                               {"CEIL1", 5102},
+                               {"SKY4", 5103},
+                               {"DOOR1", 5104},
+                               {"W0", 5105},
+                               {"W1", 5106},
+                               {"W2", 5107},
+                               {"PA01A0", 5200},
+                               {"ALWA0S0", 5201},
+                               {"PB01A0", 5202},
+                               {"PC01A0", 5203},
+                               {"COL001A0", 5204},
+                               {"LTHS01A0", 5205},
+                               {"BLANKA0", 5206},
+                               {"TR03A0", 5860}});
+}
+} // namespace LevelTextures
 
 // Level resources (type 5, 7000 + level) in volume set 0 of an installation.
 class LevelInstall {
@@ -85,6 +52,20 @@ public:
     explicit LevelInstall(uint32_t arenaBytes = 1024 * 1024) : install(arenaBytes) {}
     void Add(uint16_t level, const std::string& bytes) { levels[level] = bytes; }
     void Start() {
+        for (const TextureNameRow& row : LevelTextures::Rows()) {
+            std::vector<uint8_t> pixels(LevelTextures::kColumnLength * LevelTextures::kColumnCount,
+                                        7);
+            pixels[0] = row.first == "WALL01" ? 0 : 7;
+            install.WritePatch(kResEtc, row.second,
+                               TextureResource(LevelTextures::kColumnLength,
+                                               LevelTextures::kColumnCount, LevelTextures::kScale,
+                                               pixels));
+        }
+        std::string error;
+        const std::string table = TextureNameTable(LevelTextures::Rows());
+        EXPECT_TRUE(names.Parse(reinterpret_cast<const uint8_t*>(table.data()), table.size(),
+                                "TEXNAMES.TBL", error))
+            << error;
         ResVolumeWriter set0;
         for (const auto& [level, bytes] : levels)
             set0.Add(kResEtc, static_cast<uint16_t>(WadLevel::kLevelResourceBase + level), bytes,
@@ -95,6 +76,9 @@ public:
 
     ResourceInstall install;
     std::map<uint16_t, std::string> levels;
+    QuorTextureNames names;
+    RecordingQuorReporter reporter;
+    QuorTextureCache textures{&names, &reporter};
 };
 
 // A level filled by its passes (one call each until done), as the cache would.

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "CurrentLevel.h"
-#include "LevelTextureSource.h"
 #include "QuorFrame.h"
 #include "QuorLevelFixture.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
+#include "QuorTextureCache.h"
+#include "RecordingQuorReporter.h"
 
 #include <cstring>
 #include <functional>
@@ -19,8 +20,9 @@
 
 // Textures by name: the 8-byte header (column length, column count, scale, 0), then the
 // pixels column by column.
-class NamedTextures : public LevelTextureSource {
+class NamedTextures : public QuorTextureCache {
 public:
+    NamedTextures() : QuorTextureCache(nullptr, nullptr) {}
     using Pixel = std::function<uint8_t(int column, int row)>;
 
     void Add(const std::string& name, int16_t length, uint16_t count, int16_t scale,
@@ -48,7 +50,12 @@ public:
     void Register(const char*) override {}
     void Release(const char*) override {}
     const uint8_t* Lock(const char* name) override { return Data(name); }
-    bool LookupName(const char*, uint16_t*) override { return false; }
+    bool LockTexture(const char* name, QuorTexture& texture) override {
+        auto it = mTextures.find(name);
+        std::string why;
+        return it != mTextures.end() &&
+               QuorTexture::Read(it->second.data(), it->second.size(), texture, why);
+    }
 
 private:
     std::map<std::string, std::vector<uint8_t>> mTextures;
@@ -213,7 +220,7 @@ public:
         install.Add(kLevel, WadFile(lumps));
         install.Start();
         level.SetTextures(&textures);
-        level.SetErrorSink(&errors);
+        level.SetErrorMgr(&errors);
         level.SetLevel(kLevel);
         FillLevel(level);
         level.Publish();
@@ -253,7 +260,7 @@ public:
 
     LevelInstall install;
     NamedTextures textures;
-    RecordingErrorSink errors;
+    RecordingQuorReporter errors;
     WadLevel level;
     QuorFrame frame;
     QuorShadeTables shades;

@@ -175,18 +175,17 @@ TEST(WadLevelRefusalTest, DamagedLevelsAreRefusedByName) {
         LevelInstall install;
         install.Add(kLevel, file);
         install.Start();
-        RecordingErrorSink errors;
-        FakeLevelTextures textures;
         WadLevel level;
-        level.SetErrorSink(&errors);
-        level.SetTextures(&textures);
+        level.SetErrorMgr(&install.reporter);
+        level.SetTextures(&install.textures, &install.names);
         level.SetLevel(kLevel);
         EXPECT_EQ(level.LoadLumps(), WadLevel::LoadResult::kRefused);
-        ASSERT_EQ(errors.reports.size(), 1u);
-        EXPECT_EQ(errors.reports[0].code, QuorErrorCode::kMissingLink);
-        EXPECT_EQ(errors.reports[0].detail.rfind(kLevelName, 0), 0u) << errors.reports[0].detail;
-        EXPECT_NE(errors.reports[0].detail.find(damage.reason), std::string::npos)
-            << errors.reports[0].detail;
+        ASSERT_EQ(install.reporter.reports.size(), 1u);
+        EXPECT_EQ(install.reporter.reports[0].code, QuorErrorCode::kInternal);
+        EXPECT_EQ(install.reporter.reports[0].detail.rfind(kLevelName, 0), 0u)
+            << install.reporter.reports[0].detail;
+        EXPECT_NE(install.reporter.reports[0].detail.find(damage.reason), std::string::npos)
+            << install.reporter.reports[0].detail;
         EXPECT_FALSE(level.Loaded());
         EXPECT_EQ(level.Lumps().SubsectorCount(), 0);
     }
@@ -202,14 +201,12 @@ TEST(WadLevelRefusalTest, LevelsAtTheLimitsLoad) {
     LevelInstall install(4 * 1024 * 1024);
     install.Add(kLevel, WadFile(lumps));
     install.Start();
-    RecordingErrorSink errors;
-    FakeLevelTextures textures;
     WadLevel level;
-    level.SetErrorSink(&errors);
-    level.SetTextures(&textures);
+    level.SetErrorMgr(&install.reporter);
+    level.SetTextures(&install.textures, &install.names);
     level.SetLevel(kLevel);
     FillLevel(level);
-    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_TRUE(install.reporter.reports.empty());
     EXPECT_EQ(level.TextureCount(), 128);
     EXPECT_EQ(level.Texture(127).name[0], 'T');
 }

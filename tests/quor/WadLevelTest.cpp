@@ -18,14 +18,12 @@ protected:
     void Load(const WadLevelLumps& lumps, uint16_t number = kLevel) {
         install.Add(number, WadFile(lumps));
         install.Start();
-        level.SetTextures(&textures);
-        level.SetErrorSink(&errors);
+        level.SetTextures(&install.textures, &install.names);
+        level.SetErrorMgr(&install.reporter);
         level.SetLevel(number);
     }
 
     LevelInstall install;
-    FakeLevelTextures textures;
-    RecordingErrorSink errors;
     WadLevel level;
 };
 
@@ -120,8 +118,8 @@ TEST_F(WadLevelTest, ThingsSpawnWithStartAnglesSpritesAndSkips) {
     EXPECT_EQ(level.Thing(1).next, 2);
     EXPECT_EQ(level.Thing(2).next, 3);
     EXPECT_EQ(level.Thing(3).next, -1);
-    EXPECT_EQ(textures.Uses("PA01A0"), 1);
-    EXPECT_EQ(textures.Uses("ALWA0S0"), 1);
+    EXPECT_EQ(install.textures.UseCount("PA01A0"), 1);
+    EXPECT_EQ(install.textures.UseCount("ALWA0S0"), 1);
     // Capacity: seven records and ten spare slots.
     EXPECT_EQ(level.ThingSlots(), 17);
 }
@@ -140,7 +138,7 @@ TEST_F(WadLevelTest, PassesRunInSlices) {
     // The THINGS block goes when spawning ends; the level resource stays.
     EXPECT_EQ(gMemoryMgr->CountOfType(MemType::Etc_Res), before - 1);
     EXPECT_EQ(level.ThingCount(), 25);
-    EXPECT_EQ(textures.Uses("PA01A0"), 25);
+    EXPECT_EQ(install.textures.UseCount("PA01A0"), 25);
 }
 
 TEST_F(WadLevelTest, TextureNamesBecomeListIndices) {
@@ -163,7 +161,7 @@ TEST_F(WadLevelTest, TextureNamesBecomeListIndices) {
     EXPECT_EQ(l.Sidedef(shared.left)[WadRecord::kSideMiddle], 0);
     EXPECT_EQ(l.Sector(1)[WadRecord::kSectorCeilingName], 4);
     for (const char* name : {"WALL01", "FLOOR1", "CEIL1", "SKY4"})
-        EXPECT_EQ(textures.Uses(name), 1) << name;
+        EXPECT_EQ(install.textures.UseCount(name), 1) << name;
 }
 
 TEST_F(WadLevelTest, QueriesAnswerForEveryRoom) {
@@ -199,14 +197,13 @@ TEST_F(WadLevelTest, LightGoesToSectorsWithoutTheirOwn) {
 TEST_F(WadLevelTest, LockingCopiesTextureHeaders) {
     Load(TwoRoomLevel());
     FillLevel(level);
-    textures.masked.insert("WALL01");
     level.LockTextures();
     EXPECT_TRUE(level.TexturesLocked());
     const LevelTexture& wall = level.Texture(1);
     EXPECT_NE(wall.data, nullptr);
-    EXPECT_EQ(wall.columnLength, FakeLevelTextures::kColumnLength);
-    EXPECT_EQ(wall.columnCount, FakeLevelTextures::kColumnCount);
-    EXPECT_EQ(wall.scale, FakeLevelTextures::kScale);
+    EXPECT_EQ(wall.columnLength, LevelTextures::kColumnLength);
+    EXPECT_EQ(wall.columnCount, LevelTextures::kColumnCount);
+    EXPECT_EQ(wall.scale, LevelTextures::kScale);
     EXPECT_EQ(wall.masked, 1);
     EXPECT_EQ(wall.sky, 0);
     EXPECT_EQ(level.Texture(2).masked, 0);
@@ -217,13 +214,20 @@ TEST_F(WadLevelTest, LockingCopiesTextureHeaders) {
     EXPECT_EQ(level.Texture(1).data, nullptr);
     EXPECT_EQ(level.Thing(0).texture, nullptr);
     EXPECT_FALSE(level.TexturesLocked());
-    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_TRUE(install.reporter.reports.empty());
+}
 
-    textures.missing.insert("CEIL1");
+TEST_F(WadLevelTest, TextureThatCannotBeLockedIsReportedWithTheLevel) {
+    WadLevelLumps lumps = TwoRoomLevel();
+    lumps.sectors[0].ceilingTexture = "NOSUCH";
+    Load(lumps);
+    FillLevel(level);
     level.LockTextures();
-    ASSERT_EQ(errors.reports.size(), 1u);
-    EXPECT_EQ(errors.reports[0].code, QuorErrorCode::kMissingLink);
-    EXPECT_EQ(errors.reports[0].detail, "level 3 (resource 7003): texture \"CEIL1\"");
+    ASSERT_FALSE(install.reporter.reports.empty());
+    EXPECT_EQ(install.reporter.reports.back().code, QuorErrorCode::kInternal);
+    EXPECT_EQ(install.reporter.reports.back().detail,
+              "level 3 (resource 7003): texture \"NOSUCH\"");
+    EXPECT_EQ(install.reporter.reports.back().mode, QuorErrorMode::kFatal);
 }
 
 TEST_F(WadLevelTest, PublishedLevelFollowsTheThingArray) {
@@ -245,7 +249,8 @@ TEST_F(WadLevelTest, PublishedLevelFollowsTheThingArray) {
     level.Unload(true);
     EXPECT_EQ(current.owner, nullptr);
     EXPECT_EQ(current.things, nullptr);
-    EXPECT_TRUE(textures.uses.empty());
+    for (const char* name : {"WALL01", "FLOOR1", "PA01A0", "ALWA0S0"})
+        EXPECT_EQ(install.textures.UseCount(name), 0) << name;
 }
 
 TEST_F(WadLevelTest, DrawnMarksLiveBesideTheLinedefs) {
@@ -270,7 +275,7 @@ TEST_F(WadLevelTest, SlotsAreReusedAndUnlinked) {
     level.UnlinkThing(1);
     EXPECT_EQ(level.SubsectorThings(1), 2);
     EXPECT_EQ(level.Thing(1).inUse, 0);
-    EXPECT_EQ(textures.Uses("ALWA0S0"), 0);
+    EXPECT_EQ(install.textures.UseCount("ALWA0S0"), 0);
     const int32_t slot = level.NewThingSlot(12, 260, 10);
     EXPECT_EQ(slot, 1);
     level.LinkThing(slot, level.FindSubsector(260, 10));
@@ -283,10 +288,29 @@ TEST_F(WadLevelTest, MissingResourceIsNotYetLoadable) {
     Load(TwoRoomLevel());
     level.SetLevel(9);
     EXPECT_EQ(level.LoadLumps(), WadLevel::LoadResult::kNotYet);
-    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_TRUE(install.reporter.reports.empty());
     level.SetLevel(WadLevel::kNoLevel);
     EXPECT_EQ(level.LoadLumps(), WadLevel::LoadResult::kRefused);
-    EXPECT_EQ(errors.reports.size(), 1u);
+    EXPECT_EQ(install.reporter.reports.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WadLevelTest, TheDemoLevelLoadsWithItsDoorsEventLineAndThings) {
+    Load(DemoLevelLumps(), DemoLevel::kNumber);
+    FillLevel(level);
+    EXPECT_TRUE(install.reporter.reports.empty());
+    EXPECT_EQ(level.Lumps().SectorCount(), 5);
+    const int32_t event = level.FindLinedefByTag(DemoLevel::kEventTag);
+    ASSERT_GE(event, 0);
+    EXPECT_EQ(level.Lumps().Line(event).special, DemoLevel::kEventSpecial);
+    // The doors: the middle of the first one, and its lower ceiling.
+    EXPECT_EQ(level.FindSubsector(540, 256), 3);
+    EXPECT_EQ(level.ThingCount(), 5);
+    EXPECT_STREQ(level.Thing(3).sprite, "LTHS01A0");
+    EXPECT_EQ(level.StartX(), 256);
 }
 
 } // namespace

@@ -1,10 +1,17 @@
 // The WAD writer and its node builder against the engine's lump reader.
 #include "WadWriter.h"
 #include "DemoLevels.h"
+#include "FRPRecordRegistry.h"
+#include "QuorWorldRecords.h"
+#include "TableMgr.h"
 #include "WadLumps.h"
+#include "WorldMgr.h"
+#include "WorldTableFixture.h"
+#include "WorldTableWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +132,35 @@ TEST(WadWriterTest, OneRoomNeedsNoNode) {
     ASSERT_TRUE(read.ok) << read.why;
     EXPECT_EQ(read.lumps.FindSubsector(10000, -10000), 0);
     EXPECT_EQ(read.lumps.SectorAt(32, 32), 0);
+}
+
+} // namespace
+
+namespace {
+
+class DemoLevelRecordTest : public WorldTableFixture {};
+
+// The demo installation's level record, as its table stores it, reads back as the
+// engine's level record.
+TEST_F(DemoLevelRecordTest, TheRecordReadsBackWithItsEventLineAndSky) {
+    FRPRegisterWorldRecords();
+    std::string error;
+    ASSERT_TRUE(WriteWorldTable(
+        ReadOnlyFolder(), "WORLD",
+        {{DemoLevel::kNumber, DemoLevel::kLevelRecordType, DemoLevelRecord()}}, &error))
+        << error;
+    std::unique_ptr<WorldMgr> table(GetWorldMgr(ReadOnly("WORLD.WDB").c_str(), 1, 100));
+    ASSERT_NE(table, nullptr);
+    std::unique_ptr<AbsGLWorldRecord> record(table->Find(DemoLevel::kNumber));
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->TypeId(), QuorLevelRecord::kTypeId);
+    auto* level = static_cast<QuorLevelRecord*>(record.get());
+    EXPECT_EQ(level->mKey, DemoLevel::kNumber);
+    ASSERT_NE(level->FindEventLine(DemoLevel::kEventTag), nullptr);
+    EXPECT_EQ(level->FindEventLine(DemoLevel::kEventTag)->mObjectId, DemoLevel::kEventObject);
+    ASSERT_NE(level->TextureNameAt(0), nullptr);
+    EXPECT_EQ(level->TextureNameAt(0)->Name(), DemoLevel::kSky);
+    EXPECT_EQ(level->Size(), static_cast<int>(DemoLevelRecord().size()));
 }
 
 } // namespace

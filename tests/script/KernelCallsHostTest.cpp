@@ -6,10 +6,13 @@
 #include "FatalHook.h"
 #include "FileLayer.h"
 #include "KernelCall.h"
+#include "KernelCaller.h"
 #include "KernelInterface.h"
 #include "MemHandle.h"
 #include "MemoryMgr.h"
 #include "Sandbox.h"
+#include "SaveGame.h"
+#include "SaveGameFiles.h"
 #include "ScriptHeap.h"
 #include "Singletons.h"
 
@@ -24,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Call(KernelFunction f, std::initializer_list<int> arguments, int32_t start = -7777) {
-    std::vector<uint16_t> block{static_cast<uint16_t>(arguments.size())};
-    for (int a : arguments)
-        block.push_back(static_cast<uint16_t>(a));
-    KernelAccumulator() = start;
-    f(block.data());
-    return KernelAccumulator();
-}
-
-uint16_t NewText(const std::string& text) {
-    return MemHandle().SetText(text.c_str()).Number();
-}
 
 uint16_t NewBlock(uint32_t size) {
     return gMemoryMgr->Alloc(MemType::Text | kMemMovable, size);
@@ -183,4 +173,132 @@ TEST_F(KernelCallsHostTest, GameNamesCarryNoPathIntoSaveFileNames) {
         EXPECT_EQ(0, Call(KSave, {0, NewText(name), 1, NewText("d"), NewText("v")}));
     }
     EXPECT_EQ(0, Call(KSave, {2})) << "the slot before any save";
+}
+
+TEST_F(KernelCallsHostTest, FileIOWritesAtMostTheTextItsBlockHolds) {
+    const int32_t out = Call(KFileIO, {kOpen, NewText("text.txt"), 2});
+    ASSERT_GE(out, 0);
+    const uint16_t unterminated = NewBlock(4);
+    std::memcpy(MemHandle(unterminated).Pointer(), "wxyz", 4);
+    EXPECT_EQ(4, Call(KFileIO, {kWriteText, out, unterminated})) << "the text ends at the block";
+    EXPECT_EQ(0, Call(KFileIO, {kWriteText, out, 0})) << "no handle: the empty text";
+    Call(KFileIO, {kClose, out});
+    EXPECT_EQ("wxyz", Sandbox::ReadFile(sandbox.SaveDir() / "text.txt"));
+}
+
+namespace {
+
+enum { kSaveList = 5 };
+enum { kDrive = 0, kCatalogName = 7, kSlotName = 8 };
+
+// The save engine over the sandbox's save folder.
+class KernelCallsSaveTest : public KernelCallsHostTest {
+protected:
+    KernelCallsSaveTest() : mPreviousEngine(gSaveGame) { gSaveGame = &mEngine; }
+    ~KernelCallsSaveTest() override { gSaveGame = mPreviousEngine; }
+
+    void WriteCatalog(int entries, bool terminated) {
+        CatalogEntries list;
+        for (int i = 0; i < entries; ++i)
+            list.emplace_back(static_cast<uint16_t>(100 + i), "save " + std::to_string(i));
+        std::string bytes = CatalogFile(list);
+        if (!terminated)
+            bytes.resize(bytes.size() - 2);
+        Sandbox::WriteFile(sandbox.SaveDir() / "GAMESG.CAT", bytes);
+    }
+
+    SaveGame mEngine;
+    SaveGame* mPreviousEngine;
+};
+
+} // namespace
+
+TEST_F(KernelCallsSaveTest, TheListTakesAtMostTwentyEntriesAndEndsACatalogueAtItsSize) {
+    struct Case {
+        int entries;
+        bool terminated;
+        int count;
+    };
+    for (const Case& c : {Case{3, false, 3}, Case{25, true, 20}, Case{25, false, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.entries << (c.terminated ? " ended" : " open"));
+        WriteCatalog(c.entries, c.terminated);
+        const uint16_t descriptions = NewBlock(1);
+        const uint16_t ids = heap.NewArray({7});
+        EXPECT_EQ(c.count, Call(KSave, {kSaveList, NewText("GAME"), descriptions, ids}));
+        EXPECT_GE(MemHandle(descriptions).Size(), SaveGame::kDescriptionsSize);
+        const std::vector<int16_t> words = heap.Words(ids);
+        ASSERT_EQ(static_cast<size_t>(c.count + 1), words.size());
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(100 + i, words[static_cast<size_t>(i)]);
+        EXPECT_EQ(-1, words.back());
+        const char* text = static_cast<const char*>(MemHandle(descriptions).Pointer());
+        EXPECT_STREQ("save 0", text);
+        EXPECT_STREQ(("save " + std::to_string(c.count - 1)).c_str(),
+                     text + (c.count - 1) * SaveGame::kDescriptionSize);
+        EXPECT_TRUE(gMemoryMgr->Verify());
+    }
+    EXPECT_EQ(0, Call(KSave, {kSaveList, NewText("GAME"), 0, heap.NewArray({})}))
+        << "no description buffer";
+}
+
+TEST_F(KernelCallsSaveTest, DriveAndSaveFileNamesGrowTheBufferFirst) {
+    for (int function : {kDrive, kCatalogName, kSlotName}) {
+        SCOPED_TRACE(function);
+        const uint16_t buffer = NewBlock(1);
+        const int32_t answer = function == kDrive
+                                   ? Call(KDeviceInfo, {function, NewText("C:\\GAME"), buffer})
+                                   : Call(KDeviceInfo, {function, buffer, NewText("GAME"), 7});
+        EXPECT_EQ(buffer, answer);
+        EXPECT_GE(MemHandle(buffer).Size(), 261u);
+        const std::string text = TextOf(MemHandle(buffer));
+        const char* ending = function == kCatalogName ? "GAMESG.CAT"
+                             : function == kSlotName  ? "GAMESG.007"
+                                                      : "";
+        EXPECT_TRUE(text.ends_with(ending)) << text;
+        EXPECT_FALSE(text.empty());
+    }
+    EXPECT_TRUE(gMemoryMgr->Verify());
+}
+
+namespace {
+
+// A service whose editors record the text they were given and answer with a full buffer.
+class RecordingEditors : public KernelInterface {
+public:
+    int32_t EditText(char* text, int32_t, int32_t, int32_t, int32_t, int32_t maxLength, MemHandle*,
+                     int32_t, int32_t, int32_t, Plane*, int32_t, int32_t, int32_t, const char*,
+                     int32_t, int32_t, int32_t) override {
+        given = text;
+        std::memset(text, 'E', static_cast<size_t>(maxLength));
+        text[maxLength] = '\0';
+        return 1;
+    }
+    int32_t InputText(char* buffer, int32_t size, const char*, int32_t) override {
+        given = buffer;
+        std::memset(buffer, 'I', static_cast<size_t>(size - 1));
+        buffer[size - 1] = '\0';
+        return 2;
+    }
+    std::string given;
+};
+
+} // namespace
+
+TEST_F(KernelCallsHostTest, EditorsGetATextCutToTheirBuffer) {
+    RecordingEditors editors;
+    gKernelInterface = &editors;
+    const uint16_t text = NewText("abcdefghij");
+    const uint16_t edit = heap.NewObject({{36, static_cast<int16_t>(text)}, {72, 4}});
+    EXPECT_EQ(1, Call(KEditText, {edit}));
+    EXPECT_EQ("abcd", editors.given);
+    EXPECT_EQ("EEEE", std::string(TextOf(MemHandle(text))));
+
+    const uint16_t buffer = NewText("abcdefghij");
+    EXPECT_EQ(2, Call(KInputText, {buffer, NewText("title"), 5}));
+    EXPECT_EQ("abcde", editors.given);
+    EXPECT_EQ("IIIII", std::string(TextOf(MemHandle(buffer))));
+    const uint16_t small = NewBlock(1);
+    EXPECT_EQ(2, Call(KInputText, {small, 0, 8}));
+    EXPECT_EQ("IIIIIIII", std::string(TextOf(MemHandle(small)))) << "the buffer grows to size + 1";
+    EXPECT_TRUE(gMemoryMgr->Verify());
 }

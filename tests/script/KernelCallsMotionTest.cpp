@@ -4,6 +4,9 @@
 #include "Array.h"
 #include "FatalHook.h"
 #include "KernelCall.h"
+#include "KernelCaller.h"
+#include "KernelCalls.h"
+#include "MemoryMgr.h"
 #include "PMachineFixture.h"
 #include "ScreenItem.h"
 #include "ScriptHeap.h"
@@ -15,15 +18,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Call(KernelFunction f, std::initializer_list<int> arguments, int32_t start = -7777) {
-    std::vector<uint16_t> block{static_cast<uint16_t>(arguments.size())};
-    for (int a : arguments)
-        block.push_back(static_cast<uint16_t>(a));
-    KernelAccumulator() = start;
-    f(block.data());
-    return KernelAccumulator();
-}
 
 class KernelCallsMotionTest : public ::testing::Test {
 protected:
@@ -109,14 +103,15 @@ TEST_F(KernelCallsMotionTest, InitBresenStoresTheStepsOfTheMajorAxis) {
 
 namespace {
 
-// A client whose answer to "can't be here" is its value property, and a mover whose
-// "move done" sets its other property to 1.
+// A client whose answer to "can't be here" is its value property, a mover whose "move
+// done" sets its other property to 1, and a client whose "can't be here" disposes of the
+// clone in global 5 (itself or its mover) and answers 0.
 class BresenhamTest : public PMachineTest {
 protected:
     void SetUp() override {
         A a;
-        const int blocked = a.NewLabel(), done = a.NewLabel();
-        for (int object : {1, 2}) {
+        const int blocked = a.NewLabel(), done = a.NewLabel(), vanish = a.NewLabel();
+        for (int object : {1, 2, 3}) {
             const uint32_t at = a.Offset() + 1;
             a.Op16(A::kLofsa, 0);
             StoreGlobal(a, object - 1);
@@ -125,24 +120,31 @@ protected:
         a.Ret();
         a.Bind(blocked).Op16(A::kPToA, kSelValue).Ret();
         a.Bind(done).Ldi(1).Op16(A::kAToP, kSelOther).Ret();
+        a.Bind(vanish).Op(A::kPush1).Var(A::kPushVar, A::kGlobal, kDisposedGlobal);
+        a.CallKernel(kDisposeCloneCall, 1).Ldi(0).Ret();
         ScriptObjectImage client = ScriptObjectImage::Instance();
         client.Property(kSelValue, 0)
             .Method(Kit(kSelCantBeHereMessage), static_cast<uint16_t>(a.LabelOffset(blocked)));
         ScriptObjectImage mover = ScriptObjectImage::Instance();
         mover.Property(kSelOther, 0)
             .Method(Kit(kSelMoveDoneMessage), static_cast<uint16_t>(a.LabelOffset(done)));
-        for (int sel : std::initializer_list<int>{kSelX, kSelY, kSelStepX, kSelStepY, kSelSignal})
+        ScriptObjectImage vanisher = ScriptObjectImage::Instance();
+        vanisher.Method(Kit(kSelCantBeHereMessage), static_cast<uint16_t>(a.LabelOffset(vanish)));
+        for (int sel : std::initializer_list<int>{kSelX, kSelY, kSelStepX, kSelStepY, kSelSignal}) {
             client.Property(Kit(sel), 0);
+            vanisher.Property(Kit(sel), 0);
+        }
         for (int sel : std::initializer_list<int>{
                  kSelX, kSelY, kSelClient, kSelMoveStepX, kSelMoveStepY, kSelIncrement,
                  kSelIncrement2, kSelError, kSelXMajor, kSelDirection, kSelOldX, kSelOldY})
             mover.Property(Kit(sel), 0);
-        ScriptWriter w = GameScript(a.Code(), {client, mover});
+        ScriptWriter w = GameScript(a.Code(), {client, mover, vanisher});
         for (const auto& [at, object] : mRefs)
             w.CodeRef(at, {ScriptRef::Kind::kObject, object});
         Run(w);
         mClient = static_cast<uint16_t>(Global(0));
         mMover = static_cast<uint16_t>(Global(1));
+        mVanisher = static_cast<uint16_t>(Global(2));
         ASSERT_TRUE(ScriptObject::IsObject(mClient));
         ASSERT_TRUE(ScriptObject::IsObject(mMover));
         Set(mMover, kSelClient, static_cast<int16_t>(mClient));
@@ -161,8 +163,12 @@ protected:
         return static_cast<int16_t>(GetObjectProperty(object, selector, false));
     }
 
+    static uint16_t Clone(uint16_t object) { return static_cast<uint16_t>(Call(KClone, {object})); }
+
+    static constexpr int kDisposedGlobal = 5;
+    static constexpr int kDisposeCloneCall = 11;
     std::vector<std::pair<uint32_t, int>> mRefs;
-    uint16_t mClient = 0, mMover = 0;
+    uint16_t mClient = 0, mMover = 0, mVanisher = 0;
 };
 
 } // namespace
@@ -203,4 +209,32 @@ TEST_F(BresenhamTest, ARefusedStepPutsTheClientBackAndMarksIt) {
     EXPECT_EQ(0, Call(KDoBresen, {mMover}));
     EXPECT_EQ(0, Get(mClient, kSelSignal) & 0x400);
     EXPECT_EQ(3, Get(mClient, kSelX));
+}
+
+TEST_F(BresenhamTest, NothingIsWrittenIntoAClientOrMoverDisposedByTheMessage) {
+    for (bool moverGoes : {false, true}) {
+        SCOPED_TRACE(moverGoes ? "the mover goes" : "the client goes");
+        const uint16_t client = Clone(mVanisher);
+        const uint16_t mover = moverGoes ? Clone(mMover) : mMover;
+        ASSERT_TRUE(ScriptObject::IsObject(client));
+        Set(client, kSelStepX, 3);
+        Set(client, kSelStepY, 2);
+        Set(mover, kSelClient, static_cast<int16_t>(client));
+        Set(mover, kSelX, 3); // one step away: the step arrives
+        Set(mover, kSelY, 1);
+        SetOwn(mover, kSelOther, 0);
+        Call(KInitBresen, {mover});
+        SetGlobal(kDisposedGlobal, moverGoes ? mover : client);
+        const int freeBlocks = Memory().CountOfType(MemType::Object);
+        EXPECT_EQ(0, Call(KDoBresen, {mover}));
+        EXPECT_EQ(freeBlocks - 1, Memory().CountOfType(MemType::Object)) << "one object went";
+        EXPECT_FALSE(ScriptObject::IsObject(moverGoes ? mover : client));
+        EXPECT_TRUE(Memory().Verify());
+        if (!moverGoes) {
+            EXPECT_EQ(0, GetOwn(mover, kSelOther)) << "no arrival without the client";
+        } else {
+            EXPECT_EQ(3, Get(client, kSelX));
+            EXPECT_EQ(0, Get(client, kSelSignal));
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "ByteOrder.h"
 #include "FatalHook.h"
 #include "KernelCall.h"
+#include "KernelCaller.h"
 #include "KernelCalls.h"
 #include "KernelInterface.h"
 #include "MemHandle.h"
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Call(KernelFunction f, std::initializer_list<int> arguments, int32_t start = -7777) {
-    std::vector<uint16_t> block{static_cast<uint16_t>(arguments.size())};
-    for (int a : arguments)
-        block.push_back(static_cast<uint16_t>(a));
-    KernelAccumulator() = start;
-    f(block.data());
-    return KernelAccumulator();
-}
 
 class KernelForwardingTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "FatalHook.h"
 #include "HandleList.h"
 #include "KernelCall.h"
+#include "KernelCaller.h"
 #include "KernelCalls.h"
 #include "KernelCallsAudio.h"
 #include "KernelTable.h"
@@ -24,20 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Calls the function with the arguments; the accumulator afterwards (it starts at start).
-int32_t Call(KernelFunction f, std::initializer_list<int> arguments, int32_t start = -7777) {
-    std::vector<uint16_t> block{static_cast<uint16_t>(arguments.size())};
-    for (int a : arguments)
-        block.push_back(static_cast<uint16_t>(a));
-    KernelAccumulator() = start;
-    f(block.data());
-    return KernelAccumulator();
-}
-
-uint16_t NewText(const std::string& text) {
-    return MemHandle().SetText(text.c_str()).Number();
-}
 
 std::string Text(uint16_t handle) {
     return TextOf(MemHandle(handle));

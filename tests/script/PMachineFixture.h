@@ -48,6 +48,10 @@ protected:
         const MemHandle locals(ScriptRecord(FindScript(0)).Locals());
         return static_cast<int16_t>(static_cast<const uint16_t*>(locals.Pointer())[n]);
     }
+    static void SetGlobal(int n, uint16_t value) {
+        const MemHandle locals(ScriptRecord(FindScript(0)).Locals());
+        static_cast<uint16_t*>(locals.Pointer())[n] = value;
+    }
     // Stores the accumulator into global n.
     static A& StoreGlobal(A& a, int n) { return a.Var(A::kStore, A::kGlobal, n); }
 };

@@ -5,6 +5,7 @@
 #include "Sandbox.h"
 
 #include "winapi/AviReader.h"
+#include "winapi/DirectSound.h"
 #include "winapi/HostClock.h"
 #include "winapi/HostWindows.h"
 #include "winapi/Mci.h"
@@ -12,9 +13,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
+
+// What the presenter was handed, call by call.
+struct Presented {
+    HWND window;
+    RECT destination;
+    uint32_t firstPixel;
+    int width, height;
+};
+std::vector<Presented> gPresented;
+void RecordPresent(HWND window, const RECT& destination, const uint32_t* picture, int width,
+                   int height) {
+    gPresented.push_back({window, destination, picture[0], width, height});
+}
+
+// The 16-bit samples of the wave capture.
+std::vector<int16_t> CapturedSamples() {
+    const std::vector<uint8_t> bytes = HostWaveCapture();
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
 
 // Frame f: every pixel of palette index f + 1 (8-bit) with a stripe of index 200.
 AviMovieSpec Movie(int frames, bool rle = false) {
@@ -138,6 +162,84 @@ TEST_F(MciTest, APlayWithNotifyPostsTheEndToItsWindow) {
     ASSERT_EQ(Send("play zilMovie0 wait"), "");
     EXPECT_GE(timeGetTime() - before, 900u);
     EXPECT_EQ(Send("status zilMovie0 position wait"), "9");
+}
+
+TEST_F(MciTest, ThePictureGoesToTheWindowAtThePlacedRectangleAsFramesChange) {
+    const std::string path = Write("m.avi", Movie(10));
+    gPresented.clear();
+    HostMciSetPresenter(RecordPresent);
+    ASSERT_EQ(Send("open \"" + path + "\" alias zilMovie0 wait"), "");
+    ASSERT_EQ(Send("put zilMovie0 destination at 10 20 64 48 wait"), "");
+    ASSERT_EQ(Send("window zilMovie0 handle 4660 wait"), "");
+    ASSERT_EQ(gPresented.size(), 2u);
+    EXPECT_EQ(gPresented[0].window, nullptr) << "its own window until one is named";
+    const Presented& placed = gPresented[1];
+    EXPECT_EQ(placed.window, reinterpret_cast<HWND>(uintptr_t{4660}));
+    EXPECT_EQ(placed.destination.left, 10);
+    EXPECT_EQ(placed.destination.top, 20);
+    EXPECT_EQ(placed.destination.right, 74);
+    EXPECT_EQ(placed.destination.bottom, 68);
+    EXPECT_EQ(placed.width, 32);
+    EXPECT_EQ(placed.height, 24);
+    EXPECT_EQ(placed.firstPixel, static_cast<uint32_t>(1 << 16 | 254 << 8 | 7)); // frame 0
+
+    ASSERT_EQ(Send("play zilMovie0 from 0 to 9"), "");
+    const size_t atStart = gPresented.size();
+    // The clock alone draws nothing; the next look at the queue shows frame 3.
+    HostClockAdvance(350);
+    EXPECT_EQ(gPresented.size(), atStart);
+    MSG m;
+    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+    ASSERT_EQ(gPresented.size(), atStart + 1);
+    EXPECT_EQ(gPresented.back().firstPixel, static_cast<uint32_t>(4 << 16 | 251 << 8 | 7));
+    // The same frame is not drawn twice.
+    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+    EXPECT_EQ(gPresented.size(), atStart + 1);
+    // A seek shows its frame at once.
+    ASSERT_EQ(Send("seek zilMovie0  to 7"), "");
+    EXPECT_EQ(gPresented.back().firstPixel, static_cast<uint32_t>(8 << 16 | 247 << 8 | 7));
+    HostMciSetPresenter(nullptr);
+}
+
+TEST_F(MciTest, TheSoundPlaysFromTheFrameIntoTheWaveOutputAndStopsWithThePlay) {
+    // Frame f's sound is a level of 1000 * (f + 1): 16-bit mono, 100 ms a frame.
+    AviMovieSpec s = Movie(10);
+    s.soundRate = 22050;
+    s.soundBits = 16;
+    for (int f = 0; f < 10; ++f)
+        for (int i = 0; i < 2205; ++i) {
+            const auto v = static_cast<int16_t>(1000 * (f + 1));
+            s.sound.push_back(static_cast<uint8_t>(v & 0xFF));
+            s.sound.push_back(static_cast<uint8_t>(v >> 8));
+        }
+    const std::string path = Write("s.avi", s);
+    HostWaveCaptureClear();
+    ASSERT_EQ(Send("open \"" + path + "\" alias zilMovie0 wait"), "");
+    ASSERT_EQ(HostDirectSoundBuffers().size(), 1u);
+    ASSERT_EQ(Send("play zilMovie0 from 5 to 9"), "");
+    for (int i = 0; i < 20; ++i)
+        HostClockAdvance(10);
+    ASSERT_EQ(Send("pause zilMovie0"), "");
+    // The mix (22050 Hz stereo) starts with the sound of frame 5 and follows the stream.
+    std::vector<int16_t> samples = CapturedSamples();
+    const auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v; });
+    ASSERT_NE(first, samples.end()) << "the movie's sound reached the output";
+    EXPECT_EQ(*first, 6000);
+    EXPECT_GT(std::count(samples.begin(), samples.end(), 7000), 2000);
+    // Paused, the output falls silent once what was mixed ahead has played.
+    for (int i = 0; i < 30; ++i)
+        HostClockAdvance(10);
+    HostWaveCaptureClear();
+    for (int i = 0; i < 30; ++i)
+        HostClockAdvance(10);
+    samples = CapturedSamples();
+    EXPECT_FALSE(samples.empty());
+    EXPECT_EQ(std::count(samples.begin(), samples.end(), 0),
+              static_cast<ptrdiff_t>(samples.size()));
+    // Closing the device releases its sound.
+    ASSERT_EQ(Send("close zilMovie0"), "");
+    EXPECT_TRUE(HostDirectSoundBuffers().empty());
+    HostWaveCaptureClear();
 }
 
 TEST_F(MciTest, OtherCodecsAndDamagedFilesAreRefused) {

@@ -1,5 +1,7 @@
 #include "DemoLevels.h"
 
+#include "ByteWriter.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -113,4 +115,24 @@ WadLevelLumps DemoLevelLumps() {
     map.AddThing({1400, 128, 270, 170, 3});
     map.AddThing({1500, 400, 45, 441, 4});
     return Build(map);
+}
+
+std::string DemoLevelRecord() {
+    // Element images: a zero base part of four bytes, then the fields.
+    constexpr int kBasePart = 4, kNameSize = 14;
+    ByteWriter w;
+    w.U16(DemoLevel::kNumber);
+    for (int list = 0; list < 3; ++list)
+        w.U16(0); // static things, neighbour lines, teleport lines
+    w.U16(1);
+    w.Fill(kBasePart);
+    w.U16(1);
+    w.I16(DemoLevel::kEventTag);
+    w.U16(DemoLevel::kEventObject);
+    w.Fill(2); // padding to 12 bytes
+    w.U16(1);
+    w.Fill(kBasePart);
+    w.U16(1);
+    w.FixedText(DemoLevel::kSky, kNameSize);
+    return w.Take();
 }

@@ -4,6 +4,7 @@
 #include "WadWriter.h"
 
 #include <cstdint>
+#include <string>
 
 // Two square rooms side by side, sharing the two-sided line x = 256:
 //   sector 0: x 0..256, y 0..256, floor 0, ceiling 128, light 160, special 0
@@ -27,5 +28,11 @@ namespace DemoLevel {
 constexpr uint16_t kNumber = 1;
 constexpr int16_t kEventSpecial = 99;
 constexpr int16_t kEventTag = 5;
+constexpr uint16_t kEventObject = 500; // the object id the event line gives the game
+constexpr uint16_t kLevelRecordType = 10;
+constexpr const char* kSky = "SKY4";
 } // namespace DemoLevel
 WadLevelLumps DemoLevelLumps();
+// The demo level's record of table "WORLD" in its stored form: no static things,
+// neighbour or teleport lines, the event line of tag 5, and the sky as its extra texture.
+std::string DemoLevelRecord();

@@ -1,5 +1,6 @@
 #include "WorldTableWriter.h"
 
+#include "DemoLevels.h"
 #include "ResourceFiles.h"
 
 #include <algorithm>
@@ -174,7 +175,9 @@ bool WriteDemoTables(const std::filesystem::path& installDir, std::string* error
     return WriteWorldTable(readOnly, "TRO_CHAP", chapters, error) &&
            WriteWorldTable(readOnly, "TRO_ITEM", items, error) &&
            WriteWorldTable(readOnly, "TRO_SPEL", spells, error) &&
-           WriteWorldTable(readOnly, "WORLD", {}, error) &&
+           WriteWorldTable(readOnly, "WORLD",
+                           {{DemoLevel::kNumber, DemoLevel::kLevelRecordType, DemoLevelRecord()}},
+                           error) &&
            WriteWorldTable(writable, "TRW_FLAG", flags, error) &&
            WriteWorldTable(writable, "TRW_KEYW", keywords, error) &&
            WriteWorldTable(writable, "TRW_CONT", containers, error);

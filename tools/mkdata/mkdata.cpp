@@ -2,12 +2,14 @@
 // error message file (when there is one), the read-only data folder with its world
 // tables, the writable start tables, the two starter files that the per-user folders are
 // seeded with, the resources (DemoResources.h), the interface sounds, the movies
-// (DemoMovies.h) and a demo font.
+// (DemoMovies.h), a demo font and the demo level (DemoLevels.h).
+#include "DemoLevels.h"
 #include "DemoMovies.h"
 #include "DemoResources.h"
 #include "DemoSounds.h"
 #include "FontWriter.h"
 #include "ResourceFiles.h"
+#include "WadWriter.h"
 #include "WorldTableWriter.h"
 
 #include <cstdio>
@@ -72,6 +74,12 @@ int main(int argc, char** argv) {
     }
     // A second font beside the built-in one, as a patch file ("1.fon").
     if (!WriteLoosePatch(out / "PATCH", 7, 1, DemoFontResource(), &error)) {
+        Fail(out, error);
+        return 1;
+    }
+    // The demo level, a 3D level resource (type 5, 7000 + level) as a patch file.
+    if (!WriteLoosePatch(out / "PATCH", 5, 7000 + DemoLevel::kNumber, WadFile(DemoLevelLumps()),
+                         &error)) {
         Fail(out, error);
         return 1;
     }

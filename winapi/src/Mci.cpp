@@ -2,10 +2,15 @@
 // (AviReader), its mode and its play range; its position follows the host clock while it
 // plays. The devices are serviced whenever a command comes, the message queue is looked
 // at, or the virtual clock moves, so a notification is posted as soon as the end is due.
+// A device's picture goes to its window through the presenter whenever the frame shown
+// changes (on the thread that looks at the message queue or sends commands, never from a
+// clock advance); its sound plays from a DirectSound buffer of its own, mixed into the
+// same wave output as every other sound.
 #include "winapi/Mci.h"
 
 #include "HostInternal.h"
 #include "winapi/AviReader.h"
+#include "winapi/DirectSound.h"
 #include "winapi/HostClock.h"
 #include "winapi/HostIo.h"
 #include "winapi/HostPath.h"
@@ -25,6 +30,80 @@ constexpr int64_t kMaxFileBytes = 256LL * 1024 * 1024;
 
 enum class Mode { kStopped, kPlaying, kPaused };
 
+// The movie's sound: a static DirectSound buffer holding the whole stream.
+class MovieSound {
+public:
+    MovieSound() = default;
+    MovieSound(const MovieSound&) = delete;
+    MovieSound& operator=(const MovieSound&) = delete;
+    ~MovieSound() { Release(); }
+
+    // Makes the buffer; without a sound device or a sound stream the movie stays silent.
+    void Load(const AviReader& movie) {
+        if (!movie.HasSound())
+            return;
+        const std::vector<uint8_t> bytes = movie.SoundBytes();
+        WAVEFORMATEX f{};
+        f.wFormatTag = WAVE_FORMAT_PCM;
+        f.nChannels = static_cast<WORD>(movie.SoundChannels());
+        f.nSamplesPerSec = static_cast<DWORD>(movie.SoundRate());
+        f.wBitsPerSample = static_cast<WORD>(movie.SoundBits());
+        f.nBlockAlign = static_cast<WORD>(f.nChannels * f.wBitsPerSample / 8);
+        f.nAvgBytesPerSec = f.nSamplesPerSec * f.nBlockAlign;
+        const size_t size = bytes.size() / f.nBlockAlign * f.nBlockAlign;
+        if (size < DSBSIZE_MIN || size > DSBSIZE_MAX ||
+            DirectSoundCreate(nullptr, &mDevice, nullptr) != DS_OK)
+            return;
+        const DSBUFFERDESC desc{sizeof(DSBUFFERDESC), DSBCAPS_STATIC | DSBCAPS_LOCSOFTWARE,
+                                static_cast<DWORD>(size), 0, &f};
+        void* part = nullptr;
+        DWORD partBytes = 0;
+        if (mDevice->SetCooperativeLevel(nullptr, DSSCL_NORMAL) != DS_OK ||
+            mDevice->CreateSoundBuffer(&desc, &mBuffer, nullptr) != DS_OK ||
+            mBuffer->Lock(0, 0, &part, &partBytes, nullptr, nullptr, DSBLOCK_ENTIREBUFFER) !=
+                DS_OK) {
+            Release();
+            return;
+        }
+        std::memcpy(part, bytes.data(), std::min<size_t>(partBytes, size));
+        mBuffer->Unlock(part, partBytes, nullptr, 0);
+        mByteRate = f.nAvgBytesPerSec;
+        mBlock = f.nBlockAlign;
+        mSize = size;
+    }
+    // Plays from the sound that goes with the start of frame n.
+    void Start(int32_t frame, uint32_t frameMicroseconds) {
+        if (mBuffer == nullptr)
+            return;
+        const uint64_t at = static_cast<uint64_t>(frame) * frameMicroseconds * mByteRate / 1000000 /
+                            mBlock * mBlock;
+        mBuffer->Stop();
+        if (at >= mSize)
+            return;
+        mBuffer->SetCurrentPosition(static_cast<DWORD>(at));
+        mBuffer->Play(0, 0, 0);
+    }
+    void Stop() {
+        if (mBuffer != nullptr)
+            mBuffer->Stop();
+    }
+
+private:
+    void Release() {
+        // Releasing the device object releases its buffer.
+        if (mDevice != nullptr)
+            mDevice->Release();
+        mDevice = nullptr;
+        mBuffer = nullptr;
+    }
+
+    IDirectSound* mDevice = nullptr;
+    IDirectSoundBuffer* mBuffer = nullptr;
+    uint64_t mByteRate = 0;
+    uint64_t mBlock = 1;
+    size_t mSize = 0;
+};
+
 struct Device {
     UINT id = 0;
     std::string alias;
@@ -36,8 +115,12 @@ struct Device {
     DWORD startMs = 0;
     int32_t startFrame = 0;
     HWND notify = nullptr;
-    RECT destination{};
-    HWND window = nullptr;
+    RECT destination{};      // in the window's pixels; the source size at 0, 0 until put
+    HWND window = nullptr;   // null: the device's own window over the game window
+    bool shown = false;      // placed, given a window or played: the picture is on view
+    int32_t presented = -1;  // the frame the window shows
+    bool presentDue = false; // the window or the destination changed
+    MovieSound sound;
 };
 
 struct Mci {
@@ -46,6 +129,7 @@ struct Mci {
     UINT nextId = 1;
     std::vector<std::string> log;
     int clockHook = -1;
+    HostMciPresenter presenter = nullptr;
 };
 
 Mci& TheMci() {
@@ -113,6 +197,7 @@ void Service(Device& d) {
     if (at >= d.to + 1) {
         d.position = d.to;
         d.mode = Mode::kStopped;
+        d.sound.Stop();
         d.movie.ShowFrame(d.position);
         if (d.notify != nullptr) {
             PostMessageA(d.notify, MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, static_cast<LPARAM>(d.id));
@@ -124,15 +209,29 @@ void Service(Device& d) {
     d.movie.ShowFrame(d.position);
 }
 
-void ServiceAll() {
+// Puts the frame shown into the device's window when it changed.
+void Present(Device& d) {
+    HostMciPresenter presenter = TheMci().presenter;
+    if (presenter == nullptr || !d.shown ||
+        (!d.presentDue && d.presented == d.movie.CurrentFrame()))
+        return;
+    d.presentDue = false;
+    d.presented = d.movie.CurrentFrame();
+    presenter(d.window, d.destination, d.movie.Picture().data(), d.movie.Width(), d.movie.Height());
+}
+
+void ServiceAll(bool present) {
     Mci& m = TheMci();
     std::lock_guard<std::recursive_mutex> hold(m.lock);
-    for (auto& [alias, device] : m.devices)
+    for (auto& [alias, device] : m.devices) {
         Service(*device);
+        if (present)
+            Present(*device);
+    }
 }
 
 void ClockMoved(void*, DWORD) {
-    ServiceAll();
+    ServiceAll(false);
 }
 
 // The parsed command: its verb, the device and the words after the alias.
@@ -190,6 +289,8 @@ MCIERROR Open(const std::vector<std::string>& raw, HWND callback) {
     device->alias = alias;
     device->movie.ShowFrame(0);
     device->to = device->movie.FrameCount() - 1;
+    device->destination = RECT{0, 0, device->movie.Width(), device->movie.Height()};
+    device->sound.Load(device->movie);
     if (m.clockHook < 0)
         m.clockHook = HostClockAddAdvanceHook(ClockMoved, nullptr);
     (void)callback;
@@ -228,12 +329,17 @@ MCIERROR Play(Device& d, const Command& c, HWND callback) {
     d.startMs = timeGetTime();
     d.mode = Mode::kPlaying;
     d.movie.ShowFrame(d.position);
+    d.sound.Start(d.position, d.movie.FrameMicroseconds());
     d.notify = c.notify ? callback : nullptr;
+    d.shown = true;
+    d.presentDue = true;
+    Present(d);
     if (c.wait) {
         // The whole play passes before the answer.
         while (d.mode == Mode::kPlaying) {
             Sleep(10);
             Service(d);
+            Present(d);
         }
     }
     return 0;
@@ -278,12 +384,18 @@ MCIERROR OnDevice(Device& d, const Command& c, LPSTR out, UINT length, HWND call
                 return MCIERR_BAD_INTEGER;
         d.destination = RECT{static_cast<LONG>(v[0]), static_cast<LONG>(v[1]),
                              static_cast<LONG>(v[0] + v[2]), static_cast<LONG>(v[1] + v[3])};
+        d.shown = true;
+        d.presentDue = true;
+        Present(d);
         return 0;
     }
     if (c.verb == "window") {
         if (w.size() != 2 || w[0] != "handle" || !NumberAt(w, 1, n))
             return MCIERR_UNRECOGNIZED_KEYWORD;
         d.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(n));
+        d.shown = true;
+        d.presentDue = true;
+        Present(d);
         return 0;
     }
     if (c.verb == "setvideo") {
@@ -298,11 +410,13 @@ MCIERROR OnDevice(Device& d, const Command& c, LPSTR out, UINT length, HWND call
     if (c.verb == "stop") {
         d.mode = Mode::kStopped;
         d.notify = nullptr;
+        d.sound.Stop();
         return 0;
     }
     if (c.verb == "pause") {
         if (d.mode == Mode::kPlaying)
             d.mode = Mode::kPaused;
+        d.sound.Stop();
         return 0;
     }
     if (c.verb == "resume") {
@@ -310,6 +424,7 @@ MCIERROR OnDevice(Device& d, const Command& c, LPSTR out, UINT length, HWND call
             d.mode = Mode::kPlaying;
             d.startFrame = d.position;
             d.startMs = timeGetTime();
+            d.sound.Start(d.position, d.movie.FrameMicroseconds());
         }
         return 0;
     }
@@ -329,8 +444,10 @@ MCIERROR OnDevice(Device& d, const Command& c, LPSTR out, UINT length, HWND call
             return MCIERR_OUTOFRANGE;
         d.mode = c.verb == "seek" ? Mode::kStopped : Mode::kPaused;
         d.notify = nullptr;
+        d.sound.Stop();
         d.position = static_cast<int32_t>(n);
         d.movie.ShowFrame(d.position);
+        Present(d);
         return 0;
     }
     return MCIERR_UNRECOGNIZED_COMMAND;
@@ -340,7 +457,7 @@ MCIERROR OnDevice(Device& d, const Command& c, LPSTR out, UINT length, HWND call
 
 namespace host {
 void ServiceMciDevices() {
-    ServiceAll();
+    ServiceAll(true);
 }
 } // namespace host
 
@@ -352,7 +469,7 @@ MCIERROR mciSendStringA(LPCSTR command, LPSTR returnString, UINT returnLength, H
     Mci& m = TheMci();
     std::lock_guard<std::recursive_mutex> hold(m.lock);
     m.log.push_back(command);
-    ServiceAll();
+    ServiceAll(true);
     std::vector<std::string> raw;
     if (!Split(command, raw))
         return MCIERR_NO_CLOSING_QUOTE;
@@ -458,6 +575,12 @@ std::vector<uint32_t> HostMciPicture(const std::string& alias, int* width, int* 
     if (height != nullptr)
         *height = it->second->movie.Height();
     return it->second->movie.Picture();
+}
+
+void HostMciSetPresenter(HostMciPresenter presenter) {
+    Mci& m = TheMci();
+    std::lock_guard<std::recursive_mutex> hold(m.lock);
+    m.presenter = presenter;
 }
 
 void HostMciReset() {

@@ -4,6 +4,7 @@
 #include "EventMgr.h"
 #include "FatalError.h"
 #include "FileLayer.h"
+#include "FramePresentation.h"
 #include "KernelErrorMgr.h"
 #include "KernelEvent.h"
 #include "MulGraphMgr.h"
@@ -20,6 +21,7 @@
 #include "winapi/Mci.h"
 #include "winapi/MessageQueue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +33,8 @@ constexpr uint32_t kWhereReplySize = 255;
 constexpr int32_t kShowInGameWindow = 2;
 constexpr int32_t kWaitFinished = 1, kWaitEsc = 2, kWaitMouse = 4, kWaitHotRect = 8;
 constexpr WPARAM kEscapeKey = 27;
+constexpr LONG kPresentWidth = 640, kPresentHeight = 480; // the presentation's main surface
+constexpr uint32_t kOpaque = 0xFF000000u;
 
 AviMoviePlayer* gKernelAvi = nullptr;
 
@@ -47,10 +51,52 @@ HWND GameWindow() {
     return screen != nullptr ? screen->Window() : nullptr;
 }
 
+// Draws a movie device's picture into the presentation of its window (the game window's
+// when the device has none of its own): scaled to the destination, which is in the
+// window's pixels, the main surface's, and clipped to the surface.
+void PresentMovie(HWND window, const RECT& destination, const uint32_t* picture, int width,
+                  int height) {
+    Presentation* p = window != nullptr ? PresentationOf(window) : GamePresentation();
+    const int destWidth = destination.right - destination.left;
+    const int destHeight = destination.bottom - destination.top;
+    if (p == nullptr || picture == nullptr || width <= 0 || height <= 0 || destWidth <= 0 ||
+        destHeight <= 0)
+        return;
+    RECT clip{std::max<LONG>(destination.left, 0), std::max<LONG>(destination.top, 0),
+              std::min<LONG>(destination.right, kPresentWidth),
+              std::min<LONG>(destination.bottom, kPresentHeight)};
+    if (clip.left >= clip.right || clip.top >= clip.bottom)
+        return;
+    // Inside a batch of bitmap copies the batch shows the picture at its end.
+    const bool batch = p->batchDepth > 0;
+    if (!batch || !p->batchLocked) {
+        Pixdx3DLock(p->device);
+        p->batchLocked = batch;
+    }
+    uint32_t* pixels = nullptr;
+    int pitch = 0;
+    if (Pixdx3DSurfaceGetBufferPtr(p->main, &clip, &pixels, &pitch) == PIXDX_OK) {
+        for (LONG y = clip.top; y < clip.bottom; ++y) {
+            const int64_t sy = int64_t{y - destination.top} * height / destHeight;
+            const uint32_t* from = picture + sy * width;
+            uint32_t* to = pixels + static_cast<ptrdiff_t>(y - clip.top) * pitch;
+            for (LONG x = clip.left; x < clip.right; ++x)
+                to[x - clip.left] =
+                    kOpaque | from[int64_t{x - destination.left} * width / destWidth];
+        }
+    }
+    if (!batch) {
+        SetDisplayMode(*p, 0);
+        Pixdx3DUnlockAndTrigger(p->device);
+    }
+}
+
 } // namespace
 
 AviMoviePlayer::AviMoviePlayer() : mPrevious(gKernelAvi) {
     gKernelAvi = this;
+    // Movie devices draw into the game window's presentation.
+    HostMciSetPresenter(PresentMovie);
     gShellServices.aviOnNotify = [](int, LPARAM) {
         if (gKernelAvi != nullptr)
             gKernelAvi->OnNotify();
@@ -158,13 +204,8 @@ int32_t AviMoviePlayer::Place(int32_t slot, int32_t x, int32_t y, int32_t width,
     WinGraphMgr* screen = GameScreen();
     const int32_t originX = screen != nullptr ? screen->mBorderX : 0;
     const int32_t originY = screen != nullptr ? screen->mBorderY : 0;
-    const std::string put =
-        ZilFormatArgs("put %s destination at %u %u %u %u wait", Alias(slot).c_str(),
-                      static_cast<uint32_t>(x + originX), static_cast<uint32_t>(y + originY),
-                      static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-    if (Send(put) != 0)
-        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalMoviePlacement);
-    // The slot's plane keeps the game's drawing from the movie's rectangle.
+    // The slot's plane keeps the game's drawing from the movie's rectangle; it is put out
+    // before the placement, which draws the movie's picture over it.
     RemovePlane(slot);
     if (gGraphMgr != nullptr && GameScreen() != nullptr) {
         auto* plane =
@@ -173,6 +214,12 @@ int32_t AviMoviePlayer::Place(int32_t slot, int32_t x, int32_t y, int32_t width,
         gGraphMgr->AddPlane(plane);
         gGraphMgr->FrameOutAll();
     }
+    const std::string put =
+        ZilFormatArgs("put %s destination at %u %u %u %u wait", Alias(slot).c_str(),
+                      static_cast<uint32_t>(x + originX), static_cast<uint32_t>(y + originY),
+                      static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    if (Send(put) != 0)
+        KernelErrorMgr::FatalNumAt(kModule, __LINE__, kFatalMoviePlacement);
     return 0;
 }
 

@@ -361,7 +361,7 @@ int64_t VmdUnpackLzss(const uint8_t* in, size_t size, uint8_t* out, size_t capac
                 CopyMatch(o, back, length);
             else
                 for (size_t i = 0; i < length; ++i)
-                    o[i] = produced + i >= back ? o[i - back] : kLzssFill;
+                    o[i] = produced + i >= back ? out[produced + i - back] : kLzssFill;
             produced += length;
         }
     }

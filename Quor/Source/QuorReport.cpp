@@ -1,16 +1,14 @@
-#include "QuorErrors.h"
+#include "QuorReport.h"
 
 #include "KernelExit.h"
-
-#include <string>
 
 namespace {
 constexpr int kFatalExitCode = 255;
 }
 
-void QuorReport(QuorErrorSink* sink, QuorErrorCode code, const char* detail) {
-    if (sink != nullptr) {
-        sink->ReportError(code, detail);
+void QuorReport(QuorErrorReporter* reporter, QuorErrorCode code, const char* detail) {
+    if (reporter != nullptr) {
+        reporter->ReportError(code, detail, QuorErrorMode::kFatal);
         return;
     }
     KernelExit(kFatalExitCode, "3D engine error " + std::to_string(static_cast<int>(code)) +
