@@ -318,10 +318,12 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             break;
         }
     }
-    // The holes left in the show list are skipped by every walk; they are closed once
-    // they outnumber the rectangles, or when the list has no room otherwise (the order
-    // stays either way).
-    if (showList.Holes() > 64 && showList.Holes() > showList.Count() - showList.Holes())
+    // The holes left in the show list are skipped by every walk; in a list walked whole
+    // they are closed once they outnumber the rectangles, in an indexed one (whose
+    // queries never see them, and whose index a pack files again) only when the list
+    // has no room otherwise. The order stays either way.
+    if (!showList.Indexed() && showList.Holes() > 64 &&
+        showList.Holes() > showList.Count() - showList.Holes())
         showList.Pack();
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())

@@ -132,10 +132,13 @@ Qel_Rect RandomRect(std::mt19937& random, int reach) {
     return {left, top, left + size(random), top + size(random) / 2};
 }
 
+// The rectangles in list order; the holes are left out (the two lists close them at
+// different times).
 std::vector<Qel_Rect> Contents(const RectList& list) {
     std::vector<Qel_Rect> rects;
     for (int i = 0; i < list.Count(); ++i)
-        rects.push_back(list.At(i) != nullptr ? *list.At(i) : Qel_Rect{-7, -7, -7, -7});
+        if (list.At(i) != nullptr)
+            rects.push_back(*list.At(i));
     return rects;
 }
 
