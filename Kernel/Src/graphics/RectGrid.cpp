@@ -5,7 +5,7 @@
 RectGrid::RectGrid(int slots)
     : mSlots(std::max(slots, 0)), mWords((mSlots + 63) / 64),
       mBits(static_cast<size_t>(kSide) * kSide * mWords, 0), mWide(mWords, 0), mDropped(mWords, 0),
-      mCellUsed(kSide * kSide, 0), mFound(mSlots) {
+      mAcc(mWords, 0), mCellUsed(kSide * kSide, 0), mFound(mSlots) {
     mUsedCells.reserve(kSide * kSide);
 }
 
@@ -55,19 +55,23 @@ int RectGrid::Query(const Qel_Rect& area) {
     const CellSpan span = SpanOf(area);
     if (span.Count() > kMaxQueryCells)
         return kEverySlot;
+    // The sets of the cells ORed word by word, the words of one cell side by side.
+    const int words = mWordsInUse;
+    uint64_t* bits = mAcc.data();
+    std::copy_n(mWide.begin(), words, bits);
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const uint64_t* cell = CellBits(y * kSide + x);
+            for (int w = 0; w < words; ++w)
+                bits[w] |= cell[w];
+        }
     int32_t* out = mFound.data();
     int count = 0;
-    for (int w = 0; w < mWordsInUse; ++w) {
-        uint64_t bits = mWide[w];
-        for (int y = span.y0; y <= span.y1; ++y) {
-            const uint64_t* row = mBits.data() + (static_cast<size_t>(y) * kSide) * mWords + w;
-            for (int x = span.x0; x <= span.x1; ++x)
-                bits |= row[static_cast<size_t>(x) * mWords];
-        }
-        bits &= ~mDropped[w];
-        while (bits != 0) {
-            out[count++] = w * 64 + __builtin_ctzll(bits);
-            bits &= bits - 1;
+    for (int w = 0; w < words; ++w) {
+        uint64_t word = bits[w] & ~mDropped[w];
+        while (word != 0) {
+            out[count++] = w * 64 + __builtin_ctzll(word);
+            word &= word - 1;
         }
     }
     return count;
