@@ -174,7 +174,7 @@ struct Scene {
     Scene& operator=(const Scene&) = delete;
 
     // Every item steps 3 pixels right and back on alternate frames.
-    [[gnu::noinline]] void MoveItems() {
+    void MoveItems() {
         for (ScreenItem* item : items) {
             item->mPos.x += step;
             k.root->UpdateScreenItem(item);
@@ -183,7 +183,7 @@ struct Scene {
         k.root->FrameOutAll();
     }
     // The whole screen drawn and shown again: the picture and every item.
-    [[gnu::noinline]] void RedrawAll() {
+    void RedrawAll() {
         plane->SetRedrawAll();
         k.root->FrameOutAll();
     }
