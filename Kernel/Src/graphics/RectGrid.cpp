@@ -49,22 +49,60 @@ void RectGrid::Insert(int slot, const Qel_Rect& rect) {
         }
 }
 
+template <int kWords> void RectGrid::OrCells(const CellSpan& span, uint64_t* bits) const {
+    const int words = kWords != 0 ? kWords : mWordsInUse;
+    uint64_t acc[kWords != 0 ? kWords : 1];
+    uint64_t* into = kWords != 0 ? acc : bits;
+    std::copy_n(mWide.begin(), words, into);
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const uint64_t* cell = mBits.data() + static_cast<size_t>(y * kSide + x) * mWords;
+            for (int w = 0; w < words; ++w)
+                into[w] |= cell[w];
+        }
+    if (kWords != 0)
+        std::copy_n(acc, words, bits);
+}
+
 int RectGrid::Query(const Qel_Rect& area) {
     if (area.IsEmpty())
         return kEverySlot;
     const CellSpan span = SpanOf(area);
     if (span.Count() > kMaxQueryCells)
         return kEverySlot;
-    // The sets of the cells ORed word by word, the words of one cell side by side.
+    // The sets of the cells ORed word by word, the words of one cell side by side; the
+    // usual short sets with their length known to the compiler.
     const int words = mWordsInUse;
     uint64_t* bits = mAcc.data();
-    std::copy_n(mWide.begin(), words, bits);
-    for (int y = span.y0; y <= span.y1; ++y)
-        for (int x = span.x0; x <= span.x1; ++x) {
-            const uint64_t* cell = CellBits(y * kSide + x);
-            for (int w = 0; w < words; ++w)
-                bits[w] |= cell[w];
-        }
+    switch (words) {
+    case 1:
+        OrCells<1>(span, bits);
+        break;
+    case 2:
+        OrCells<2>(span, bits);
+        break;
+    case 3:
+        OrCells<3>(span, bits);
+        break;
+    case 4:
+        OrCells<4>(span, bits);
+        break;
+    case 5:
+        OrCells<5>(span, bits);
+        break;
+    case 6:
+        OrCells<6>(span, bits);
+        break;
+    case 7:
+        OrCells<7>(span, bits);
+        break;
+    case 8:
+        OrCells<8>(span, bits);
+        break;
+    default:
+        OrCells<0>(span, bits);
+        break;
+    }
     int32_t* out = mFound.data();
     int count = 0;
     for (int w = 0; w < words; ++w) {

@@ -53,6 +53,9 @@ private:
         return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
                         CellOf(rect.bottom)};
     }
+    // The wide set ORed with the sets of the span's cells into bits; kWords, when not 0,
+    // is the number of words in use.
+    template <int kWords> void OrCells(const CellSpan& span, uint64_t* bits) const;
     uint64_t* CellBits(int cell) { return mBits.data() + static_cast<size_t>(cell) * mWords; }
 
     int mSlots;
