@@ -44,7 +44,7 @@ int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
         mPlaces = std::make_unique<RectGrid>(kCapacity);
         mPlacesStale = true;
     }
-    if (mPlacesStale || mPlaces->Crowded()) {
+    if (mPlacesStale) {
         mPlaces->Clear();
         for (int i = 0; i < mCount; ++i)
             if (mFilled[i])

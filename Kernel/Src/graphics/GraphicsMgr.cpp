@@ -318,10 +318,14 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             break;
         }
     }
-    // The holes left in the show list are skipped by every walk; they are closed once
-    // they outnumber the rectangles, or when the list has no room otherwise (the order
-    // stays either way).
-    if (showList.Holes() > 64 && showList.Holes() > showList.Count() - showList.Holes())
+    // The holes left in the show list are skipped by every walk; in a list walked whole
+    // they are closed once they outnumber the rectangles, in an indexed one (whose
+    // queries never see them, and whose index a pack files again) while it is still
+    // short enough to be walked, else only when the list has no room otherwise. The
+    // order stays either way.
+    const int holes = showList.Holes();
+    if (holes > showList.Count() - holes &&
+        (showList.Indexed() ? showList.Count() < RectGrid::kWorthFrom && holes > 8 : holes > 64))
         showList.Pack();
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())

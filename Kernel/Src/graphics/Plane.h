@@ -14,7 +14,7 @@
 
 class DrawList;
 class PlaneList;
-class RectGrid;
+struct ItemPlaces;
 class RectList;
 class ScriptObjectAccess;
 
@@ -123,9 +123,10 @@ private:
     void InitRects();
     // Merges into the draw list the part of each item (not deleted; with changedToo also
     // the updated and created ones) that lies in the rectangle, in the order of the item
-    // list; `places`, when given, indexes the items of the list by their screen rectangles.
+    // list; `places`, when given, holds the unchanged items of the list (all that a merge
+    // without changedToo can take), indexed by their screen rectangles when many.
     void MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo,
-                           RectGrid* places = nullptr);
+                           const ItemPlaces* places = nullptr);
     // MergeToDrawList without the closing pack: the holes it leaves are closed now and
     // then, so that merging stays cheap in a long list (a caller that walks the list by
     // position walks only entries that merging never removes).

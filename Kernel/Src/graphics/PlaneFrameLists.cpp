@@ -56,31 +56,64 @@ int CutByPlanesAbove(const Plane& self, const PlaneList& list, const Qel_Rect& r
     return result;
 }
 
-// Files the items of the list under their screen rectangles, by their places in the list;
-// null for a list short enough to walk.
-RectGrid* ItemPlaces(const SIList& items) {
-    if (items.Count() < RectGrid::kWorthFrom)
-        return nullptr;
-    // One index for the program: the lists of one plane are made at a time, on the main
-    // thread.
-    static RectGrid places(SIList::kCapacity);
-    places.Clear();
-    for (int i = 0; i < items.Count(); ++i)
-        if (const ScreenItem* item = items[i])
-            places.Insert(i, item->mScreenRect);
-    return &places;
+} // namespace
+
+// The unchanged items of a list (there, not deleted, updated or created), by their places
+// in the list, ascending; when there are many, also filed under their screen rectangles.
+struct ItemPlaces {
+    RectGrid* grid = nullptr;
+    const int32_t* slots = nullptr;
+    int count = 0;
+    int32_t topPriority = 0; // the highest priority among them
+};
+
+namespace {
+
+bool Unchanged(const ScreenItem& item) {
+    return !item.mDeleted && !item.mUpdated && !item.mCreated;
 }
 
-// Calls visit(i) for each index of the item list whose item may meet rect, ascending.
+ItemPlaces UnchangedItemPlaces(const SIList& items) {
+    // One store for the program: the lists of one plane are made at a time, on the main
+    // thread.
+    static int32_t slots[SIList::kCapacity];
+    static RectGrid grid(SIList::kCapacity);
+    ItemPlaces places;
+    places.slots = slots;
+    for (int i = 0; i < items.Count(); ++i) {
+        const ScreenItem* item = items[i];
+        if (item == nullptr || !Unchanged(*item))
+            continue;
+        if (places.count == 0 || item->mPriority > places.topPriority)
+            places.topPriority = item->mPriority;
+        slots[places.count++] = i;
+    }
+    if (places.count >= RectGrid::kWorthFrom) {
+        grid.Clear();
+        for (int k = 0; k < places.count; ++k)
+            grid.Insert(slots[k], items[slots[k]]->mScreenRect);
+        places.grid = &grid;
+    }
+    return places;
+}
+
+// Calls visit(i) for each index of the item list whose item may meet rect, ascending: of
+// every item without places, else of the unchanged items.
 template <class Visit>
-void ForItemsNear(const SIList& items, RectGrid* places, const Qel_Rect& rect, Visit&& visit) {
-    const int found = places != nullptr ? places->Query(rect) : RectGrid::kEverySlot;
-    if (found == RectGrid::kEverySlot) {
+void ForItemsNear(const SIList& items, const ItemPlaces* places, const Qel_Rect& rect,
+                  Visit&& visit) {
+    if (places == nullptr) {
         for (int i = 0; i < items.Count(); ++i)
             visit(i);
         return;
     }
-    const int32_t* slots = places->Found();
+    const int found = places->grid != nullptr ? places->grid->Query(rect) : RectGrid::kEverySlot;
+    if (found == RectGrid::kEverySlot) {
+        for (int k = 0; k < places->count; ++k)
+            visit(places->slots[k]);
+        return;
+    }
+    const int32_t* slots = places->grid->Found();
     for (int k = 0; k < found; ++k)
         visit(slots[k]);
 }
@@ -166,26 +199,28 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     // Every unchanged item under an erased rectangle is drawn again there, in drawing
     // order.
     mItems.Sort();
-    RectGrid* places = ItemPlaces(mItems);
-    for (int e = 0; e < erased; ++e)
-        if (const Qel_Rect* rect = eraseList.At(e))
-            MergeItemsMeeting(*rect, drawList, false, places);
+    ItemPlaces places = UnchangedItemPlaces(mItems);
+    if (places.count != 0)
+        for (int e = 0; e < erased; ++e)
+            if (const Qel_Rect* rect = eraseList.At(e))
+                MergeItemsMeeting(*rect, drawList, false, &places);
     mItems.Unsort();
 
     // Without remapping, the unchanged items above a drawn part are drawn again there.
     // The first `drawn` entries are those of changed items, which merging never removes.
     if (!remap) {
-        places = ItemPlaces(mItems);
-        for (int d = 0; d < drawn; ++d) {
+        places = UnchangedItemPlaces(mItems);
+        for (int d = 0; d < drawn && places.count != 0; ++d) {
             const DrawItem* entry = drawList.At(d);
-            if (entry == nullptr)
+            // An entry above every unchanged item has none over it.
+            if (entry == nullptr || entry->item->mPriority > places.topPriority)
                 continue;
             const ScreenItem* below = entry->item;
             const Qel_Rect part = entry->rect;
-            ForItemsNear(mItems, places, part, [&](int i) {
+            ForItemsNear(mItems, &places, part, [&](int i) {
                 ScreenItem* item = mItems[i];
                 Qel_Rect x;
-                if (item == nullptr || item->mUpdated || item->mDeleted || item->mCreated)
+                if (item == nullptr || !Unchanged(*item))
                     return;
                 const bool under = below->mPriority < item->mPriority ||
                                    (below->mPriority == item->mPriority && below->mId < item->mId);
@@ -363,7 +398,7 @@ void Plane::DecrementItemCounts(Plane* visible, int force) {
 }
 
 void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo,
-                              RectGrid* places) {
+                              const ItemPlaces* places) {
     ForItemsNear(mItems, places, rect, [&](int i) {
         ScreenItem* item = mItems[i];
         Qel_Rect x;

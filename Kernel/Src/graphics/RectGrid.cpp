@@ -2,66 +2,66 @@
 
 #include <algorithm>
 
-namespace {
-
-// Nodes per slot in the store: most rectangles touch a few cells.
-constexpr int kNodesPerSlot = 8;
-
-} // namespace
-
 RectGrid::RectGrid(int slots)
-    : mHead(kSide * kSide), mTail(kSide * kSide), mCellGeneration(kSide * kSide, 0),
-      mNodes(static_cast<size_t>(slots) * kNodesPerSlot), mWide(static_cast<size_t>(slots)),
-      mFound(static_cast<size_t>(slots)), mDroppedIn(static_cast<size_t>(slots), 0) {}
+    : mSlots(std::max(slots, 0)), mWords((mSlots + 63) / 64),
+      mBits(static_cast<size_t>(kSide) * kSide * mWords, 0), mWide(mWords, 0), mDropped(mWords, 0),
+      mAcc(mWords, 0), mCellUsed(kSide * kSide, 0), mFound(mSlots) {
+    mUsedCells.reserve(kSide * kSide);
+}
 
 void RectGrid::Clear() {
-    mNodeCount = 0;
-    mWideCount = 0;
-    mSpilled = 0;
-    mFiled = 0;
-    mDropped = 0;
-    if (++mGeneration == 0) {
-        std::fill(mCellGeneration.begin(), mCellGeneration.end(), 0);
-        std::fill(mDroppedIn.begin(), mDroppedIn.end(), 0);
-        mGeneration = 1;
+    const int words = mWordsInUse;
+    for (int16_t cell : mUsedCells) {
+        std::fill_n(CellBits(cell), words, 0);
+        mCellUsed[cell] = 0;
     }
+    mUsedCells.clear();
+    std::fill_n(mWide.begin(), words, 0);
+    std::fill_n(mDropped.begin(), words, 0);
+    mWordsInUse = 0;
 }
 
 void RectGrid::Drop(int slot) {
-    if (slot < 0 || slot >= static_cast<int>(mDroppedIn.size()) || mDroppedIn[slot] == mGeneration)
+    if (slot < 0 || slot >= mSlots)
         return;
-    mDroppedIn[slot] = mGeneration;
-    ++mDropped;
+    mDropped[slot >> 6] |= uint64_t{1} << (slot & 63);
 }
 
 void RectGrid::Insert(int slot, const Qel_Rect& rect) {
-    if (rect.IsEmpty() || slot < 0 || slot >= static_cast<int>(mDroppedIn.size()))
+    if (rect.IsEmpty() || slot < 0 || slot >= mSlots)
         return;
+    const int word = slot >> 6;
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    mWordsInUse = std::max(mWordsInUse, word + 1);
     const CellSpan span = SpanOf(rect);
-    const int cells = span.Count();
-    ++mFiled;
-    if (cells > kMaxCells || mNodeCount + cells > static_cast<int>(mNodes.size())) {
-        if (cells <= kMaxCells)
-            ++mSpilled;
-        if (mWideCount < static_cast<int>(mWide.size()))
-            mWide[mWideCount++] = slot;
+    if (span.Count() > kMaxCells) {
+        mWide[word] |= bit;
         return;
     }
-    for (int y = span.y0; y <= span.y1; ++y) {
+    for (int y = span.y0; y <= span.y1; ++y)
         for (int x = span.x0; x <= span.x1; ++x) {
             const int cell = y * kSide + x;
-            const int32_t node = mNodeCount++;
-            mNodes[node] =
-                Node{slot, -1, static_cast<int16_t>(span.x0), static_cast<int16_t>(span.y0)};
-            if (mCellGeneration[cell] != mGeneration) {
-                mCellGeneration[cell] = mGeneration;
-                mHead[cell] = node;
-            } else {
-                mNodes[mTail[cell]].next = node;
+            CellBits(cell)[word] |= bit;
+            if (!mCellUsed[cell]) {
+                mCellUsed[cell] = 1;
+                mUsedCells.push_back(static_cast<int16_t>(cell));
             }
-            mTail[cell] = node;
         }
-    }
+}
+
+template <int kWords> void RectGrid::OrCells(const CellSpan& span, uint64_t* bits) const {
+    const int words = kWords != 0 ? kWords : mWordsInUse;
+    uint64_t acc[kWords != 0 ? kWords : 1];
+    uint64_t* into = kWords != 0 ? acc : bits;
+    std::copy_n(mWide.begin(), words, into);
+    for (int y = span.y0; y <= span.y1; ++y)
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const uint64_t* cell = mBits.data() + static_cast<size_t>(y * kSide + x) * mWords;
+            for (int w = 0; w < words; ++w)
+                into[w] |= cell[w];
+        }
+    if (kWords != 0)
+        std::copy_n(acc, words, bits);
 }
 
 int RectGrid::Query(const Qel_Rect& area) {
@@ -70,57 +70,47 @@ int RectGrid::Query(const Qel_Rect& area) {
     const CellSpan span = SpanOf(area);
     if (span.Count() > kMaxQueryCells)
         return kEverySlot;
+    // The sets of the cells ORed word by word, the words of one cell side by side; the
+    // usual short sets with their length known to the compiler.
+    const int words = mWordsInUse;
+    uint64_t* bits = mAcc.data();
+    switch (words) {
+    case 1:
+        OrCells<1>(span, bits);
+        break;
+    case 2:
+        OrCells<2>(span, bits);
+        break;
+    case 3:
+        OrCells<3>(span, bits);
+        break;
+    case 4:
+        OrCells<4>(span, bits);
+        break;
+    case 5:
+        OrCells<5>(span, bits);
+        break;
+    case 6:
+        OrCells<6>(span, bits);
+        break;
+    case 7:
+        OrCells<7>(span, bits);
+        break;
+    case 8:
+        OrCells<8>(span, bits);
+        break;
+    default:
+        OrCells<0>(span, bits);
+        break;
+    }
     int32_t* out = mFound.data();
     int count = 0;
-    // Dropped wide slots leave the list as it is walked.
-    int kept = 0;
-    for (int i = 0; i < mWideCount; ++i) {
-        const int32_t slot = mWide[i];
-        if (mDroppedIn[slot] == mGeneration)
-            continue;
-        mWide[kept++] = slot;
-        out[count++] = slot;
-    }
-    mWideCount = kept;
-    for (int y = span.y0; y <= span.y1; ++y)
-        for (int x = span.x0; x <= span.x1; ++x) {
-            const int cell = y * kSide + x;
-            if (mCellGeneration[cell] != mGeneration)
-                continue;
-            int32_t before = -1;
-            for (int32_t node = mHead[cell]; node >= 0;) {
-                const Node& n = mNodes[node];
-                const int32_t next = n.next;
-                if (mDroppedIn[n.slot] == mGeneration) {
-                    // Out of the chain for good.
-                    if (before < 0)
-                        mHead[cell] = next;
-                    else
-                        mNodes[before].next = next;
-                    if (next < 0) {
-                        mTail[cell] = before;
-                        if (before < 0)
-                            mCellGeneration[cell] = 0; // empty: the next Insert starts it
-                    }
-                } else {
-                    if (x == std::max<int>(n.x0, span.x0) && y == std::max<int>(n.y0, span.y0))
-                        out[count++] = n.slot;
-                    before = node;
-                }
-                node = next;
-            }
+    for (int w = 0; w < words; ++w) {
+        uint64_t word = bits[w] & ~mDropped[w];
+        while (word != 0) {
+            out[count++] = w * 64 + __builtin_ctzll(word);
+            word &= word - 1;
         }
-    // Mostly a few slots, and each chain already ascending.
-    if (count > 32) {
-        std::sort(out, out + count);
-        return count;
-    }
-    for (int i = 1; i < count; ++i) {
-        const int32_t slot = out[i];
-        int j = i;
-        for (; j > 0 && out[j - 1] > slot; --j)
-            out[j] = out[j - 1];
-        out[j] = slot;
     }
     return count;
 }

@@ -1,11 +1,11 @@
 // A spatial index of the slots of a list of rectangles, so that finding the entries that
 // may meet a rectangle costs what lies near it rather than the whole list. The index is a
 // grid of 32 x 32-pixel cells over 0..1023 on both axes (coordinates beyond fall into the
-// edge cells); each cell chains the slots whose rectangles touch it, in the order they
-// were inserted. Rectangles touching more than kMaxCells cells, and any that find the node
-// store full, go to one list of wide slots that every query looks at. A dropped slot is
-// no longer answered; a query that meets one of its nodes takes the node out of its
-// chain. Everything is allocated at construction; Clear costs nothing per cell.
+// edge cells); each cell holds a bit set of the slots whose rectangles touch it, so a
+// query ORs the sets of its cells and reads the slots out ascending, each once. Slots
+// whose rectangles touch more than kMaxCells cells are held in one wide set that every
+// query takes. A dropped slot is masked out of the answers. Everything is allocated at
+// construction; Clear costs only the cells filed since the last one.
 #pragma once
 
 #include "QelTypes.h"
@@ -18,12 +18,11 @@ class RectGrid {
 public:
     static constexpr int kCellShift = 5;
     static constexpr int kSide = 32;
-    static constexpr int kMaxCells = 24;
+    static constexpr int kMaxCells = 64;
     // Queries over more cells than this answer "look at every slot".
     static constexpr int kMaxQueryCells = 96;
     // Answer of Query when the caller should walk every slot itself.
     static constexpr int kEverySlot = -1;
-    static constexpr int kMaxSpilled = 32;
     // Lists shorter than this are walked: filing costs more than the walk saves.
     static constexpr int kWorthFrom = 48;
 
@@ -41,22 +40,8 @@ public:
     // or too large for the index to help.
     int Query(const Qel_Rect& area);
     const int32_t* Found() const { return mFound.data(); }
-    // True when the node store ran out and slots were filed as wide instead, or when most
-    // filed slots were dropped: filing the live slots again from a Clear makes queries
-    // cheap again.
-    bool Crowded() const {
-        return mSpilled > kMaxSpilled || (mDropped > 64 && mDropped > mFiled - mDropped);
-    }
 
 private:
-    struct Node {
-        int32_t slot;
-        int32_t next;
-        // The first cell of the slot's rectangle: a query answers the slot from the first
-        // of its cells inside the query only, so it is never answered twice.
-        int16_t x0;
-        int16_t y0;
-    };
     struct CellSpan {
         int x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
@@ -68,18 +53,19 @@ private:
         return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
                         CellOf(rect.bottom)};
     }
+    // The wide set ORed with the sets of the span's cells into bits; kWords, when not 0,
+    // is the number of words in use.
+    template <int kWords> void OrCells(const CellSpan& span, uint64_t* bits) const;
+    uint64_t* CellBits(int cell) { return mBits.data() + static_cast<size_t>(cell) * mWords; }
 
-    std::vector<int32_t> mHead;
-    std::vector<int32_t> mTail;
-    std::vector<uint32_t> mCellGeneration;
-    std::vector<Node> mNodes;
-    int32_t mNodeCount = 0;
-    std::vector<int32_t> mWide;
-    int32_t mWideCount = 0;
-    int32_t mSpilled = 0; // slots filed as wide for want of nodes
-    int32_t mFiled = 0;
-    int32_t mDropped = 0;
+    int mSlots;
+    int mWords;                  // 64-bit words per slot set
+    int mWordsInUse = 0;         // words that hold a filed slot since the last Clear
+    std::vector<uint64_t> mBits; // kSide * kSide sets of mWords words
+    std::vector<uint64_t> mWide; // the wide slots
+    std::vector<uint64_t> mDropped;
+    std::vector<uint64_t> mAcc;     // a query's sets ORed
+    std::vector<uint8_t> mCellUsed; // per cell: filed since the last Clear
+    std::vector<int16_t> mUsedCells;
     std::vector<int32_t> mFound;
-    std::vector<uint32_t> mDroppedIn; // per slot: the generation it was dropped in
-    uint32_t mGeneration = 1;
 };

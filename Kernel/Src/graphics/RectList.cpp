@@ -91,7 +91,7 @@ int RectList::Near(const Qel_Rect& area) {
         mPlacesStale = true;
         return RectGrid::kEverySlot;
     }
-    if (mPlacesStale || mPlaces->Crowded()) {
+    if (mPlacesStale) {
         mPlaces->Clear();
         for (int i = 0; i < mCount; ++i)
             if (mFilled[i])

@@ -56,6 +56,7 @@ public:
     // is to be looked at (an unindexed list, or an area too large for the index).
     int Near(const Qel_Rect& area);
     const int32_t* NearSlots() const { return mPlaces != nullptr ? mPlaces->Found() : nullptr; }
+    bool Indexed() const { return mPlaces != nullptr; }
 
 private:
     void CopyFrom(const RectList& other);

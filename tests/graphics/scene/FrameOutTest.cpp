@@ -159,6 +159,23 @@ TEST_F(FrameOut, MovingAnItemOverAnotherRedrawsTheOneAbove) {
     EXPECT_EQ(Pixel(bigX - 3, bigY + 7), 40); // the small one shows beside it
 }
 
+TEST_F(FrameOut, AnItemSlidingUnderAnotherIsCoveredWhileLowerItemsStandElsewhere) {
+    // Unchanged items below the moving one do not hide the one above it.
+    BuildScene();
+    ViewItem(mPic, kView, 400, 20, 5);
+    ViewItem(mPic, kView, 20, 150, 1);
+    Frame();
+    mItem->mPos = Qel_Point{195, 105};
+    mRoot->UpdateScreenItem(mItem);
+    Frame();
+    Qel_Rect both;
+    ASSERT_TRUE(Qel_Rect::Intersect(mItem->mScreenRect, mOther->mScreenRect, both));
+    for (int32_t y = both.top; y <= both.bottom; ++y)
+        for (int32_t x = both.left; x <= both.right; ++x)
+            ASSERT_EQ(Pixel(x, y), 60) << x << "," << y; // the big view stays on top
+    EXPECT_EQ(Pixel(mItem->mScreenRect.left, mItem->mScreenRect.bottom), 40);
+}
+
 TEST_F(FrameOut, DeletingAPlaneShowsThePlaneBelowInTheSameFrame) {
     BuildScene();
     Frame();

@@ -103,20 +103,27 @@ TEST(RectGrid, DroppedSlotsLeaveTheirCellsAndCellsEmptiedTakeNewSlots) {
     EXPECT_EQ(Meeting(grid, filed, {38, 8, 38, 8}), (std::vector<int>{5, 6}));
 }
 
-TEST(RectGrid, SlotsPastTheNodeStoreAreStillFound) {
-    // Every rectangle touches 24 cells: the store runs out well before the last of them.
-    static_assert(RectGrid::kMaxCells >= 24);
+TEST(RectGrid, ManySlotsOverManyCellsAreAllFound) {
+    // Rectangles of 24 cells and of more than kMaxCells (held wide), past the first
+    // 64-slot word, with drops among them; a Clear forgets them all.
     std::vector<Qel_Rect> filed;
     for (int i = 0; i < 200; ++i)
-        filed.push_back({i, 0, i + 5 * 32, 3 * 32});
+        filed.push_back(i % 3 == 0 ? Qel_Rect{i, 0, i + 12 * 32, 8 * 32}
+                                   : Qel_Rect{i, 0, i + 5 * 32, 3 * 32});
     RectGrid grid(static_cast<int>(filed.size()));
     for (int i = 0; i < static_cast<int>(filed.size()); ++i)
         grid.Insert(i, filed[i]);
-    EXPECT_TRUE(grid.Crowded());
     EXPECT_EQ(Meeting(grid, filed, {100, 50, 100, 50}), MeetingByWalk(filed, {100, 50, 100, 50}));
     EXPECT_EQ(Meeting(grid, filed, {0, 0, 0, 0}), MeetingByWalk(filed, {0, 0, 0, 0}));
+    EXPECT_EQ(Meeting(grid, filed, {390, 200, 390, 200}),
+              MeetingByWalk(filed, {390, 200, 390, 200}));
+    grid.Drop(130);
+    grid.Drop(131);
+    std::vector<int> expected = MeetingByWalk(filed, {300, 20, 300, 20});
+    std::erase_if(expected, [](int slot) { return slot == 130 || slot == 131; });
+    EXPECT_EQ(Meeting(grid, filed, {300, 20, 300, 20}), expected);
     grid.Clear();
-    EXPECT_FALSE(grid.Crowded());
+    EXPECT_EQ(grid.Query({100, 50, 100, 50}), 0);
 }
 
 Qel_Rect RandomRect(std::mt19937& random, int reach) {
@@ -125,10 +132,13 @@ Qel_Rect RandomRect(std::mt19937& random, int reach) {
     return {left, top, left + size(random), top + size(random) / 2};
 }
 
+// The rectangles in list order; the holes are left out (the two lists close them at
+// different times).
 std::vector<Qel_Rect> Contents(const RectList& list) {
     std::vector<Qel_Rect> rects;
     for (int i = 0; i < list.Count(); ++i)
-        rects.push_back(list.At(i) != nullptr ? *list.At(i) : Qel_Rect{-7, -7, -7, -7});
+        if (list.At(i) != nullptr)
+            rects.push_back(*list.At(i));
     return rects;
 }
 
