@@ -1,5 +1,6 @@
 // A frame of the 3D renderer at full resolution with the normal view's drawing limits,
-// over the demo level (5 sectors) and over a generated grid of rooms (the argument is the
+// over the demo level (5 sectors), over a generated grid of rooms joined by doorways and
+// over the same grid left wide open (every room seen from every other; the argument is the
 // sector count), from cameras that walk and turn through the level. Reports `ratio`, the
 // time per frame over the time of a memset of the 640 x 481 frame buffer in the same run,
 // and `allocations`, the heap allocations per frame.
@@ -69,6 +70,16 @@ void BM_GridLevelFrame(benchmark::State& state) {
     RenderFrames(state, GridLumps(columns, rows), Walk(128, columns * 256 - 128, 600, 32));
 }
 BENCHMARK(BM_GridLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The same grid with solid walls and a doorway between rooms; the walk goes through the
+// doorways of one row of rooms.
+void BM_DoorwayLevelFrame(benchmark::State& state) {
+    const int sectors = static_cast<int>(state.range(0));
+    const int columns = sectors >= 300 ? 20 : 10, rows = sectors / columns;
+    RenderFrames(state, DoorwayGridLumps(columns, rows),
+                 Walk(128, columns * 256 - 128, 2 * 256 + 128, 32));
+}
+BENCHMARK(BM_DoorwayLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "QuorTextureCache.h"
 #include "RecordingQuorReporter.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -119,11 +120,9 @@ inline WadLevelLumps TwoSectorLumps(bool withThing = true, const std::string& gr
     return out;
 }
 
-// A grid of square rooms 256 units wide, joined by two-sided lines, with floors, ceilings
-// and lights that vary from room to room and a thing in every third room.
-inline WadLevelLumps GridLumps(int columns, int rows) {
-    constexpr int16_t kSize = 256;
-    WadMapBuilder map;
+// The rooms of a generated grid: floors, ceilings and lights that vary from room to room;
+// the sector indices row by row.
+inline std::vector<int> AddGridRooms(WadMapBuilder& map, int columns, int rows) {
     std::vector<int> sector(size_t(columns) * rows);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i) {
@@ -136,6 +135,33 @@ inline WadLevelLumps GridLumps(int columns, int rows) {
             s.tag = static_cast<int16_t>(j * columns + i);
             sector[size_t(j) * columns + i] = map.AddSector(s);
         }
+    return sector;
+}
+
+// A thing in every third room of a grid, at (at, at) inside it, and the player start;
+// then the built level.
+inline WadLevelLumps FinishGrid(WadMapBuilder& map, int columns, int rows, int16_t size,
+                                int16_t at) {
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            if ((i + j) % 3 == 0)
+                map.AddThing({static_cast<int16_t>(i * size + at),
+                              static_cast<int16_t>(j * size + at), 0, 5,
+                              static_cast<int16_t>(j * columns + i)});
+    map.AddThing({128, 128, 90, 1, 0});
+    WadLevelLumps out;
+    std::string error;
+    if (!map.Build(&out, &error))
+        ADD_FAILURE() << error;
+    return out;
+}
+
+// A grid of square rooms 256 units wide, joined by two-sided lines, with floors, ceilings
+// and lights that vary from room to room and a thing in every third room.
+inline WadLevelLumps GridLumps(int columns, int rows) {
+    constexpr int16_t kSize = 256;
+    WadMapBuilder map;
+    const std::vector<int> sector = AddGridRooms(map, columns, rows);
     auto vertex = [&](int i, int j) { return j * (columns + 1) + i; };
     for (int j = 0; j <= rows; ++j)
         for (int i = 0; i <= columns; ++i)
@@ -161,18 +187,57 @@ inline WadLevelLumps GridLumps(int columns, int rows) {
             else
                 map.AddLine(vertex(i, j), vertex(i + 1, j), south, -1, "WALL");
         }
+    return FinishGrid(map, columns, rows, kSize, 128);
+}
+
+// A grid of square rooms 256 units wide like GridLumps, but each wall between two rooms
+// is solid except for a doorway 64 units wide in its middle: the shape of an ordinary
+// level, where a room sees its neighbours through their doorways.
+inline WadLevelLumps DoorwayGridLumps(int columns, int rows) {
+    constexpr int16_t kSize = 256, kDoorFrom = 96, kDoorTo = 160;
+    WadMapBuilder map;
+    const std::vector<int> sector = AddGridRooms(map, columns, rows);
+    auto room = [&](int i, int j) { return sector[size_t(j) * columns + i]; };
+    // Each room edge: its corner, the two doorway posts, the next corner.
+    auto at = [&](int x, int y) {
+        return map.AddVertex(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    };
+    // A shared wall from a to b (room `right` on its right, `left` on its left, either -1
+    // at the border): solid parts for each room, the doorway two-sided.
+    auto wall = [&](const std::array<int, 4>& v, int right, int left) {
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && right >= 0 && left >= 0) {
+                map.AddLine(v[1], v[2], right, left, "-", 0, 0, 0, "UPPER", "LOWER");
+                continue;
+            }
+            if (right >= 0)
+                map.AddLine(v[size_t(k)], v[size_t(k) + 1], right, -1, "WALL");
+            if (left >= 0)
+                map.AddLine(v[size_t(k) + 1], v[size_t(k)], left, -1, "WALL");
+        }
+    };
+    std::vector<int> corner(size_t(columns + 1) * (rows + 1));
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i)
+            corner[size_t(j) * (columns + 1) + i] = at(i * kSize, j * kSize);
+    auto cornerAt = [&](int i, int j) { return corner[size_t(j) * (columns + 1) + i]; };
     for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < columns; ++i)
-            if ((i + j) % 3 == 0)
-                map.AddThing({static_cast<int16_t>(i * kSize + 128),
-                              static_cast<int16_t>(j * kSize + 128), 0, 5,
-                              static_cast<int16_t>(j * columns + i)});
-    map.AddThing({128, 128, 90, 1, 0});
-    WadLevelLumps out;
-    std::string error;
-    if (!map.Build(&out, &error))
-        ADD_FAILURE() << error;
-    return out;
+        for (int i = 0; i <= columns; ++i) {
+            // Vertical walls going +y: the room to the east on the right.
+            const int x = i * kSize, y = j * kSize;
+            const std::array<int, 4> v{cornerAt(i, j), at(x, y + kDoorFrom), at(x, y + kDoorTo),
+                                       cornerAt(i, j + 1)};
+            wall(v, i < columns ? room(i, j) : -1, i > 0 ? room(i - 1, j) : -1);
+        }
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            // Horizontal walls going -x: the room to the north on the right.
+            const int x = (i + 1) * kSize, y = j * kSize;
+            const std::array<int, 4> v{cornerAt(i + 1, j), at(x - kDoorFrom, y), at(x - kDoorTo, y),
+                                       cornerAt(i, j)};
+            wall(v, j < rows ? room(i, j) : -1, j > 0 ? room(i, j - 1) : -1);
+        }
+    return FinishGrid(map, columns, rows, kSize, 64);
 }
 
 // The sprite of type 5: 32 columns of 64 rows, colour 0 in the left half.
