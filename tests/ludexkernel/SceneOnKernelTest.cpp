@@ -12,17 +12,15 @@
 #include "KernelCursor.h"
 #include "KernelEvent.h"
 #include "KernelInterface.h"
+#include "LibraryOnKernelFixture.h"
 #include "MulGraphMgr.h"
 #include "RecordingCursor.h"
-#include "SceneFixture.h"
 #include "ScreenItem.h"
 #include "Singletons.h"
 #include "ViewWriter.h"
 #include "WinGraphMgr.h"
 
 #include <memory>
-
-class FRPGame : public GLGame {};
 
 namespace {
 constexpr int32_t kButtonView = 30; // one loop of four 30 x 20 faces, colours 70 to 73
@@ -39,7 +37,7 @@ void CountPolySelection(GLEvent*, GLObject*) {
     ++gPolySelections;
 }
 
-class SceneOnKernelTest : public SceneTest {
+class SceneOnKernelTest : public LibraryOnKernelTest {
 protected:
     void SetUp() override {
         // The screens' cursors record the shapes they are given.
@@ -59,10 +57,7 @@ protected:
         }
         faces.AddLoop(cels);
         mSource->PutResource(kResView, kButtonView, faces.Build());
-        mKernel = new ("Test", __LINE__) KernelInterface;
-        DLLInit(mKernel);
-        mGame = new FRPGame;
-        GLDLLInit(mGame);
+        StartLibrary();
         mGame->GetUser()->IsHandsOn(1);
         mPlane = std::make_unique<GLColoredPlane>(0, 0, 639, 479, kBackColour, 10, 0, Qel_Point{});
         mGame->GetPlaneManager()->Add(mPlane.get());
@@ -71,10 +66,7 @@ protected:
     }
     void TearDown() override {
         mPlane.reset();
-        delete mGame;
-        GLDLLInit(nullptr);
-        DLLInit(nullptr);
-        delete mKernel;
+        StopLibrary();
         SceneTest::TearDown();
         SetScreenCursorMaker(nullptr);
     }
@@ -89,8 +81,6 @@ protected:
     }
     const CursorInfo& Cursor() { return *mRoot->GetCursor()->GetCursorInfo(); }
 
-    KernelInterface* mKernel = nullptr;
-    FRPGame* mGame = nullptr;
     std::unique_ptr<GLColoredPlane> mPlane;
 };
 } // namespace

@@ -7,33 +7,25 @@
 #include "GLPlaneManager.h"
 #include "GLScreenItem.h"
 #include "KernelInterface.h"
-#include "SceneFixture.h"
+#include "LibraryOnKernelFixture.h"
 #include "ScreenItem.h"
 
 #include <memory>
 
-class FRPGame : public GLGame {};
-
 namespace {
 
-class QuorViewPlaneTest : public SceneTest {
+class QuorViewPlaneTest : public LibraryOnKernelTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
         UseMemoryBitmaps();
-        mKernel = new ("Test", __LINE__) KernelInterface;
-        DLLInit(mKernel);
-        mGame = new FRPGame;
-        GLDLLInit(mGame);
+        StartLibrary();
         mPlane = std::make_unique<QuorViewPlane>(mKernel, &mFrame, nullptr);
         mGame->GetPlaneManager()->Add(mPlane.get());
     }
     void TearDown() override {
         mPlane.reset();
-        delete mGame;
-        GLDLLInit(nullptr);
-        DLLInit(nullptr);
-        delete mKernel;
+        StopLibrary();
         SceneTest::TearDown();
     }
     // Draws a pattern into the top-left w x h of the frame buffer at stride 640.
@@ -43,8 +35,6 @@ protected:
                 mFrame.buffer[y * QuorFrame::kStride + x] = static_cast<uint8_t>(1 + (x + y) % 200);
     }
 
-    KernelInterface* mKernel = nullptr;
-    FRPGame* mGame = nullptr;
     QuorFrame mFrame;
     std::unique_ptr<QuorViewPlane> mPlane;
 };
