@@ -49,6 +49,23 @@ public:
         return FindAfterWord(w);
     }
 
+    // The lowest set bit at or above from, cleared; -1 when there is none.
+    [[gnu::always_inline]] int TakeFrom(uint32_t from) {
+        uint32_t w = from >> 6;
+        uint64_t bits = w < kWords ? mWords[w] & (~uint64_t{0} << (from & 63)) : 0;
+        if (bits == 0) [[unlikely]] {
+            int i = FindAfterWord(w);
+            if (i >= 0)
+                Clear(static_cast<uint32_t>(i));
+            return i;
+        }
+        uint64_t left = mWords[w] ^ (bits & (0 - bits));
+        mWords[w] = left;
+        if (left == 0)
+            mSummary[w >> 6] &= ~(uint64_t{1} << (w & 63));
+        return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+    }
+
 private:
     int FindAfterWord(uint32_t w) const;
 

@@ -73,7 +73,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mAreaStart = area;
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;
-    mFreeFirst = mFreeLast = mUsedFirst = mUsedLast = mAddrFirst = mAddrLast = mPending = 0;
+    mFreeFirst = mFreeLast = mPending = 0;
     mTable = reinterpret_cast<MemDescriptor*>(area);
     mSlowAlloc &= ~(kSlowNoTable | kSlowGrow);
     for (uint32_t i = 0; i < mCount; ++i)
@@ -88,8 +88,8 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     table.size = static_cast<uint32_t>(tableBytes);
     table.addrNext = table.addrPrev = 0;
     mIndex->vacant.Clear(kTableHandle);
-    mAddrFirst = mAddrLast = S(kTableHandle);
-    mUsedFirst = mUsedLast = S(kTableHandle);
+    AddrFirst() = AddrLast() = S(kTableHandle);
+    UsedFirst() = UsedLast() = S(kTableHandle);
 
     mSearchStart = kFirstSearched;
     int f = TakeDescriptor(0);

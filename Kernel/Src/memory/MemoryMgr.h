@@ -266,8 +266,12 @@ public:
         SettleForLook();
         return static_cast<uint16_t>(mFreeFirst);
     }
-    uint16_t UsedListFirst() const { return static_cast<uint16_t>(mUsedFirst); }
-    uint16_t AddressListFirst() const { return static_cast<uint16_t>(mAddrFirst); }
+    uint16_t UsedListFirst() const {
+        return mTable != nullptr ? static_cast<uint16_t>(UsedFirst()) : 0;
+    }
+    uint16_t AddressListFirst() const {
+        return mTable != nullptr ? static_cast<uint16_t>(AddrFirst()) : 0;
+    }
 
     // Debugging: with the switch on, every allocation first moves every movable block, so
     // a data address kept across an allocation shows at once.
@@ -294,6 +298,16 @@ private:
     bool Live(int i) const;
     bool IsFreeBlock(int i) const;
     bool IsMovable(int i) const;
+    // The ends of the used list (newest first) and of the address list (lowest first) are
+    // kept in descriptor 0, which describes no block: a link to 0 then needs no test.
+    int16_t& UsedFirst() { return mTable[0].statusNext; }
+    int16_t& UsedLast() { return mTable[0].statusPrev; }
+    int16_t& AddrFirst() { return mTable[0].addrNext; }
+    int16_t& AddrLast() { return mTable[0].addrPrev; }
+    int16_t UsedFirst() const { return mTable[0].statusNext; }
+    int16_t UsedLast() const { return mTable[0].statusPrev; }
+    int16_t AddrFirst() const { return mTable[0].addrNext; }
+    int16_t AddrLast() const { return mTable[0].addrPrev; }
 
     void CheckHandle(uint16_t handle, int line) const;
     [[noreturn]] void BadHandle(uint16_t handle, int line) const;
@@ -332,11 +346,10 @@ private:
     // Frees a block; gives the descriptor of the free block it became part of (0 when it
     // had no bytes).
     int FreeIndex(int i);
-    // The public Alloc and Free: their common cases in a straight line, the rest through
-    // AllocIndex and FreeIndex.
+    // The public Alloc: its common cases in a straight line, the rest through AllocIndex.
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
                   uint16_t fixedNumber);
-    void FreeFast(int i);
+    [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
     // The pending block: the block freed last by Free when it lay between used blocks, not
@@ -386,6 +399,7 @@ private:
     void AddrInsertBefore(int i, int before);
     void AddrInsertAfter(int i, int after);
     void AddrRemove(int i);
+    void AddrUnlink(int i);
     void SwapAddressPositions(int a, int b);
 
     // Marks a block as not purgeable while it is being moved; gives what to put back.
@@ -403,10 +417,6 @@ private:
     uint16_t mSearchStart = kFirstSearched;
     int16_t mFreeFirst = 0;
     int16_t mFreeLast = 0;
-    int16_t mUsedFirst = 0;
-    int16_t mUsedLast = 0;
-    int16_t mAddrFirst = 0;
-    int16_t mAddrLast = 0;
     int16_t mPending = 0; // see Settle
     uint32_t mAreaSize = 0;
     uint8_t* mAreaStart = nullptr;
@@ -418,16 +428,9 @@ private:
     SaveSectionEntry mSaveSection{SaveSection::Memory, this};
 };
 
-// Allocation and release, inline: the hot paths of every user.
+// Allocation, inline: the hot path of every user.
 
 inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill, uint16_t fixedNumber) {
     return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill, fixedNumber));
-}
-
-inline void MemoryMgr::Free(uint16_t handle) {
-    if (!IsValid(handle) || handle == kTableHandle) [[unlikely]]
-        BadFree(handle);
-    GrowIfPending(handle);
-    FreeFast(handle);
 }

@@ -25,57 +25,66 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         [[unlikely]]
         return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
     uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
+    // The table and the manager's fields are read once: the byte stores below could alias
+    // them otherwise.
+    MemDescriptor* const t = mTable;
     MemoryIndex& index = *mIndex;
+    const int p = mPending;
     // Best fit: the least size that holds padded, the lowest address among equals. Blocks
     // of the size tree are larger than any of the bins or the pending block.
     int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
-    int p = mPending;
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
-    uint32_t ps = D(p).size;
-    uint32_t fs = f != 0 ? D(f).size : UINT32_MAX;
-    auto pd = reinterpret_cast<uintptr_t>(D(p).data);
-    auto fd = reinterpret_cast<uintptr_t>(D(f).data);
+    uint32_t ps = t[p].size;
+    uint32_t fs = f != 0 ? t[f].size : UINT32_MAX;
+    auto pd = reinterpret_cast<uintptr_t>(t[p].data);
+    auto fd = reinterpret_cast<uintptr_t>(t[f].data);
     bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
     bool tree = false;
     if (pending) {
         f = p;
     } else if (f == 0) {
         // The size tree's least fit; its blocks are larger than any bin's.
-        f = index.bySize.LeastFit(mTable, padded);
+        f = index.bySize.LeastFit(t, padded);
         if (f == 0) [[unlikely]]
             return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
         tree = true;
     }
-    int h = index.vacant.FindFrom(mSearchStart);
+    const int h = index.vacant.TakeFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         OutOfHandles();
     if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
         SetGrowPending(true);
-    index.vacant.Clear(static_cast<uint32_t>(h));
-    mSearchStart = static_cast<uint16_t>(h + 1);
+    int searchStart = h + 1;
+    const int usedFirst = UsedFirst();
     if (size == 0)
         size = 1;
-    MemDescriptor& from = D(f);
-    MemDescriptor& block = D(h);
+    MemDescriptor& from = t[f];
+    MemDescriptor& block = t[h];
+    uint8_t* data = from.data;
+    int below = from.addrPrev;
     flags &= kAllocKeep & ~(kMemFree | kMemVacant);
     block.flags = flags | (padded - size) << kMemPadShift;
     block.size = padded;
-    block.data = from.data;
+    block.data = data;
     block.owner = owner;
-    block.tag = tag;
-    block.fill = fill;
-    block.front = 0;
-    block.purgeLink = 0; // a movable block's lock count is left as it was
-    int below = from.addrPrev;
+    block.statusNext = S(usedFirst);
+    block.statusPrev = 0;
     block.addrPrev = S(below);
-    *(below != 0 ? &D(below).addrNext : &mAddrFirst) = S(h);
+    block.purgeLink = 0;
+    block.tag = tag;
+    block.fill = fill; // a movable block's lock count is left as it was
+    block.front = 0;
+    // Newest first in the used list.
+    t[usedFirst].statusPrev = S(h);
+    t[0].statusNext = S(h);
+    t[below].addrNext = S(h);
     if (from.size == padded) {
         // The whole free block: the new block takes its place in the address list, the
         // free block leaves the free list and its descriptor is released.
         int above = from.addrNext;
         block.addrNext = S(above);
-        *(above != 0 ? &D(above).addrPrev : &mAddrLast) = S(h);
+        t[above].addrPrev = S(h);
         if (pending) {
             mPending = 0;
         } else {
@@ -85,21 +94,21 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
-        LowerSearchStart(f);
+        searchStart = (f >= kFirstSearched) & (f < searchStart) ? f : searchStart;
     } else {
         // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
         from.addrPrev = S(h);
-        from.data += padded;
+        from.data = data + padded;
         from.size -= padded;
         if (tree)
-            index.Changed(mTable, mAreaStart, f);
+            index.Changed(t, mAreaStart, f);
         else if (!pending)
-            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, from.data), from.size / kUnit);
+            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
     }
-    UsedListPushFront(h);
+    mSearchStart = static_cast<uint16_t>(searchStart);
     if ((flags & kMemFill) != 0)
-        std::memset(block.data, fill, size);
+        std::memset(data, fill, size);
     return h;
 }
 
@@ -137,14 +146,8 @@ int MemoryMgr::AllocIndex(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwn
         block.data = from.data;
         block.addrPrev = from.addrPrev;
         block.addrNext = from.addrNext;
-        if (block.addrPrev != 0)
-            D(block.addrPrev).addrNext = S(h);
-        else
-            mAddrFirst = S(h);
-        if (block.addrNext != 0)
-            D(block.addrNext).addrPrev = S(h);
-        else
-            mAddrLast = S(h);
+        D(block.addrPrev).addrNext = S(h);
+        D(block.addrNext).addrPrev = S(h);
         from.addrPrev = from.addrNext = -1;
         FreeBlockRemove(f);
         ReleaseDescriptor(f);
@@ -216,29 +219,41 @@ void MemoryMgr::BadFree(uint16_t handle) const {
 // blocks, of a size bin's size, becomes the pending block (see Settle); one next to the
 // pending block merges with it and stays pending while it has a bin's size; one next to
 // free blocks absorbs them and takes their place in the free list. Everything else takes
-// FreeIndex.
-void MemoryMgr::FreeFast(int i) {
-    MemDescriptor& b = D(i);
-    if ((b.owner != nullptr) | (i < kFirstSearched) | (b.size == 0)) [[unlikely]]
-        return static_cast<void>(FreeIndex(i));
+// FreeSlow.
+void MemoryMgr::Free(uint16_t handle) {
+    MemDescriptor* const t = mTable;
+    if (handle >= mCount) [[unlikely]]
+        return FreeSlow(handle);
+    MemDescriptor& b = t[handle];
+    bool slow = ((b.flags & (kMemVacant | kMemFree)) != 0) | (handle < kFirstSearched) |
+                (b.owner != nullptr) | (b.size == 0) | ((mSlowAlloc & kSlowGrow) != 0);
+    if (slow) [[unlikely]]
+        return FreeSlow(handle);
     int below = b.addrPrev;
     int above = b.addrNext;
-    uint32_t belowFlags = below != 0 ? D(below).flags : kMemMovable;
-    uint32_t aboveFlags = above != 0 ? D(above).flags : 0;
+    uint32_t belowFlags = below != 0 ? t[below].flags : kMemMovable;
+    uint32_t aboveFlags = above != 0 ? t[above].flags : 0;
     if ((belowFlags & kMemMovable) == 0) [[unlikely]]
-        return static_cast<void>(FreeIndex(i));
+        return static_cast<void>(FreeIndex(handle));
     bool belowFree = (belowFlags & kMemFree) != 0;
     bool aboveFree = (aboveFlags & kMemFree) != 0;
-    if (!belowFree && !aboveFree) {
-        if (MemoryIndex::BinOf(b.size) == 0) [[unlikely]]
-            return static_cast<void>(FreeIndex(i));
-        Settle();
-        UsedListRemove(i);
-        MakeFree(i);
-        mPending = S(i);
-        return;
-    }
-    FreeNextToFree(i, belowFree, aboveFree);
+    if (belowFree | aboveFree)
+        return FreeNextToFree(handle, belowFree, aboveFree);
+    if (MemoryIndex::BinOf(b.size) == 0) [[unlikely]]
+        return static_cast<void>(FreeIndex(handle));
+    Settle();
+    UsedListRemove(handle);
+    MakeFree(handle);
+    mPending = S(handle);
+}
+
+// Free's checks and its other cases: an invalid handle or the table is fatal; growth that
+// is pending happens first.
+void MemoryMgr::FreeSlow(uint16_t handle) {
+    if (!IsValid(handle) || handle == kTableHandle)
+        BadFree(handle);
+    GrowIfPending(handle);
+    FreeIndex(handle);
 }
 
 // A block of the movable zone with a free neighbour; the neighbours' free bits were read
@@ -257,16 +272,10 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         if (p == below) {
             b.data = q.data;
             b.addrPrev = q.addrPrev;
-            if (q.addrPrev != 0)
-                D(q.addrPrev).addrNext = S(i);
-            else
-                mAddrFirst = S(i);
+            D(q.addrPrev).addrNext = S(i);
         } else {
             b.addrNext = q.addrNext;
-            if (q.addrNext != 0)
-                D(q.addrNext).addrPrev = S(i);
-            else
-                mAddrLast = S(i);
+            D(q.addrNext).addrPrev = S(i);
         }
         b.size += q.size;
         mPending = S(i);
@@ -304,12 +313,12 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         MemDescriptor& l = D(lo);
         b.data = l.data;
         b.addrPrev = l.addrPrev;
-        *(l.addrPrev != 0 ? &D(l.addrPrev).addrNext : &mAddrFirst) = S(i);
+        D(l.addrPrev).addrNext = S(i);
     }
     if (hi != 0) {
         MemDescriptor& h = D(hi);
         b.addrNext = h.addrNext;
-        *(h.addrNext != 0 ? &D(h.addrNext).addrPrev : &mAddrLast) = S(i);
+        D(h.addrNext).addrPrev = S(i);
     }
     b.size = merged;
     if (reuse != 0)

@@ -67,7 +67,7 @@ uint16_t MemoryMgr::Purge(uint32_t bytes) {
     }
     // Candidates from the oldest block on, chained with the latest found first.
     int chain = 0;
-    for (int i = mUsedLast; i != 0; i = D(i).statusPrev) {
+    for (int i = UsedLast(); i != 0; i = D(i).statusPrev) {
         if ((D(i).flags & (kMemPurgeable | kMemMovable)) == (kMemPurgeable | kMemMovable)) {
             D(i).purgeLink = S(chain);
             chain = i;
@@ -160,14 +160,14 @@ void MemoryMgr::MoveAllMovable() {
         Compact(kPurgeAll);
         return;
     }
-    if (f == mAddrFirst)
+    if (f == AddrFirst())
         return;
-    uint8_t* bottom = D(mAddrFirst).data;
+    uint8_t* bottom = D(AddrFirst()).data;
     uint32_t shift = D(f).size;
     uint64_t bytes = static_cast<uint64_t>(D(f).data - bottom);
     bool table = false;
     bool irq = false;
-    for (int j = mAddrFirst; j != f; j = D(j).addrNext) {
+    for (int j = AddrFirst(); j != f; j = D(j).addrNext) {
         table = table || j == kTableHandle;
         irq = irq || (D(j).flags & kMemInterruptUse) != 0;
     }
@@ -176,11 +176,11 @@ void MemoryMgr::MoveAllMovable() {
         std::memmove(bottom + shift, bottom, bytes);
         if (table)
             mTable = reinterpret_cast<MemDescriptor*>(reinterpret_cast<uint8_t*>(mTable) + shift);
-        for (int j = mAddrFirst; j != f; j = D(j).addrNext)
+        for (int j = AddrFirst(); j != f; j = D(j).addrNext)
             D(j).data += shift;
     }
     D(f).data = bottom;
     FreeBlockChanged(f);
     AddrRemove(f);
-    AddrInsertBefore(f, mAddrFirst);
+    AddrInsertBefore(f, AddrFirst());
 }

@@ -42,8 +42,8 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
         mIndex->Remove(mTable, from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
-    int16_t& first = isFree ? mFreeFirst : mUsedFirst;
-    int16_t& last = isFree ? mFreeLast : mUsedLast;
+    int16_t& first = isFree ? mFreeFirst : UsedFirst();
+    int16_t& last = isFree ? mFreeLast : UsedLast();
     if (t.statusPrev != 0)
         D(t.statusPrev).statusNext = S(to);
     else
@@ -56,11 +56,11 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
         if (t.addrPrev != 0)
             D(t.addrPrev).addrNext = S(to);
         else
-            mAddrFirst = S(to);
+            AddrFirst() = S(to);
         if (t.addrNext != 0)
             D(t.addrNext).addrPrev = S(to);
         else
-            mAddrLast = S(to);
+            AddrLast() = S(to);
     }
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
@@ -124,11 +124,11 @@ void MemoryMgr::SwapAddressPositions(int a, int b) {
         if (ap != 0)
             D(ap).addrNext = S(b);
         else
-            mAddrFirst = S(b);
+            AddrFirst() = S(b);
         if (bn != 0)
             D(bn).addrPrev = S(a);
         else
-            mAddrLast = S(a);
+            AddrLast() = S(a);
         return;
     }
     D(a).addrPrev = S(bp);
@@ -138,17 +138,17 @@ void MemoryMgr::SwapAddressPositions(int a, int b) {
     if (bp != 0)
         D(bp).addrNext = S(a);
     else
-        mAddrFirst = S(a);
+        AddrFirst() = S(a);
     if (bn != 0)
         D(bn).addrPrev = S(a);
     else
-        mAddrLast = S(a);
+        AddrLast() = S(a);
     if (ap != 0)
         D(ap).addrNext = S(b);
     else
-        mAddrFirst = S(b);
+        AddrFirst() = S(b);
     if (an != 0)
         D(an).addrPrev = S(b);
     else
-        mAddrLast = S(b);
+        AddrLast() = S(b);
 }

@@ -84,13 +84,26 @@ inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
     D(i).statusNext = D(i).statusPrev = 0;
 }
 
+// The used and address lists end in descriptor 0 (see UsedFirst): their links are written
+// without a test for the ends.
 inline void MemoryMgr::AddrInsertBefore(int i, int before) {
-    ListInsertBefore<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, before, mAddrFirst,
-                                                                         mAddrLast);
+    MemDescriptor* t = mTable;
+    int prev = t[before].addrPrev;
+    t[i].addrNext = Link(before);
+    t[i].addrPrev = Link(prev);
+    t[prev].addrNext = Link(i);
+    t[before].addrPrev = Link(i);
+}
+
+inline void MemoryMgr::AddrUnlink(int i) {
+    MemDescriptor* t = mTable;
+    int prev = t[i].addrPrev, next = t[i].addrNext;
+    t[prev].addrNext = Link(next);
+    t[next].addrPrev = Link(prev);
 }
 
 inline void MemoryMgr::AddrRemove(int i) {
-    ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
+    AddrUnlink(i);
     D(i).addrNext = D(i).addrPrev = -1;
 }
 
@@ -103,7 +116,7 @@ inline void MemoryMgr::FreeBlockDrop(int i, bool addressLinked) {
     mIndex->Remove(mTable, i);
     ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, mFreeFirst, mFreeLast);
     if (addressLinked)
-        ListUnlink<&MemDescriptor::addrNext, &MemDescriptor::addrPrev>(i, mAddrFirst, mAddrLast);
+        AddrUnlink(i);
     ReleaseUnlinked(i);
 }
 
@@ -116,20 +129,24 @@ inline int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
-    MemDescriptor& d = D(i);
-    int first = mUsedFirst;
-    d.statusPrev = 0;
-    d.statusNext = Link(first);
-    *(first != 0 ? &D(first).statusPrev : &mUsedLast) = Link(i);
-    mUsedFirst = Link(i);
+    MemDescriptor* t = mTable;
+    int first = t[0].statusNext;
+    t[i].statusPrev = 0;
+    t[i].statusNext = Link(first);
+    t[first].statusPrev = Link(i);
+    t[0].statusNext = Link(i);
 }
 
 inline void MemoryMgr::UsedListRemove(int i) {
-    StatusUnlink(i, mUsedFirst, mUsedLast);
+    MemDescriptor* t = mTable;
+    int prev = t[i].statusPrev, next = t[i].statusNext;
+    t[prev].statusNext = Link(next);
+    t[next].statusPrev = Link(prev);
+    t[i].statusNext = t[i].statusPrev = 0;
 }
 
 inline void MemoryMgr::AddrInsertAfter(int i, int after) {
-    AddrInsertBefore(i, after != 0 ? D(after).addrNext : mAddrFirst);
+    AddrInsertBefore(i, D(after).addrNext);
 }
 
 inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {

@@ -81,7 +81,7 @@ uint32_t MemoryMgr::FreeMemory() {
     Settle();
     uint64_t obtainable = 0;
     uint64_t locked = 0;
-    int i = mAddrFirst;
+    int i = AddrFirst();
     for (; i != 0 && (IsFreeBlock(i) || IsMovable(i)); i = D(i).addrNext) {
         if (IsFreeBlock(i) || (D(i).flags & kMemPurgeable) != 0)
             obtainable += D(i).size;
@@ -107,7 +107,7 @@ int MemoryMgr::CountOfType(int type) const {
 
 uint16_t MemoryMgr::FindHandle(const void* address) const {
     const uint8_t* a = static_cast<const uint8_t*>(address);
-    for (int i = mUsedFirst; i != 0; i = D(i).statusNext) {
+    for (int i = UsedFirst(); i != 0; i = D(i).statusNext) {
         const MemDescriptor& d = D(i);
         if (d.Address() <= a && a < d.Address() + d.Requested())
             return static_cast<uint16_t>(i);

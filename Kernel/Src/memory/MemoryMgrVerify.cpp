@@ -24,7 +24,7 @@ bool MemoryMgr::Verify(std::string* problem) const {
     uint32_t blocks = 0, freeBlocks = 0, usedBlocks = 0;
     bool lockedZone = false, lastFree = false;
     int prev = 0;
-    for (int i = mAddrFirst; i != 0; prev = i, i = D(i).addrNext) {
+    for (int i = AddrFirst(); i != 0; prev = i, i = D(i).addrNext) {
         if (++blocks > mCount)
             return fail("address list loops");
         const MemDescriptor& d = D(i);
@@ -60,7 +60,7 @@ bool MemoryMgr::Verify(std::string* problem) const {
         else if (lockedZone)
             return fail(at + "movable block in the locked zone");
     }
-    if (prev != mAddrLast)
+    if (prev != AddrLast())
         return fail("address list's last block is wrong");
     if (expect != mAreaStart + mAreaSize)
         return fail("blocks do not reach the end of the area");
@@ -92,13 +92,13 @@ bool MemoryMgr::Verify(std::string* problem) const {
         return fail("free list does not hold exactly the free blocks");
     n = 0;
     prev = 0;
-    for (int i = mUsedFirst; i != 0; prev = i, i = D(i).statusNext) {
+    for (int i = UsedFirst(); i != 0; prev = i, i = D(i).statusNext) {
         if (++n > mCount)
             return fail("used list loops");
         if (D(i).statusPrev != prev || !Live(i))
             return fail(ZilFormatArgs("used list entry %d is wrong", i));
     }
-    if (prev != mUsedLast || n != usedBlocks)
+    if (prev != UsedLast() || n != usedBlocks)
         return fail("used list does not hold exactly the used blocks");
     // Descriptor 0 describes nothing, ever (allocation reads its size 0 as "no block").
     if (D(0).flags != kMemReleased || D(0).size != 0)
