@@ -347,8 +347,9 @@ private:
     // had no bytes).
     int FreeIndex(int i);
     // The public Alloc: its common cases in a straight line, the rest through AllocIndex.
-    int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill,
-                  uint16_t fixedNumber);
+    // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
+    // before the call.)
+    int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
@@ -432,5 +433,7 @@ private:
 
 inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill, uint16_t fixedNumber) {
-    return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill, fixedNumber));
+    if ((fixedNumber != 0) | ((flags & kMemMovable) == 0))
+        return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
+    return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
 }

@@ -18,13 +18,13 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 // The common case in a straight line: a small movable block that a size bin or the
 // pending block holds room for. Everything else takes AllocIndex.
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                         uint8_t fill, uint16_t fixedNumber) {
-    uint64_t bin = (uint64_t{size} + kUnit - 1) / kUnit;
-    bin += bin == 0; // size 0 counts as 1
-    if (((mSlowAlloc | fixedNumber) != 0) | ((flags & kMemMovable) == 0) | (bin >= SizeBins::kBins))
-        [[unlikely]]
-        return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
-    uint32_t padded = static_cast<uint32_t>(bin) * kUnit;
+                         uint8_t fill) {
+    // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
+    constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
+    if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]]
+        return AllocIndex(flags, size, tag, owner, fill, 0);
+    uint32_t bin = (size - 1) / kUnit + 1;
+    uint32_t padded = bin * kUnit;
     // The table and the manager's fields are read once: the byte stores below could alias
     // them otherwise.
     MemDescriptor* const t = mTable;
@@ -32,7 +32,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     const int p = mPending;
     // Best fit: the least size that holds padded, the lowest address among equals. Blocks
     // of the size tree are larger than any of the bins or the pending block.
-    int f = index.bins.LeastFrom(static_cast<uint32_t>(bin));
+    int f = index.bins.LeastFrom(bin);
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
     uint32_t ps = t[p].size;
@@ -47,7 +47,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         // The size tree's least fit; its blocks are larger than any bin's.
         f = index.bySize.LeastFit(t, padded);
         if (f == 0) [[unlikely]]
-            return AllocIndex(flags, size, tag, owner, fill, fixedNumber);
+            return AllocIndex(flags, size, tag, owner, fill, 0);
         tree = true;
     }
     const int h = index.vacant.TakeFrom(mSearchStart);
@@ -57,8 +57,6 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         SetGrowPending(true);
     int searchStart = h + 1;
     const int usedFirst = UsedFirst();
-    if (size == 0)
-        size = 1;
     MemDescriptor& from = t[f];
     MemDescriptor& block = t[h];
     uint8_t* data = from.data;
@@ -239,7 +237,7 @@ void MemoryMgr::Free(uint16_t handle) {
     bool aboveFree = (aboveFlags & kMemFree) != 0;
     if (belowFree | aboveFree)
         return FreeNextToFree(handle, belowFree, aboveFree);
-    if (MemoryIndex::BinOf(b.size) == 0) [[unlikely]]
+    if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
         return static_cast<void>(FreeIndex(handle));
     Settle();
     UsedListRemove(handle);
