@@ -261,8 +261,10 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int below = b.addrPrev;
     int above = b.addrNext;
     int p = mPending;
-    if (p != 0 && ((p == below && !aboveFree) || (p == above && !belowFree)) &&
-        MemoryIndex::BinOf(b.size + D(p).size) != 0) {
+    // (Tested without branches: the cases follow the workload.)
+    bool withPending = (p != 0) & (((p == below) & !aboveFree) | ((p == above) & !belowFree)) &
+                       (b.size + D(p).size < SizeBins::kBins * kUnit);
+    if (withPending) {
         // Merged with the pending block, between used blocks: pending still.
         UsedListRemove(i);
         MakeFree(i);
@@ -280,7 +282,10 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         ReleaseUnlinked(p);
         return;
     }
-    Settle();
+    // A pending block that is not a neighbour stays pending: it lies between used blocks
+    // and outside the free list, which the merge below changes only around i.
+    if ((p == below) | (p == above))
+        Settle();
     UsedListRemove(i);
     MakeFree(i);
     MemoryIndex& index = *mIndex;
