@@ -353,10 +353,10 @@ private:
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
-    // The pending block: the block freed last by Free when it lay between used blocks, not
-    // yet in the free list and the indexes, so that an allocation that takes it at once
-    // does no list or index work. Every other operation, and every look at the lists,
-    // settles it first.
+    // The pending block: the last block that Free left between used blocks (a later free
+    // that merges elsewhere leaves it), not yet in the free list and the indexes, so that
+    // an allocation that takes it soon does no list or index work. Every other operation,
+    // and every look at the lists, settles it first.
     void Settle() {
         if (mPending != 0)
             LinkPending();
