@@ -229,12 +229,14 @@ void MemoryMgr::Free(uint16_t handle) {
         return FreeSlow(handle);
     int below = b.addrPrev;
     int above = b.addrNext;
-    uint32_t belowFlags = below != 0 ? t[below].flags : kMemMovable;
-    uint32_t aboveFlags = above != 0 ? t[above].flags : 0;
+    // Descriptor 0 (no block: below the bottom or above the top) is not movable, so the
+    // bottom block takes FreeIndex; above the top is not free.
+    uint32_t belowFlags = t[below].flags;
+    uint32_t aboveFlags = t[above].flags;
     if ((belowFlags & kMemMovable) == 0) [[unlikely]]
         return static_cast<void>(FreeIndex(handle));
     bool belowFree = (belowFlags & kMemFree) != 0;
-    bool aboveFree = (aboveFlags & kMemFree) != 0;
+    bool aboveFree = ((aboveFlags & kMemFree) != 0) & (above != 0);
     if (belowFree | aboveFree)
         return FreeNextToFree(handle, belowFree, aboveFree);
     if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
