@@ -8,10 +8,10 @@
 #include "WadLumps.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
-constexpr uint16_t kCeilingBit = 0x8000;
 constexpr uint16_t kSectorMask = 0x7FFF;
 constexpr int kSectorCeiling = 2;
 constexpr int32_t kUnitScale = 5;
@@ -28,20 +28,39 @@ struct Point64 {
     int64_t x, y;
 };
 
-// RotatePrecise over 64-bit values: each value split into its low 10 bits and the rest.
-Point64 RotatePrecise64(int64_t x, int64_t y, int heading) {
-    const int64_t c = QuorMath::Cos(heading), s = QuorMath::Sin(heading);
+// RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
+// split into its low 10 bits and the rest.
+Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
     return Point64{QuorMath::Div1024(xl * c) - QuorMath::Div1024(yl * s) + xh * c - yh * s,
                    QuorMath::Div1024(yl * c) + QuorMath::Div1024(xl * s) + xh * s + yh * c};
 }
 
-int Log2(int32_t n) {
-    int k = 0;
-    while ((int32_t(1) << (k + 1)) <= n)
-        ++k;
-    return k;
+// The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
+// falling by du and v rising by dv per column; Index is the texel index before the mask.
+template <typename Index>
+void DrawFlatPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+                    const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du,
+                    uint32_t dv, uint32_t mask, Index index) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const uint32_t i0 = index(u, v) & mask;
+        const uint32_t i1 = index(u - du, v + dv) & mask;
+        const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
+        const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
+        out[x] = table[texels[i0]];
+        out[x + 1] = table[texels[i1]];
+        out[x + 2] = table[texels[i2]];
+        out[x + 3] = table[texels[i3]];
+        u -= 4 * du;
+        v += 4 * dv;
+    }
+    for (; x < count; ++x) {
+        out[x] = table[texels[index(u, v) & mask]];
+        u -= du;
+        v += dv;
+    }
 }
 
 } // namespace
@@ -54,77 +73,11 @@ void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
     mSky[static_cast<size_t>(k)] = fits ? data : nullptr;
 }
 
-void QuorRenderer::RecordCeiling(int column, int row, int sector) {
-    // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
-    // touches the window's edge always closes the window there.
-    int32_t top = 0, bottom = row, skipped = 0;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
-    RecordFlat(mCeilingTracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit),
-               visible);
-}
-
-bool QuorRenderer::RecordFloorExtent(int column, int row, int sector, int32_t& top,
-                                     int32_t& bottom) {
-    int32_t skipped = 0;
-    top = row;
-    bottom = kRows;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
-    RecordFlat(mFloorTracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
-    return visible;
-}
-
-void QuorRenderer::RecordFloorNormal(int column, int row, int sector) {
+void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, int sector) {
     int32_t top = 0, bottom = 0;
-    RecordFloorExtent(column, row, sector, top, bottom);
-}
-
-void QuorRenderer::RecordFloorPick(int column, int row, int sector) {
-    int32_t top = 0, bottom = 0;
-    if (RecordFloorExtent(column, row, sector, top, bottom) && mPick.armed != 0 &&
+    if (RecordFloorExtent(tracker, column, row, sector, top, bottom) && mPick.armed != 0 &&
         column == mPick.mouseX && PickRow(top, bottom))
         Hit(QuorPickResult::kFloor, WadI16(mLevel->lumps->Sector(sector) + 24));
-}
-
-void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom,
-                              uint16_t sector, bool visible) {
-    if (!visible) {
-        EndFlat(tracker);
-        return;
-    }
-    if (tracker.top == kNoRow) {
-        AddFlatEntry(column, top, bottom, sector, true);
-    } else if (top > tracker.bottom || bottom < tracker.top) {
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
-        AddFlatEntry(column, top, bottom, sector, true);
-    } else {
-        // Rows that leave the extent close at the previous column, rows that join it
-        // open at this one.
-        if (top > tracker.top)
-            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
-        else if (top < tracker.top)
-            AddFlatEntry(column, top, tracker.top - 1, sector, true);
-        if (bottom > tracker.bottom)
-            AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
-        else if (bottom < tracker.bottom)
-            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
-    }
-    tracker = FlatTracker{column, top, bottom, sector};
-}
-
-void QuorRenderer::EndFlat(FlatTracker& tracker) {
-    if (tracker.top != kNoRow)
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
-    tracker = FlatTracker{};
-}
-
-void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector,
-                                bool open) {
-    uint8_t& count = mFlatCount[static_cast<size_t>(column)];
-    if (count >= kFlatExtents)
-        return; // a full column drops the extent
-    mFlatEntries[static_cast<size_t>(column)][count++] =
-        FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
-                  static_cast<int16_t>(open ? 1 : 0)};
 }
 
 void QuorRenderer::DrawPendingClose(int row) {
@@ -196,9 +149,9 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int64_t distance = h * s * p * 16 / (o * kUnitScale);
     const int64_t across = h - 1 != 0 ? h - 1 : 1;
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCamera.heading);
-    const Point64 r = RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across,
-                                      mCamera.heading);
+    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCos, mSin);
+    const Point64 r =
+        RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across, mCos, mSin);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);
@@ -211,22 +164,18 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
     const uint8_t* table = mShades->Table(shade);
     const uint8_t* texels = texture.data + 8;
-    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
+    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
+    const int count = x2 - x1 + 1;
     if ((e & (e - 1)) == 0) {
-        const int shift = Log2(e);
-        for (int x = x1; x <= x2; ++x) {
-            out[x] = table[texels[((u >> 16) - ((v >> 16) << shift)) & mask]];
-            u -= du;
-            v += dv;
-        }
+        const int shift = std::countr_zero(static_cast<uint32_t>(e));
+        DrawFlatPixels(
+            out, count, texels, table, u, v, du, dv, mask,
+            [shift](uint32_t pu, uint32_t pv) { return (pu >> 16) - ((pv >> 16) << shift); });
         return;
     }
     const uint32_t eu = static_cast<uint32_t>(e);
-    for (int x = x1; x <= x2; ++x) {
-        out[x] = table[texels[((u >> 16) - eu * (v >> 16)) & mask]];
-        u -= du;
-        v += dv;
-    }
+    DrawFlatPixels(out, count, texels, table, u, v, du, dv, mask,
+                   [eu](uint32_t pu, uint32_t pv) { return (pu >> 16) - eu * (pv >> 16); });
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {

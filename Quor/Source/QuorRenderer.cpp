@@ -43,6 +43,29 @@ bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
+// The rows of a texture column of power-of-two length (mask = length - 1): v wraps as a
+// 32-bit value, only its bits below (length << 16) count.
+void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
+                      const uint8_t* __restrict table, uint32_t v, uint32_t step, uint32_t mask) {
+    constexpr size_t kStride = QuorFrame::kStride;
+    int32_t r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        const uint32_t i0 = (v >> 16) & mask, i1 = ((v + step) >> 16) & mask;
+        const uint32_t i2 = ((v + 2 * step) >> 16) & mask, i3 = ((v + 3 * step) >> 16) & mask;
+        out[0] = table[texels[i0]];
+        out[kStride] = table[texels[i1]];
+        out[2 * kStride] = table[texels[i2]];
+        out[3 * kStride] = table[texels[i3]];
+        out += 4 * kStride;
+        v += 4 * step;
+    }
+    for (; r < rows; ++r) {
+        *out = table[texels[(v >> 16) & mask]];
+        out += kStride;
+        v += step;
+    }
+}
+
 } // namespace
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
@@ -353,31 +376,6 @@ void QuorRenderer::DrawSeg(int32_t s) {
     }
 }
 
-bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped,
-                              bool change) {
-    if (column < mFirstColumn || column >= mLastColumn)
-        return false;
-    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
-    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
-    skipped = 0;
-    if (top < windowTop) {
-        skipped = windowTop - top;
-        top = windowTop;
-    }
-    if (bottom > windowBottom)
-        bottom = windowBottom;
-    if (top >= bottom)
-        return false;
-    if (change) {
-        const bool atTop = top == windowTop, atBottom = bottom == windowBottom;
-        if (atTop)
-            windowTop = bottom + 1;
-        if (atBottom)
-            windowBottom = top - 1;
-    }
-    return true;
-}
-
 int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
     int64_t shade = darkening;
     if (shadeIndex != 0)
@@ -476,32 +474,99 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
     const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
 
     // Rows along the span, in 16.16.
-    int64_t topRow = int64_t(topA.y) << 16, bottomRow = int64_t(bottomA.y) << 16;
-    const int64_t topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
-    const int64_t bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
+    WallSpan w;
+    w.from = from;
+    w.to = to;
+    w.topRow = int64_t(topA.y) << 16;
+    w.bottomRow = int64_t(bottomA.y) << 16;
+    w.topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
+    w.bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
     if (from > c) {
         const int64_t skip = from - c;
-        topRow += topStep * skip;
-        bottomRow += bottomStep * skip;
+        w.topRow += w.topStep * skip;
+        w.bottomRow += w.bottomStep * skip;
         u += uStep * skip;
     }
-    mCeilingTracker = FlatTracker{};
-    mFloorTracker = FlatTracker{};
-    for (int32_t column = from; column < to; ++column) {
+    w.u = u;
+    w.uStep = uStep;
+    w.sector = sector;
+    w.texture = texture;
+    if (texture != nullptr && IsPowerOfTwo(texture->columnCount))
+        w.textureColumnMask = texture->columnCount - 1;
+    w.wallHeight = wallHeight;
+    w.rowOffset = rowOffset;
+    w.shadeIndex = shadeIndex;
+    w.darkening = seg.darkening;
+    w.bottomAligned = bottomAligned;
+    w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
+    w.tag = seg.tag;
+    WallPixels pixels = WallPixels::kNone;
+    if (drawsWall)
+        pixels = masked               ? WallPixels::kMasked
+                 : sky                ? WallPixels::kSky
+                 : texture != nullptr ? WallPixels::kTextured
+                                      : WallPixels::kClipOnly;
+    if (recordsCeiling && recordsFloor)
+        DrawWallColumnsOf<true, true>(w, pixels);
+    else if (recordsCeiling)
+        DrawWallColumnsOf<true, false>(w, pixels);
+    else
+        DrawWallColumnsOf<false, true>(w, pixels);
+    if (part == WallPart::kMiddle && !masked) {
+        for (int32_t column = from; column < to; ++column) {
+            mSolid[static_cast<size_t>(column)] = 1;
+            mClipTop[static_cast<size_t>(column)] = kClosedTop;
+            mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
+        }
+    }
+    return true;
+}
+
+template <bool kCeiling, bool kFloor>
+void QuorRenderer::DrawWallColumnsOf(const WallSpan& span, WallPixels pixels) {
+    switch (pixels) {
+    case WallPixels::kNone:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kNone>(span);
+        break;
+    case WallPixels::kClipOnly:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kClipOnly>(span);
+        break;
+    case WallPixels::kTextured:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kTextured>(span);
+        break;
+    case WallPixels::kSky:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kSky>(span);
+        break;
+    case WallPixels::kMasked:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kMasked>(span);
+        break;
+    }
+}
+
+template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
+void QuorRenderer::DrawWallColumns(const WallSpan& w) {
+    FlatTracker ceilingTracker, floorTracker;
+    int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
+    const LevelTexture* const texture = w.texture;
+    for (int32_t column = w.from; column < w.to; ++column) {
         const int32_t top = static_cast<int32_t>(topRow >> 16);
         const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
-        topRow += topStep;
-        bottomRow += bottomStep;
+        topRow += w.topStep;
+        bottomRow += w.bottomStep;
         const int64_t columnU = u;
-        u += uStep;
-        if (recordsCeiling)
-            RecordCeiling(column, top, sector);
-        if (recordsFloor)
-            (this->*mDrawers.recordFloor)(column, bottom, sector);
-        if (!drawsWall)
+        u += w.uStep;
+        if constexpr (kCeiling)
+            RecordCeiling(ceilingTracker, column, top, w.sector);
+        if constexpr (kFloor) {
+            if (w.pickFloor)
+                RecordFloorPick(floorTracker, column, bottom, w.sector);
+            else
+                RecordFloorNormal(floorTracker, column, bottom, w.sector);
+        }
+        if constexpr (kPixels == WallPixels::kNone)
             continue;
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
-        if (masked) {
+        if constexpr (kPixels == WallPixels::kMasked) {
             if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
                 continue;
             const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
@@ -513,47 +578,46 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
             entry.top = clippedTop;
             entry.bottom = clippedBottom;
             entry.skipped = skipped;
-            entry.step = (wallHeight << 15) / (int64_t(bottom) - top);
+            entry.step = (w.wallHeight << 15) / (int64_t(bottom) - top);
             entry.pixels = texture->data + 8;
             entry.columnLength = texture->columnLength;
-            entry.rowOffset = rowOffset;
-            entry.shade = ColumnShade(seg.darkening, shadeIndex,
-                                      (wallHeight << 16) / (int64_t(bottom) - top));
+            entry.rowOffset = w.rowOffset;
+            entry.shade = ColumnShade(w.darkening, w.shadeIndex,
+                                      (w.wallHeight << 16) / (int64_t(bottom) - top));
             QueueMasked(entry);
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
                 MaskedTexel(entry, mPick.mouseY) != 0)
-                Hit(QuorPickResult::kWall, seg.tag);
+                Hit(QuorPickResult::kWall, w.tag);
             continue;
-        }
-        if (!ClipColumn(column, clippedTop, clippedBottom, skipped, true))
-            continue;
-        if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
-            Hit(QuorPickResult::kWall, seg.tag);
-        if (sky) {
-            DrawSkyColumn(column, clippedTop, clippedBottom);
-        } else if (texture != nullptr) {
-            const int64_t step = (wallHeight << 16) / (int64_t(bottom) - top);
-            const int64_t v = (skipped + (bottomAligned ? 1 : 0)) * step;
-            DrawColumn(column, clippedTop, clippedBottom, *texture, columnU, v, step, rowOffset,
-                       ColumnShade(seg.darkening, shadeIndex, step));
+        } else {
+            if (!ClipColumn(column, clippedTop, clippedBottom, skipped, true))
+                continue;
+            if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
+                Hit(QuorPickResult::kWall, w.tag);
+            if constexpr (kPixels == WallPixels::kSky) {
+                DrawSkyColumn(column, clippedTop, clippedBottom);
+            } else if constexpr (kPixels == WallPixels::kTextured) {
+                const int64_t step = (w.wallHeight << 16) / (int64_t(bottom) - top);
+                const int64_t v = (skipped + (w.bottomAligned ? 1 : 0)) * step;
+                const int32_t textureColumn =
+                    w.textureColumnMask >= 0
+                        ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
+                        : Wrap(columnU >> 16, texture->columnCount);
+                DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
+                           w.rowOffset, ColumnShade(w.darkening, w.shadeIndex, step));
+            }
         }
     }
-    EndFlat(mCeilingTracker);
-    EndFlat(mFloorTracker);
-    if (part == WallPart::kMiddle && !masked) {
-        for (int32_t column = from; column < to; ++column) {
-            mSolid[static_cast<size_t>(column)] = 1;
-            mClipTop[static_cast<size_t>(column)] = kClosedTop;
-            mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
-        }
-    }
-    return true;
+    if constexpr (kCeiling)
+        EndFlat(ceilingTracker);
+    if constexpr (kFloor)
+        EndFlat(floorTracker);
 }
 
 void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
-                              int64_t u, int64_t v, int64_t step, int32_t rowOffset, int shade) {
+                              int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset,
+                              int shade) {
     const int32_t length = texture.columnLength;
-    const int32_t textureColumn = Wrap(u >> 16, texture.columnCount);
     const uint8_t* texels = texture.data + 8 + size_t(textureColumn) * size_t(length);
     const uint8_t* table = mShades->Table(shade);
     uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
@@ -563,11 +627,7 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
         const uint32_t mask = uint32_t(length) - 1;
         uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
         const uint32_t vs = static_cast<uint32_t>(step);
-        for (int32_t r = 0; r < rows; ++r) {
-            *out = table[texels[(vv >> 16) & mask]];
-            out += QuorFrame::kStride;
-            vv += vs;
-        }
+        DrawColumnPixels(out, rows, texels, table, vv, vs, mask);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {

@@ -10,6 +10,7 @@
 #include "QuorMath.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct CurrentLevel;
@@ -52,6 +53,7 @@ public:
     static constexpr int kWallDarkening = 5;
     static constexpr int kMaxSubsectorThings = 256;
     static constexpr int kNoRow = 0xFFFF;
+    static constexpr uint16_t kCeilingBit = 0x8000; // a flat extent's sector is a ceiling
 
     // Both stay the caller's.
     QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades);
@@ -140,7 +142,7 @@ private:
     };
 
     using WallDrawer = bool (QuorRenderer::*)(Seg&, WallPart);
-    using FloorRecorder = void (QuorRenderer::*)(int column, int row, int sector);
+    using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
     using SpriteDrawer = void (QuorRenderer::*)(const LevelThing&);
     struct Drawers {
         SpriteDrawer drawSprite;
@@ -156,21 +158,46 @@ private:
     bool SectorDrawn(int32_t sector) const;
     void MarkDrawn(int32_t sector);
 
+    // What a wall span draws in each column after recording its flats: nothing (a flat
+    // edge only), nothing but the window update (no usable texture), texture columns, the
+    // sky, or masked entries.
+    enum class WallPixels { kNone, kClipOnly, kTextured, kSky, kMasked };
+    // The per-span invariants of a wall's column loop; rows and u in 16.16.
+    struct WallSpan {
+        int32_t from = 0, to = 0; // columns, inside the drawing limits
+        int64_t topRow = 0, bottomRow = 0, topStep = 0, bottomStep = 0;
+        int64_t u = 0, uStep = 0;
+        int32_t sector = 0;
+        const LevelTexture* texture = nullptr;
+        int32_t textureColumnMask = -1; // column count - 1 when it is a power of two
+        int64_t wallHeight = 0;
+        int32_t rowOffset = 0;
+        int32_t shadeIndex = 0, darkening = 0;
+        bool bottomAligned = false;
+        bool pickFloor = false; // the pick version of RecordFloor is installed
+        int32_t tag = 0;
+    };
+
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Seg& seg, WallPart part);
     bool DrawWallNormal(Seg& seg, WallPart part) { return DrawWall(seg, part); }
     bool DrawWallPick(Seg& seg, WallPart part);
+    template <bool kCeiling, bool kFloor, WallPixels kPixels>
+    void DrawWallColumns(const WallSpan& span);
+    template <bool kCeiling, bool kFloor>
+    void DrawWallColumnsOf(const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
-    void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture, int64_t u,
-                    int64_t v, int64_t step, int32_t rowOffset, int shade);
+    void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
+                    int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
 
     // Flats.
-    void RecordCeiling(int column, int row, int sector);
-    void RecordFloorNormal(int column, int row, int sector);
-    void RecordFloorPick(int column, int row, int sector);
-    bool RecordFloorExtent(int column, int row, int sector, int32_t& top, int32_t& bottom);
+    void RecordCeiling(FlatTracker& tracker, int column, int row, int sector);
+    void RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector);
+    void RecordFloorPick(FlatTracker& tracker, int column, int row, int sector);
+    bool RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector, int32_t& top,
+                           int32_t& bottom);
     void RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom, uint16_t sector,
                     bool visible);
     void EndFlat(FlatTracker& tracker);
@@ -223,7 +250,6 @@ private:
     std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
     std::array<uint8_t, kColumns> mFlatCount{};
     std::array<RowSpan, kRows + 1> mRowSpans{};
-    FlatTracker mCeilingTracker, mFloorTracker;
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
@@ -239,3 +265,95 @@ private:
     QuorPickResult mPick;
     bool mTesting = false; // inside a pick drawer
 };
+
+// The column operations of the wall loop, inline so that a wall's columns run without calls.
+
+inline bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped,
+                                     bool change) {
+    if (column < mFirstColumn || column >= mLastColumn)
+        return false;
+    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+    skipped = 0;
+    if (top < windowTop) {
+        skipped = windowTop - top;
+        top = windowTop;
+    }
+    if (bottom > windowBottom)
+        bottom = windowBottom;
+    if (top >= bottom)
+        return false;
+    if (change) {
+        const bool atTop = top == windowTop, atBottom = bottom == windowBottom;
+        if (atTop)
+            windowTop = bottom + 1;
+        if (atBottom)
+            windowBottom = top - 1;
+    }
+    return true;
+}
+
+inline void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector,
+                                       bool open) {
+    uint8_t& count = mFlatCount[static_cast<size_t>(column)];
+    if (count >= kFlatExtents)
+        return; // a full column drops the extent
+    mFlatEntries[static_cast<size_t>(column)][count++] =
+        FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
+                  static_cast<int16_t>(open ? 1 : 0)};
+}
+
+inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
+    if (tracker.top != kNoRow)
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
+    tracker = FlatTracker{};
+}
+
+inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom,
+                                     uint16_t sector, bool visible) {
+    if (!visible) {
+        EndFlat(tracker);
+        return;
+    }
+    if (tracker.top == kNoRow) {
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else if (top > tracker.bottom || bottom < tracker.top) {
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else {
+        // Rows that leave the extent close at the previous column, rows that join it
+        // open at this one.
+        if (top > tracker.top)
+            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
+        else if (top < tracker.top)
+            AddFlatEntry(column, top, tracker.top - 1, sector, true);
+        if (bottom > tracker.bottom)
+            AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
+        else if (bottom < tracker.bottom)
+            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
+    }
+    tracker = FlatTracker{column, top, bottom, sector};
+}
+
+inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column, int row, int sector) {
+    // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
+    // touches the window's edge always closes the window there.
+    int32_t top = 0, bottom = row, skipped = 0;
+    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
+}
+
+inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector,
+                                            int32_t& top, int32_t& bottom) {
+    int32_t skipped = 0;
+    top = row;
+    bottom = kRows;
+    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
+    return visible;
+}
+
+inline void QuorRenderer::RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector) {
+    int32_t top = 0, bottom = 0;
+    RecordFloorExtent(tracker, column, row, sector, top, bottom);
+}
