@@ -268,8 +268,8 @@ private:
 
 // The column operations of the wall loop, inline so that a wall's columns run without calls.
 
-inline bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped,
-                                     bool change) {
+[[gnu::always_inline]] inline bool
+QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change) {
     if (column < mFirstColumn || column >= mLastColumn)
         return false;
     int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
@@ -293,8 +293,8 @@ inline bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, 
     return true;
 }
 
-inline void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector,
-                                       bool open) {
+[[gnu::always_inline]] inline void
+QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open) {
     uint8_t& count = mFlatCount[static_cast<size_t>(column)];
     if (count >= kFlatExtents)
         return; // a full column drops the extent
@@ -303,14 +303,15 @@ inline void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, 
                   static_cast<int16_t>(open ? 1 : 0)};
 }
 
-inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
+[[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
     if (tracker.top != kNoRow)
         AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
     tracker = FlatTracker{};
 }
 
-inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom,
-                                     uint16_t sector, bool visible) {
+[[gnu::always_inline]] inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column,
+                                                            int32_t top, int32_t bottom,
+                                                            uint16_t sector, bool visible) {
     if (!visible) {
         EndFlat(tracker);
         return;
@@ -335,7 +336,8 @@ inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t t
     tracker = FlatTracker{column, top, bottom, sector};
 }
 
-inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column, int row, int sector) {
+[[gnu::always_inline]] inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
+                                                               int row, int sector) {
     // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
     // touches the window's edge always closes the window there.
     int32_t top = 0, bottom = row, skipped = 0;
@@ -343,8 +345,9 @@ inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column, int ro
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
 }
 
-inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector,
-                                            int32_t& top, int32_t& bottom) {
+[[gnu::always_inline]] inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column,
+                                                                   int row, int sector,
+                                                                   int32_t& top, int32_t& bottom) {
     int32_t skipped = 0;
     top = row;
     bottom = kRows;
@@ -353,7 +356,8 @@ inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column, in
     return visible;
 }
 
-inline void QuorRenderer::RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector) {
+[[gnu::always_inline]] inline void QuorRenderer::RecordFloorNormal(FlatTracker& tracker, int column,
+                                                                   int row, int sector) {
     int32_t top = 0, bottom = 0;
     RecordFloorExtent(tracker, column, row, sector, top, bottom);
 }
