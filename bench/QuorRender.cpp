@@ -20,10 +20,17 @@ struct Camera {
     int32_t x, y, heading;
 };
 
+// The renderer's thread count: the second argument when there is one (the ...Threads
+// families), else the renderer's default.
+int ThreadsOf(const benchmark::State& state) {
+    return state.range(1) > 0 ? static_cast<int>(state.range(1)) : QuorRenderer::DefaultThreads();
+}
+
 void RenderFrames(benchmark::State& state, const WadLevelLumps& lumps,
-                  const std::vector<Camera>& cameras) {
+                  const std::vector<Camera>& cameras, int threads) {
     RenderedLevel level(lumps, 16 * 1024 * 1024);
     level.renderer->SetLimits(25, 615, 25, 320);
+    level.renderer->SetThreads(threads);
     size_t next = 0;
     auto frame = [&] {
         const Camera& c = cameras[next];
@@ -60,16 +67,16 @@ std::vector<Camera> Walk(int32_t fromX, int32_t toX, int32_t y, int steps) {
 }
 
 void BM_DemoLevelFrame(benchmark::State& state) {
-    RenderFrames(state, DemoLevelLumps(), Walk(100, 1600, 256, 32));
+    RenderFrames(state, DemoLevelLumps(), Walk(100, 1600, 256, 32), ThreadsOf(state));
 }
-BENCHMARK(BM_DemoLevelFrame)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoLevelFrame)->Args({5, 0})->Unit(benchmark::kMicrosecond);
 
 void BM_GridLevelFrame(benchmark::State& state) {
     const int sectors = static_cast<int>(state.range(0));
     const int columns = sectors >= 300 ? 20 : 10, rows = sectors / columns;
-    RenderFrames(state, GridLumps(columns, rows), Walk(128, columns * 256 - 128, 600, 32));
+    RenderFrames(state, GridLumps(columns, rows), Walk(128, columns * 256 - 128, 600, 32),
+                 ThreadsOf(state));
 }
-BENCHMARK(BM_GridLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The same grid with solid walls and a doorway between rooms; the walk goes through the
 // doorways of one row of rooms.
@@ -77,9 +84,16 @@ void BM_DoorwayLevelFrame(benchmark::State& state) {
     const int sectors = static_cast<int>(state.range(0));
     const int columns = sectors >= 300 ? 20 : 10, rows = sectors / columns;
     RenderFrames(state, DoorwayGridLumps(columns, rows),
-                 Walk(128, columns * 256 - 128, 2 * 256 + 128, 32));
+                 Walk(128, columns * 256 - 128, 2 * 256 + 128, 32), ThreadsOf(state));
 }
-BENCHMARK(BM_DoorwayLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Arguments: the sector count, then the thread count (0: the renderer's default).
+BENCHMARK(BM_GridLevelFrame)
+    ->ArgsProduct({{100, 300}, {0, 1, 2, 4}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoorwayLevelFrame)
+    ->ArgsProduct({{100, 300}, {0, 1, 2, 4}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

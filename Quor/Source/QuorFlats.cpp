@@ -4,11 +4,16 @@
 #include "QuorFrame.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
+#include "QuorWorkers.h"
 #include "WadLevel.h"
 #include "WadLumps.h"
 
 #include <algorithm>
 #include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -39,6 +44,57 @@ Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
 
 // The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
 // falling by du and v rising by dv per column; Index is the texel index before the mask.
+// The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
+// for eight columns at a time with SSE2 (part of the x86-64 baseline); the plain loop takes
+// the rest. Returns the columns drawn; u and v move on past them.
+int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+                       const uint8_t* __restrict table, uint32_t& u, uint32_t& v, uint32_t du,
+                       uint32_t dv, uint32_t mask, int shift) {
+#if defined(__SSE2__)
+    if (count < 8)
+        return 0;
+    __m128i us = _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u - du),
+                                static_cast<int>(u - 2 * du), static_cast<int>(u - 3 * du));
+    __m128i vs = _mm_setr_epi32(static_cast<int>(v), static_cast<int>(v + dv),
+                                static_cast<int>(v + 2 * dv), static_cast<int>(v + 3 * dv));
+    const __m128i du4 = _mm_set1_epi32(static_cast<int>(4 * du));
+    const __m128i dv4 = _mm_set1_epi32(static_cast<int>(4 * dv));
+    const __m128i masks = _mm_set1_epi32(static_cast<int>(mask));
+    const __m128i shifts = _mm_cvtsi32_si128(shift);
+    alignas(16) uint32_t at[8];
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m128i a = _mm_and_si128(
+            _mm_sub_epi32(_mm_srli_epi32(us, 16), _mm_sll_epi32(_mm_srli_epi32(vs, 16), shifts)),
+            masks);
+        us = _mm_sub_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+        const __m128i b = _mm_and_si128(
+            _mm_sub_epi32(_mm_srli_epi32(us, 16), _mm_sll_epi32(_mm_srli_epi32(vs, 16), shifts)),
+            masks);
+        us = _mm_sub_epi32(us, du4);
+        vs = _mm_add_epi32(vs, dv4);
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), a);
+        _mm_store_si128(reinterpret_cast<__m128i*>(at + 4), b);
+        out[x] = table[texels[at[0]]];
+        out[x + 1] = table[texels[at[1]]];
+        out[x + 2] = table[texels[at[2]]];
+        out[x + 3] = table[texels[at[3]]];
+        out[x + 4] = table[texels[at[4]]];
+        out[x + 5] = table[texels[at[5]]];
+        out[x + 6] = table[texels[at[6]]];
+        out[x + 7] = table[texels[at[7]]];
+    }
+    u -= static_cast<uint32_t>(x) * du;
+    v += static_cast<uint32_t>(x) * dv;
+    return x;
+#else
+    (void)out, (void)count, (void)texels, (void)table, (void)u, (void)v, (void)du, (void)dv;
+    (void)mask, (void)shift;
+    return 0;
+#endif
+}
+
 template <typename Index>
 void DrawFlatPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
                     const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du,
@@ -90,12 +146,40 @@ void QuorRenderer::DrawPendingClose(int row) {
 }
 
 void QuorRenderer::DrawFlats() {
+    if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
+        DrawFlatRows(0, kRows);
+        return;
+    }
+    // Bands of rows, taken by the threads as they come free; each row is drawn whole by
+    // one thread, so the frame does not depend on which thread drew it.
+    const int bands = 2 * mWorkers->Threads();
+    mBandRows = std::max(1, (mLastRow - mFirstRow + bands) / bands);
+    mNextBand.store(0, std::memory_order_relaxed);
+    mWorkers->Run(
+        [](void* renderer) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            for (;;) {
+                const int band = r.mNextBand.fetch_add(1, std::memory_order_relaxed);
+                const int from = r.mFirstRow + band * r.mBandRows;
+                if (from > r.mLastRow)
+                    break;
+                const int to = std::min(from + r.mBandRows - 1, r.mLastRow);
+                // The outer bands also take any rows outside the drawing limits.
+                r.DrawFlatRows(band == 0 ? 0 : from, to == r.mLastRow ? int(kRows) : to);
+            }
+        },
+        this);
+}
+
+void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     for (int column = mFirstColumn; column < mLastColumn; ++column) {
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
         for (int e = 0; e < count; ++e) {
             const FlatEntry& entry = entries[static_cast<size_t>(e)];
-            for (int row = entry.top; row <= entry.bottom; ++row) {
+            const int top = std::max<int>(entry.top, firstRow);
+            const int bottom = std::min<int>(entry.bottom, lastRow);
+            for (int row = top; row <= bottom; ++row) {
                 RowSpan& span = mRowSpans[static_cast<size_t>(row)];
                 if (entry.open != 0) {
                     if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
@@ -115,7 +199,7 @@ void QuorRenderer::DrawFlats() {
             }
         }
     }
-    for (int row = mFirstRow; row <= mLastRow; ++row)
+    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
         DrawPendingClose(row);
 }
 
@@ -168,8 +252,9 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int count = x2 - x1 + 1;
     if ((e & (e - 1)) == 0) {
         const int shift = std::countr_zero(static_cast<uint32_t>(e));
+        const int wide = DrawFlatPixelsWide(out, count, texels, table, u, v, du, dv, mask, shift);
         DrawFlatPixels(
-            out, count, texels, table, u, v, du, dv, mask,
+            out + wide, count - wide, texels, table, u, v, du, dv, mask,
             [shift](uint32_t pu, uint32_t pv) { return (pu >> 16) - ((pv >> 16) << shift); });
         return;
     }

@@ -3,6 +3,7 @@
 #include "CurrentLevel.h"
 #include "QuorFrame.h"
 #include "QuorShadeTables.h"
+#include "QuorWorkers.h"
 #include "WadLevel.h"
 #include "WadLumps.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -69,12 +71,27 @@ void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __re
 } // namespace
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
-    : mFrame(frame), mShades(shades) {
+    : mFrame(frame), mShades(shades), mThreads(DefaultThreads()) {
     UseNormalDrawers();
     if (mFrame != nullptr)
         SetViewport(mFrame->viewLeft, mFrame->viewTop, mFrame->viewRight, mFrame->viewHeight);
     else
         SetViewport(0, 0, kColumns - 1, kRows);
+}
+
+QuorRenderer::~QuorRenderer() = default;
+
+int QuorRenderer::DefaultThreads() {
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(hardware), 1, kMaxThreads);
+}
+
+void QuorRenderer::SetThreads(int threads) {
+    threads = std::clamp(threads, 1, kMaxThreads);
+    if (threads == mThreads)
+        return;
+    mThreads = threads;
+    mWorkers.reset();
 }
 
 void QuorRenderer::UseNormalDrawers() {
@@ -225,6 +242,8 @@ void QuorRenderer::Render() {
         mShades == nullptr || mLevel->lumps->SubsectorCount() == 0)
         return;
     mBuffer = mFrame->buffer;
+    if (mThreads > 1 && mWorkers == nullptr)
+        mWorkers = std::make_unique<QuorWorkers>(mThreads);
     SyncViewport();
     BeginFrame();
     WalkBsp();

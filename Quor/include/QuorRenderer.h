@@ -10,14 +10,17 @@
 #include "QuorMath.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct CurrentLevel;
 struct LevelTexture;
 struct LevelThing;
 struct QuorFrame;
 class QuorShadeTables;
+class QuorWorkers;
 
 // The camera as the renderer reads it: eye z is stored negated (-(floor + eye height)),
 // look shifts the horizon by height * look / 480 rows, heading is 0..255.
@@ -57,6 +60,17 @@ public:
 
     // Both stay the caller's.
     QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades);
+    ~QuorRenderer();
+    QuorRenderer(const QuorRenderer&) = delete;
+    QuorRenderer& operator=(const QuorRenderer&) = delete;
+
+    // The threads that draw a frame's pixels (1: all on the calling thread); the frame is
+    // the same for every count. The default is the machine's hardware threads, at most
+    // kMaxThreads. The workers start with the first frame drawn.
+    static constexpr int kMaxThreads = 8;
+    void SetThreads(int threads);
+    int Threads() const { return mThreads; }
+    static int DefaultThreads();
 
     // Projection state: viewport left, top, right and height; recomputes the horizon and
     // the row light table.
@@ -203,6 +217,7 @@ private:
     void EndFlat(FlatTracker& tracker);
     void AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open);
     void DrawFlats();
+    void DrawFlatRows(int firstRow, int lastRow); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
     void DrawSkySpan(int row, int x1, int x2);
@@ -259,6 +274,12 @@ private:
     int mMaskedCount = 0;
     std::array<int32_t, kMaxSubsectorThings> mThingOrder{};
     std::array<int64_t, kMaxSubsectorThings> mThingDistance{};
+
+    // The worker threads and the next band of rows a thread takes.
+    int mThreads = 1;
+    std::unique_ptr<QuorWorkers> mWorkers;
+    std::atomic<int> mNextBand{0};
+    int mBandRows = 0;
 
     // Drawing operations and the pick.
     Drawers mDrawers;
