@@ -85,9 +85,47 @@ TEST(QuorRendererFramesTest, GeneratedLevelFramesKeepTheirHash) {
         RenderedLevel r(c.doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
         UsePatternedTextures(r);
         UseMixingShades(r);
+        r.renderer->SetThreads(1);
         const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits);
         EXPECT_EQ(hash, c.hash) << "doorways " << c.doorways << " limits "
                                 << static_cast<int>(c.limits) << std::hex << " got 0x" << hash;
+    }
+}
+
+// The threads draw disjoint bands of the same frame: every thread count gives the frame of
+// one thread, over a seeded stream of cameras (positions, headings, look offsets) in both
+// generated levels and at every set of limits.
+TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
+    for (bool doorways : {false, true}) {
+        RenderedLevel serial(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
+        RenderedLevel threaded(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
+        for (RenderedLevel* r : {&serial, &threaded}) {
+            UsePatternedTextures(*r);
+            UseMixingShades(*r);
+        }
+        serial.renderer->SetThreads(1);
+        uint32_t seed = doorways ? 7u : 3u;
+        auto next = [&seed](uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int32_t>((seed >> 8) % n);
+        };
+        for (int frame = 0; frame < 48; ++frame) {
+            const int threads = 2 + frame % (QuorRenderer::kMaxThreads - 1);
+            threaded.renderer->SetThreads(threads);
+            const bool full = frame % 4 == 3;
+            for (RenderedLevel* r : {&serial, &threaded})
+                r->renderer->SetLimits(full ? 0 : 25, full ? 640 : 615, full ? 0 : 25,
+                                       full ? 480 : 320);
+            const int32_t x = 20 + next(10 * 256 - 40), y = 20 + next(10 * 256 - 40);
+            const int32_t heading = next(256), look = next(161) - 80;
+            serial.Look(x, y, heading, look);
+            threaded.Look(x, y, heading, look);
+            serial.Render();
+            threaded.Render();
+            ASSERT_EQ(threaded.Hash(), serial.Hash())
+                << "doorways " << doorways << " threads " << threads << " at " << x << "," << y
+                << " heading " << heading << " look " << look;
+        }
     }
 }
 
