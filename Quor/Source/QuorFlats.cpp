@@ -152,23 +152,17 @@ void QuorRenderer::DrawFlats() {
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
     // one thread, so the frame does not depend on which thread drew it.
-    const int bands = 2 * mWorkers->Threads();
-    mBandRows = std::max(1, (mLastRow - mFirstRow + bands) / bands);
-    mNextBand.store(0, std::memory_order_relaxed);
-    mWorkers->Run(
-        [](void* renderer) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            for (;;) {
-                const int band = r.mNextBand.fetch_add(1, std::memory_order_relaxed);
-                const int from = r.mFirstRow + band * r.mBandRows;
-                if (from > r.mLastRow)
-                    break;
-                const int to = std::min(from + r.mBandRows - 1, r.mLastRow);
-                // The outer bands also take any rows outside the drawing limits.
-                r.DrawFlatRows(band == 0 ? 0 : from, to == r.mLastRow ? int(kRows) : to);
-            }
-        },
-        this);
+    mBandRows = std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+    mWorkers->Run(mFlatJob);
+}
+
+void QuorRenderer::DrawFlatBand(int band) {
+    const int from = mFirstRow + band * mBandRows;
+    if (from > mLastRow)
+        return;
+    const int to = std::min(from + mBandRows - 1, mLastRow);
+    // The outer bands also take any rows outside the drawing limits.
+    DrawFlatRows(band == 0 ? 0 : from, to == mLastRow ? int(kRows) : to);
 }
 
 void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {

@@ -72,6 +72,7 @@ void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __re
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
     : mFrame(frame), mShades(shades), mThreads(DefaultThreads()) {
+    mWalks.push_back(std::make_unique<Walk>());
     UseNormalDrawers();
     if (mFrame != nullptr)
         SetViewport(mFrame->viewLeft, mFrame->viewTop, mFrame->viewRight, mFrame->viewHeight);
@@ -242,82 +243,160 @@ void QuorRenderer::Render() {
         mShades == nullptr || mLevel->lumps->SubsectorCount() == 0)
         return;
     mBuffer = mFrame->buffer;
-    if (mThreads > 1 && mWorkers == nullptr)
-        mWorkers = std::make_unique<QuorWorkers>(mThreads);
     SyncViewport();
+    // Pick frames stay on the calling thread: the first hit in drawing order counts.
+    if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
+        if (mWorkers == nullptr)
+            StartWorkers();
+        BeginFrame();
+        if (WalkBands()) {
+            DrawFlats();
+            mWorkers->Run(mMaskedJob);
+            return;
+        }
+        // A walk dropped what one walk over every column might have kept: the frame is
+        // drawn again on this thread, which draws the same walls over those already drawn.
+    }
     BeginFrame();
-    WalkBsp();
+    mWalkCount = 1;
+    Walk& walk = *mWalks.front();
+    BeginWalk(walk, mFirstColumn, mLastColumn);
+    WalkBsp(walk);
     DrawFlats();
-    DrawMasked();
+    DrawMasked(walk);
+}
+
+int QuorRenderer::MaskedCount() const {
+    int count = 0;
+    for (int k = 0; k < mWalkCount; ++k)
+        count += mWalks[static_cast<size_t>(k)]->maskedCount;
+    return count;
 }
 
 void QuorRenderer::BeginFrame() {
-    mSolid.fill(0);
     std::fill(mClipTop.begin(), mClipTop.end(), mFirstRow);
     std::fill(mClipBottom.begin(), mClipBottom.end(), mLastRow);
-    mSectorDrawn.fill(0);
-    const size_t linedefs =
-        std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
-    std::memset(mLinedefDrawn.data(), 0, linedefs);
     mFlatCount.fill(0);
     for (RowSpan& row : mRowSpans)
         row = RowSpan{};
-    mMaskedCount = 0;
-    mFirstSeg = true;
 }
 
-void QuorRenderer::WalkBsp() {
+void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const {
+    walk.firstColumn = firstColumn;
+    walk.lastColumn = lastColumn;
+    walk.solid.fill(0);
+    walk.sectorDrawn.fill(0);
+    const size_t linedefs =
+        std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
+    std::memset(walk.linedefDrawn.data(), 0, linedefs);
+    walk.maskedCount = 0;
+    walk.firstSeg = true;
+}
+
+void QuorRenderer::StartWorkers() {
+    mWorkers = std::make_unique<QuorWorkers>(mThreads);
+    const int threads = mWorkers->Threads();
+    while (static_cast<int>(mWalks.size()) < threads)
+        mWalks.push_back(std::make_unique<Walk>());
+    auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
+        j.task = task;
+        j.context = this;
+        j.bands = bands;
+    };
+    job(
+        mWalkJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            const int width = r.mLastColumn - r.mFirstColumn;
+            Walk& walk = *r.mWalks[static_cast<size_t>(band)];
+            r.BeginWalk(walk, r.mFirstColumn + width * band / r.mWalkJob.bands,
+                        r.mFirstColumn + width * (band + 1) / r.mWalkJob.bands);
+            r.WalkBsp(walk);
+        },
+        threads);
+    job(
+        mFlatJob,
+        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
+        2 * threads);
+    job(
+        mMaskedJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            r.DrawMasked(*r.mWalks[static_cast<size_t>(band)]);
+        },
+        threads);
+}
+
+bool QuorRenderer::WalkBands() {
+    mWalkCount = mWalkJob.bands;
+    mWorkers->Run(mWalkJob);
+    // The bands add extents where a flat crosses from one band into the next, and each
+    // keeps its own masked queue: when a column's extents or the queues reach their
+    // limits, the result could differ from one walk's.
+    int masked = 0;
+    for (int k = 0; k < mWalkCount; ++k)
+        masked += mWalks[static_cast<size_t>(k)]->maskedCount;
+    if (masked > kMaskedEntries)
+        return false;
+    for (int column = mFirstColumn; column < mLastColumn; ++column)
+        if (mFlatCount[static_cast<size_t>(column)] >= kFlatExtents)
+            return false;
+    return true;
+}
+
+void QuorRenderer::WalkBsp(Walk& walk) {
     const WadLumps& lumps = *mLevel->lumps;
     if (lumps.NodeCount() == 0) {
-        DrawSubsector(0);
+        DrawSubsector(walk, 0);
         return;
     }
     // Front to back: at each node the camera's side first, the other side afterwards.
     size_t depth = 0;
-    mBspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
+    walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
     while (depth > 0) {
-        uint16_t child = mBspStack[--depth];
+        uint16_t child = walk.bspStack[--depth];
         while ((child & kNodeSubsectorBit) == 0) {
             const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
             const int64_t side = (int64_t(mCamera.y) - WadI16(node + 2)) * WadI16(node + 4) +
                                  (int64_t(WadI16(node)) - mCamera.x) * WadI16(node + 6);
             const uint16_t left = WadU16(node + 26), right = WadU16(node + 24);
-            if (depth < mBspStack.size())
-                mBspStack[depth++] = side >= 0 ? right : left;
+            if (depth < walk.bspStack.size())
+                walk.bspStack[depth++] = side >= 0 ? right : left;
             child = side >= 0 ? left : right;
         }
-        DrawSubsector(child & kNodeSubsectorMask);
+        DrawSubsector(walk, child & kNodeSubsectorMask);
     }
 }
 
-void QuorRenderer::DrawSubsector(int32_t subsector) {
+void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
     const WadLumps& lumps = *mLevel->lumps;
     if (subsector >= lumps.SubsectorCount())
         return;
-    QueueThings(subsector);
+    QueueThings(walk, subsector);
     const uint8_t* record = lumps.Subsectors() + size_t(subsector) * WadRecord::kSubsector;
     const int32_t count = WadI16(record), first = WadI16(record + 2);
     for (int32_t s = first; s < first + count; ++s)
-        DrawSeg(s);
+        DrawSeg(walk, s);
 }
 
-bool QuorRenderer::SectorDrawn(int32_t sector) const {
-    return sector >= 0 && sector < kSectorMarks && mSectorDrawn[static_cast<size_t>(sector)] != 0;
+bool QuorRenderer::SectorDrawn(const Walk& walk, int32_t sector) {
+    return sector >= 0 && sector < kSectorMarks &&
+           walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
 }
 
-void QuorRenderer::MarkDrawn(int32_t sector) {
+void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
     if (sector >= 0 && sector < kSectorMarks)
-        mSectorDrawn[static_cast<size_t>(sector)] = 1;
+        walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
-void QuorRenderer::DrawSeg(int32_t s) {
+void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
     const WadLine line = lumps.Line(record.linedef);
     const bool twoSided = line.left >= 0;
     const int32_t rightSector = lumps.SidedefSector(line.right);
     const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
-    if (!mFirstSeg && !SectorDrawn(rightSector) && !SectorDrawn(leftSector))
+    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
         return;
 
     const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
@@ -350,9 +429,9 @@ void QuorRenderer::DrawSeg(int32_t s) {
             return;
         seg.nearSector = rightSector;
         seg.sidedef = line.right;
-        if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
-            MarkDrawn(rightSector);
-            mFirstSeg = false;
+        if ((this->*mDrawers.drawMiddle)(walk, seg, WallPart::kMiddle)) {
+            MarkDrawn(walk, rightSector);
+            walk.firstSeg = false;
         }
         return;
     }
@@ -364,34 +443,35 @@ void QuorRenderer::DrawSeg(int32_t s) {
     const int32_t farFloor = lumps.SectorFloor(seg.farSector);
     const int32_t nearCeiling = WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling);
     const int32_t farCeiling = WadI16(lumps.Sector(seg.farSector) + kSectorCeiling);
-    const bool floorDrew = farFloor > nearFloor ? (this->*mDrawers.drawLower)(seg, WallPart::kLower)
-                                                : DrawWall(seg, WallPart::kFloorOnly);
+    const bool floorDrew = farFloor > nearFloor
+                               ? (this->*mDrawers.drawLower)(walk, seg, WallPart::kLower)
+                               : DrawWall(walk, seg, WallPart::kFloorOnly);
     if (floorDrew) {
-        MarkDrawn(seg.nearSector);
-        MarkDrawn(seg.farSector);
-        mFirstSeg = false;
+        MarkDrawn(walk, seg.nearSector);
+        MarkDrawn(walk, seg.farSector);
+        walk.firstSeg = false;
     }
     const bool ceilingDrew = farCeiling < nearCeiling
-                                 ? (this->*mDrawers.drawUpper)(seg, WallPart::kUpper)
-                                 : DrawWall(seg, WallPart::kCeilingOnly);
+                                 ? (this->*mDrawers.drawUpper)(walk, seg, WallPart::kUpper)
+                                 : DrawWall(walk, seg, WallPart::kCeilingOnly);
     if (ceilingDrew) {
-        MarkDrawn(seg.nearSector);
-        MarkDrawn(seg.farSector);
-        mFirstSeg = false;
+        MarkDrawn(walk, seg.nearSector);
+        MarkDrawn(walk, seg.farSector);
+        walk.firstSeg = false;
     }
 
     // The masked middle of the side the camera sees, once a frame for both of its segs.
     const int8_t middle = static_cast<int8_t>(lumps.Sidedef(seg.sidedef)[WadRecord::kSideMiddle]);
     if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks ||
-        mLinedefDrawn[static_cast<size_t>(record.linedef)] != 0)
+        walk.linedefDrawn[static_cast<size_t>(record.linedef)] != 0)
         return;
-    mLinedefDrawn[static_cast<size_t>(record.linedef)] = 1;
-    if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
-        MarkDrawn(seg.farSector);
+    walk.linedefDrawn[static_cast<size_t>(record.linedef)] = 1;
+    if ((this->*mDrawers.drawMiddle)(walk, seg, WallPart::kMiddle)) {
+        MarkDrawn(walk, seg.farSector);
         const bool valid = middle > 0 && middle < mLevel->textureCount;
         if (valid && mLevel->textures[middle].masked == 0)
-            MarkDrawn(seg.nearSector);
-        mFirstSeg = false;
+            MarkDrawn(walk, seg.nearSector);
+        walk.firstSeg = false;
     }
 }
 
@@ -402,14 +482,14 @@ int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) c
     return static_cast<int>(std::clamp<int64_t>(shade, 0, kShadeTables - 1));
 }
 
-bool QuorRenderer::DrawWallPick(Seg& seg, WallPart part) {
+bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     mTesting = true;
-    const bool drew = DrawWall(seg, part);
+    const bool drew = DrawWall(walk, seg, part);
     mTesting = false;
     return drew;
 }
 
-bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
+bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
     const int32_t sector = maskedMiddle ? seg.farSector : seg.nearSector;
@@ -450,12 +530,14 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
         std::swap(bottomA, bottomB);
     }
     const int32_t c = topA.x, d = topB.x;
-    const int32_t from = std::max(c, mFirstColumn), to = std::min(d, mLastColumn);
+    // Whether the wall is drawn depends on the whole width; its columns, on the band.
+    const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
     bool open = false;
-    for (int32_t k = from; k < to && !open; ++k)
-        open = mSolid[static_cast<size_t>(k)] == 0;
+    for (int32_t k = openFrom; k < openTo && !open; ++k)
+        open = walk.solid[static_cast<size_t>(k)] == 0;
     if (!open)
         return false;
+    const int32_t from = std::max(c, walk.firstColumn), to = std::min(d, walk.lastColumn);
 
     // The side's texture, when it has a usable one.
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
@@ -525,15 +607,18 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
                  : sky                ? WallPixels::kSky
                  : texture != nullptr ? WallPixels::kTextured
                                       : WallPixels::kClipOnly;
-    if (recordsCeiling && recordsFloor)
-        DrawWallColumnsOf<true, true>(w, pixels);
-    else if (recordsCeiling)
-        DrawWallColumnsOf<true, false>(w, pixels);
-    else
-        DrawWallColumnsOf<false, true>(w, pixels);
+    if (from < to) {
+        if (recordsCeiling && recordsFloor)
+            DrawWallColumnsOf<true, true>(walk, w, pixels);
+        else if (recordsCeiling)
+            DrawWallColumnsOf<true, false>(walk, w, pixels);
+        else
+            DrawWallColumnsOf<false, true>(walk, w, pixels);
+    }
     if (part == WallPart::kMiddle && !masked) {
+        for (int32_t column = openFrom; column < openTo; ++column)
+            walk.solid[static_cast<size_t>(column)] = 1;
         for (int32_t column = from; column < to; ++column) {
-            mSolid[static_cast<size_t>(column)] = 1;
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
         }
@@ -542,28 +627,28 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
 }
 
 template <bool kCeiling, bool kFloor>
-void QuorRenderer::DrawWallColumnsOf(const WallSpan& span, WallPixels pixels) {
+void QuorRenderer::DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels) {
     switch (pixels) {
     case WallPixels::kNone:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kNone>(span);
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kNone>(walk, span);
         break;
     case WallPixels::kClipOnly:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kClipOnly>(span);
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kClipOnly>(walk, span);
         break;
     case WallPixels::kTextured:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kTextured>(span);
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kTextured>(walk, span);
         break;
     case WallPixels::kSky:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kSky>(span);
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kSky>(walk, span);
         break;
     case WallPixels::kMasked:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kMasked>(span);
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kMasked>(walk, span);
         break;
     }
 }
 
 template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
-void QuorRenderer::DrawWallColumns(const WallSpan& w) {
+void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
     FlatTracker ceilingTracker, floorTracker;
     int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
     const LevelTexture* const texture = w.texture;
@@ -603,7 +688,7 @@ void QuorRenderer::DrawWallColumns(const WallSpan& w) {
             entry.rowOffset = w.rowOffset;
             entry.shade = ColumnShade(w.darkening, w.shadeIndex,
                                       (w.wallHeight << 16) / (int64_t(bottom) - top));
-            QueueMasked(entry);
+            QueueMasked(walk, entry);
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
                 MaskedTexel(entry, mPick.mouseY) != 0)
                 Hit(QuorPickResult::kWall, w.tag);

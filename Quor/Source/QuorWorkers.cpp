@@ -3,8 +3,8 @@
 namespace {
 
 // Spins a worker makes before it blocks, and the caller before it yields: a frame's
-// phases follow each other within microseconds, a blocked thread takes longer to wake.
-constexpr int kSpins = 20000;
+// parallel parts follow each other closely, a blocked thread takes long to wake.
+constexpr int kSpins = 4000;
 
 void Relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -32,22 +32,31 @@ QuorWorkers::~QuorWorkers() {
         worker.join();
 }
 
-void QuorWorkers::Run(Task task, void* context) {
-    if (mWorkers.empty()) {
-        task(context);
-        return;
+void QuorWorkers::Work(Job& job) {
+    for (;;) {
+        const int band = job.next.fetch_add(1, std::memory_order_acq_rel);
+        if (band >= job.bands)
+            return;
+        job.task(job.context, band);
+        job.done.fetch_add(1, std::memory_order_release);
     }
-    {
-        const std::lock_guard<std::mutex> lock(mMutex);
-        mTask = task;
-        mContext = context;
-        mPending.store(static_cast<int>(mWorkers.size()), std::memory_order_relaxed);
-        mGeneration.fetch_add(1, std::memory_order_release);
+}
+
+void QuorWorkers::Run(Job& job) {
+    const int bands = job.bands;
+    job.done.store(0, std::memory_order_relaxed);
+    job.next.store(0, std::memory_order_release);
+    if (!mWorkers.empty()) {
+        {
+            const std::lock_guard<std::mutex> lock(mMutex);
+            mJob = &job;
+            mGeneration.fetch_add(1, std::memory_order_release);
+        }
+        if (mSleeping.load(std::memory_order_acquire) > 0)
+            mWake.notify_all();
     }
-    if (mSleeping.load(std::memory_order_acquire) > 0)
-        mWake.notify_all();
-    task(context);
-    for (int spin = 0; mPending.load(std::memory_order_acquire) != 0; ++spin) {
+    Work(job);
+    for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin) {
         if (spin < kSpins)
             Relax();
         else
@@ -58,14 +67,13 @@ void QuorWorkers::Run(Task task, void* context) {
 void QuorWorkers::Loop() {
     uint64_t seen = 0;
     for (;;) {
-        // Wait for the next generation: spin first, then block.
-        int spin = 0;
-        while (mGeneration.load(std::memory_order_acquire) == seen && spin < kSpins) {
+        // Wait for the next run: spin first, then block.
+        for (int spin = 0; spin < kSpins; ++spin) {
+            if (mGeneration.load(std::memory_order_acquire) != seen)
+                break;
             Relax();
-            ++spin;
         }
-        Task task = nullptr;
-        void* context = nullptr;
+        Job* job = nullptr;
         {
             std::unique_lock<std::mutex> lock(mMutex);
             if (mGeneration.load(std::memory_order_relaxed) == seen) {
@@ -77,10 +85,8 @@ void QuorWorkers::Loop() {
             if (mStop)
                 return;
             seen = mGeneration.load(std::memory_order_relaxed);
-            task = mTask;
-            context = mContext;
+            job = mJob;
         }
-        task(context);
-        mPending.fetch_sub(1, std::memory_order_acq_rel);
+        Work(*job);
     }
 }

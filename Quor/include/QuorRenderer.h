@@ -8,19 +8,19 @@
 #pragma once
 
 #include "QuorMath.h"
+#include "QuorWorkers.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct CurrentLevel;
 struct LevelTexture;
 struct LevelThing;
 struct QuorFrame;
 class QuorShadeTables;
-class QuorWorkers;
 
 // The camera as the renderer reads it: eye z is stored negated (-(floor + eye height)),
 // look shifts the horizon by height * look / 480 rows, heading is 0..255.
@@ -112,7 +112,7 @@ public:
     static bool ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2);
 
     // The masked entries of the last frame (what sprites and masked middles queued).
-    int MaskedCount() const { return mMaskedCount; }
+    int MaskedCount() const;
 
 private:
     // One span of wall being drawn over columns C..D (D exclusive).
@@ -154,10 +154,26 @@ private:
         int32_t closeColumn = -1;
         uint16_t closeSector = 0;
     };
+    // One walk of the BSP that draws the walls, flat extents and masked columns of a band
+    // of columns. With several threads each walks the whole tree for its own band: whether
+    // a wall drew depends only on the solid columns, which every walk keeps for the whole
+    // width, so all walks mark the same sectors and take the same segs.
+    struct Walk {
+        int firstColumn = 0, lastColumn = 0; // the band
+        std::array<uint8_t, kColumns> solid{};
+        std::array<uint8_t, kSectorMarks> sectorDrawn{};
+        std::array<uint8_t, kLinedefMarks> linedefDrawn{};
+        bool firstSeg = true;
+        std::array<uint16_t, kLinedefMarks + 1> bspStack{};
+        std::array<MaskedEntry, kMaskedEntries> masked{};
+        int maskedCount = 0;
+        std::array<int32_t, kMaxSubsectorThings> thingOrder{};
+        std::array<int64_t, kMaxSubsectorThings> thingDistance{};
+    };
 
-    using WallDrawer = bool (QuorRenderer::*)(Seg&, WallPart);
+    using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
     using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
-    using SpriteDrawer = void (QuorRenderer::*)(const LevelThing&);
+    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const LevelThing&);
     struct Drawers {
         SpriteDrawer drawSprite;
         WallDrawer drawMiddle, drawUpper, drawLower;
@@ -166,11 +182,15 @@ private:
 
     void SyncViewport();
     void BeginFrame();
-    void WalkBsp();
-    void DrawSubsector(int32_t subsector);
-    void DrawSeg(int32_t seg);
-    bool SectorDrawn(int32_t sector) const;
-    void MarkDrawn(int32_t sector);
+    void BeginWalk(Walk& walk, int firstColumn, int lastColumn) const;
+    // The frame's walls on the worker threads, one band of columns each; false when a
+    // walk dropped a flat extent or a masked column that one walk might have kept.
+    bool WalkBands();
+    void WalkBsp(Walk& walk);
+    void DrawSubsector(Walk& walk, int32_t subsector);
+    void DrawSeg(Walk& walk, int32_t seg);
+    static bool SectorDrawn(const Walk& walk, int32_t sector);
+    static void MarkDrawn(Walk& walk, int32_t sector);
 
     // What a wall span draws in each column after recording its flats: nothing (a flat
     // edge only), nothing but the window update (no usable texture), texture columns, the
@@ -193,13 +213,13 @@ private:
     };
 
     // The wall span shared by every wall part (normal and pick).
-    bool DrawWall(Seg& seg, WallPart part);
-    bool DrawWallNormal(Seg& seg, WallPart part) { return DrawWall(seg, part); }
-    bool DrawWallPick(Seg& seg, WallPart part);
+    bool DrawWall(Walk& walk, Seg& seg, WallPart part);
+    bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
+    bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
     template <bool kCeiling, bool kFloor, WallPixels kPixels>
-    void DrawWallColumns(const WallSpan& span);
+    void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
-    void DrawWallColumnsOf(const WallSpan& span, WallPixels pixels);
+    void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
@@ -217,23 +237,25 @@ private:
     void EndFlat(FlatTracker& tracker);
     void AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open);
     void DrawFlats();
-    void DrawFlatRows(int firstRow, int lastRow); // the rows of the flats inside firstRow..lastRow
+    void DrawFlatRows(int firstRow, int lastRow);
+    void DrawFlatBand(int band);
+    void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
-    void QueueThings(int32_t subsector);
-    void DrawSpriteNormal(const LevelThing& thing);
-    void DrawSpritePick(const LevelThing& thing);
+    void QueueThings(Walk& walk, int32_t subsector);
+    void DrawSpriteNormal(Walk& walk, const LevelThing& thing);
+    void DrawSpritePick(Walk& walk, const LevelThing& thing);
     bool PickColumn(int column) const {
         return mTesting && mPick.armed != 0 && column == mPick.mouseX;
     }
     bool PickRow(int32_t top, int32_t bottom) const {
         return mPick.mouseY > top && mPick.mouseY < bottom;
     }
-    void QueueMasked(const MaskedEntry& entry);
-    void DrawMasked();
+    static void QueueMasked(Walk& walk, const MaskedEntry& entry);
+    void DrawMasked(const Walk& walk);
     uint8_t MaskedTexel(const MaskedEntry& entry, int32_t row) const;
     void Hit(int32_t kind, int32_t id);
 
@@ -254,12 +276,7 @@ private:
     int mFirstColumn = 0, mLastColumn = kColumns, mFirstRow = 0, mLastRow = kRows;
 
     // Per-frame state.
-    std::array<uint8_t, kColumns> mSolid{};
     std::array<int32_t, kColumns> mClipTop{}, mClipBottom{};
-    std::array<uint8_t, kSectorMarks> mSectorDrawn{};
-    std::array<uint8_t, kLinedefMarks> mLinedefDrawn{};
-    bool mFirstSeg = true;
-    std::array<uint16_t, kLinedefMarks + 1> mBspStack{};
 
     // Flats.
     std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
@@ -269,17 +286,16 @@ private:
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
 
-    // Masked queue.
-    std::array<MaskedEntry, kMaskedEntries> mMasked{};
-    int mMaskedCount = 0;
-    std::array<int32_t, kMaxSubsectorThings> mThingOrder{};
-    std::array<int64_t, kMaxSubsectorThings> mThingDistance{};
+    // The walks of the last frame (the first one alone on one thread).
+    std::vector<std::unique_ptr<Walk>> mWalks;
+    int mWalkCount = 1;
 
-    // The worker threads and the next band of rows a thread takes.
+    // The worker threads and their jobs: the walks by bands of columns, the flats by bands
+    // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
     int mThreads = 1;
-    std::unique_ptr<QuorWorkers> mWorkers;
-    std::atomic<int> mNextBand{0};
+    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
     int mBandRows = 0;
+    std::unique_ptr<QuorWorkers> mWorkers;
 
     // Drawing operations and the pick.
     Drawers mDrawers;

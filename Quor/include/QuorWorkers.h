@@ -1,6 +1,7 @@
 // A small pool of worker threads that the renderer starts once and wakes for the parallel
-// parts of a frame. A run hands one task to every thread (the calling thread included)
-// and returns when all of them have finished it; waking and waiting allocate nothing.
+// parts of a frame. A job is split into bands; the calling thread and the workers take
+// bands as they come free, so a worker that wakes late leaves its share to the others, and
+// a run returns when every band is done. Waking and waiting allocate nothing.
 #pragma once
 
 #include <atomic>
@@ -12,7 +13,18 @@
 
 class QuorWorkers {
 public:
-    using Task = void (*)(void* context);
+    using Task = void (*)(void* context, int band);
+
+    // A job keeps its task, context and band count for its life (set before its first
+    // run): a worker that took it in one run and comes late finds its bands taken, or
+    // helps with the next run of the same job.
+    struct Job {
+        Task task = nullptr;
+        void* context = nullptr;
+        int bands = 0;
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+    };
 
     // threads counts the calling thread: threads - 1 workers are started.
     explicit QuorWorkers(int threads);
@@ -21,19 +33,18 @@ public:
     QuorWorkers& operator=(const QuorWorkers&) = delete;
 
     int Threads() const { return static_cast<int>(mWorkers.size()) + 1; }
-    // Runs task (context) on every thread and waits for all of them.
-    void Run(Task task, void* context);
+    // Runs job.task (job.context, band) for every band 0..job.bands - 1 and waits for all.
+    void Run(Job& job);
 
 private:
     void Loop();
+    static void Work(Job& job);
 
     std::vector<std::thread> mWorkers;
     std::mutex mMutex;
     std::condition_variable mWake;
-    Task mTask = nullptr;
-    void* mContext = nullptr;
+    Job* mJob = nullptr;
     std::atomic<uint64_t> mGeneration{0};
-    std::atomic<int> mPending{0};
     std::atomic<int> mSleeping{0};
     bool mStop = false;
 };
