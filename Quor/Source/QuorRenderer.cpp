@@ -184,7 +184,13 @@ int QuorRenderer::ShadeIndex(int32_t light) {
 }
 
 QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
-    return QuorMath::Rotate(x - mCamera.x, y - mCamera.y, mCamera.heading);
+    // QuorMath::Rotate with the cosine and sine of the heading kept here.
+    const int64_t dx = x - mCamera.x, dy = y - mCamera.y;
+    auto div1024 = [](int64_t v) {
+        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
+    };
+    return QuorMath::Point{static_cast<int32_t>(div1024(dx * mCos - dy * mSin)),
+                           static_cast<int32_t>(div1024(dy * mCos + dx * mSin))};
 }
 
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
@@ -315,6 +321,17 @@ void QuorRenderer::StartWorkers() {
         },
         threads);
     job(
+        mSegJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            const int32_t segs = r.mLevel->lumps->SegCount();
+            const int32_t from = int32_t(int64_t(segs) * band / r.mSegJob.bands);
+            const int32_t to = int32_t(int64_t(segs) * (band + 1) / r.mSegJob.bands);
+            for (int32_t s = from; s < to; ++s)
+                r.ViewSeg(s, r.mSegViews[static_cast<size_t>(s)]);
+        },
+        2 * threads);
+    job(
         mFlatJob,
         [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
         2 * threads);
@@ -328,8 +345,15 @@ void QuorRenderer::StartWorkers() {
 }
 
 bool QuorRenderer::WalkBands() {
+    // Every walk takes the same segs: their view-space ends are computed once, in bands.
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
+    if (mSegViews.size() < segs)
+        mSegViews.resize(segs);
+    mWorkers->Run(mSegJob);
+    mSegViewsReady = true;
     mWalkCount = mWalkJob.bands;
     mWorkers->Run(mWalkJob);
+    mSegViewsReady = false;
     // The bands add extents where a flat crosses from one band into the next, and each
     // keeps its own masked queue: when a column's extents or the queues reach their
     // limits, the result could differ from one walk's.
@@ -389,16 +413,10 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
-void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
-    const bool twoSided = line.left >= 0;
-    const int32_t rightSector = lumps.SidedefSector(line.right);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
-    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
-        return;
-
+    out.visible = false;
     const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
     const int32_t bx = lumps.VertexX(record.end), by = lumps.VertexY(record.end);
     const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
@@ -412,17 +430,43 @@ void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
         std::swap(px, qx);
         std::swap(py, qy);
     }
-    const bool behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
+    out.visible = true;
+    out.behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
+    out.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
+    out.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
+    out.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
+    out.offset = record.offset + QuorMath::Distance(start.x, start.y, out.view1.x, out.view1.y);
+    out.length = QuorMath::Distance(out.view1.x, out.view1.y, out.view2.x, out.view2.y);
+}
+
+void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const WadSegment record = lumps.Seg(s);
+    const WadLine line = lumps.Line(record.linedef);
+    const bool twoSided = line.left >= 0;
+    const int32_t rightSector = lumps.SidedefSector(line.right);
+    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
+    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
+        return;
+    SegView computed;
+    const SegView* view = &computed;
+    if (mSegViewsReady)
+        view = &mSegViews[static_cast<size_t>(s)];
+    else
+        ViewSeg(s, computed);
+    if (!view->visible)
+        return;
+    const bool behind = view->behind;
 
     Seg seg;
     seg.linedef = record.linedef;
     seg.tag = line.tag;
     seg.flags = line.flags;
-    seg.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
-    seg.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
-    seg.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
-    seg.offset = record.offset + QuorMath::Distance(start.x, start.y, seg.view1.x, seg.view1.y);
-    seg.length = QuorMath::Distance(seg.view1.x, seg.view1.y, seg.view2.x, seg.view2.y);
+    seg.darkening = view->darkening;
+    seg.view1 = view->view1;
+    seg.view2 = view->view2;
+    seg.offset = view->offset;
+    seg.length = view->length;
 
     if (!twoSided) {
         if (behind)

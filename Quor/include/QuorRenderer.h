@@ -189,6 +189,15 @@ private:
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // A seg's ends in view space, clipped to the view, and what the walls take from them.
+    struct SegView {
+        bool visible = false;
+        bool behind = false; // the camera is on the linedef's left
+        int32_t darkening = 0;
+        QuorMath::Point view1, view2;
+        int32_t offset = 0, length = 0;
+    };
+    void ViewSeg(int32_t seg, SegView& out) const;
     static bool SectorDrawn(const Walk& walk, int32_t sector);
     static void MarkDrawn(Walk& walk, int32_t sector);
 
@@ -293,7 +302,9 @@ private:
     // The worker threads and their jobs: the walks by bands of columns, the flats by bands
     // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
     int mThreads = 1;
-    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
+    QuorWorkers::Job mSegJob, mWalkJob, mFlatJob, mMaskedJob;
+    std::vector<SegView> mSegViews; // of every seg, while the walks run
+    bool mSegViewsReady = false;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 
