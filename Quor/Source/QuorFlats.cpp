@@ -289,10 +289,20 @@ void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
         ((mResolution != 0 ? x1 : 2 * x1) + mCamera.heading * kSkyHeadingColumns) & kPanoramaMask;
     const uint8_t* table = mShades->ViewLight();
     uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
-    for (int x = x1; x <= last; ++x) {
+    // Runs of columns inside one panorama texture.
+    for (int x = x1; x <= last;) {
+        const int left = (kSkyColumns - (p & (kSkyColumns - 1)) + columnsPerPixel - 1) /
+                         columnsPerPixel; // columns before the next texture
+        const int run = std::min(left, last - x + 1);
         const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
-        if (texture != nullptr)
-            out[x] = table[texture[8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow]];
-        p = (p + columnsPerPixel) & kPanoramaMask;
+        if (texture != nullptr) {
+            const uint8_t* texels =
+                texture + 8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow;
+            const size_t step = size_t(columnsPerPixel) * kSkyRows;
+            for (int k = 0; k < run; ++k, texels += step)
+                out[x + k] = table[*texels];
+        }
+        x += run;
+        p = (p + run * columnsPerPixel) & kPanoramaMask;
     }
 }
