@@ -715,7 +715,7 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
             continue;
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
         if constexpr (kPixels == WallPixels::kMasked) {
-            if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
                 continue;
             const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
             if (textureColumn < 0 || textureColumn >= texture->columnCount)
@@ -738,7 +738,7 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                 Hit(QuorPickResult::kWall, w.tag);
             continue;
         } else {
-            if (!ClipColumn(column, clippedTop, clippedBottom, skipped, true))
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true))
                 continue;
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
                 Hit(QuorPickResult::kWall, w.tag);

@@ -230,6 +230,8 @@ private:
     template <bool kCeiling, bool kFloor>
     void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
+    // ClipColumn for a column known to lie inside the drawing limits.
+    bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
@@ -320,6 +322,11 @@ private:
 QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change) {
     if (column < mFirstColumn || column >= mLastColumn)
         return false;
+    return ClipWindow(column, top, bottom, skipped, change);
+}
+
+[[gnu::always_inline]] inline bool
+QuorRenderer::ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change) {
     int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
     int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
     skipped = 0;
@@ -389,7 +396,7 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
     // touches the window's edge always closes the window there.
     int32_t top = 0, bottom = row, skipped = 0;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    const bool visible = ClipWindow(column, top, bottom, skipped, true);
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
 }
 
@@ -399,7 +406,7 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     int32_t skipped = 0;
     top = row;
     bottom = kRows;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
+    const bool visible = ClipWindow(column, top, bottom, skipped, true);
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
     return visible;
 }
