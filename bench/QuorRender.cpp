@@ -1,7 +1,8 @@
 // A frame of the 3D renderer at full resolution with the normal view's drawing limits,
 // over the demo level (5 sectors), over a generated grid of rooms joined by doorways and
 // over the same grid left wide open (every room seen from every other; the argument is the
-// sector count), from cameras that walk and turn through the level. Reports `ratio`, the
+// sector count), from cameras that walk and turn through the level, with the renderer's
+// default thread count and (the ...Threads families) with a given one. Reports `ratio`, the
 // time per frame over the time of a memset of the 640 x 481 frame buffer in the same run,
 // and `allocations`, the heap allocations per frame.
 #include "DemoLevels.h"
@@ -19,12 +20,6 @@ namespace {
 struct Camera {
     int32_t x, y, heading;
 };
-
-// The renderer's thread count: the second argument when there is one (the ...Threads
-// families), else the renderer's default.
-int ThreadsOf(const benchmark::State& state) {
-    return state.range(1) > 0 ? static_cast<int>(state.range(1)) : QuorRenderer::DefaultThreads();
-}
 
 void RenderFrames(benchmark::State& state, const WadLevelLumps& lumps,
                   const std::vector<Camera>& cameras, int threads) {
@@ -67,32 +62,49 @@ std::vector<Camera> Walk(int32_t fromX, int32_t toX, int32_t y, int steps) {
 }
 
 void BM_DemoLevelFrame(benchmark::State& state) {
-    RenderFrames(state, DemoLevelLumps(), Walk(100, 1600, 256, 32), ThreadsOf(state));
+    RenderFrames(state, DemoLevelLumps(), Walk(100, 1600, 256, 32), QuorRenderer::DefaultThreads());
 }
-BENCHMARK(BM_DemoLevelFrame)->Args({5, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoLevelFrame)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-void BM_GridLevelFrame(benchmark::State& state) {
+void GridFrames(benchmark::State& state, int threads) {
     const int sectors = static_cast<int>(state.range(0));
     const int columns = sectors >= 300 ? 20 : 10, rows = sectors / columns;
-    RenderFrames(state, GridLumps(columns, rows), Walk(128, columns * 256 - 128, 600, 32),
-                 ThreadsOf(state));
+    RenderFrames(state, GridLumps(columns, rows), Walk(128, columns * 256 - 128, 600, 32), threads);
 }
 
 // The same grid with solid walls and a doorway between rooms; the walk goes through the
 // doorways of one row of rooms.
-void BM_DoorwayLevelFrame(benchmark::State& state) {
+void DoorwayFrames(benchmark::State& state, int threads) {
     const int sectors = static_cast<int>(state.range(0));
     const int columns = sectors >= 300 ? 20 : 10, rows = sectors / columns;
     RenderFrames(state, DoorwayGridLumps(columns, rows),
-                 Walk(128, columns * 256 - 128, 2 * 256 + 128, 32), ThreadsOf(state));
+                 Walk(128, columns * 256 - 128, 2 * 256 + 128, 32), threads);
 }
 
-// Arguments: the sector count, then the thread count (0: the renderer's default).
-BENCHMARK(BM_GridLevelFrame)
-    ->ArgsProduct({{100, 300}, {0, 1, 2, 4}})
+// With the renderer's default thread count.
+void BM_GridLevelFrame(benchmark::State& state) {
+    GridFrames(state, QuorRenderer::DefaultThreads());
+}
+BENCHMARK(BM_GridLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_DoorwayLevelFrame(benchmark::State& state) {
+    DoorwayFrames(state, QuorRenderer::DefaultThreads());
+}
+BENCHMARK(BM_DoorwayLevelFrame)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The second argument is the thread count (1: everything on the calling thread).
+void BM_GridLevelFrameThreads(benchmark::State& state) {
+    GridFrames(state, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_GridLevelFrameThreads)
+    ->ArgsProduct({{100, 300}, {1, 2, 4, 8}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DoorwayLevelFrame)
-    ->ArgsProduct({{100, 300}, {0, 1, 2, 4}})
+
+void BM_DoorwayLevelFrameThreads(benchmark::State& state) {
+    DoorwayFrames(state, static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_DoorwayLevelFrameThreads)
+    ->ArgsProduct({{100, 300}, {1, 2, 4, 8}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,10 +11,6 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 constexpr uint16_t kSectorMask = 0x7FFF;
@@ -44,55 +40,41 @@ Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
 
 // The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
 // falling by du and v rising by dv per column; Index is the texel index before the mask.
+// Four 32-bit lanes (SSE2 on x86-64, part of its baseline).
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
 // The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
-// for eight columns at a time with SSE2 (part of the x86-64 baseline); the plain loop takes
-// the rest. Returns the columns drawn; u and v move on past them.
+// for eight columns at a time in vector lanes; the plain loop takes the rest. Returns the
+// columns drawn; u and v move on past them.
 int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
                        const uint8_t* __restrict table, uint32_t& u, uint32_t& v, uint32_t du,
                        uint32_t dv, uint32_t mask, int shift) {
-#if defined(__SSE2__)
     if (count < 8)
         return 0;
-    __m128i us = _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u - du),
-                                static_cast<int>(u - 2 * du), static_cast<int>(u - 3 * du));
-    __m128i vs = _mm_setr_epi32(static_cast<int>(v), static_cast<int>(v + dv),
-                                static_cast<int>(v + 2 * dv), static_cast<int>(v + 3 * dv));
-    const __m128i du4 = _mm_set1_epi32(static_cast<int>(4 * du));
-    const __m128i dv4 = _mm_set1_epi32(static_cast<int>(4 * dv));
-    const __m128i masks = _mm_set1_epi32(static_cast<int>(mask));
-    const __m128i shifts = _mm_cvtsi32_si128(shift);
-    alignas(16) uint32_t at[8];
+    Lanes us = {u, u - du, u - 2 * du, u - 3 * du};
+    Lanes vs = {v, v + dv, v + 2 * dv, v + 3 * dv};
+    const uint32_t du4 = 4 * du, dv4 = 4 * dv;
+    const uint32_t lanesShift = static_cast<uint32_t>(shift);
     int x = 0;
     for (; x + 8 <= count; x += 8) {
-        const __m128i a = _mm_and_si128(
-            _mm_sub_epi32(_mm_srli_epi32(us, 16), _mm_sll_epi32(_mm_srli_epi32(vs, 16), shifts)),
-            masks);
-        us = _mm_sub_epi32(us, du4);
-        vs = _mm_add_epi32(vs, dv4);
-        const __m128i b = _mm_and_si128(
-            _mm_sub_epi32(_mm_srli_epi32(us, 16), _mm_sll_epi32(_mm_srli_epi32(vs, 16), shifts)),
-            masks);
-        us = _mm_sub_epi32(us, du4);
-        vs = _mm_add_epi32(vs, dv4);
-        _mm_store_si128(reinterpret_cast<__m128i*>(at), a);
-        _mm_store_si128(reinterpret_cast<__m128i*>(at + 4), b);
-        out[x] = table[texels[at[0]]];
-        out[x + 1] = table[texels[at[1]]];
-        out[x + 2] = table[texels[at[2]]];
-        out[x + 3] = table[texels[at[3]]];
-        out[x + 4] = table[texels[at[4]]];
-        out[x + 5] = table[texels[at[5]]];
-        out[x + 6] = table[texels[at[6]]];
-        out[x + 7] = table[texels[at[7]]];
+        const Lanes a = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
+        us -= du4;
+        vs += dv4;
+        const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
+        us -= du4;
+        vs += dv4;
+        out[x] = table[texels[a[0]]];
+        out[x + 1] = table[texels[a[1]]];
+        out[x + 2] = table[texels[a[2]]];
+        out[x + 3] = table[texels[a[3]]];
+        out[x + 4] = table[texels[b[0]]];
+        out[x + 5] = table[texels[b[1]]];
+        out[x + 6] = table[texels[b[2]]];
+        out[x + 7] = table[texels[b[3]]];
     }
     u -= static_cast<uint32_t>(x) * du;
     v += static_cast<uint32_t>(x) * dv;
     return x;
-#else
-    (void)out, (void)count, (void)texels, (void)table, (void)u, (void)v, (void)du, (void)dv;
-    (void)mask, (void)shift;
-    return 0;
-#endif
 }
 
 template <typename Index>
