@@ -83,8 +83,11 @@ QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
 QuorRenderer::~QuorRenderer() = default;
 
 int QuorRenderer::DefaultThreads() {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(hardware), 1, kMaxThreads);
+    // A quarter of the hardware threads: the rest of the game and the system keep theirs,
+    // and a frame waits at each of its steps for the slowest thread, so a thread the system
+    // puts aside holds up the frame.
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(hardware / 4, 1, kDefaultThreads);
 }
 
 void QuorRenderer::SetThreads(int threads) {

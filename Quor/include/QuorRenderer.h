@@ -64,10 +64,11 @@ public:
     QuorRenderer(const QuorRenderer&) = delete;
     QuorRenderer& operator=(const QuorRenderer&) = delete;
 
-    // The threads that draw a frame's pixels (1: all on the calling thread); the frame is
-    // the same for every count. The default is the machine's hardware threads, at most
-    // kMaxThreads. The workers start with the first frame drawn.
+    // The threads that draw a frame (1: all on the calling thread); the frame is the same
+    // for every count. The default is a quarter of the machine's hardware threads, at most
+    // kDefaultThreads. The workers start with the first frame drawn.
     static constexpr int kMaxThreads = 8;
+    static constexpr int kDefaultThreads = 4;
     void SetThreads(int threads);
     int Threads() const { return mThreads; }
     static int DefaultThreads();
