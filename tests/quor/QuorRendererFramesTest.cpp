@@ -3,6 +3,7 @@
 // wrong anywhere in a frame changes its hash: walks through the open grid and the grid of
 // doorways at the normal limits, full screen, with the horizon moved, and at half
 // resolution.
+#include "AllocationCounter.h"
 #include "RendererFixture.h"
 
 namespace {
@@ -126,6 +127,23 @@ TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
                 << "doorways " << doorways << " threads " << threads << " at " << x << "," << y
                 << " heading " << heading << " look " << look;
         }
+    }
+}
+
+// The workers start with the first frame; after it, frames on any thread count allocate
+// nothing.
+TEST(QuorRendererFramesTest, ThreadedFramesAllocateNothing) {
+    for (int threads : {2, QuorRenderer::kMaxThreads}) {
+        RenderedLevel r(GridLumps(6, 5));
+        r.renderer->SetThreads(threads);
+        r.Look(128, 128, 40);
+        r.Render();
+        const AllocationCounter counter;
+        for (int i = 0; i < 5; ++i) {
+            r.Look(128 + 40 * i, 128 + 30 * i, 40 + 8 * i);
+            r.Render();
+        }
+        EXPECT_EQ(counter.Allocations(), 0u) << threads;
     }
 }
 
