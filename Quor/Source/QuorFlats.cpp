@@ -4,14 +4,15 @@
 #include "QuorFrame.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
+#include "QuorWorkers.h"
 #include "WadLevel.h"
 #include "WadLumps.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
-constexpr uint16_t kCeilingBit = 0x8000;
 constexpr uint16_t kSectorMask = 0x7FFF;
 constexpr int kSectorCeiling = 2;
 constexpr int32_t kUnitScale = 5;
@@ -28,20 +29,76 @@ struct Point64 {
     int64_t x, y;
 };
 
-// RotatePrecise over 64-bit values: each value split into its low 10 bits and the rest.
-Point64 RotatePrecise64(int64_t x, int64_t y, int heading) {
-    const int64_t c = QuorMath::Cos(heading), s = QuorMath::Sin(heading);
+// RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
+// split into its low 10 bits and the rest.
+Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
     return Point64{QuorMath::Div1024(xl * c) - QuorMath::Div1024(yl * s) + xh * c - yh * s,
                    QuorMath::Div1024(yl * c) + QuorMath::Div1024(xl * s) + xh * s + yh * c};
 }
 
-int Log2(int32_t n) {
-    int k = 0;
-    while ((int32_t(1) << (k + 1)) <= n)
-        ++k;
-    return k;
+// The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
+// falling by du and v rising by dv per column; Index is the texel index before the mask.
+// Four 32-bit lanes (SSE2 on x86-64, part of its baseline).
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
+// The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
+// for eight columns at a time in vector lanes; the plain loop takes the rest. Returns the
+// columns drawn; u and v move on past them.
+int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+                       const uint8_t* __restrict table, uint32_t& u, uint32_t& v, uint32_t du,
+                       uint32_t dv, uint32_t mask, int shift) {
+    if (count < 8)
+        return 0;
+    Lanes us = {u, u - du, u - 2 * du, u - 3 * du};
+    Lanes vs = {v, v + dv, v + 2 * dv, v + 3 * dv};
+    const uint32_t du4 = 4 * du, dv4 = 4 * dv;
+    const uint32_t lanesShift = static_cast<uint32_t>(shift);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const Lanes a = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
+        us -= du4;
+        vs += dv4;
+        const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
+        us -= du4;
+        vs += dv4;
+        out[x] = table[texels[a[0]]];
+        out[x + 1] = table[texels[a[1]]];
+        out[x + 2] = table[texels[a[2]]];
+        out[x + 3] = table[texels[a[3]]];
+        out[x + 4] = table[texels[b[0]]];
+        out[x + 5] = table[texels[b[1]]];
+        out[x + 6] = table[texels[b[2]]];
+        out[x + 7] = table[texels[b[3]]];
+    }
+    u -= static_cast<uint32_t>(x) * du;
+    v += static_cast<uint32_t>(x) * dv;
+    return x;
+}
+
+template <typename Index>
+void DrawFlatPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+                    const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du,
+                    uint32_t dv, uint32_t mask, Index index) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const uint32_t i0 = index(u, v) & mask;
+        const uint32_t i1 = index(u - du, v + dv) & mask;
+        const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
+        const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
+        out[x] = table[texels[i0]];
+        out[x + 1] = table[texels[i1]];
+        out[x + 2] = table[texels[i2]];
+        out[x + 3] = table[texels[i3]];
+        u -= 4 * du;
+        v += 4 * dv;
+    }
+    for (; x < count; ++x) {
+        out[x] = table[texels[index(u, v) & mask]];
+        u -= du;
+        v += dv;
+    }
 }
 
 } // namespace
@@ -54,77 +111,11 @@ void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
     mSky[static_cast<size_t>(k)] = fits ? data : nullptr;
 }
 
-void QuorRenderer::RecordCeiling(int column, int row, int sector) {
-    // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
-    // touches the window's edge always closes the window there.
-    int32_t top = 0, bottom = row, skipped = 0;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
-    RecordFlat(mCeilingTracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit),
-               visible);
-}
-
-bool QuorRenderer::RecordFloorExtent(int column, int row, int sector, int32_t& top,
-                                     int32_t& bottom) {
-    int32_t skipped = 0;
-    top = row;
-    bottom = kRows;
-    const bool visible = ClipColumn(column, top, bottom, skipped, true);
-    RecordFlat(mFloorTracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
-    return visible;
-}
-
-void QuorRenderer::RecordFloorNormal(int column, int row, int sector) {
+void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, int sector) {
     int32_t top = 0, bottom = 0;
-    RecordFloorExtent(column, row, sector, top, bottom);
-}
-
-void QuorRenderer::RecordFloorPick(int column, int row, int sector) {
-    int32_t top = 0, bottom = 0;
-    if (RecordFloorExtent(column, row, sector, top, bottom) && mPick.armed != 0 &&
+    if (RecordFloorExtent(tracker, column, row, sector, top, bottom) && mPick.armed != 0 &&
         column == mPick.mouseX && PickRow(top, bottom))
         Hit(QuorPickResult::kFloor, WadI16(mLevel->lumps->Sector(sector) + 24));
-}
-
-void QuorRenderer::RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom,
-                              uint16_t sector, bool visible) {
-    if (!visible) {
-        EndFlat(tracker);
-        return;
-    }
-    if (tracker.top == kNoRow) {
-        AddFlatEntry(column, top, bottom, sector, true);
-    } else if (top > tracker.bottom || bottom < tracker.top) {
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
-        AddFlatEntry(column, top, bottom, sector, true);
-    } else {
-        // Rows that leave the extent close at the previous column, rows that join it
-        // open at this one.
-        if (top > tracker.top)
-            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
-        else if (top < tracker.top)
-            AddFlatEntry(column, top, tracker.top - 1, sector, true);
-        if (bottom > tracker.bottom)
-            AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
-        else if (bottom < tracker.bottom)
-            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
-    }
-    tracker = FlatTracker{column, top, bottom, sector};
-}
-
-void QuorRenderer::EndFlat(FlatTracker& tracker) {
-    if (tracker.top != kNoRow)
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
-    tracker = FlatTracker{};
-}
-
-void QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector,
-                                bool open) {
-    uint8_t& count = mFlatCount[static_cast<size_t>(column)];
-    if (count >= kFlatExtents)
-        return; // a full column drops the extent
-    mFlatEntries[static_cast<size_t>(column)][count++] =
-        FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
-                  static_cast<int16_t>(open ? 1 : 0)};
 }
 
 void QuorRenderer::DrawPendingClose(int row) {
@@ -137,12 +128,34 @@ void QuorRenderer::DrawPendingClose(int row) {
 }
 
 void QuorRenderer::DrawFlats() {
+    if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
+        DrawFlatRows(0, kRows);
+        return;
+    }
+    // Bands of rows, taken by the threads as they come free; each row is drawn whole by
+    // one thread, so the frame does not depend on which thread drew it.
+    mBandRows = std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+    mWorkers->Run(mFlatJob);
+}
+
+void QuorRenderer::DrawFlatBand(int band) {
+    const int from = mFirstRow + band * mBandRows;
+    if (from > mLastRow)
+        return;
+    const int to = std::min(from + mBandRows - 1, mLastRow);
+    // The outer bands also take any rows outside the drawing limits.
+    DrawFlatRows(band == 0 ? 0 : from, to == mLastRow ? int(kRows) : to);
+}
+
+void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     for (int column = mFirstColumn; column < mLastColumn; ++column) {
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
         for (int e = 0; e < count; ++e) {
             const FlatEntry& entry = entries[static_cast<size_t>(e)];
-            for (int row = entry.top; row <= entry.bottom; ++row) {
+            const int top = std::max<int>(entry.top, firstRow);
+            const int bottom = std::min<int>(entry.bottom, lastRow);
+            for (int row = top; row <= bottom; ++row) {
                 RowSpan& span = mRowSpans[static_cast<size_t>(row)];
                 if (entry.open != 0) {
                     if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
@@ -162,7 +175,7 @@ void QuorRenderer::DrawFlats() {
             }
         }
     }
-    for (int row = mFirstRow; row <= mLastRow; ++row)
+    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
         DrawPendingClose(row);
 }
 
@@ -196,9 +209,9 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int64_t distance = h * s * p * 16 / (o * kUnitScale);
     const int64_t across = h - 1 != 0 ? h - 1 : 1;
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCamera.heading);
-    const Point64 r = RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across,
-                                      mCamera.heading);
+    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCos, mSin);
+    const Point64 r =
+        RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across, mCos, mSin);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);
@@ -211,22 +224,19 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
     const uint8_t* table = mShades->Table(shade);
     const uint8_t* texels = texture.data + 8;
-    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
+    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
+    const int count = x2 - x1 + 1;
     if ((e & (e - 1)) == 0) {
-        const int shift = Log2(e);
-        for (int x = x1; x <= x2; ++x) {
-            out[x] = table[texels[((u >> 16) - ((v >> 16) << shift)) & mask]];
-            u -= du;
-            v += dv;
-        }
+        const int shift = std::countr_zero(static_cast<uint32_t>(e));
+        const int wide = DrawFlatPixelsWide(out, count, texels, table, u, v, du, dv, mask, shift);
+        DrawFlatPixels(
+            out + wide, count - wide, texels, table, u, v, du, dv, mask,
+            [shift](uint32_t pu, uint32_t pv) { return (pu >> 16) - ((pv >> 16) << shift); });
         return;
     }
     const uint32_t eu = static_cast<uint32_t>(e);
-    for (int x = x1; x <= x2; ++x) {
-        out[x] = table[texels[((u >> 16) - eu * (v >> 16)) & mask]];
-        u -= du;
-        v += dv;
-    }
+    DrawFlatPixels(out, count, texels, table, u, v, du, dv, mask,
+                   [eu](uint32_t pu, uint32_t pv) { return (pu >> 16) - eu * (pv >> 16); });
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {
@@ -261,10 +271,20 @@ void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
         ((mResolution != 0 ? x1 : 2 * x1) + mCamera.heading * kSkyHeadingColumns) & kPanoramaMask;
     const uint8_t* table = mShades->ViewLight();
     uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride;
-    for (int x = x1; x <= last; ++x) {
+    // Runs of columns inside one panorama texture.
+    for (int x = x1; x <= last;) {
+        const int left = (kSkyColumns - (p & (kSkyColumns - 1)) + columnsPerPixel - 1) /
+                         columnsPerPixel; // columns before the next texture
+        const int run = std::min(left, last - x + 1);
         const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
-        if (texture != nullptr)
-            out[x] = table[texture[8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow]];
-        p = (p + columnsPerPixel) & kPanoramaMask;
+        if (texture != nullptr) {
+            const uint8_t* texels =
+                texture + 8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow;
+            const size_t step = size_t(columnsPerPixel) * kSkyRows;
+            for (int k = 0; k < run; ++k, texels += step)
+                out[x + k] = table[*texels];
+        }
+        x += run;
+        p = (p + run * columnsPerPixel) & kPanoramaMask;
     }
 }

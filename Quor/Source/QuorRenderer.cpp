@@ -3,6 +3,7 @@
 #include "CurrentLevel.h"
 #include "QuorFrame.h"
 #include "QuorShadeTables.h"
+#include "QuorWorkers.h"
 #include "WadLevel.h"
 #include "WadLumps.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -43,15 +45,57 @@ bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
+// The rows of a texture column of power-of-two length (mask = length - 1): v wraps as a
+// 32-bit value, only its bits below (length << 16) count.
+void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
+                      const uint8_t* __restrict table, uint32_t v, uint32_t step, uint32_t mask) {
+    constexpr size_t kStride = QuorFrame::kStride;
+    int32_t r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        const uint32_t i0 = (v >> 16) & mask, i1 = ((v + step) >> 16) & mask;
+        const uint32_t i2 = ((v + 2 * step) >> 16) & mask, i3 = ((v + 3 * step) >> 16) & mask;
+        out[0] = table[texels[i0]];
+        out[kStride] = table[texels[i1]];
+        out[2 * kStride] = table[texels[i2]];
+        out[3 * kStride] = table[texels[i3]];
+        out += 4 * kStride;
+        v += 4 * step;
+    }
+    for (; r < rows; ++r) {
+        *out = table[texels[(v >> 16) & mask]];
+        out += kStride;
+        v += step;
+    }
+}
+
 } // namespace
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
-    : mFrame(frame), mShades(shades) {
+    : mFrame(frame), mShades(shades), mThreads(DefaultThreads()) {
+    mWalks.push_back(std::make_unique<Walk>());
     UseNormalDrawers();
     if (mFrame != nullptr)
         SetViewport(mFrame->viewLeft, mFrame->viewTop, mFrame->viewRight, mFrame->viewHeight);
     else
         SetViewport(0, 0, kColumns - 1, kRows);
+}
+
+QuorRenderer::~QuorRenderer() = default;
+
+int QuorRenderer::DefaultThreads() {
+    // A quarter of the hardware threads: the rest of the game and the system keep theirs,
+    // and a frame waits at each of its steps for the slowest thread, so a thread the system
+    // puts aside holds up the frame.
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(hardware / 4, 1, kDefaultThreads);
+}
+
+void QuorRenderer::SetThreads(int threads) {
+    threads = std::clamp(threads, 1, kMaxThreads);
+    if (threads == mThreads)
+        return;
+    mThreads = threads;
+    mWorkers.reset();
 }
 
 void QuorRenderer::UseNormalDrawers() {
@@ -143,7 +187,13 @@ int QuorRenderer::ShadeIndex(int32_t light) {
 }
 
 QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
-    return QuorMath::Rotate(x - mCamera.x, y - mCamera.y, mCamera.heading);
+    // QuorMath::Rotate with the cosine and sine of the heading kept here.
+    const int64_t dx = x - mCamera.x, dy = y - mCamera.y;
+    auto div1024 = [](int64_t v) {
+        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
+    };
+    return QuorMath::Point{static_cast<int32_t>(div1024(dx * mCos - dy * mSin)),
+                           static_cast<int32_t>(div1024(dy * mCos + dx * mSin))};
 }
 
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
@@ -203,81 +253,173 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
+    // Pick frames stay on the calling thread: the first hit in drawing order counts.
+    if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
+        if (mWorkers == nullptr)
+            StartWorkers();
+        BeginFrame();
+        if (WalkBands()) {
+            DrawFlats();
+            mWorkers->Run(mMaskedJob);
+            return;
+        }
+        // A walk dropped what one walk over every column might have kept: the frame is
+        // drawn again on this thread, which draws the same walls over those already drawn.
+    }
     BeginFrame();
-    WalkBsp();
+    mWalkCount = 1;
+    Walk& walk = *mWalks.front();
+    BeginWalk(walk, mFirstColumn, mLastColumn);
+    WalkBsp(walk);
     DrawFlats();
-    DrawMasked();
+    DrawMasked(walk);
+}
+
+int QuorRenderer::MaskedCount() const {
+    int count = 0;
+    for (int k = 0; k < mWalkCount; ++k)
+        count += mWalks[static_cast<size_t>(k)]->maskedCount;
+    return count;
 }
 
 void QuorRenderer::BeginFrame() {
-    mSolid.fill(0);
     std::fill(mClipTop.begin(), mClipTop.end(), mFirstRow);
     std::fill(mClipBottom.begin(), mClipBottom.end(), mLastRow);
-    mSectorDrawn.fill(0);
-    const size_t linedefs =
-        std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
-    std::memset(mLinedefDrawn.data(), 0, linedefs);
     mFlatCount.fill(0);
     for (RowSpan& row : mRowSpans)
         row = RowSpan{};
-    mMaskedCount = 0;
-    mFirstSeg = true;
 }
 
-void QuorRenderer::WalkBsp() {
+void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const {
+    walk.firstColumn = firstColumn;
+    walk.lastColumn = lastColumn;
+    walk.solid.fill(0);
+    walk.sectorDrawn.fill(0);
+    const size_t linedefs =
+        std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
+    std::memset(walk.linedefDrawn.data(), 0, linedefs);
+    walk.maskedCount = 0;
+    walk.firstSeg = true;
+}
+
+void QuorRenderer::StartWorkers() {
+    mWorkers = std::make_unique<QuorWorkers>(mThreads);
+    const int threads = mWorkers->Threads();
+    while (static_cast<int>(mWalks.size()) < threads)
+        mWalks.push_back(std::make_unique<Walk>());
+    auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
+        j.task = task;
+        j.context = this;
+        j.bands = bands;
+    };
+    job(
+        mWalkJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            const int width = r.mLastColumn - r.mFirstColumn;
+            Walk& walk = *r.mWalks[static_cast<size_t>(band)];
+            r.BeginWalk(walk, r.mFirstColumn + width * band / r.mWalkJob.bands,
+                        r.mFirstColumn + width * (band + 1) / r.mWalkJob.bands);
+            r.WalkBsp(walk);
+        },
+        threads);
+    job(
+        mSegJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            const int32_t segs = r.mLevel->lumps->SegCount();
+            const int32_t from = int32_t(int64_t(segs) * band / r.mSegJob.bands);
+            const int32_t to = int32_t(int64_t(segs) * (band + 1) / r.mSegJob.bands);
+            for (int32_t s = from; s < to; ++s)
+                r.ViewSeg(s, r.mSegViews[static_cast<size_t>(s)]);
+        },
+        2 * threads);
+    job(
+        mFlatJob,
+        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
+        2 * threads);
+    job(
+        mMaskedJob,
+        [](void* renderer, int band) {
+            auto& r = *static_cast<QuorRenderer*>(renderer);
+            r.DrawMasked(*r.mWalks[static_cast<size_t>(band)]);
+        },
+        threads);
+}
+
+bool QuorRenderer::WalkBands() {
+    // Every walk takes the same segs: their view-space ends are computed once, in bands.
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
+    if (mSegViews.size() < segs)
+        mSegViews.resize(segs);
+    mWorkers->Run(mSegJob);
+    mSegViewsReady = true;
+    mWalkCount = mWalkJob.bands;
+    mWorkers->Run(mWalkJob);
+    mSegViewsReady = false;
+    // The bands add extents where a flat crosses from one band into the next, and each
+    // keeps its own masked queue: when a column's extents or the queues reach their
+    // limits, the result could differ from one walk's.
+    int masked = 0;
+    for (int k = 0; k < mWalkCount; ++k)
+        masked += mWalks[static_cast<size_t>(k)]->maskedCount;
+    if (masked > kMaskedEntries)
+        return false;
+    for (int column = mFirstColumn; column < mLastColumn; ++column)
+        if (mFlatCount[static_cast<size_t>(column)] >= kFlatExtents)
+            return false;
+    return true;
+}
+
+void QuorRenderer::WalkBsp(Walk& walk) {
     const WadLumps& lumps = *mLevel->lumps;
     if (lumps.NodeCount() == 0) {
-        DrawSubsector(0);
+        DrawSubsector(walk, 0);
         return;
     }
     // Front to back: at each node the camera's side first, the other side afterwards.
     size_t depth = 0;
-    mBspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
+    walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
     while (depth > 0) {
-        uint16_t child = mBspStack[--depth];
+        uint16_t child = walk.bspStack[--depth];
         while ((child & kNodeSubsectorBit) == 0) {
             const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
             const int64_t side = (int64_t(mCamera.y) - WadI16(node + 2)) * WadI16(node + 4) +
                                  (int64_t(WadI16(node)) - mCamera.x) * WadI16(node + 6);
             const uint16_t left = WadU16(node + 26), right = WadU16(node + 24);
-            if (depth < mBspStack.size())
-                mBspStack[depth++] = side >= 0 ? right : left;
+            if (depth < walk.bspStack.size())
+                walk.bspStack[depth++] = side >= 0 ? right : left;
             child = side >= 0 ? left : right;
         }
-        DrawSubsector(child & kNodeSubsectorMask);
+        DrawSubsector(walk, child & kNodeSubsectorMask);
     }
 }
 
-void QuorRenderer::DrawSubsector(int32_t subsector) {
+void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
     const WadLumps& lumps = *mLevel->lumps;
     if (subsector >= lumps.SubsectorCount())
         return;
-    QueueThings(subsector);
+    QueueThings(walk, subsector);
     const uint8_t* record = lumps.Subsectors() + size_t(subsector) * WadRecord::kSubsector;
     const int32_t count = WadI16(record), first = WadI16(record + 2);
     for (int32_t s = first; s < first + count; ++s)
-        DrawSeg(s);
+        DrawSeg(walk, s);
 }
 
-bool QuorRenderer::SectorDrawn(int32_t sector) const {
-    return sector >= 0 && sector < kSectorMarks && mSectorDrawn[static_cast<size_t>(sector)] != 0;
+bool QuorRenderer::SectorDrawn(const Walk& walk, int32_t sector) {
+    return sector >= 0 && sector < kSectorMarks &&
+           walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
 }
 
-void QuorRenderer::MarkDrawn(int32_t sector) {
+void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
     if (sector >= 0 && sector < kSectorMarks)
-        mSectorDrawn[static_cast<size_t>(sector)] = 1;
+        walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
-void QuorRenderer::DrawSeg(int32_t s) {
+void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
-    const bool twoSided = line.left >= 0;
-    const int32_t rightSector = lumps.SidedefSector(line.right);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
-    if (!mFirstSeg && !SectorDrawn(rightSector) && !SectorDrawn(leftSector))
-        return;
-
+    out.visible = false;
     const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
     const int32_t bx = lumps.VertexX(record.end), by = lumps.VertexY(record.end);
     const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
@@ -291,26 +433,52 @@ void QuorRenderer::DrawSeg(int32_t s) {
         std::swap(px, qx);
         std::swap(py, qy);
     }
-    const bool behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
+    out.visible = true;
+    out.behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
+    out.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
+    out.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
+    out.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
+    out.offset = record.offset + QuorMath::Distance(start.x, start.y, out.view1.x, out.view1.y);
+    out.length = QuorMath::Distance(out.view1.x, out.view1.y, out.view2.x, out.view2.y);
+}
+
+void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const WadSegment record = lumps.Seg(s);
+    const WadLine line = lumps.Line(record.linedef);
+    const bool twoSided = line.left >= 0;
+    const int32_t rightSector = lumps.SidedefSector(line.right);
+    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
+    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
+        return;
+    SegView computed;
+    const SegView* view = &computed;
+    if (mSegViewsReady)
+        view = &mSegViews[static_cast<size_t>(s)];
+    else
+        ViewSeg(s, computed);
+    if (!view->visible)
+        return;
+    const bool behind = view->behind;
 
     Seg seg;
     seg.linedef = record.linedef;
     seg.tag = line.tag;
     seg.flags = line.flags;
-    seg.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
-    seg.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
-    seg.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
-    seg.offset = record.offset + QuorMath::Distance(start.x, start.y, seg.view1.x, seg.view1.y);
-    seg.length = QuorMath::Distance(seg.view1.x, seg.view1.y, seg.view2.x, seg.view2.y);
+    seg.darkening = view->darkening;
+    seg.view1 = view->view1;
+    seg.view2 = view->view2;
+    seg.offset = view->offset;
+    seg.length = view->length;
 
     if (!twoSided) {
         if (behind)
             return;
         seg.nearSector = rightSector;
         seg.sidedef = line.right;
-        if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
-            MarkDrawn(rightSector);
-            mFirstSeg = false;
+        if ((this->*mDrawers.drawMiddle)(walk, seg, WallPart::kMiddle)) {
+            MarkDrawn(walk, rightSector);
+            walk.firstSeg = false;
         }
         return;
     }
@@ -322,60 +490,36 @@ void QuorRenderer::DrawSeg(int32_t s) {
     const int32_t farFloor = lumps.SectorFloor(seg.farSector);
     const int32_t nearCeiling = WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling);
     const int32_t farCeiling = WadI16(lumps.Sector(seg.farSector) + kSectorCeiling);
-    const bool floorDrew = farFloor > nearFloor ? (this->*mDrawers.drawLower)(seg, WallPart::kLower)
-                                                : DrawWall(seg, WallPart::kFloorOnly);
+    const bool floorDrew = farFloor > nearFloor
+                               ? (this->*mDrawers.drawLower)(walk, seg, WallPart::kLower)
+                               : DrawWall(walk, seg, WallPart::kFloorOnly);
     if (floorDrew) {
-        MarkDrawn(seg.nearSector);
-        MarkDrawn(seg.farSector);
-        mFirstSeg = false;
+        MarkDrawn(walk, seg.nearSector);
+        MarkDrawn(walk, seg.farSector);
+        walk.firstSeg = false;
     }
     const bool ceilingDrew = farCeiling < nearCeiling
-                                 ? (this->*mDrawers.drawUpper)(seg, WallPart::kUpper)
-                                 : DrawWall(seg, WallPart::kCeilingOnly);
+                                 ? (this->*mDrawers.drawUpper)(walk, seg, WallPart::kUpper)
+                                 : DrawWall(walk, seg, WallPart::kCeilingOnly);
     if (ceilingDrew) {
-        MarkDrawn(seg.nearSector);
-        MarkDrawn(seg.farSector);
-        mFirstSeg = false;
+        MarkDrawn(walk, seg.nearSector);
+        MarkDrawn(walk, seg.farSector);
+        walk.firstSeg = false;
     }
 
     // The masked middle of the side the camera sees, once a frame for both of its segs.
     const int8_t middle = static_cast<int8_t>(lumps.Sidedef(seg.sidedef)[WadRecord::kSideMiddle]);
     if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks ||
-        mLinedefDrawn[static_cast<size_t>(record.linedef)] != 0)
+        walk.linedefDrawn[static_cast<size_t>(record.linedef)] != 0)
         return;
-    mLinedefDrawn[static_cast<size_t>(record.linedef)] = 1;
-    if ((this->*mDrawers.drawMiddle)(seg, WallPart::kMiddle)) {
-        MarkDrawn(seg.farSector);
+    walk.linedefDrawn[static_cast<size_t>(record.linedef)] = 1;
+    if ((this->*mDrawers.drawMiddle)(walk, seg, WallPart::kMiddle)) {
+        MarkDrawn(walk, seg.farSector);
         const bool valid = middle > 0 && middle < mLevel->textureCount;
         if (valid && mLevel->textures[middle].masked == 0)
-            MarkDrawn(seg.nearSector);
-        mFirstSeg = false;
+            MarkDrawn(walk, seg.nearSector);
+        walk.firstSeg = false;
     }
-}
-
-bool QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped,
-                              bool change) {
-    if (column < mFirstColumn || column >= mLastColumn)
-        return false;
-    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
-    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
-    skipped = 0;
-    if (top < windowTop) {
-        skipped = windowTop - top;
-        top = windowTop;
-    }
-    if (bottom > windowBottom)
-        bottom = windowBottom;
-    if (top >= bottom)
-        return false;
-    if (change) {
-        const bool atTop = top == windowTop, atBottom = bottom == windowBottom;
-        if (atTop)
-            windowTop = bottom + 1;
-        if (atBottom)
-            windowBottom = top - 1;
-    }
-    return true;
 }
 
 int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
@@ -385,14 +529,14 @@ int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) c
     return static_cast<int>(std::clamp<int64_t>(shade, 0, kShadeTables - 1));
 }
 
-bool QuorRenderer::DrawWallPick(Seg& seg, WallPart part) {
+bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     mTesting = true;
-    const bool drew = DrawWall(seg, part);
+    const bool drew = DrawWall(walk, seg, part);
     mTesting = false;
     return drew;
 }
 
-bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
+bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
     const int32_t sector = maskedMiddle ? seg.farSector : seg.nearSector;
@@ -433,12 +577,14 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
         std::swap(bottomA, bottomB);
     }
     const int32_t c = topA.x, d = topB.x;
-    const int32_t from = std::max(c, mFirstColumn), to = std::min(d, mLastColumn);
+    // Whether the wall is drawn depends on the whole width; its columns, on the band.
+    const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
     bool open = false;
-    for (int32_t k = from; k < to && !open; ++k)
-        open = mSolid[static_cast<size_t>(k)] == 0;
+    for (int32_t k = openFrom; k < openTo && !open; ++k)
+        open = walk.solid[static_cast<size_t>(k)] == 0;
     if (!open)
         return false;
+    const int32_t from = std::max(c, walk.firstColumn), to = std::min(d, walk.lastColumn);
 
     // The side's texture, when it has a usable one.
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
@@ -476,33 +622,103 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
     const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
 
     // Rows along the span, in 16.16.
-    int64_t topRow = int64_t(topA.y) << 16, bottomRow = int64_t(bottomA.y) << 16;
-    const int64_t topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
-    const int64_t bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
+    WallSpan w;
+    w.from = from;
+    w.to = to;
+    w.topRow = int64_t(topA.y) << 16;
+    w.bottomRow = int64_t(bottomA.y) << 16;
+    w.topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
+    w.bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
     if (from > c) {
         const int64_t skip = from - c;
-        topRow += topStep * skip;
-        bottomRow += bottomStep * skip;
+        w.topRow += w.topStep * skip;
+        w.bottomRow += w.bottomStep * skip;
         u += uStep * skip;
     }
-    mCeilingTracker = FlatTracker{};
-    mFloorTracker = FlatTracker{};
-    for (int32_t column = from; column < to; ++column) {
+    w.u = u;
+    w.uStep = uStep;
+    w.sector = sector;
+    w.texture = texture;
+    if (texture != nullptr && IsPowerOfTwo(texture->columnCount))
+        w.textureColumnMask = texture->columnCount - 1;
+    w.wallHeight = wallHeight;
+    w.rowOffset = rowOffset;
+    w.shadeIndex = shadeIndex;
+    w.darkening = seg.darkening;
+    w.bottomAligned = bottomAligned;
+    w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
+    w.tag = seg.tag;
+    WallPixels pixels = WallPixels::kNone;
+    if (drawsWall)
+        pixels = masked               ? WallPixels::kMasked
+                 : sky                ? WallPixels::kSky
+                 : texture != nullptr ? WallPixels::kTextured
+                                      : WallPixels::kClipOnly;
+    if (from < to) {
+        if (recordsCeiling && recordsFloor)
+            DrawWallColumnsOf<true, true>(walk, w, pixels);
+        else if (recordsCeiling)
+            DrawWallColumnsOf<true, false>(walk, w, pixels);
+        else
+            DrawWallColumnsOf<false, true>(walk, w, pixels);
+    }
+    if (part == WallPart::kMiddle && !masked) {
+        for (int32_t column = openFrom; column < openTo; ++column)
+            walk.solid[static_cast<size_t>(column)] = 1;
+        for (int32_t column = from; column < to; ++column) {
+            mClipTop[static_cast<size_t>(column)] = kClosedTop;
+            mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
+        }
+    }
+    return true;
+}
+
+template <bool kCeiling, bool kFloor>
+void QuorRenderer::DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels) {
+    switch (pixels) {
+    case WallPixels::kNone:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kNone>(walk, span);
+        break;
+    case WallPixels::kClipOnly:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kClipOnly>(walk, span);
+        break;
+    case WallPixels::kTextured:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kTextured>(walk, span);
+        break;
+    case WallPixels::kSky:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kSky>(walk, span);
+        break;
+    case WallPixels::kMasked:
+        DrawWallColumns<kCeiling, kFloor, WallPixels::kMasked>(walk, span);
+        break;
+    }
+}
+
+template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
+void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
+    FlatTracker ceilingTracker, floorTracker;
+    int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
+    const LevelTexture* const texture = w.texture;
+    for (int32_t column = w.from; column < w.to; ++column) {
         const int32_t top = static_cast<int32_t>(topRow >> 16);
         const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
-        topRow += topStep;
-        bottomRow += bottomStep;
+        topRow += w.topStep;
+        bottomRow += w.bottomStep;
         const int64_t columnU = u;
-        u += uStep;
-        if (recordsCeiling)
-            RecordCeiling(column, top, sector);
-        if (recordsFloor)
-            (this->*mDrawers.recordFloor)(column, bottom, sector);
-        if (!drawsWall)
+        u += w.uStep;
+        if constexpr (kCeiling)
+            RecordCeiling(ceilingTracker, column, top, w.sector);
+        if constexpr (kFloor) {
+            if (w.pickFloor)
+                RecordFloorPick(floorTracker, column, bottom, w.sector);
+            else
+                RecordFloorNormal(floorTracker, column, bottom, w.sector);
+        }
+        if constexpr (kPixels == WallPixels::kNone)
             continue;
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
-        if (masked) {
-            if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
+        if constexpr (kPixels == WallPixels::kMasked) {
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
                 continue;
             const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
             if (textureColumn < 0 || textureColumn >= texture->columnCount)
@@ -513,47 +729,46 @@ bool QuorRenderer::DrawWall(Seg& seg, WallPart part) {
             entry.top = clippedTop;
             entry.bottom = clippedBottom;
             entry.skipped = skipped;
-            entry.step = (wallHeight << 15) / (int64_t(bottom) - top);
+            entry.step = (w.wallHeight << 15) / (int64_t(bottom) - top);
             entry.pixels = texture->data + 8;
             entry.columnLength = texture->columnLength;
-            entry.rowOffset = rowOffset;
-            entry.shade = ColumnShade(seg.darkening, shadeIndex,
-                                      (wallHeight << 16) / (int64_t(bottom) - top));
-            QueueMasked(entry);
+            entry.rowOffset = w.rowOffset;
+            entry.shade = ColumnShade(w.darkening, w.shadeIndex,
+                                      (w.wallHeight << 16) / (int64_t(bottom) - top));
+            QueueMasked(walk, entry);
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
                 MaskedTexel(entry, mPick.mouseY) != 0)
-                Hit(QuorPickResult::kWall, seg.tag);
+                Hit(QuorPickResult::kWall, w.tag);
             continue;
-        }
-        if (!ClipColumn(column, clippedTop, clippedBottom, skipped, true))
-            continue;
-        if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
-            Hit(QuorPickResult::kWall, seg.tag);
-        if (sky) {
-            DrawSkyColumn(column, clippedTop, clippedBottom);
-        } else if (texture != nullptr) {
-            const int64_t step = (wallHeight << 16) / (int64_t(bottom) - top);
-            const int64_t v = (skipped + (bottomAligned ? 1 : 0)) * step;
-            DrawColumn(column, clippedTop, clippedBottom, *texture, columnU, v, step, rowOffset,
-                       ColumnShade(seg.darkening, shadeIndex, step));
+        } else {
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true))
+                continue;
+            if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
+                Hit(QuorPickResult::kWall, w.tag);
+            if constexpr (kPixels == WallPixels::kSky) {
+                DrawSkyColumn(column, clippedTop, clippedBottom);
+            } else if constexpr (kPixels == WallPixels::kTextured) {
+                const int64_t step = (w.wallHeight << 16) / (int64_t(bottom) - top);
+                const int64_t v = (skipped + (w.bottomAligned ? 1 : 0)) * step;
+                const int32_t textureColumn =
+                    w.textureColumnMask >= 0
+                        ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
+                        : Wrap(columnU >> 16, texture->columnCount);
+                DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
+                           w.rowOffset, ColumnShade(w.darkening, w.shadeIndex, step));
+            }
         }
     }
-    EndFlat(mCeilingTracker);
-    EndFlat(mFloorTracker);
-    if (part == WallPart::kMiddle && !masked) {
-        for (int32_t column = from; column < to; ++column) {
-            mSolid[static_cast<size_t>(column)] = 1;
-            mClipTop[static_cast<size_t>(column)] = kClosedTop;
-            mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
-        }
-    }
-    return true;
+    if constexpr (kCeiling)
+        EndFlat(ceilingTracker);
+    if constexpr (kFloor)
+        EndFlat(floorTracker);
 }
 
 void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
-                              int64_t u, int64_t v, int64_t step, int32_t rowOffset, int shade) {
+                              int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset,
+                              int shade) {
     const int32_t length = texture.columnLength;
-    const int32_t textureColumn = Wrap(u >> 16, texture.columnCount);
     const uint8_t* texels = texture.data + 8 + size_t(textureColumn) * size_t(length);
     const uint8_t* table = mShades->Table(shade);
     uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
@@ -563,11 +778,7 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
         const uint32_t mask = uint32_t(length) - 1;
         uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
         const uint32_t vs = static_cast<uint32_t>(step);
-        for (int32_t r = 0; r < rows; ++r) {
-            *out = table[texels[(vv >> 16) & mask]];
-            out += QuorFrame::kStride;
-            vv += vs;
-        }
+        DrawColumnPixels(out, rows, texels, table, vv, vs, mask);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {

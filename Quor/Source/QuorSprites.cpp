@@ -16,7 +16,7 @@ constexpr int kTextureHeader = 8;
 
 } // namespace
 
-void QuorRenderer::QueueThings(int32_t subsector) {
+void QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
     if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
         return;
     // The subsector's things, nearest first (a stable sort by approximate distance).
@@ -27,28 +27,29 @@ void QuorRenderer::QueueThings(int32_t subsector) {
         const LevelThing& thing = mLevel->things[slot];
         const int64_t distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
         int at = count++;
-        while (at > 0 && mThingDistance[static_cast<size_t>(at - 1)] > distance) {
-            mThingOrder[static_cast<size_t>(at)] = mThingOrder[static_cast<size_t>(at - 1)];
-            mThingDistance[static_cast<size_t>(at)] = mThingDistance[static_cast<size_t>(at - 1)];
+        while (at > 0 && walk.thingDistance[static_cast<size_t>(at - 1)] > distance) {
+            walk.thingOrder[static_cast<size_t>(at)] = walk.thingOrder[static_cast<size_t>(at - 1)];
+            walk.thingDistance[static_cast<size_t>(at)] =
+                walk.thingDistance[static_cast<size_t>(at - 1)];
             --at;
         }
-        mThingOrder[static_cast<size_t>(at)] = slot;
-        mThingDistance[static_cast<size_t>(at)] = distance;
+        walk.thingOrder[static_cast<size_t>(at)] = slot;
+        walk.thingDistance[static_cast<size_t>(at)] = distance;
     }
     for (int i = 0; i < count; ++i) {
-        const LevelThing& thing = mLevel->things[mThingOrder[static_cast<size_t>(i)]];
+        const LevelThing& thing = mLevel->things[walk.thingOrder[static_cast<size_t>(i)]];
         if (thing.inUse != 0 && thing.texture != nullptr)
-            (this->*mDrawers.drawSprite)(thing);
+            (this->*mDrawers.drawSprite)(walk, thing);
     }
 }
 
-void QuorRenderer::DrawSpritePick(const LevelThing& thing) {
+void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
     mTesting = true;
-    DrawSpriteNormal(thing);
+    DrawSpriteNormal(walk, thing);
     mTesting = false;
 }
 
-void QuorRenderer::DrawSpriteNormal(const LevelThing& thing) {
+void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
@@ -77,7 +78,7 @@ void QuorRenderer::DrawSpriteNormal(const LevelThing& thing) {
     const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
     bool open = false;
     for (int32_t k = from; k < to && !open; ++k)
-        open = mSolid[static_cast<size_t>(k)] == 0;
+        open = walk.solid[static_cast<size_t>(k)] == 0;
     if (!open)
         return;
     const int64_t baseStep = (len << 15) / (right - left);
@@ -100,6 +101,8 @@ void QuorRenderer::DrawSpriteNormal(const LevelThing& thing) {
         const int64_t textureColumn = position >> 15;
         if (textureColumn >= count)
             break;
+        if (column < walk.firstColumn || column >= walk.lastColumn)
+            continue; // another walk's band
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
         if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
             continue;
@@ -114,17 +117,17 @@ void QuorRenderer::DrawSpriteNormal(const LevelThing& thing) {
         entry.columnLength = length;
         entry.rowOffset = 0;
         entry.shade = shade;
-        QueueMasked(entry);
+        QueueMasked(walk, entry);
         if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
             MaskedTexel(entry, mPick.mouseY) != 0)
             Hit(QuorPickResult::kThing, thing.objectId);
     }
 }
 
-void QuorRenderer::QueueMasked(const MaskedEntry& entry) {
-    if (mMaskedCount >= kMaskedEntries)
+void QuorRenderer::QueueMasked(Walk& walk, const MaskedEntry& entry) {
+    if (walk.maskedCount >= kMaskedEntries)
         return; // a full queue drops the column
-    mMasked[static_cast<size_t>(mMaskedCount++)] = entry;
+    walk.masked[static_cast<size_t>(walk.maskedCount++)] = entry;
 }
 
 uint8_t QuorRenderer::MaskedTexel(const MaskedEntry& entry, int32_t row) const {
@@ -137,9 +140,9 @@ uint8_t QuorRenderer::MaskedTexel(const MaskedEntry& entry, int32_t row) const {
     return entry.pixels[size_t(entry.textureColumn) * size_t(entry.columnLength) + size_t(wrapped)];
 }
 
-void QuorRenderer::DrawMasked() {
-    for (int i = mMaskedCount - 1; i >= 0; --i) {
-        const MaskedEntry& entry = mMasked[static_cast<size_t>(i)];
+void QuorRenderer::DrawMasked(const Walk& walk) {
+    for (int i = walk.maskedCount - 1; i >= 0; --i) {
+        const MaskedEntry& entry = walk.masked[static_cast<size_t>(i)];
         const uint8_t* table = mShades->Table(entry.shade);
         const uint8_t* texels =
             entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);

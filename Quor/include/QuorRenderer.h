@@ -8,9 +8,13 @@
 #pragma once
 
 #include "QuorMath.h"
+#include "QuorWorkers.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct CurrentLevel;
 struct LevelTexture;
@@ -52,9 +56,22 @@ public:
     static constexpr int kWallDarkening = 5;
     static constexpr int kMaxSubsectorThings = 256;
     static constexpr int kNoRow = 0xFFFF;
+    static constexpr uint16_t kCeilingBit = 0x8000; // a flat extent's sector is a ceiling
 
     // Both stay the caller's.
     QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades);
+    ~QuorRenderer();
+    QuorRenderer(const QuorRenderer&) = delete;
+    QuorRenderer& operator=(const QuorRenderer&) = delete;
+
+    // The threads that draw a frame (1: all on the calling thread); the frame is the same
+    // for every count. The default is a quarter of the machine's hardware threads, at most
+    // kDefaultThreads. The workers start with the first frame drawn.
+    static constexpr int kMaxThreads = 8;
+    static constexpr int kDefaultThreads = 4;
+    void SetThreads(int threads);
+    int Threads() const { return mThreads; }
+    static int DefaultThreads();
 
     // Projection state: viewport left, top, right and height; recomputes the horizon and
     // the row light table.
@@ -96,7 +113,7 @@ public:
     static bool ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2);
 
     // The masked entries of the last frame (what sprites and masked middles queued).
-    int MaskedCount() const { return mMaskedCount; }
+    int MaskedCount() const;
 
 private:
     // One span of wall being drawn over columns C..D (D exclusive).
@@ -138,10 +155,26 @@ private:
         int32_t closeColumn = -1;
         uint16_t closeSector = 0;
     };
+    // One walk of the BSP that draws the walls, flat extents and masked columns of a band
+    // of columns. With several threads each walks the whole tree for its own band: whether
+    // a wall drew depends only on the solid columns, which every walk keeps for the whole
+    // width, so all walks mark the same sectors and take the same segs.
+    struct Walk {
+        int firstColumn = 0, lastColumn = 0; // the band
+        std::array<uint8_t, kColumns> solid{};
+        std::array<uint8_t, kSectorMarks> sectorDrawn{};
+        std::array<uint8_t, kLinedefMarks> linedefDrawn{};
+        bool firstSeg = true;
+        std::array<uint16_t, kLinedefMarks + 1> bspStack{};
+        std::array<MaskedEntry, kMaskedEntries> masked{};
+        int maskedCount = 0;
+        std::array<int32_t, kMaxSubsectorThings> thingOrder{};
+        std::array<int64_t, kMaxSubsectorThings> thingDistance{};
+    };
 
-    using WallDrawer = bool (QuorRenderer::*)(Seg&, WallPart);
-    using FloorRecorder = void (QuorRenderer::*)(int column, int row, int sector);
-    using SpriteDrawer = void (QuorRenderer::*)(const LevelThing&);
+    using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
+    using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
+    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const LevelThing&);
     struct Drawers {
         SpriteDrawer drawSprite;
         WallDrawer drawMiddle, drawUpper, drawLower;
@@ -150,48 +183,91 @@ private:
 
     void SyncViewport();
     void BeginFrame();
-    void WalkBsp();
-    void DrawSubsector(int32_t subsector);
-    void DrawSeg(int32_t seg);
-    bool SectorDrawn(int32_t sector) const;
-    void MarkDrawn(int32_t sector);
+    void BeginWalk(Walk& walk, int firstColumn, int lastColumn) const;
+    // The frame's walls on the worker threads, one band of columns each; false when a
+    // walk dropped a flat extent or a masked column that one walk might have kept.
+    bool WalkBands();
+    void WalkBsp(Walk& walk);
+    void DrawSubsector(Walk& walk, int32_t subsector);
+    void DrawSeg(Walk& walk, int32_t seg);
+    // A seg's ends in view space, clipped to the view, and what the walls take from them.
+    struct SegView {
+        bool visible = false;
+        bool behind = false; // the camera is on the linedef's left
+        int32_t darkening = 0;
+        QuorMath::Point view1, view2;
+        int32_t offset = 0, length = 0;
+    };
+    void ViewSeg(int32_t seg, SegView& out) const;
+    static bool SectorDrawn(const Walk& walk, int32_t sector);
+    static void MarkDrawn(Walk& walk, int32_t sector);
+
+    // What a wall span draws in each column after recording its flats: nothing (a flat
+    // edge only), nothing but the window update (no usable texture), texture columns, the
+    // sky, or masked entries.
+    enum class WallPixels { kNone, kClipOnly, kTextured, kSky, kMasked };
+    // The per-span invariants of a wall's column loop; rows and u in 16.16.
+    struct WallSpan {
+        int32_t from = 0, to = 0; // columns, inside the drawing limits
+        int64_t topRow = 0, bottomRow = 0, topStep = 0, bottomStep = 0;
+        int64_t u = 0, uStep = 0;
+        int32_t sector = 0;
+        const LevelTexture* texture = nullptr;
+        int32_t textureColumnMask = -1; // column count - 1 when it is a power of two
+        int64_t wallHeight = 0;
+        int32_t rowOffset = 0;
+        int32_t shadeIndex = 0, darkening = 0;
+        bool bottomAligned = false;
+        bool pickFloor = false; // the pick version of RecordFloor is installed
+        int32_t tag = 0;
+    };
 
     // The wall span shared by every wall part (normal and pick).
-    bool DrawWall(Seg& seg, WallPart part);
-    bool DrawWallNormal(Seg& seg, WallPart part) { return DrawWall(seg, part); }
-    bool DrawWallPick(Seg& seg, WallPart part);
+    bool DrawWall(Walk& walk, Seg& seg, WallPart part);
+    bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
+    bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    template <bool kCeiling, bool kFloor, WallPixels kPixels>
+    void DrawWallColumns(Walk& walk, const WallSpan& span);
+    template <bool kCeiling, bool kFloor>
+    void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
-    void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture, int64_t u,
-                    int64_t v, int64_t step, int32_t rowOffset, int shade);
+    // ClipColumn for a column known to lie inside the drawing limits.
+    bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
+    void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
+                    int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
 
     // Flats.
-    void RecordCeiling(int column, int row, int sector);
-    void RecordFloorNormal(int column, int row, int sector);
-    void RecordFloorPick(int column, int row, int sector);
-    bool RecordFloorExtent(int column, int row, int sector, int32_t& top, int32_t& bottom);
+    void RecordCeiling(FlatTracker& tracker, int column, int row, int sector);
+    void RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector);
+    void RecordFloorPick(FlatTracker& tracker, int column, int row, int sector);
+    bool RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector, int32_t& top,
+                           int32_t& bottom);
     void RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom, uint16_t sector,
                     bool visible);
     void EndFlat(FlatTracker& tracker);
     void AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open);
     void DrawFlats();
+    void DrawFlatRows(int firstRow, int lastRow);
+    void DrawFlatBand(int band);
+    void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
-    void QueueThings(int32_t subsector);
-    void DrawSpriteNormal(const LevelThing& thing);
-    void DrawSpritePick(const LevelThing& thing);
+    void QueueThings(Walk& walk, int32_t subsector);
+    void DrawSpriteNormal(Walk& walk, const LevelThing& thing);
+    void DrawSpritePick(Walk& walk, const LevelThing& thing);
     bool PickColumn(int column) const {
         return mTesting && mPick.armed != 0 && column == mPick.mouseX;
     }
     bool PickRow(int32_t top, int32_t bottom) const {
         return mPick.mouseY > top && mPick.mouseY < bottom;
     }
-    void QueueMasked(const MaskedEntry& entry);
-    void DrawMasked();
+    static void QueueMasked(Walk& walk, const MaskedEntry& entry);
+    void DrawMasked(const Walk& walk);
     uint8_t MaskedTexel(const MaskedEntry& entry, int32_t row) const;
     void Hit(int32_t kind, int32_t id);
 
@@ -212,30 +288,132 @@ private:
     int mFirstColumn = 0, mLastColumn = kColumns, mFirstRow = 0, mLastRow = kRows;
 
     // Per-frame state.
-    std::array<uint8_t, kColumns> mSolid{};
     std::array<int32_t, kColumns> mClipTop{}, mClipBottom{};
-    std::array<uint8_t, kSectorMarks> mSectorDrawn{};
-    std::array<uint8_t, kLinedefMarks> mLinedefDrawn{};
-    bool mFirstSeg = true;
-    std::array<uint16_t, kLinedefMarks + 1> mBspStack{};
 
     // Flats.
     std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
     std::array<uint8_t, kColumns> mFlatCount{};
     std::array<RowSpan, kRows + 1> mRowSpans{};
-    FlatTracker mCeilingTracker, mFloorTracker;
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
 
-    // Masked queue.
-    std::array<MaskedEntry, kMaskedEntries> mMasked{};
-    int mMaskedCount = 0;
-    std::array<int32_t, kMaxSubsectorThings> mThingOrder{};
-    std::array<int64_t, kMaxSubsectorThings> mThingDistance{};
+    // The walks of the last frame (the first one alone on one thread).
+    std::vector<std::unique_ptr<Walk>> mWalks;
+    int mWalkCount = 1;
+
+    // The worker threads and their jobs: the walks by bands of columns, the flats by bands
+    // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
+    int mThreads = 1;
+    QuorWorkers::Job mSegJob, mWalkJob, mFlatJob, mMaskedJob;
+    std::vector<SegView> mSegViews; // of every seg, while the walks run
+    bool mSegViewsReady = false;
+    int mBandRows = 0;
+    std::unique_ptr<QuorWorkers> mWorkers;
 
     // Drawing operations and the pick.
     Drawers mDrawers;
     QuorPickResult mPick;
     bool mTesting = false; // inside a pick drawer
 };
+
+// The column operations of the wall loop, inline so that a wall's columns run without calls.
+
+[[gnu::always_inline]] inline bool
+QuorRenderer::ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change) {
+    if (column < mFirstColumn || column >= mLastColumn)
+        return false;
+    return ClipWindow(column, top, bottom, skipped, change);
+}
+
+[[gnu::always_inline]] inline bool
+QuorRenderer::ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change) {
+    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+    skipped = 0;
+    if (top < windowTop) {
+        skipped = windowTop - top;
+        top = windowTop;
+    }
+    if (bottom > windowBottom)
+        bottom = windowBottom;
+    if (top >= bottom)
+        return false;
+    if (change) {
+        const bool atTop = top == windowTop, atBottom = bottom == windowBottom;
+        if (atTop)
+            windowTop = bottom + 1;
+        if (atBottom)
+            windowBottom = top - 1;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void
+QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open) {
+    uint8_t& count = mFlatCount[static_cast<size_t>(column)];
+    if (count >= kFlatExtents)
+        return; // a full column drops the extent
+    mFlatEntries[static_cast<size_t>(column)][count++] =
+        FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
+                  static_cast<int16_t>(open ? 1 : 0)};
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
+    if (tracker.top != kNoRow)
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
+    tracker = FlatTracker{};
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column,
+                                                            int32_t top, int32_t bottom,
+                                                            uint16_t sector, bool visible) {
+    if (!visible) {
+        EndFlat(tracker);
+        return;
+    }
+    if (tracker.top == kNoRow) {
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else if (top > tracker.bottom || bottom < tracker.top) {
+        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
+        AddFlatEntry(column, top, bottom, sector, true);
+    } else {
+        // Rows that leave the extent close at the previous column, rows that join it
+        // open at this one.
+        if (top > tracker.top)
+            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
+        else if (top < tracker.top)
+            AddFlatEntry(column, top, tracker.top - 1, sector, true);
+        if (bottom > tracker.bottom)
+            AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
+        else if (bottom < tracker.bottom)
+            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
+    }
+    tracker = FlatTracker{column, top, bottom, sector};
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
+                                                               int row, int sector) {
+    // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
+    // touches the window's edge always closes the window there.
+    int32_t top = 0, bottom = row, skipped = 0;
+    const bool visible = ClipWindow(column, top, bottom, skipped, true);
+    RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
+}
+
+[[gnu::always_inline]] inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column,
+                                                                   int row, int sector,
+                                                                   int32_t& top, int32_t& bottom) {
+    int32_t skipped = 0;
+    top = row;
+    bottom = kRows;
+    const bool visible = ClipWindow(column, top, bottom, skipped, true);
+    RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
+    return visible;
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::RecordFloorNormal(FlatTracker& tracker, int column,
+                                                                   int row, int sector) {
+    int32_t top = 0, bottom = 0;
+    RecordFloorExtent(tracker, column, row, sector, top, bottom);
+}

@@ -123,6 +123,33 @@ TEST(QuorRendererLimitsTest, ManyFlatExtentsInAColumnAreDropped) {
     EXPECT_EQ(r.At(319, 470), TestColour::kFloor);
 }
 
+// Frames whose flat extents or masked queue reach their limits: the threads' bands could
+// keep what one walk drops, so these frames must still be the frames of one thread.
+TEST(QuorRendererLimitsTest, FullStorageDrawsTheFrameOfOneThread) {
+    std::vector<WadThing> things;
+    for (int i = 0; i < 250; ++i)
+        things.push_back({static_cast<int16_t>(60 + (i % 50)), static_cast<int16_t>(100 + i / 50),
+                          0, 5, static_cast<int16_t>(i)});
+    struct Case {
+        WadLevelLumps lumps;
+        int32_t x, y, heading;
+    };
+    const std::vector<Case> cases = {{Room(0, 0, 512, 512, things), 40, 110, 64},
+                                     {GridLumps(20, 4), 40, 500, 60},
+                                     {GridLumps(20, 4), 40, 500, 68}};
+    for (const Case& c : cases) {
+        RenderedLevel serial(c.lumps), threaded(c.lumps);
+        serial.renderer->SetThreads(1);
+        threaded.renderer->SetThreads(QuorRenderer::kMaxThreads);
+        for (RenderedLevel* r : {&serial, &threaded}) {
+            r->Look(c.x, c.y, c.heading);
+            r->Render();
+        }
+        EXPECT_EQ(threaded.Hash(), serial.Hash()) << c.heading;
+        EXPECT_EQ(threaded.renderer->MaskedCount(), serial.renderer->MaskedCount());
+    }
+}
+
 TEST(QuorRendererLimitsTest, TheSkyRowStaysInsideThePanorama) {
     RenderedLevel r(TwoSectorLumps());
     for (int32_t look : {-4000, -480, 480, 4000}) {

@@ -1,0 +1,92 @@
+#include "QuorWorkers.h"
+
+namespace {
+
+// Spins a worker makes before it blocks, and the caller before it yields: a frame's
+// parallel parts follow each other closely, a blocked thread takes long to wake.
+constexpr int kSpins = 4000;
+
+void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+} // namespace
+
+QuorWorkers::QuorWorkers(int threads) {
+    const int workers = threads > 1 ? threads - 1 : 0;
+    mWorkers.reserve(static_cast<size_t>(workers));
+    for (int k = 0; k < workers; ++k)
+        mWorkers.emplace_back([this] { Loop(); });
+}
+
+QuorWorkers::~QuorWorkers() {
+    {
+        const std::lock_guard<std::mutex> lock(mMutex);
+        mStop = true;
+        mGeneration.fetch_add(1, std::memory_order_release);
+    }
+    mWake.notify_all();
+    for (std::thread& worker : mWorkers)
+        worker.join();
+}
+
+void QuorWorkers::Work(Job& job) {
+    for (;;) {
+        const int band = job.next.fetch_add(1, std::memory_order_acq_rel);
+        if (band >= job.bands)
+            return;
+        job.task(job.context, band);
+        job.done.fetch_add(1, std::memory_order_release);
+    }
+}
+
+void QuorWorkers::Run(Job& job) {
+    const int bands = job.bands;
+    job.done.store(0, std::memory_order_relaxed);
+    job.next.store(0, std::memory_order_release);
+    if (!mWorkers.empty()) {
+        {
+            const std::lock_guard<std::mutex> lock(mMutex);
+            mJob = &job;
+            mGeneration.fetch_add(1, std::memory_order_release);
+        }
+        if (mSleeping.load(std::memory_order_acquire) > 0)
+            mWake.notify_all();
+    }
+    Work(job);
+    for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin) {
+        if (spin < kSpins)
+            Relax();
+        else
+            std::this_thread::yield();
+    }
+}
+
+void QuorWorkers::Loop() {
+    uint64_t seen = 0;
+    for (;;) {
+        // Wait for the next run: spin first, then block.
+        for (int spin = 0; spin < kSpins; ++spin) {
+            if (mGeneration.load(std::memory_order_acquire) != seen)
+                break;
+            Relax();
+        }
+        Job* job = nullptr;
+        {
+            std::unique_lock<std::mutex> lock(mMutex);
+            if (mGeneration.load(std::memory_order_relaxed) == seen) {
+                mSleeping.fetch_add(1, std::memory_order_acq_rel);
+                mWake.wait(lock,
+                           [&] { return mGeneration.load(std::memory_order_relaxed) != seen; });
+                mSleeping.fetch_sub(1, std::memory_order_acq_rel);
+            }
+            if (mStop)
+                return;
+            seen = mGeneration.load(std::memory_order_relaxed);
+            job = mJob;
+        }
+        Work(*job);
+    }
+}

@@ -1,0 +1,50 @@
+// A small pool of worker threads that the renderer starts once and wakes for the parallel
+// parts of a frame. A job is split into bands; the calling thread and the workers take
+// bands as they come free, so a worker that wakes late leaves its share to the others, and
+// a run returns when every band is done. Waking and waiting allocate nothing.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QuorWorkers {
+public:
+    using Task = void (*)(void* context, int band);
+
+    // A job keeps its task, context and band count for its life (set before its first
+    // run): a worker that took it in one run and comes late finds its bands taken, or
+    // helps with the next run of the same job.
+    struct Job {
+        Task task = nullptr;
+        void* context = nullptr;
+        int bands = 0;
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+    };
+
+    // threads counts the calling thread: threads - 1 workers are started.
+    explicit QuorWorkers(int threads);
+    ~QuorWorkers();
+    QuorWorkers(const QuorWorkers&) = delete;
+    QuorWorkers& operator=(const QuorWorkers&) = delete;
+
+    int Threads() const { return static_cast<int>(mWorkers.size()) + 1; }
+    // Runs job.task (job.context, band) for every band 0..job.bands - 1 and waits for all.
+    void Run(Job& job);
+
+private:
+    void Loop();
+    static void Work(Job& job);
+
+    std::vector<std::thread> mWorkers;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    Job* mJob = nullptr;
+    std::atomic<uint64_t> mGeneration{0};
+    std::atomic<int> mSleeping{0};
+    bool mStop = false;
+};
