@@ -68,24 +68,30 @@ void Transpose(uint64_t a[8]) {
         swap(j, j + 1, 8, 0x00FF00FF00FF00FFull);
 }
 
-// Sets the pixels of row[0 .. 64) whose bits are set in mask; row ends `room` pixels on.
-void SetPixels(uint8_t* row, uint64_t mask, uint8_t colour, int32_t room) {
+// Sets the pixels of row[0 .. 64) whose bits are set in mask to the colour and, with a
+// background (not -1), the others to it; row ends `room` pixels on.
+void SetPixels(uint8_t* row, uint64_t mask, uint8_t colour, int32_t background, int32_t room) {
     const uint64_t colours = colour * kBytes;
-    for (int32_t q = 0; q < 8 && mask != 0; ++q, mask >>= 8) {
+    const bool opaque = background >= 0;
+    const uint64_t backs = static_cast<uint8_t>(background) * kBytes;
+    for (int32_t q = 0; q < 8 && (mask != 0 || opaque) && 8 * q < room; ++q, mask >>= 8) {
         const auto bits = static_cast<uint8_t>(mask);
-        if (bits == 0)
+        if (bits == 0 && !opaque)
             continue;
         uint8_t* at = row + 8 * q;
         if (8 * q + 8 <= room) {
-            uint64_t v;
-            std::memcpy(&v, at, 8);
             const uint64_t m = kExpand[bits];
+            uint64_t v = backs;
+            if (!opaque)
+                std::memcpy(&v, at, 8);
             v = (v & ~m) | (colours & m);
             std::memcpy(at, &v, 8);
         } else {
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 8 && 8 * q + i < room; ++i)
                 if ((bits >> i) & 1)
                     at[i] = colour;
+                else if (opaque)
+                    at[i] = static_cast<uint8_t>(background);
         }
     }
 }
@@ -98,6 +104,7 @@ struct GroupRows {
     uint8_t* rows[kGroupRows]; // the group's rows in the bitmap (null: outside it)
     int32_t width;
     uint8_t colour;
+    int32_t background; // -1: transparent
 };
 
 void DrawGroupPortable(const GroupRows& g) {
@@ -107,14 +114,34 @@ void DrawGroupPortable(const GroupRows& g) {
         Transpose(words);
         const int32_t x = g.firstX + kBlock * k;
         for (int r = 0; r < kGroupRows; ++r)
-            if (g.rows[r] != nullptr && words[r] != 0)
-                SetPixels(g.rows[r] + x, words[r], g.colour, g.width - x);
+            if (g.rows[r] != nullptr && (words[r] != 0 || g.background >= 0))
+                SetPixels(g.rows[r] + x, words[r], g.colour, g.background, g.width - x);
     }
 }
 
 #ifdef BELMOR_WIDE_SIMD
+#define BELMOR_WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Writes one row of a 64-pixel block from its mask: opaque, every pixel up to the
+// bitmap's edge (room pixels on); transparent, the pixels under set bits.
+BELMOR_WIDE_TARGET inline void WriteBlockRow(uint8_t* at, __mmask64 m, __m512i colours,
+                                             __m512i backs, bool opaque, int32_t room) {
+    if (opaque) {
+        const __m512i v = _mm512_mask_blend_epi8(m, backs, colours);
+        if (room >= kBlock)
+            _mm512_storeu_si512(at, v);
+        else
+            _mm512_mask_storeu_epi8(at, (__mmask64{1} << room) - 1, v);
+    } else if (m != 0) {
+        if (room >= kBlock)
+            _mm512_storeu_si512(at, _mm512_mask_blend_epi8(m, _mm512_loadu_si512(at), colours));
+        else
+            _mm512_mask_storeu_epi8(at, m, colours);
+    }
+}
+
 // The same with one byte permute a block and 64-pixel blends.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const GroupRows& g) {
+BELMOR_WIDE_TARGET void DrawGroupWide(const GroupRows& g) {
     // Byte 8r + j of the result is byte 8j + r of the block.
     alignas(64) static constexpr auto kTranspose = [] {
         std::array<uint8_t, 64> order{};
@@ -125,22 +152,84 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const 
     }();
     const __m512i order = _mm512_load_si512(kTranspose.data());
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(g.colour));
+    const __m512i backs = _mm512_set1_epi8(static_cast<char>(g.background));
+    const bool opaque = g.background >= 0;
     for (int32_t k = 0; k < g.blocks; ++k) {
         alignas(64) uint64_t masks[8];
         _mm512_store_si512(masks, _mm512_maskz_permutexvar_epi8(
                                       ~__mmask64{0}, order, _mm512_loadu_si512(g.columns + 8 * k)));
         const int32_t x = g.firstX + kBlock * k;
-        const bool whole = x + kBlock <= g.width;
-        for (int r = 0; r < kGroupRows; ++r) {
-            const __mmask64 m = masks[r];
-            if (g.rows[r] == nullptr || m == 0)
-                continue;
-            uint8_t* at = g.rows[r] + x;
-            if (whole)
-                _mm512_storeu_si512(at, _mm512_mask_blend_epi8(m, _mm512_loadu_si512(at), colours));
-            else
-                _mm512_mask_storeu_epi8(at, m, colours);
+        for (int r = 0; r < kGroupRows; ++r)
+            if (g.rows[r] != nullptr)
+                WriteBlockRow(g.rows[r] + x, masks[r], colours, backs, opaque, g.width - x);
+    }
+}
+
+// The masked forms with every lane kept stand for the plain ones, whose unset source
+// operand the compiler takes for an uninitialised read.
+constexpr __mmask8 kAllLanes = 0xFF;
+
+// What the blocks of a line are written with.
+struct BlockInk {
+    uint8_t* const* rows;
+    int32_t width;
+    __m512i colours;
+    __m512i backs;
+    bool opaque;
+};
+
+// Writes block b of the rows from their masks (lane r: row r).
+BELMOR_WIDE_TARGET inline void WriteBlock(const BlockInk& ink, int32_t b, __m512i masks) {
+    alignas(64) uint64_t m[8];
+    _mm512_store_si512(m, masks);
+    const int32_t x = kBlock * b;
+    for (int r = 0; r < kGroupRows; ++r)
+        if (ink.rows[r] != nullptr)
+            WriteBlockRow(ink.rows[r] + x, m[r], ink.colours, ink.backs, ink.opaque, ink.width - x);
+}
+
+// A line of a font whose glyphs are all one tile, straight into the row masks: the eight
+// masks of the block being filled and of the next one are kept in two registers, and a
+// block is written once the pen has left it (no glyph reaches back). keep: the dim
+// pattern by row, as in the tiles.
+BELMOR_WIDE_TARGET void DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX,
+                                            int32_t lastBlock, const uint64_t* tiles,
+                                            const uint8_t* widths, uint64_t keep,
+                                            uint8_t* const rows[kGroupRows], int32_t width,
+                                            uint8_t colour, int32_t background) {
+    const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
+    const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
+    const bool opaque = background >= 0;
+    const __m512i keeps =
+        _mm512_maskz_cvtepu8_epi64(kAllLanes, _mm_cvtsi64_si128(static_cast<int64_t>(keep)));
+    int32_t block = penX / kBlock;
+    __m512i here = _mm512_setzero_si512(), next = _mm512_setzero_si512();
+    const BlockInk ink{rows, width, colours, backs, opaque};
+    int32_t x = penX;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint8_t c = chars[i];
+        const int32_t at = x;
+        x += widths[c];
+        while (at >= kBlock * (block + 1)) {
+            WriteBlock(ink, block, here);
+            here = next;
+            next = _mm512_setzero_si512();
+            ++block;
         }
+        const __m512i t = _mm512_and_si512(
+            _mm512_maskz_cvtepu8_epi64(
+                kAllLanes, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tiles + c))),
+            keeps);
+        const int shift = at & (kBlock - 1);
+        here =
+            _mm512_or_si512(here, _mm512_maskz_sll_epi64(kAllLanes, t, _mm_cvtsi32_si128(shift)));
+        next = _mm512_or_si512(
+            next, _mm512_maskz_srl_epi64(kAllLanes, t, _mm_cvtsi32_si128(kBlock - shift)));
+    }
+    for (; block <= lastBlock; ++block) {
+        WriteBlock(ink, block, here);
+        here = next;
+        next = _mm512_setzero_si512();
     }
 }
 #else
@@ -180,6 +269,7 @@ void GlyphTiles::Use(const Font& font) {
     std::fill(std::begin(mTileAt), std::end(mTileAt), 0);
     std::fill(std::begin(mOnlyTile), std::end(mOnlyTile), 0);
     mGroups = 0;
+    mRows = 0;
     mUsable = true;
     mOneTileFont = true;
     std::fill(std::begin(mWidth), std::end(mWidth), 0);
@@ -220,32 +310,73 @@ void GlyphTiles::Use(const Font& font) {
         mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
         mOnlyTile[c] = mTiles[at];
         mGroups = std::max(mGroups, groups);
+        mRows = std::max(mRows, height);
     }
 }
 
 bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
                           int32_t advance, uint8_t colour, bool dim, const Target& target) const {
+    return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
+}
+
+bool GlyphTiles::DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                                int32_t advance, uint8_t colour, uint8_t background, bool dim,
+                                const Target& target) const {
+    return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
+}
+
+bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                      int32_t advance, const Ink& ink, const Target& target) const {
     if (!mUsable || target.width > kMaxWidth || penX < 0 || advance < 0)
         return false;
     const int64_t end = int64_t{penX} + advance;
     if (end > target.width)
         return false;
-    if (end == penX || mGroups == 0)
+    const bool opaque = ink.background >= 0;
+    // The rows the line covers, inside the bitmap.
+    uint8_t* rows[kMaxGroups * kGroupRows] = {};
+    for (int32_t r = 0; r < mRows; ++r) {
+        const int64_t y = int64_t{penY} + r;
+        if (y >= 0 && y < target.height)
+            rows[r] = target.pixels + y * target.width;
+    }
+    const auto fill = [&](int64_t from, int64_t to) {
+        if (!opaque || to <= from)
+            return;
+        for (uint8_t* row : rows)
+            if (row != nullptr)
+                std::memset(row + from, ink.background, static_cast<size_t>(to - from));
+    };
+    if (end == penX || mGroups == 0) {
+        fill(0, target.width);
         return true;
+    }
 
     const int32_t firstBlock = penX / kBlock;
     const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
+    // Opaque, the columns before the first block and past the last are background.
+    fill(0, int64_t{kBlock} * firstBlock);
+    fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
+
+    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
+    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
+    uint64_t keep = ~uint64_t{0};
+    if (ink.dim)
+        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
+
+#ifdef BELMOR_WIDE_SIMD
+    if (mOneTileFont && gWide) {
+        DrawOneTileLineWide(chars, count, penX, firstBlock + blocks - 1, mOnlyTile, mWidth, keep,
+                            rows, target.width, ink.colour, ink.background);
+        return true;
+    }
+#endif
+
     const int32_t first = 8 * firstBlock; // first column byte
     const int32_t spanColumns = 8 * blocks + 1;
     uint64_t columns[kMaxGroups][kMaxColumns];
     for (int32_t g = 0; g < mGroups; ++g)
         std::memset(columns[g] + first, 0, sizeof(uint64_t) * static_cast<size_t>(spanColumns));
-
-    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
-    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
-    uint64_t keep = ~uint64_t{0};
-    if (dim)
-        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
     // Each tile's bits go into the column word it starts in and the one after.
     const uint64_t* const tiles = mTiles.data();
@@ -292,17 +423,15 @@ bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int
     }
 
     for (int32_t g = 0; g < mGroups; ++g) {
-        GroupRows rows{columns[g] + first, blocks, kBlock * firstBlock, {}, target.width, colour};
+        GroupRows group{columns[g] + first, blocks,     kBlock * firstBlock, {},
+                        target.width,       ink.colour, ink.background};
         bool anyRow = false;
         for (int32_t r = 0; r < kGroupRows; ++r) {
-            const int64_t y = int64_t{penY} + g * kGroupRows + r;
-            if (y >= 0 && y < target.height) {
-                rows.rows[r] = target.pixels + y * target.width;
-                anyRow = true;
-            }
+            group.rows[r] = rows[g * kGroupRows + r];
+            anyRow = anyRow || group.rows[r] != nullptr;
         }
         if (anyRow)
-            DrawGroup(rows);
+            DrawGroup(group);
     }
     return true;
 }

@@ -3,8 +3,12 @@
 // bits past the glyph's width clear. A line is drawn eight rows at a time: every glyph's
 // tiles are shifted into place and ORed into one word per 8 columns of the line, the
 // words are turned into a 64-pixel mask per row, and each mask sets its pixels to the
-// colour, a pixel under a clear bit staying as it is. The pixels are those DrawGlyph
-// gives glyph by glyph.
+// colour, a pixel under a clear bit staying as it is (or, drawn opaque, taking the
+// background colour). With the processor's 64-byte operations, a font whose glyphs are
+// all one tile is drawn straight into the row masks instead: each tile's rows are shifted
+// into the eight masks of the 64 columns it starts in and the next, and the 64 columns are
+// written as soon as no later glyph reaches them. The pixels are those DrawGlyph gives
+// glyph by glyph.
 #pragma once
 
 #include <cstddef>
@@ -49,8 +53,26 @@ public:
     // edges or the bitmap is too wide; rows above and below the bitmap are left out.
     bool DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
                   uint8_t colour, bool dim, const Target& target) const;
+    // The rows a line of the font covers from the pen down: those of its tallest glyph
+    // with pixels.
+    int32_t Rows() const { return mRows; }
+    // DrawLine that also sets every other pixel of the rows the line covers (Rows() rows
+    // from the pen's, those inside the bitmap) to the background, across the bitmap's
+    // whole width: what DrawLine gives over rows filled with the background first.
+    bool DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                        int32_t advance, uint8_t colour, uint8_t background, bool dim,
+                        const Target& target) const;
 
 private:
+    // The line's colours: the glyphs' and, opaque, the background's (-1 when transparent).
+    struct Ink {
+        uint8_t colour;
+        int32_t background;
+        bool dim;
+    };
+    bool Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
+              const Ink& ink, const Target& target) const;
+
     uint16_t mNumber = 0;
     const uint8_t* mBytes = nullptr;
     size_t mSize = 0;
@@ -58,6 +80,7 @@ private:
     int32_t mHigh = 0;
     bool mUsable = false;
     int32_t mGroups = 0; // row groups of 8 of the tallest glyph
+    int32_t mRows = 0;   // rows of the tallest glyph with pixels
     uint8_t mWidth[256] = {};
     uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
     uint8_t mRowGroups[256] = {};

@@ -69,10 +69,16 @@ MemHandle TextMgr::CreateTextBitmap(int32_t width, int32_t height, const Qel_Rec
     mBitmapHeight = static_cast<uint16_t>(std::clamp(height, 0, 0xFFFF));
     ClipRect(0);
     NewBitmap(width, height);
-    FillRect(WholeBitmap(), false);
-    if (HasBorder())
+    if (HasBorder()) {
+        FillRect(WholeBitmap(), false);
         DrawFrame(WholeBitmap(), 1, mBorderColor, false);
+        DrawText();
+        return mBitmap;
+    }
+    // The background is filled as the lines are drawn: each row is written once.
+    BeginLaying();
     DrawText();
+    FinishLaying();
     return mBitmap;
 }
 

@@ -125,6 +125,9 @@ void TextMgr::LoadMetrics(const FontResource& font) {
 }
 
 void TextMgr::HoldFont() {
+    // The built-in font is part of the program: it neither moves nor makes anything move.
+    if (mFont == kSystemFont && mFontBytes == BuiltInFontBytes().data())
+        return;
     const FontResource font = FetchFont();
     const CelBytes bytes = font.Bytes();
     // A font block that moved or was loaded again is read again.
@@ -458,6 +461,7 @@ void TextMgr::DrawMeasuredLine(int32_t start, int32_t count, int32_t width) {
     HoldFont();
     if (DrawTiledLine(start, count, width))
         return;
+    FinishLaying();
     WalkRange(start, count, [this](uint8_t c) { DrawGlyph(c); });
 }
 
@@ -486,15 +490,28 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
         mPixelsHeld = Pixels();
     mTiles.Use(GlyphTiles::Font{mFont, mFontBytes, mFontSize, mLowChar, mHighChar, mCharWidth,
                                 mCharHeight, mGlyphAt});
-    if (!mTiles.DrawLine(chars, static_cast<int32_t>(n), mPenX, mPenY, advance,
-                         static_cast<uint8_t>(mForeColor), mDim != 0,
-                         GlyphTiles::Target{mPixelsHeld, mBitmapWidth, mBitmapHeight}))
-        return false;
+    const GlyphTiles::Target target{mPixelsHeld, mBitmapWidth, mBitmapHeight};
+    const auto colour = static_cast<uint8_t>(mForeColor);
+    const int32_t count32 = static_cast<int32_t>(n);
+    // Laying a new bitmap, a line below every row set so far sets its rows itself.
+    if (mUnsetFrom >= 0 && mPenY >= mUnsetFrom) {
+        FillRows(mUnsetFrom, mPenY);
+        if (!mTiles.DrawOpaqueLine(chars, count32, mPenX, mPenY, advance, colour,
+                                   static_cast<uint8_t>(mBackColor), mDim != 0, target))
+            return false;
+        mUnsetFrom = static_cast<int32_t>(
+            std::clamp<int64_t>(int64_t{mPenY} + mTiles.Rows(), mUnsetFrom, mBitmapHeight));
+    } else {
+        FinishLaying();
+        if (!mTiles.DrawLine(chars, count32, mPenX, mPenY, advance, colour, mDim != 0, target))
+            return false;
+    }
     mPenX += advance;
     return true;
 }
 
 void TextMgr::DrawChar(uint8_t character) {
+    FinishLaying();
     HoldFont();
     DrawGlyph(character);
 }
@@ -567,6 +584,25 @@ void TextMgr::FillArea(const Qel_Rect& rect, int32_t colour) {
     }
     for (int32_t y = r.top; y <= r.bottom; ++y)
         std::memset(pixels + int64_t{y} * mBitmapWidth + r.left, c, static_cast<size_t>(r.Width()));
+}
+
+void TextMgr::FillRows(int32_t from, int32_t to) {
+    from = std::max(from, 0);
+    to = std::min<int32_t>(to, mBitmapHeight);
+    if (to <= from)
+        return;
+    if (mPixelsHeld == nullptr)
+        mPixelsHeld = Pixels();
+    std::memset(mPixelsHeld + int64_t{from} * mBitmapWidth, static_cast<uint8_t>(mBackColor),
+                size_t{mBitmapWidth} * static_cast<size_t>(to - from));
+    mUnsetFrom = std::max(mUnsetFrom, to);
+}
+
+void TextMgr::FinishLaying() {
+    if (mUnsetFrom < 0)
+        return;
+    FillRows(mUnsetFrom, mBitmapHeight);
+    mUnsetFrom = -1;
 }
 
 void TextMgr::FillRect(const Qel_Rect& rect, bool scaled) {

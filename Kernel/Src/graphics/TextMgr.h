@@ -166,6 +166,13 @@ private:
     uint8_t* Pixels() const;
     // Sets the pixels of rect (text pixels) to the colour, inside the bitmap.
     void FillArea(const Qel_Rect& rect, int32_t colour);
+    // A new text bitmap's background is laid with its lines: the rows above a line still
+    // unset are filled, and a line drawn through the glyph tiles sets its own rows whole.
+    // Any other drawing first fills every row still unset. mUnsetFrom is the first row not
+    // yet set (-1: no bitmap is being laid).
+    void BeginLaying() { mUnsetFrom = 0; }
+    void FinishLaying();
+    void FillRows(int32_t from, int32_t to);
     // Cuts mRect to the bitmap (minTop: the lowest top allowed).
     void ClipRect(int32_t minTop);
     Qel_Rect ToText(const Qel_Rect& rect) const;
@@ -206,5 +213,6 @@ private:
     // its width.
     bool mLinePlain = false;
     int32_t mLineWidth = 0;
+    int32_t mUnsetFrom = -1;
     GlyphTiles mTiles;
 };

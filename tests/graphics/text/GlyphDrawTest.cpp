@@ -181,3 +181,53 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         }
     GlyphTiles::SetWide(wide);
 }
+
+TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
+    // A new text bitmap lays its background with its lines; the same text drawn over a
+    // bitmap filled first must give the same pixels, wherever lines leave rows between
+    // them, overlap (glyphs taller than the line height), run past the bottom, carry
+    // control sequences, or cannot be drawn through the tiles.
+    const struct {
+        uint16_t font;
+        std::string text;
+        int width, height;
+        Qel_Rect rect;
+        int alignment = 0;
+        int dim = 0;
+    } cases[] = {
+        {kSystemFont, "The ferryman leans on his pole and looks at you.", 90, 40, {0, 0, 89, 39}},
+        {kSystemFont, "Rows above and below the text stay background.", 70, 50, {3, 5, 66, 44}, 1},
+        {kSystemFont, "Lines run on past the bottom of the box and out", 40, 13, {0, 2, 39, 12}},
+        {kSystemFont, "Dim rows of a box whose top row is odd.", 64, 30, {1, 3, 62, 29}, 2, 1},
+        {kTallFont, "AB CD EF GH IJ KL MN", 20, 40, {0, 0, 19, 39}},
+        {kPatternFont, "abcd dcba ab cd a b c d", 70, 40, {2, 1, 67, 39}, 1},
+        {kSystemFont, "Three |c5|coloured words |f5|and a font", 60, 40, {0, 0, 59, 39}},
+        {kSystemFont, "Tab\tstops\tand\tgaps", 200, 20, {0, 0, 199, 19}},
+        {kSystemFont, "Trailing spaces overhang          ", 60, 20, {0, 0, 59, 19}, 1},
+        {kSystemFont, "A line too wide to draw at once", 2100, 12, {0, 2, 2099, 11}, 2},
+        {kSystemFont, "", 30, 10, {0, 0, 29, 9}},
+    };
+    const bool wide = GlyphTiles::SetWide(false);
+    GlyphTiles::SetWide(wide);
+    for (const bool portable : {false, true})
+        for (const auto& c : cases) {
+            GlyphTiles::SetWide(!portable && wide);
+            SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height
+                                            << (portable ? " portable" : " wide"));
+            const MemHandle text = Text(c.text);
+            TextMgr laid;
+            const MemHandle bitmap =
+                laid.CreateTextBitmap(c.width, c.height, c.rect, text, 3, 1, 255, c.font,
+                                      c.alignment, TextMgr::kNoBorder, c.dim, false);
+            TextMgr drawn;
+            const MemHandle model =
+                drawn.CreateTextBitmap(c.width, c.height, c.rect, MemHandle(), 3, 1, 255, c.font,
+                                       c.alignment, TextMgr::kNoBorder, c.dim, false);
+            drawn.SetText(text);
+            drawn.DrawText();
+            EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height));
+            gMemoryMgr->Free(bitmap.Number());
+            gMemoryMgr->Free(model.Number());
+        }
+    GlyphTiles::SetWide(wide);
+}
