@@ -169,67 +169,103 @@ BELMOR_WIDE_TARGET void DrawGroupWide(const GroupRows& g) {
 // operand the compiler takes for an uninitialised read.
 constexpr __mmask8 kAllLanes = 0xFF;
 
-// What the blocks of a line are written with.
-struct BlockInk {
-    uint8_t* const* rows;
-    int32_t width;
-    __m512i colours;
-    __m512i backs;
-    bool opaque;
-};
-
-// Writes block b of the rows from their masks (lane r: row r).
-BELMOR_WIDE_TARGET inline void WriteBlock(const BlockInk& ink, int32_t b, __m512i masks) {
-    alignas(64) uint64_t m[8];
-    _mm512_store_si512(m, masks);
-    const int32_t x = kBlock * b;
-    for (int r = 0; r < kGroupRows; ++r)
-        if (ink.rows[r] != nullptr)
-            WriteBlockRow(ink.rows[r] + x, m[r], ink.colours, ink.backs, ink.opaque, ink.width - x);
+// Byte i of the result is table[idx byte i] (a 256-byte table).
+BELMOR_WIDE_TARGET inline __m512i Lookup(__m512i idx, const uint8_t* table) {
+    const __m512i low =
+        _mm512_permutex2var_epi8(_mm512_loadu_si512(table), idx, _mm512_loadu_si512(table + 64));
+    const __m512i high = _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), idx,
+                                                  _mm512_loadu_si512(table + 192));
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(idx), low, high);
 }
 
-// A line of a font whose glyphs are all one tile, straight into the row masks: the eight
-// masks of the block being filled and of the next one are kept in two registers, and a
-// block is written once the pen has left it (no glyph reaches back). keep: the dim
+// The n pixels (0 to 64) from at on that a run writes: opaque, all of them.
+BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
+    return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
+}
+
+// Sets the n pixels from x on of each row k of rows to the colour under the set bits of
+// pixels[k]; opaque, the others to the background, and then, where the rows are long
+// enough (width), the rest of the 64 from x on to what the next run overwrites.
+BELMOR_WIDE_TARGET inline void WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int64_t n,
+                                        int32_t width, const uint64_t* pixels, __m512i colours,
+                                        __m512i backs, bool opaque) {
+    if (opaque && x + kBlock <= width) {
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(pixels[k], backs, colours));
+    } else if (opaque) {
+        const __mmask64 all = RunMask(n);
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, all,
+                                    _mm512_mask_blend_epi8(pixels[k], backs, colours));
+    } else {
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, pixels[k], colours);
+    }
+}
+
+// A line of a font whose glyphs are all one tile, 64 characters at a time: byte lookups
+// give every character's row bits (one table a row), its width and the bits its width
+// keeps; eight characters of at most 8 pixels each make one 64-bit word a row, whose kept
+// bits, packed together (pext), are the row's pixels from the first of them on. A group
+// holding a wider glyph (one without pixels) is drawn glyph by glyph. keep: the dim
 // pattern by row, as in the tiles.
-BELMOR_WIDE_TARGET void DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX,
-                                            int32_t lastBlock, const uint64_t* tiles,
-                                            const uint8_t* widths, uint64_t keep,
-                                            uint8_t* const rows[kGroupRows], int32_t width,
-                                            uint8_t colour, int32_t background) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
+DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uint8_t* rowBits,
+                    const uint8_t* widths, const uint8_t* kept, uint64_t keep, int32_t rowCount,
+                    uint8_t* const* rows, int32_t width, uint8_t colour, int32_t background) {
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
     const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
     const bool opaque = background >= 0;
-    const __m512i keeps =
-        _mm512_maskz_cvtepu8_epi64(kAllLanes, _mm_cvtsi64_si128(static_cast<int64_t>(keep)));
-    int32_t block = penX / kBlock;
-    __m512i here = _mm512_setzero_si512(), next = _mm512_setzero_si512();
-    const BlockInk ink{rows, width, colours, backs, opaque};
-    int32_t x = penX;
-    for (int32_t i = 0; i < count; ++i) {
-        const uint8_t c = chars[i];
-        const int32_t at = x;
-        x += widths[c];
-        while (at >= kBlock * (block + 1)) {
-            WriteBlock(ink, block, here);
-            here = next;
-            next = _mm512_setzero_si512();
-            ++block;
+    // The rows inside the bitmap, with their number in the line.
+    uint8_t* at[kGroupRows];
+    int32_t rowOf[kGroupRows];
+    int32_t inside = 0;
+    for (int32_t r = 0; r < rowCount; ++r)
+        if (rows[r] != nullptr) {
+            at[inside] = rows[r];
+            rowOf[inside++] = r;
         }
-        const __m512i t = _mm512_and_si512(
-            _mm512_maskz_cvtepu8_epi64(
-                kAllLanes, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tiles + c))),
-            keeps);
-        const int shift = at & (kBlock - 1);
-        here =
-            _mm512_or_si512(here, _mm512_maskz_sll_epi64(kAllLanes, t, _mm_cvtsi32_si128(shift)));
-        next = _mm512_or_si512(
-            next, _mm512_maskz_srl_epi64(kAllLanes, t, _mm_cvtsi32_si128(kBlock - shift)));
-    }
-    for (; block <= lastBlock; ++block) {
-        WriteBlock(ink, block, here);
-        here = next;
-        next = _mm512_setzero_si512();
+    int64_t x = penX;
+    for (int32_t base = 0; base < count; base += 64) {
+        const int32_t n = std::min(count - base, 64);
+        const __mmask64 lanes = RunMask(n);
+        const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, Lookup(idx, widths));
+        alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
+        _mm512_store_si512(keeps, _mm512_maskz_mov_epi8(lanes, Lookup(idx, kept)));
+        _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
+        const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
+        for (int32_t k = 0; k < inside; ++k) {
+            const int32_t r = rowOf[k];
+            _mm512_store_si512(
+                bits[k], _mm512_and_si512(Lookup(idx, rowBits + 256 * r),
+                                          _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
+        }
+        for (int32_t g = 0; 8 * g < n; ++g) {
+            if (((wide >> (8 * g)) & 0xFF) == 0) {
+                const auto len = static_cast<int64_t>(sums[g]);
+                uint64_t pixels[kGroupRows];
+                for (int32_t k = 0; k < inside; ++k)
+                    pixels[k] = _pext_u64(bits[k][g], keeps[g]);
+                WriteRun(at, inside, x, len, width, pixels, colours, backs, opaque);
+                x += len;
+                continue;
+            }
+            for (int32_t i = 8 * g; i < std::min(8 * g + 8, n); ++i) {
+                const uint8_t c = chars[base + i];
+                const int32_t cw = widths[c];
+                if (cw > 8) { // a glyph without pixels
+                    for (int32_t k = 0; k < inside && opaque; ++k)
+                        std::memset(at[k] + x, background, static_cast<size_t>(cw));
+                } else {
+                    uint64_t pixels[kGroupRows];
+                    for (int32_t k = 0; k < inside; ++k)
+                        pixels[k] = reinterpret_cast<const uint8_t*>(bits[k])[i] & kept[c];
+                    WriteRun(at, inside, x, cw, width, pixels, colours, backs, opaque);
+                }
+                x += cw;
+            }
+        }
     }
 }
 #else
@@ -239,6 +275,9 @@ void DrawGroupWide(const GroupRows& g) {
 #endif
 
 bool gWide = HasWideBytePermutes();
+#ifdef BELMOR_WIDE_SIMD
+const bool gPext = __builtin_cpu_supports("bmi2");
+#endif
 
 void DrawGroup(const GroupRows& g) {
     if (gWide)
@@ -312,6 +351,12 @@ void GlyphTiles::Use(const Font& font) {
         mGroups = std::max(mGroups, groups);
         mRows = std::max(mRows, height);
     }
+    // A one-tile font's rows and widths as byte tables, for lookups of 64 characters.
+    for (int c = 0; c < 256; ++c) {
+        for (int r = 0; r < kGroupRows; ++r)
+            mRowBits[256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
+        mKept[c] = static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
+    }
 }
 
 bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
@@ -333,30 +378,25 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     if (end > target.width)
         return false;
     const bool opaque = ink.background >= 0;
-    // The rows the line covers, inside the bitmap.
-    uint8_t* rows[kMaxGroups * kGroupRows] = {};
-    for (int32_t r = 0; r < mRows; ++r) {
+    // The rows the line covers, inside the bitmap (set one by one: a block fill of the
+    // array would hold up the reads that follow it).
+    uint8_t* rows[kMaxGroups * kGroupRows];
+    for (int32_t r = 0; r < mGroups * kGroupRows; ++r) {
         const int64_t y = int64_t{penY} + r;
-        if (y >= 0 && y < target.height)
-            rows[r] = target.pixels + y * target.width;
+        rows[r] =
+            r < mRows && y >= 0 && y < target.height ? target.pixels + y * target.width : nullptr;
     }
     const auto fill = [&](int64_t from, int64_t to) {
         if (!opaque || to <= from)
             return;
-        for (uint8_t* row : rows)
-            if (row != nullptr)
-                std::memset(row + from, ink.background, static_cast<size_t>(to - from));
+        for (int32_t r = 0; r < mRows; ++r)
+            if (rows[r] != nullptr)
+                std::memset(rows[r] + from, ink.background, static_cast<size_t>(to - from));
     };
     if (end == penX || mGroups == 0) {
         fill(0, target.width);
         return true;
     }
-
-    const int32_t firstBlock = penX / kBlock;
-    const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
-    // Opaque, the columns before the first block and past the last are background.
-    fill(0, int64_t{kBlock} * firstBlock);
-    fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
 
     // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
     // under 0xAA on odd ones; a group starts on a row of the pen's parity.
@@ -365,12 +405,21 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
 #ifdef BELMOR_WIDE_SIMD
-    if (mOneTileFont && gWide) {
-        DrawOneTileLineWide(chars, count, penX, firstBlock + blocks - 1, mOnlyTile, mWidth, keep,
-                            rows, target.width, ink.colour, ink.background);
+    if (mOneTileFont && gWide && gPext) {
+        // Opaque runs may write past the line's end, which is filled after them.
+        fill(0, penX);
+        DrawOneTileLineWide(chars, count, penX, mRowBits, mWidth, mKept, keep, mRows, rows,
+                            target.width, ink.colour, ink.background);
+        fill(end, target.width);
         return true;
     }
 #endif
+
+    const int32_t firstBlock = penX / kBlock;
+    const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
+    // Opaque, the columns before the first block and past the last are background.
+    fill(0, int64_t{kBlock} * firstBlock);
+    fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
 
     const int32_t first = 8 * firstBlock; // first column byte
     const int32_t spanColumns = 8 * blocks + 1;

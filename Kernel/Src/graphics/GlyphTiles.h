@@ -84,8 +84,10 @@ private:
     uint8_t mWidth[256] = {};
     uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
     uint8_t mRowGroups[256] = {};
-    bool mOneTileFont = false;    // every glyph with pixels is one tile
-    uint64_t mOnlyTile[256] = {}; // in such a font, each glyph's tile
+    bool mOneTileFont = false;      // every glyph with pixels is one tile
+    uint64_t mOnlyTile[256] = {};   // in such a font, each glyph's tile
+    uint8_t mRowBits[8 * 256] = {}; // byte r of each glyph's only tile, row by row
+    uint8_t mKept[256] = {};        // the bits of a row byte a glyph's width keeps
     uint32_t mTileAt[256] = {};
     std::vector<uint64_t> mTiles; // per glyph: row group by row group, columns left to right
 };
