@@ -34,6 +34,12 @@ constexpr auto kKind = [] {
     return kinds;
 }();
 
+// A character's step in line breaking: its width, flagged for a space or for one of the
+// characters that end the tight loop.
+constexpr uint16_t kStepWidth = 0xFF;
+constexpr uint16_t kStepSpace = 0x100;
+constexpr uint16_t kStepEnds = 0x200;
+
 int32_t Scale(int64_t value, int64_t numer, int64_t denom) {
     return static_cast<int32_t>(value * numer / denom);
 }
@@ -118,6 +124,9 @@ void TextMgr::LoadMetrics(const FontResource& font) {
             glyph = font.Glyph(c);
         mCharWidth[c] = glyph.width;
         mCharHeight[c] = glyph.height;
+        mBreakStep[c] = static_cast<uint16_t>(glyph.width | (kKind[c] == kSpace  ? kStepSpace
+                                                             : kKind[c] == kEnds ? kStepEnds
+                                                                                 : 0));
         mGlyphAt[c] = glyph.rows == nullptr ? 0 : static_cast<uint32_t>(glyph.rows - bytes.data);
     }
     mFontBytes = bytes.data;
@@ -261,30 +270,40 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
             // that does what the steps below do for them; it leaves the rest (line ends,
             // bars, a space past the width) to them.
             bool cutHere = false;
-            for (int64_t p = int64_t{s} + n; p >= 0 && p < mTextSize; ++p) {
-                const uint8_t c = mTextBytes[p];
-                const uint8_t kind = kKind[c];
-                if (kind == kEnds)
-                    break;
-                const bool space = kind == kSpace;
-                const int32_t wider = plainWidth + mCharWidth[c];
-                if (space ? plainWidth > maxWidth : !hasBreak && wider > maxWidth) {
-                    if (!space) {
-                        cut(n);
-                        width = plainWidth;
+            const int64_t first = int64_t{s} + n;
+            const uint16_t* const steps = mBreakStep;
+            const uint8_t* const text = mTextBytes;
+            const int64_t size = mTextSize;
+            constexpr int64_t kNever = int64_t{INT32_MAX} + 256; // wider than any line
+            int64_t w = plainWidth;
+            int64_t limit = hasBreak ? kNever : maxWidth;
+            int64_t p = first;
+            for (; p >= 0 && p < size; ++p) {
+                const uint32_t step = steps[text[p]];
+                if (step <= kStepWidth) {
+                    if (w + step > limit) {
+                        cut(static_cast<int32_t>(p - s));
+                        width = static_cast<int32_t>(w);
                         cutHere = true;
+                        break;
                     }
+                    w += step;
+                    continue;
+                }
+                if ((step & kStepEnds) != 0 || w > maxWidth)
                     break;
-                }
-                if (space && n != 0) {
+                // A space: after the first character of the line it records a break.
+                if (p != s) {
                     hasBreak = true;
-                    breakCount = n;
+                    limit = kNever;
+                    breakCount = static_cast<int32_t>(p - s);
                     breakResume = static_cast<int32_t>(p) + 1;
-                    breakWidth = plainWidth;
+                    breakWidth = static_cast<int32_t>(w);
                 }
-                plainWidth = wider;
-                ++n;
+                w += step & kStepWidth;
             }
+            n = static_cast<int32_t>(n + (p - first));
+            plainWidth = static_cast<int32_t>(w);
             if (cutHere)
                 break;
         }

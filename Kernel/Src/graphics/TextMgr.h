@@ -201,6 +201,8 @@ private:
     int32_t mHighChar = 0;
     uint8_t mCharWidth[256] = {};
     uint8_t mCharHeight[256] = {};
+    // Each character's width with its kind for line breaking (see GetLongest).
+    uint16_t mBreakStep[256] = {};
     // Where each glyph's rows start in the current font's data.
     uint32_t mGlyphAt[256] = {};
     // The addresses held (see HoldText); the bitmap's is null until a glyph needs it.
