@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "WideByteLookup.h"
 #include "WideSimd.h"
 
 #ifdef BELMOR_WIDE_SIMD
@@ -169,37 +170,52 @@ BELMOR_WIDE_TARGET void DrawGroupWide(const GroupRows& g) {
 // operand the compiler takes for an uninitialised read.
 constexpr __mmask8 kAllLanes = 0xFF;
 
-// Byte i of the result is table[idx byte i] (a 256-byte table).
-BELMOR_WIDE_TARGET inline __m512i Lookup(__m512i idx, const uint8_t* table) {
-    const __m512i low =
-        _mm512_permutex2var_epi8(_mm512_loadu_si512(table), idx, _mm512_loadu_si512(table + 64));
-    const __m512i high = _mm512_permutex2var_epi8(_mm512_loadu_si512(table + 128), idx,
-                                                  _mm512_loadu_si512(table + 192));
-    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(idx), low, high);
-}
-
 // The n pixels (0 to 64) from at on that a run writes: opaque, all of them.
 BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
     return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
 }
 
-// Sets the n pixels from x on of each row k of rows to the colour under the set bits of
-// pixels[k]; opaque, the others to the background, and then, where the rows are long
-// enough (width), the rest of the 64 from x on to what the next run overwrites.
-BELMOR_WIDE_TARGET inline void WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int64_t n,
-                                        int32_t width, const uint64_t* pixels, __m512i colours,
-                                        __m512i backs, bool opaque) {
+// The pixels of a run in row k: the bits of word `word` of the row's glyph bits that
+// keep selects, packed together.
+struct RunBits {
+    const uint64_t (*rowBits)[8];
+    int32_t word;
+    uint64_t keep;
+};
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline __mmask64 Bits(const RunBits& run,
+                                                                       int32_t k) {
+    return _cvtu64_mask64(_pext_u64(run.rowBits[k][run.word], run.keep));
+}
+
+// Sets the n pixels from x on of each row k of rows to the colour under the run's bits;
+// opaque, the others to the background, and then, where the rows are long enough
+// (width), the rest of the 64 from x on to what the next run overwrites. Each row's bits
+// go straight from the packing to the mask register: through memory they would wait.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) inline void
+WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int64_t n, int32_t width,
+         const RunBits& run, __m512i colours, __m512i backs, bool opaque) {
     if (opaque && x + kBlock <= width) {
         for (int32_t k = 0; k < count; ++k)
-            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(pixels[k], backs, colours));
+            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else if (opaque) {
         const __mmask64 all = RunMask(n);
         for (int32_t k = 0; k < count; ++k)
             _mm512_mask_storeu_epi8(rows[k] + x, all,
-                                    _mm512_mask_blend_epi8(pixels[k], backs, colours));
+                                    _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else {
         for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, pixels[k], colours);
+            _mm512_mask_storeu_epi8(rows[k] + x, Bits(run, k), colours);
+    }
+}
+
+// Sets columns from .. to - 1 of the rows to the background, 64 at a time.
+BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int64_t from,
+                                        int64_t to, __m512i backs) {
+    for (int64_t x = from; x < to; x += kBlock) {
+        const __mmask64 part = RunMask(to - x);
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, part, backs);
     }
 }
 
@@ -225,29 +241,31 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
             at[inside] = rows[r];
             rowOf[inside++] = r;
         }
+    // Opaque, the columns before the line are background, and those after it, set last
+    // (runs may write on past the line's end).
+    if (opaque)
+        FillRuns(at, inside, 0, penX, backs);
     int64_t x = penX;
     for (int32_t base = 0; base < count; base += 64) {
         const int32_t n = std::min(count - base, 64);
         const __mmask64 lanes = RunMask(n);
         const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
-        const __m512i w = _mm512_maskz_mov_epi8(lanes, Lookup(idx, widths));
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths));
         alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
-        _mm512_store_si512(keeps, _mm512_maskz_mov_epi8(lanes, Lookup(idx, kept)));
+        _mm512_store_si512(keeps, _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept)));
         _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
         const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
         for (int32_t k = 0; k < inside; ++k) {
             const int32_t r = rowOf[k];
             _mm512_store_si512(
-                bits[k], _mm512_and_si512(Lookup(idx, rowBits + 256 * r),
+                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r),
                                           _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
         }
         for (int32_t g = 0; 8 * g < n; ++g) {
             if (((wide >> (8 * g)) & 0xFF) == 0) {
                 const auto len = static_cast<int64_t>(sums[g]);
-                uint64_t pixels[kGroupRows];
-                for (int32_t k = 0; k < inside; ++k)
-                    pixels[k] = _pext_u64(bits[k][g], keeps[g]);
-                WriteRun(at, inside, x, len, width, pixels, colours, backs, opaque);
+                WriteRun(at, inside, x, len, width, RunBits{bits, g, keeps[g]}, colours, backs,
+                         opaque);
                 x += len;
                 continue;
             }
@@ -255,18 +273,19 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
                 const uint8_t c = chars[base + i];
                 const int32_t cw = widths[c];
                 if (cw > 8) { // a glyph without pixels
-                    for (int32_t k = 0; k < inside && opaque; ++k)
-                        std::memset(at[k] + x, background, static_cast<size_t>(cw));
+                    if (opaque)
+                        FillRuns(at, inside, x, x + cw, backs);
                 } else {
-                    uint64_t pixels[kGroupRows];
-                    for (int32_t k = 0; k < inside; ++k)
-                        pixels[k] = reinterpret_cast<const uint8_t*>(bits[k])[i] & kept[c];
-                    WriteRun(at, inside, x, cw, width, pixels, colours, backs, opaque);
+                    const uint64_t keepGlyph = uint64_t{kept[c]} << (8 * (i - 8 * g));
+                    WriteRun(at, inside, x, cw, width, RunBits{bits, g, keepGlyph}, colours, backs,
+                             opaque);
                 }
                 x += cw;
             }
         }
     }
+    if (opaque)
+        FillRuns(at, inside, x, width, backs);
 }
 #else
 void DrawGroupWide(const GroupRows& g) {
@@ -406,11 +425,8 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
 
 #ifdef BELMOR_WIDE_SIMD
     if (mOneTileFont && gWide && gPext) {
-        // Opaque runs may write past the line's end, which is filled after them.
-        fill(0, penX);
         DrawOneTileLineWide(chars, count, penX, mRowBits, mWidth, mKept, keep, mRows, rows,
                             target.width, ink.colour, ink.background);
-        fill(end, target.width);
         return true;
     }
 #endif

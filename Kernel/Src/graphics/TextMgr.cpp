@@ -9,6 +9,7 @@
 #include "MemoryMgr.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
+#include "TextLineScan.h"
 
 #include <algorithm>
 #include <array>
@@ -275,9 +276,15 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
             const uint8_t* const text = mTextBytes;
             const int64_t size = mTextSize;
             constexpr int64_t kNever = int64_t{INT32_MAX} + 256; // wider than any line
-            int64_t w = plainWidth;
+            LineScan scan{first, plainWidth, hasBreak, breakCount, breakResume, breakWidth};
+            SkipFittingCharacters(text, size, s, maxWidth, mCharWidth, scan);
+            hasBreak = scan.hasBreak;
+            breakCount = static_cast<int32_t>(scan.breakCount);
+            breakResume = static_cast<int32_t>(scan.breakResume);
+            breakWidth = static_cast<int32_t>(scan.breakWidth);
+            int64_t w = scan.width;
             int64_t limit = hasBreak ? kNever : maxWidth;
-            int64_t p = first;
+            int64_t p = scan.position;
             for (; p >= 0 && p < size; ++p) {
                 const uint32_t step = steps[text[p]];
                 if (step <= kStepWidth) {
