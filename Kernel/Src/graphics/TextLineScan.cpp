@@ -4,7 +4,6 @@
 #include "WideSimd.h"
 
 #include <algorithm>
-#include <array>
 
 #ifdef BELMOR_WIDE_SIMD
 #include <immintrin.h>
@@ -25,19 +24,25 @@ BELMOR_SCAN_TARGET inline __mmask64 FirstLanes(int64_t n) {
 
 // The running sums of 32 16-bit lanes (lane i: lanes 0 .. i).
 BELMOR_SCAN_TARGET inline __m512i PrefixSums(__m512i v) {
-    alignas(64) static constexpr auto kBack = [] {
-        std::array<std::array<uint16_t, 32>, 5> back{};
-        for (int s = 0; s < 5; ++s)
-            for (int i = 0; i < 32; ++i)
-                back[s][i] = static_cast<uint16_t>(i >= (1 << s) ? i - (1 << s) : 0);
-        return back;
-    }();
-    for (int s = 0; s < 5; ++s) {
-        const __mmask32 from = ~((__mmask32{1} << (1 << s)) - 1);
-        v = _mm512_add_epi16(
-            v, _mm512_maskz_permutexvar_epi16(from, _mm512_load_si512(kBack[s].data()), v));
-    }
-    return v;
+    // Within each 128-bit lane of 8 words, by shifts; then each lane gains the totals of
+    // the lanes below it (each lane's last word spread over it, moved up lane by lane).
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 2));
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 4));
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 8));
+    const __m512i last = _mm512_shuffle_epi8(v, _mm512_set1_epi16(0x0F0E));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i below =
+        _mm512_maskz_alignr_epi64(0xFF, last, zero, 6); // lane j: lane j - 1's total
+    const __m512i two = _mm512_add_epi16(below, _mm512_maskz_alignr_epi64(0xFF, below, zero, 6));
+    return _mm512_add_epi16(v,
+                            _mm512_add_epi16(two, _mm512_maskz_alignr_epi64(0xFF, two, zero, 4)));
+}
+
+// Word i (0 to 63) of the pair of vectors.
+BELMOR_SCAN_TARGET inline uint16_t WordOf(__m512i low, __m512i high, int64_t i) {
+    const __m512i picked = _mm512_permutexvar_epi16(_mm512_set1_epi16(static_cast<int16_t>(i & 31)),
+                                                    i < 32 ? low : high);
+    return static_cast<uint16_t>(_mm512_cvtsi512_si32(picked));
 }
 
 BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t lineStart,
@@ -85,20 +90,15 @@ BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t line
         const int64_t taken = stops == 0 ? kChunk : static_cast<int64_t>(_tzcnt_u64(stops));
         if (taken == 0)
             return;
-        alignas(64) uint16_t sums[kChunk], befores[kChunk];
-        _mm512_store_si512(sums, sum0);
-        _mm512_store_si512(sums + 32, sum1);
         const uint64_t recorded = records & FirstLanes(taken);
         if (recorded != 0) {
-            _mm512_store_si512(befores, before0);
-            _mm512_store_si512(befores + 32, before1);
             const auto last = static_cast<int64_t>(63 - _lzcnt_u64(recorded));
             scan.hasBreak = true;
             scan.breakCount = p + last - lineStart;
             scan.breakResume = p + last + 1;
-            scan.breakWidth = scan.width + befores[last];
+            scan.breakWidth = scan.width + WordOf(before0, before1, last);
         }
-        scan.width += sums[taken - 1];
+        scan.width += WordOf(sum0, sum1, taken - 1);
         scan.position = p + taken;
         if (taken < kChunk)
             return;

@@ -222,7 +222,8 @@ TextMgr::Style TextMgr::SaveStyle() const {
 }
 
 void TextMgr::RestoreStyle(const Style& style) {
-    SetFont(style.font);
+    if (style.font != mFont)
+        SetFont(style.font);
     mForeColor = style.fore;
     mAlignment = style.alignment;
 }
@@ -239,6 +240,10 @@ void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t&
 
 int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
     HoldText();
+    return LongestHeld(offset, maxWidth);
+}
+
+int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
     const int32_t s = offset;
     const Style style = SaveStyle();
     // While no bar is among them, the first n characters are measured as they are met:
@@ -460,7 +465,7 @@ void TextMgr::DrawText() {
         const uint16_t fore = mForeColor;
         mPenX = mRect.left;
         const int32_t start = offset;
-        const int32_t count = GetLongest(offset, w);
+        const int32_t count = LongestHeld(offset, w);
         SetFont(font);
         mForeColor = fore;
         // A line without control sequences was measured on the way.
@@ -498,10 +503,13 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
         return false;
     const uint8_t* chars = mTextBytes + start;
     auto n = static_cast<size_t>(end - start);
-    if (const void* zero = std::memchr(chars, 0, n))
-        n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - chars);
-    if (std::memchr(chars, '|', n) != nullptr)
-        return false;
+    // A line measured on the way (width known) holds neither a zero nor a bar.
+    if (width < 0) {
+        if (const void* zero = std::memchr(chars, 0, n))
+            n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - chars);
+        if (std::memchr(chars, '|', n) != nullptr)
+            return false;
+    }
     // Characters the font lacks have no width; a line of them alone (or of glyphs of no
     // width) is left to the glyph by glyph walk.
     int32_t advance = width;

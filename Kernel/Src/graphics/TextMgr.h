@@ -150,6 +150,8 @@ private:
     void HoldFont();
     // Draws a glyph of the current font at the pen from the addresses held.
     void DrawGlyph(uint8_t character);
+    // GetLongest on the text's address and size held.
+    int32_t LongestHeld(int32_t& offset, int32_t maxWidth);
     // DrawLine of a line whose width is known (-1: not known).
     void DrawMeasuredLine(int32_t start, int32_t count, int32_t width);
     // Draws a line without control sequences through the glyph tiles, all at once; false
