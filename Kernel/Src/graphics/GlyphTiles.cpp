@@ -227,8 +227,9 @@ BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int
 // pattern by row, as in the tiles.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
 DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uint8_t* rowBits,
-                    const uint8_t* widths, const uint8_t* kept, uint64_t keep, int32_t rowCount,
-                    uint8_t* const* rows, int32_t width, uint8_t colour, int32_t background) {
+                    const uint8_t* widths, const uint8_t* kept, bool lowCodes, uint64_t keep,
+                    int32_t rowCount, uint8_t* const* rows, int32_t width, uint8_t colour,
+                    int32_t background) {
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
     const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
     const bool opaque = background >= 0;
@@ -250,15 +251,16 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         const int32_t n = std::min(count - base, 64);
         const __mmask64 lanes = RunMask(n);
         const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
-        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths));
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths, lowCodes));
         alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
-        _mm512_store_si512(keeps, _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept)));
+        _mm512_store_si512(keeps,
+                           _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes)));
         _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
         const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
         for (int32_t k = 0; k < inside; ++k) {
             const int32_t r = rowOf[k];
             _mm512_store_si512(
-                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r),
+                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
                                           _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
         }
         for (int32_t g = 0; 8 * g < n; ++g) {
@@ -371,11 +373,25 @@ void GlyphTiles::Use(const Font& font) {
         mRows = std::max(mRows, height);
     }
     // A one-tile font's rows and widths as byte tables, for lookups of 64 characters.
+    uint8_t* const tables = Tables();
+    mLowCodes = true;
     for (int c = 0; c < 256; ++c) {
         for (int r = 0; r < kGroupRows; ++r)
-            mRowBits[256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
-        mKept[c] = static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
+            tables[kRowTables + 256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
+        tables[kWidthTable + c] = mWidth[c];
+        tables[kKeptTable + c] =
+            static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
+        mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
     }
+}
+
+const uint8_t* GlyphTiles::Tables() const {
+    const auto at = reinterpret_cast<uintptr_t>(mTableSpace);
+    return mTableSpace + ((64 - at % 64) % 64);
+}
+
+uint8_t* GlyphTiles::Tables() {
+    return const_cast<uint8_t*>(static_cast<const GlyphTiles*>(this)->Tables());
 }
 
 bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
@@ -425,8 +441,10 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
 
 #ifdef BELMOR_WIDE_SIMD
     if (mOneTileFont && gWide && gPext) {
-        DrawOneTileLineWide(chars, count, penX, mRowBits, mWidth, mKept, keep, mRows, rows,
-                            target.width, ink.colour, ink.background);
+        const uint8_t* const tables = Tables();
+        DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
+                            tables + kKeptTable, mLowCodes, keep, mRows, rows, target.width,
+                            ink.colour, ink.background);
         return true;
     }
 #endif
@@ -436,7 +454,13 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     // Opaque, the columns before the first block and past the last are background.
     fill(0, int64_t{kBlock} * firstBlock);
     fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
+    DrawColumns(chars, count, penX, firstBlock, blocks, keep, rows, ink, target);
+    return true;
+}
 
+void GlyphTiles::DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,
+                             int32_t blocks, uint64_t keep, uint8_t* const* rows, const Ink& ink,
+                             const Target& target) const {
     const int32_t first = 8 * firstBlock; // first column byte
     const int32_t spanColumns = 8 * blocks + 1;
     uint64_t columns[kMaxGroups][kMaxColumns];
@@ -498,5 +522,4 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         if (anyRow)
             DrawGroup(group);
     }
-    return true;
 }

@@ -72,6 +72,11 @@ private:
     };
     bool Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
               const Ink& ink, const Target& target) const;
+    // The line through column words, blocks 64-pixel blocks from firstBlock on; rows: the
+    // line's rows (null outside the bitmap); keep: the dim pattern by row.
+    void DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,
+                     int32_t blocks, uint64_t keep, uint8_t* const* rows, const Ink& ink,
+                     const Target& target) const;
 
     uint16_t mNumber = 0;
     const uint8_t* mBytes = nullptr;
@@ -84,10 +89,19 @@ private:
     uint8_t mWidth[256] = {};
     uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
     uint8_t mRowGroups[256] = {};
-    bool mOneTileFont = false;      // every glyph with pixels is one tile
-    uint64_t mOnlyTile[256] = {};   // in such a font, each glyph's tile
-    uint8_t mRowBits[8 * 256] = {}; // byte r of each glyph's only tile, row by row
-    uint8_t mKept[256] = {};        // the bits of a row byte a glyph's width keeps
+    bool mOneTileFont = false;    // every glyph with pixels is one tile
+    uint64_t mOnlyTile[256] = {}; // in such a font, each glyph's tile
+    // The byte tables of the 64-character lookups, kept on a 64-byte boundary inside
+    // mTableSpace (the heap gives 16-byte alignment): the widths, the bits of a row byte
+    // each glyph's width keeps, then byte r of each glyph's only tile, row by row.
+    static constexpr size_t kTableBytes = 10 * 256;
+    static constexpr size_t kWidthTable = 0;
+    static constexpr size_t kKeptTable = 256;
+    static constexpr size_t kRowTables = 512;
+    uint8_t mTableSpace[kTableBytes + 64] = {};
+    bool mLowCodes = false; // no glyph with a width at codes from 128 on
+    const uint8_t* Tables() const;
+    uint8_t* Tables();
     uint32_t mTileAt[256] = {};
     std::vector<uint64_t> mTiles; // per glyph: row group by row group, columns left to right
 };

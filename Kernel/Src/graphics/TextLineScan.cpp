@@ -46,13 +46,14 @@ BELMOR_SCAN_TARGET inline uint16_t WordOf(__m512i low, __m512i high, int64_t i) 
 }
 
 BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t lineStart,
-                                 int64_t maxWidth, const uint8_t* widths, LineScan& scan) {
+                                 int64_t maxWidth, const uint8_t* widths, bool lowCodes,
+                                 LineScan& scan) {
     const __m512i zero = _mm512_setzero_si512();
     while (scan.position >= 0 && scan.position < size) {
         const int64_t p = scan.position;
         const __mmask64 lanes = FirstLanes(size - p);
         const __m512i c = _mm512_maskz_loadu_epi8(lanes, text + p);
-        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(c, widths));
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(c, widths, lowCodes));
         const uint64_t spaces = _mm512_mask_cmpeq_epi8_mask(lanes, c, _mm512_set1_epi8(' '));
         const uint64_t ends = ~lanes | _mm512_cmpeq_epi8_mask(c, zero) |
                               _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(10)) |
@@ -109,12 +110,13 @@ BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t line
 } // namespace
 
 void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart, int64_t maxWidth,
-                           const uint8_t* widths, LineScan& scan) {
+                           const uint8_t* widths, bool lowCodes, LineScan& scan) {
 #ifdef BELMOR_WIDE_SIMD
     if (gWideScan)
-        SkipWide(text, size, lineStart, maxWidth, widths, scan);
+        SkipWide(text, size, lineStart, maxWidth, widths, lowCodes, scan);
 #else
-    (void)text, (void)size, (void)lineStart, (void)maxWidth, (void)widths, (void)scan;
+    (void)text, (void)size, (void)lineStart, (void)maxWidth, (void)widths, (void)lowCodes,
+        (void)scan;
 #endif
 }
 

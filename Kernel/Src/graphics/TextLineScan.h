@@ -23,9 +23,9 @@ struct LineScan {
 // once a break is recorded) and spaces reached while it is within maxWidth, which record
 // breaks. It stops before a zero, a line end, a bar, the text's end, or the first
 // character that stops the walk; it may stop earlier. text holds size bytes; the line
-// starts at lineStart; widths has 256 entries.
+// starts at lineStart; widths has 256 entries, those from 128 on all 0 when lowCodes.
 void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart, int64_t maxWidth,
-                           const uint8_t* widths, LineScan& scan);
+                           const uint8_t* widths, bool lowCodes, LineScan& scan);
 
 // Whether the 64-character walk is used where the processor has it (the default); off,
 // SkipFittingCharacters leaves every character to the walk. Gives the setting before.

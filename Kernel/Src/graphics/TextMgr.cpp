@@ -282,7 +282,7 @@ int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
             const int64_t size = mTextSize;
             constexpr int64_t kNever = int64_t{INT32_MAX} + 256; // wider than any line
             LineScan scan{first, plainWidth, hasBreak, breakCount, breakResume, breakWidth};
-            SkipFittingCharacters(text, size, s, maxWidth, mCharWidth, scan);
+            SkipFittingCharacters(text, size, s, maxWidth, mCharWidth, mHighChar <= 128, scan);
             hasBreak = scan.hasBreak;
             breakCount = static_cast<int32_t>(scan.breakCount);
             breakResume = static_cast<int32_t>(scan.breakResume);

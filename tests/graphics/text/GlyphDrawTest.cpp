@@ -7,6 +7,7 @@
 #include "MemoryMgr.h"
 #include "Singletons.h"
 #include "TextFixture.h"
+#include "TextLineScan.h"
 
 namespace {
 
@@ -34,6 +35,43 @@ FontSpec PatternFont() {
     return spec;
 }
 
+// Font 10: every code from 32 to 254 a patterned glyph of 2 to 7 pixels and up to 8 rows,
+// so that codes from 128 on have glyphs too.
+constexpr uint16_t kHighCodeFont = 10;
+
+FontSpec HighCodeFont() {
+    FontSpec spec;
+    spec.lowChar = 32;
+    spec.highChar = 255;
+    spec.lineHeight = 8;
+    for (int c = 32; c < 255; ++c) {
+        const int width = 2 + c % 6, height = 3 + c % 6;
+        FontGlyphSpec glyph{static_cast<uint8_t>(width), {}};
+        for (int y = 0; y < height; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x)
+                row += (x * 3 + y * 5 + c) % 4 < 2 ? '#' : '.';
+            glyph.rows.push_back(row);
+        }
+        spec.glyphs[c] = glyph;
+    }
+    spec.glyphs[' '] = FontGlyphSpec{4, {}};
+    return spec;
+}
+
+// Text of words of codes from 33 to 254 (but no bar), with spaces and now and then a line
+// end.
+std::string HighCodeText(uint32_t seed, size_t length) {
+    std::string text;
+    while (text.size() < length) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t pick = (seed >> 16) % 40;
+        const auto code = static_cast<char>(33 + (seed >> 8) % 222);
+        text += pick < 6 ? ' ' : pick == 6 ? '\n' : code == '|' ? '~' : code;
+    }
+    return text;
+}
+
 // The font's bytes with every padding bit (past a glyph's width in its last byte) set:
 // they are no pixels and must never be drawn.
 std::string WithPaddingBits(std::string bytes) {
@@ -53,6 +91,7 @@ class GlyphDrawTest : public TextTest {
 protected:
     void SetUp() override {
         install.WritePatch(7, kPatternFont, WithPaddingBits(WriteFont(PatternFont())));
+        install.WritePatch(7, kHighCodeFont, WriteFont(HighCodeFont()));
         TextTest::SetUp();
     }
 };
@@ -137,6 +176,9 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         {kSystemFont, paragraph, 197, 37, 2, 255, 70, 1},
         {kPatternFont, "abcd dcba ab cd a b c d abcd dd cc bb aa dcba", 100, 50, 1, 255, 5, 1},
         {kSystemFont, paragraph, 2100, 8, 1, 255},
+        {kHighCodeFont, HighCodeText(3, 300), 200, 80, 0, 255},
+        {kHighCodeFont, HighCodeText(4, 200), 150, 60, 1, 255, 9, 1},
+        {kSystemFont, HighCodeText(5, 200), 120, 60, 2, 255},
     };
     // Both ways of writing the rows: 64 pixels at a time where the processor can, and
     // the portable one.
@@ -230,4 +272,30 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
             gMemoryMgr->Free(model.Number());
         }
     GlyphTiles::SetWide(wide);
+}
+
+TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
+    // The walk over a line 64 characters at a time against the one by one walk, in fonts
+    // with and without glyphs from code 128 on, at widths from a few glyphs to many.
+    const bool wideScan = SetWideLineScan(false);
+    SetWideLineScan(wideScan);
+    for (const uint16_t font : {kHighCodeFont, kSystemFont, kPatternFont})
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            const std::string t = HighCodeText(seed, 400);
+            const int32_t width = 20 + static_cast<int32_t>(seed * seed * 7);
+            SCOPED_TRACE(testing::Message() << "font " << font << ", width " << width);
+            std::vector<std::pair<int32_t, int32_t>> lines[2];
+            for (const bool wide : {false, true}) {
+                SetWideLineScan(wide && wideScan);
+                TextMgr mgr;
+                mgr.SetFont(font);
+                mgr.SetText(Text(t));
+                for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
+                    const int32_t count = mgr.GetLongest(offset, width);
+                    lines[wide].emplace_back(count, offset);
+                }
+            }
+            EXPECT_EQ(lines[0], lines[1]);
+        }
+    SetWideLineScan(wideScan);
 }
