@@ -11,6 +11,18 @@
 
 namespace {
 
+// A glyph of the size whose pixel (x, y) is set where ink(x, y) holds.
+template <class Ink> FontGlyphSpec PatternedGlyph(int width, int height, Ink ink) {
+    FontGlyphSpec glyph{static_cast<uint8_t>(width), {}};
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += ink(x, y) ? '#' : '.';
+        glyph.rows.push_back(row);
+    }
+    return glyph;
+}
+
 // Font 8: four patterned glyphs of widths 3, 8, 12 and 17 ('a' to 'd'), a space of 5.
 constexpr uint16_t kPatternFont = 8;
 
@@ -22,16 +34,10 @@ FontSpec PatternFont() {
     spec.glyphs[' '] = FontGlyphSpec{5, {}};
     const uint8_t widths[] = {3, 8, 12, 17};
     const int heights[] = {5, 6, 9, 4};
-    for (int g = 0; g < 4; ++g) {
-        FontGlyphSpec glyph{widths[g], {}};
-        for (int y = 0; y < heights[g]; ++y) {
-            std::string row;
-            for (int x = 0; x < widths[g]; ++x)
-                row += (x * 7 + y * 3 + g) % 5 < 2 || x == widths[g] - 1 ? '#' : '.';
-            glyph.rows.push_back(row);
-        }
-        spec.glyphs['a' + g] = glyph;
-    }
+    for (int g = 0; g < 4; ++g)
+        spec.glyphs['a' + g] = PatternedGlyph(widths[g], heights[g], [&](int x, int y) {
+            return (x * 7 + y * 3 + g) % 5 < 2 || x == widths[g] - 1;
+        });
     return spec;
 }
 
@@ -44,17 +50,9 @@ FontSpec HighCodeFont() {
     spec.lowChar = 32;
     spec.highChar = 255;
     spec.lineHeight = 8;
-    for (int c = 32; c < 255; ++c) {
-        const int width = 2 + c % 6, height = 3 + c % 6;
-        FontGlyphSpec glyph{static_cast<uint8_t>(width), {}};
-        for (int y = 0; y < height; ++y) {
-            std::string row;
-            for (int x = 0; x < width; ++x)
-                row += (x * 3 + y * 5 + c) % 4 < 2 ? '#' : '.';
-            glyph.rows.push_back(row);
-        }
-        spec.glyphs[c] = glyph;
-    }
+    for (int c = 32; c < 255; ++c)
+        spec.glyphs[c] = PatternedGlyph(2 + c % 6, 3 + c % 6,
+                                        [c](int x, int y) { return (x * 3 + y * 5 + c) % 4 < 2; });
     spec.glyphs[' '] = FontGlyphSpec{4, {}};
     return spec;
 }
