@@ -416,10 +416,11 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     // The rows the line covers, inside the bitmap (set one by one: a block fill of the
     // array would hold up the reads that follow it).
     uint8_t* rows[kMaxGroups * kGroupRows];
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
     for (int32_t r = 0; r < mGroups * kGroupRows; ++r) {
         const int64_t y = int64_t{penY} + r;
-        rows[r] =
-            r < mRows && y >= 0 && y < target.height ? target.pixels + y * target.width : nullptr;
+        rows[r] = r < mRows && y >= 0 && y < height ? pixels + y * width : nullptr;
     }
     const auto fill = [&](int64_t from, int64_t to) {
         if (!opaque || to <= from)
