@@ -5,10 +5,10 @@
 // words are turned into a 64-pixel mask per row, and each mask sets its pixels to the
 // colour, a pixel under a clear bit staying as it is (or, drawn opaque, taking the
 // background colour). With the processor's 64-byte operations, a font whose glyphs are
-// all one tile is drawn straight into the row masks instead: each tile's rows are shifted
-// into the eight masks of the 64 columns it starts in and the next, and the 64 columns are
-// written as soon as no later glyph reaches them. The pixels are those DrawGlyph gives
-// glyph by glyph.
+// all one tile is drawn 64 characters at a time instead: byte lookups give each
+// character's row bits and width, and the row bits of eight characters, packed together
+// by their widths, are the masks of the pixels they cover. The pixels are those DrawGlyph
+// gives glyph by glyph.
 #pragma once
 
 #include <cstddef>

@@ -26,6 +26,7 @@ void TextMgr::NewBitmap(int32_t width, int32_t height) {
     mBitmapWidth = static_cast<uint16_t>(width);
     mBitmapHeight = static_cast<uint16_t>(height);
     mPixelsHeld = nullptr;
+    mUnsetFrom = -1;
     const uint64_t size = kBitmapHeaderSize + uint64_t{mBitmapWidth} * mBitmapHeight;
     mBitmap =
         MemHandle(gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, static_cast<uint32_t>(size)));

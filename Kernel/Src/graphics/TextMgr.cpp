@@ -441,6 +441,7 @@ int32_t TextMgr::ScriptLineHeight() const {
 
 void TextMgr::SetBitmap(MemHandle bitmap, uint16_t width, uint16_t height) {
     mPixelsHeld = nullptr;
+    mUnsetFrom = -1;
     mBitmap = bitmap;
     mBitmapWidth = width;
     mBitmapHeight = height;
