@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "WideByteLookup.h"
 #include "WideSimd.h"
 
 #ifdef BELMOR_WIDE_SIMD
@@ -68,24 +69,30 @@ void Transpose(uint64_t a[8]) {
         swap(j, j + 1, 8, 0x00FF00FF00FF00FFull);
 }
 
-// Sets the pixels of row[0 .. 64) whose bits are set in mask; row ends `room` pixels on.
-void SetPixels(uint8_t* row, uint64_t mask, uint8_t colour, int32_t room) {
+// Sets the pixels of row[0 .. 64) whose bits are set in mask to the colour and, with a
+// background (not -1), the others to it; row ends `room` pixels on.
+void SetPixels(uint8_t* row, uint64_t mask, uint8_t colour, int32_t background, int32_t room) {
     const uint64_t colours = colour * kBytes;
-    for (int32_t q = 0; q < 8 && mask != 0; ++q, mask >>= 8) {
+    const bool opaque = background >= 0;
+    const uint64_t backs = static_cast<uint8_t>(background) * kBytes;
+    for (int32_t q = 0; q < 8 && (mask != 0 || opaque) && 8 * q < room; ++q, mask >>= 8) {
         const auto bits = static_cast<uint8_t>(mask);
-        if (bits == 0)
+        if (bits == 0 && !opaque)
             continue;
         uint8_t* at = row + 8 * q;
         if (8 * q + 8 <= room) {
-            uint64_t v;
-            std::memcpy(&v, at, 8);
             const uint64_t m = kExpand[bits];
+            uint64_t v = backs;
+            if (!opaque)
+                std::memcpy(&v, at, 8);
             v = (v & ~m) | (colours & m);
             std::memcpy(at, &v, 8);
         } else {
-            for (int i = 0; i < 8; ++i)
+            for (int i = 0; i < 8 && 8 * q + i < room; ++i)
                 if ((bits >> i) & 1)
                     at[i] = colour;
+                else if (opaque)
+                    at[i] = static_cast<uint8_t>(background);
         }
     }
 }
@@ -98,6 +105,7 @@ struct GroupRows {
     uint8_t* rows[kGroupRows]; // the group's rows in the bitmap (null: outside it)
     int32_t width;
     uint8_t colour;
+    int32_t background; // -1: transparent
 };
 
 void DrawGroupPortable(const GroupRows& g) {
@@ -107,14 +115,34 @@ void DrawGroupPortable(const GroupRows& g) {
         Transpose(words);
         const int32_t x = g.firstX + kBlock * k;
         for (int r = 0; r < kGroupRows; ++r)
-            if (g.rows[r] != nullptr && words[r] != 0)
-                SetPixels(g.rows[r] + x, words[r], g.colour, g.width - x);
+            if (g.rows[r] != nullptr && (words[r] != 0 || g.background >= 0))
+                SetPixels(g.rows[r] + x, words[r], g.colour, g.background, g.width - x);
     }
 }
 
 #ifdef BELMOR_WIDE_SIMD
+#define BELMOR_WIDE_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Writes one row of a 64-pixel block from its mask: opaque, every pixel up to the
+// bitmap's edge (room pixels on); transparent, the pixels under set bits.
+BELMOR_WIDE_TARGET inline void WriteBlockRow(uint8_t* at, __mmask64 m, __m512i colours,
+                                             __m512i backs, bool opaque, int32_t room) {
+    if (opaque) {
+        const __m512i v = _mm512_mask_blend_epi8(m, backs, colours);
+        if (room >= kBlock)
+            _mm512_storeu_si512(at, v);
+        else
+            _mm512_mask_storeu_epi8(at, (__mmask64{1} << room) - 1, v);
+    } else if (m != 0) {
+        if (room >= kBlock)
+            _mm512_storeu_si512(at, _mm512_mask_blend_epi8(m, _mm512_loadu_si512(at), colours));
+        else
+            _mm512_mask_storeu_epi8(at, m, colours);
+    }
+}
+
 // The same with one byte permute a block and 64-pixel blends.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const GroupRows& g) {
+BELMOR_WIDE_TARGET void DrawGroupWide(const GroupRows& g) {
     // Byte 8r + j of the result is byte 8j + r of the block.
     alignas(64) static constexpr auto kTranspose = [] {
         std::array<uint8_t, 64> order{};
@@ -125,23 +153,141 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void DrawGroupWide(const 
     }();
     const __m512i order = _mm512_load_si512(kTranspose.data());
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(g.colour));
+    const __m512i backs = _mm512_set1_epi8(static_cast<char>(g.background));
+    const bool opaque = g.background >= 0;
     for (int32_t k = 0; k < g.blocks; ++k) {
         alignas(64) uint64_t masks[8];
         _mm512_store_si512(masks, _mm512_maskz_permutexvar_epi8(
                                       ~__mmask64{0}, order, _mm512_loadu_si512(g.columns + 8 * k)));
         const int32_t x = g.firstX + kBlock * k;
-        const bool whole = x + kBlock <= g.width;
-        for (int r = 0; r < kGroupRows; ++r) {
-            const __mmask64 m = masks[r];
-            if (g.rows[r] == nullptr || m == 0)
+        for (int r = 0; r < kGroupRows; ++r)
+            if (g.rows[r] != nullptr)
+                WriteBlockRow(g.rows[r] + x, masks[r], colours, backs, opaque, g.width - x);
+    }
+}
+
+// The masked forms with every lane kept stand for the plain ones, whose unset source
+// operand the compiler takes for an uninitialised read.
+constexpr __mmask8 kAllLanes = 0xFF;
+
+// The n pixels (0 to 64) from at on that a run writes: opaque, all of them.
+BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
+    return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
+}
+
+// The pixels of a run in row k: the bits of word `word` of the row's glyph bits that
+// keep selects, packed together.
+struct RunBits {
+    const uint64_t (*rowBits)[8];
+    int32_t word;
+    uint64_t keep;
+};
+
+__attribute__((target("avx512f,avx512bw,bmi2"))) inline __mmask64 Bits(const RunBits& run,
+                                                                       int32_t k) {
+    return _cvtu64_mask64(_pext_u64(run.rowBits[k][run.word], run.keep));
+}
+
+// Sets the n pixels from x on of each row k of rows to the colour under the run's bits;
+// opaque, the others to the background, and then, where the rows are long enough
+// (width), the rest of the 64 from x on to what the next run overwrites. Each row's bits
+// go straight from the packing to the mask register: through memory they would wait.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) inline void
+WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int64_t n, int32_t width,
+         const RunBits& run, __m512i colours, __m512i backs, bool opaque) {
+    if (opaque && x + kBlock <= width) {
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+    } else if (opaque) {
+        const __mmask64 all = RunMask(n);
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, all,
+                                    _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+    } else {
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, Bits(run, k), colours);
+    }
+}
+
+// Sets columns from .. to - 1 of the rows to the background, 64 at a time.
+BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int64_t from,
+                                        int64_t to, __m512i backs) {
+    for (int64_t x = from; x < to; x += kBlock) {
+        const __mmask64 part = RunMask(to - x);
+        for (int32_t k = 0; k < count; ++k)
+            _mm512_mask_storeu_epi8(rows[k] + x, part, backs);
+    }
+}
+
+// A line of a font whose glyphs are all one tile, 64 characters at a time: byte lookups
+// give every character's row bits (one table a row), its width and the bits its width
+// keeps; eight characters of at most 8 pixels each make one 64-bit word a row, whose kept
+// bits, packed together (pext), are the row's pixels from the first of them on. A group
+// holding a wider glyph (one without pixels) is drawn glyph by glyph. keep: the dim
+// pattern by row, as in the tiles.
+__attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
+DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uint8_t* rowBits,
+                    const uint8_t* widths, const uint8_t* kept, bool lowCodes, uint64_t keep,
+                    int32_t rowCount, uint8_t* const* rows, int32_t width, uint8_t colour,
+                    int32_t background) {
+    const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
+    const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
+    const bool opaque = background >= 0;
+    // The rows inside the bitmap, with their number in the line.
+    uint8_t* at[kGroupRows];
+    int32_t rowOf[kGroupRows];
+    int32_t inside = 0;
+    for (int32_t r = 0; r < rowCount; ++r)
+        if (rows[r] != nullptr) {
+            at[inside] = rows[r];
+            rowOf[inside++] = r;
+        }
+    // Opaque, the columns before the line are background, and those after it, set last
+    // (runs may write on past the line's end).
+    if (opaque)
+        FillRuns(at, inside, 0, penX, backs);
+    int64_t x = penX;
+    for (int32_t base = 0; base < count; base += 64) {
+        const int32_t n = std::min(count - base, 64);
+        const __mmask64 lanes = RunMask(n);
+        const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths, lowCodes));
+        alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
+        _mm512_store_si512(keeps,
+                           _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes)));
+        _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
+        const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
+        for (int32_t k = 0; k < inside; ++k) {
+            const int32_t r = rowOf[k];
+            _mm512_store_si512(
+                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
+                                          _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
+        }
+        for (int32_t g = 0; 8 * g < n; ++g) {
+            if (((wide >> (8 * g)) & 0xFF) == 0) {
+                const auto len = static_cast<int64_t>(sums[g]);
+                WriteRun(at, inside, x, len, width, RunBits{bits, g, keeps[g]}, colours, backs,
+                         opaque);
+                x += len;
                 continue;
-            uint8_t* at = g.rows[r] + x;
-            if (whole)
-                _mm512_storeu_si512(at, _mm512_mask_blend_epi8(m, _mm512_loadu_si512(at), colours));
-            else
-                _mm512_mask_storeu_epi8(at, m, colours);
+            }
+            for (int32_t i = 8 * g; i < std::min(8 * g + 8, n); ++i) {
+                const uint8_t c = chars[base + i];
+                const int32_t cw = widths[c];
+                if (cw > 8) { // a glyph without pixels
+                    if (opaque)
+                        FillRuns(at, inside, x, x + cw, backs);
+                } else {
+                    const uint64_t keepGlyph = uint64_t{kept[c]} << (8 * (i - 8 * g));
+                    WriteRun(at, inside, x, cw, width, RunBits{bits, g, keepGlyph}, colours, backs,
+                             opaque);
+                }
+                x += cw;
+            }
         }
     }
+    if (opaque)
+        FillRuns(at, inside, x, width, backs);
 }
 #else
 void DrawGroupWide(const GroupRows& g) {
@@ -150,6 +296,9 @@ void DrawGroupWide(const GroupRows& g) {
 #endif
 
 bool gWide = HasWideBytePermutes();
+#ifdef BELMOR_WIDE_SIMD
+const bool gPext = __builtin_cpu_supports("bmi2");
+#endif
 
 void DrawGroup(const GroupRows& g) {
     if (gWide)
@@ -180,6 +329,7 @@ void GlyphTiles::Use(const Font& font) {
     std::fill(std::begin(mTileAt), std::end(mTileAt), 0);
     std::fill(std::begin(mOnlyTile), std::end(mOnlyTile), 0);
     mGroups = 0;
+    mRows = 0;
     mUsable = true;
     mOneTileFont = true;
     std::fill(std::begin(mWidth), std::end(mWidth), 0);
@@ -220,32 +370,103 @@ void GlyphTiles::Use(const Font& font) {
         mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
         mOnlyTile[c] = mTiles[at];
         mGroups = std::max(mGroups, groups);
+        mRows = std::max(mRows, height);
     }
+    // A one-tile font's rows and widths as byte tables, for lookups of 64 characters.
+    uint8_t* const tables = Tables();
+    mLowCodes = true;
+    for (int c = 0; c < 256; ++c) {
+        for (int r = 0; r < kGroupRows; ++r)
+            tables[kRowTables + 256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
+        tables[kWidthTable + c] = mWidth[c];
+        tables[kKeptTable + c] =
+            static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
+        mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
+    }
+}
+
+const uint8_t* GlyphTiles::Tables() const {
+    const auto at = reinterpret_cast<uintptr_t>(mTableSpace);
+    return mTableSpace + ((64 - at % 64) % 64);
+}
+
+uint8_t* GlyphTiles::Tables() {
+    return const_cast<uint8_t*>(static_cast<const GlyphTiles*>(this)->Tables());
 }
 
 bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
                           int32_t advance, uint8_t colour, bool dim, const Target& target) const {
+    return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
+}
+
+bool GlyphTiles::DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                                int32_t advance, uint8_t colour, uint8_t background, bool dim,
+                                const Target& target) const {
+    return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
+}
+
+bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                      int32_t advance, const Ink& ink, const Target& target) const {
     if (!mUsable || target.width > kMaxWidth || penX < 0 || advance < 0)
         return false;
     const int64_t end = int64_t{penX} + advance;
     if (end > target.width)
         return false;
-    if (end == penX || mGroups == 0)
+    const bool opaque = ink.background >= 0;
+    // The rows the line covers, inside the bitmap (set one by one: a block fill of the
+    // array would hold up the reads that follow it).
+    uint8_t* rows[kMaxGroups * kGroupRows];
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
+    for (int32_t r = 0; r < mGroups * kGroupRows; ++r) {
+        const int64_t y = int64_t{penY} + r;
+        rows[r] = r < mRows && y >= 0 && y < height ? pixels + y * width : nullptr;
+    }
+    const auto fill = [&](int64_t from, int64_t to) {
+        if (!opaque || to <= from)
+            return;
+        for (int32_t r = 0; r < mRows; ++r)
+            if (rows[r] != nullptr)
+                std::memset(rows[r] + from, ink.background, static_cast<size_t>(to - from));
+    };
+    if (end == penX || mGroups == 0) {
+        fill(0, target.width);
         return true;
+    }
+
+    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
+    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
+    uint64_t keep = ~uint64_t{0};
+    if (ink.dim)
+        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
+
+#ifdef BELMOR_WIDE_SIMD
+    if (mOneTileFont && gWide && gPext) {
+        const uint8_t* const tables = Tables();
+        DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
+                            tables + kKeptTable, mLowCodes, keep, mRows, rows, target.width,
+                            ink.colour, ink.background);
+        return true;
+    }
+#endif
 
     const int32_t firstBlock = penX / kBlock;
     const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
+    // Opaque, the columns before the first block and past the last are background.
+    fill(0, int64_t{kBlock} * firstBlock);
+    fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
+    DrawColumns(chars, count, penX, firstBlock, blocks, keep, rows, ink, target);
+    return true;
+}
+
+void GlyphTiles::DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,
+                             int32_t blocks, uint64_t keep, uint8_t* const* rows, const Ink& ink,
+                             const Target& target) const {
     const int32_t first = 8 * firstBlock; // first column byte
     const int32_t spanColumns = 8 * blocks + 1;
     uint64_t columns[kMaxGroups][kMaxColumns];
     for (int32_t g = 0; g < mGroups; ++g)
         std::memset(columns[g] + first, 0, sizeof(uint64_t) * static_cast<size_t>(spanColumns));
-
-    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
-    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
-    uint64_t keep = ~uint64_t{0};
-    if (dim)
-        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
     // Each tile's bits go into the column word it starts in and the one after.
     const uint64_t* const tiles = mTiles.data();
@@ -292,17 +513,14 @@ bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int
     }
 
     for (int32_t g = 0; g < mGroups; ++g) {
-        GroupRows rows{columns[g] + first, blocks, kBlock * firstBlock, {}, target.width, colour};
+        GroupRows group{columns[g] + first, blocks,     kBlock * firstBlock, {},
+                        target.width,       ink.colour, ink.background};
         bool anyRow = false;
         for (int32_t r = 0; r < kGroupRows; ++r) {
-            const int64_t y = int64_t{penY} + g * kGroupRows + r;
-            if (y >= 0 && y < target.height) {
-                rows.rows[r] = target.pixels + y * target.width;
-                anyRow = true;
-            }
+            group.rows[r] = rows[g * kGroupRows + r];
+            anyRow = anyRow || group.rows[r] != nullptr;
         }
         if (anyRow)
-            DrawGroup(rows);
+            DrawGroup(group);
     }
-    return true;
 }

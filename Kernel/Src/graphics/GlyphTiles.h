@@ -3,7 +3,11 @@
 // bits past the glyph's width clear. A line is drawn eight rows at a time: every glyph's
 // tiles are shifted into place and ORed into one word per 8 columns of the line, the
 // words are turned into a 64-pixel mask per row, and each mask sets its pixels to the
-// colour, a pixel under a clear bit staying as it is. The pixels are those DrawGlyph
+// colour, a pixel under a clear bit staying as it is (or, drawn opaque, taking the
+// background colour). With the processor's 64-byte operations, a font whose glyphs are
+// all one tile is drawn 64 characters at a time instead: byte lookups give each
+// character's row bits and width, and the row bits of eight characters, packed together
+// by their widths, are the masks of the pixels they cover. The pixels are those DrawGlyph
 // gives glyph by glyph.
 #pragma once
 
@@ -49,8 +53,31 @@ public:
     // edges or the bitmap is too wide; rows above and below the bitmap are left out.
     bool DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
                   uint8_t colour, bool dim, const Target& target) const;
+    // The rows a line of the font covers from the pen down: those of its tallest glyph
+    // with pixels.
+    int32_t Rows() const { return mRows; }
+    // DrawLine that also sets every other pixel of the rows the line covers (Rows() rows
+    // from the pen's, those inside the bitmap) to the background, across the bitmap's
+    // whole width: what DrawLine gives over rows filled with the background first.
+    bool DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                        int32_t advance, uint8_t colour, uint8_t background, bool dim,
+                        const Target& target) const;
 
 private:
+    // The line's colours: the glyphs' and, opaque, the background's (-1 when transparent).
+    struct Ink {
+        uint8_t colour;
+        int32_t background;
+        bool dim;
+    };
+    bool Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
+              const Ink& ink, const Target& target) const;
+    // The line through column words, blocks 64-pixel blocks from firstBlock on; rows: the
+    // line's rows (null outside the bitmap); keep: the dim pattern by row.
+    void DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,
+                     int32_t blocks, uint64_t keep, uint8_t* const* rows, const Ink& ink,
+                     const Target& target) const;
+
     uint16_t mNumber = 0;
     const uint8_t* mBytes = nullptr;
     size_t mSize = 0;
@@ -58,11 +85,23 @@ private:
     int32_t mHigh = 0;
     bool mUsable = false;
     int32_t mGroups = 0; // row groups of 8 of the tallest glyph
+    int32_t mRows = 0;   // rows of the tallest glyph with pixels
     uint8_t mWidth[256] = {};
     uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
     uint8_t mRowGroups[256] = {};
     bool mOneTileFont = false;    // every glyph with pixels is one tile
     uint64_t mOnlyTile[256] = {}; // in such a font, each glyph's tile
+    // The byte tables of the 64-character lookups, kept on a 64-byte boundary inside
+    // mTableSpace (the heap gives 16-byte alignment): the widths, the bits of a row byte
+    // each glyph's width keeps, then byte r of each glyph's only tile, row by row.
+    static constexpr size_t kTableBytes = 10 * 256;
+    static constexpr size_t kWidthTable = 0;
+    static constexpr size_t kKeptTable = 256;
+    static constexpr size_t kRowTables = 512;
+    uint8_t mTableSpace[kTableBytes + 64] = {};
+    bool mLowCodes = false; // no glyph with a width at codes from 128 on
+    const uint8_t* Tables() const;
+    uint8_t* Tables();
     uint32_t mTileAt[256] = {};
     std::vector<uint64_t> mTiles; // per glyph: row group by row group, columns left to right
 };

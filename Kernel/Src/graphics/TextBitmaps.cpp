@@ -26,6 +26,7 @@ void TextMgr::NewBitmap(int32_t width, int32_t height) {
     mBitmapWidth = static_cast<uint16_t>(width);
     mBitmapHeight = static_cast<uint16_t>(height);
     mPixelsHeld = nullptr;
+    mUnsetFrom = -1;
     const uint64_t size = kBitmapHeaderSize + uint64_t{mBitmapWidth} * mBitmapHeight;
     mBitmap =
         MemHandle(gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, static_cast<uint32_t>(size)));
@@ -69,10 +70,16 @@ MemHandle TextMgr::CreateTextBitmap(int32_t width, int32_t height, const Qel_Rec
     mBitmapHeight = static_cast<uint16_t>(std::clamp(height, 0, 0xFFFF));
     ClipRect(0);
     NewBitmap(width, height);
-    FillRect(WholeBitmap(), false);
-    if (HasBorder())
+    if (HasBorder()) {
+        FillRect(WholeBitmap(), false);
         DrawFrame(WholeBitmap(), 1, mBorderColor, false);
+        DrawText();
+        return mBitmap;
+    }
+    // The background is filled as the lines are drawn: each row is written once.
+    BeginLaying();
     DrawText();
+    FinishLaying();
     return mBitmap;
 }
 

@@ -9,6 +9,7 @@
 #include "MemoryMgr.h"
 #include "ResourceMgr.h"
 #include "Singletons.h"
+#include "TextLineScan.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,12 @@ constexpr auto kKind = [] {
                                                               : kOrdinaryChar;
     return kinds;
 }();
+
+// A character's step in line breaking: its width, flagged for a space or for one of the
+// characters that end the tight loop.
+constexpr uint16_t kStepWidth = 0xFF;
+constexpr uint16_t kStepSpace = 0x100;
+constexpr uint16_t kStepEnds = 0x200;
 
 int32_t Scale(int64_t value, int64_t numer, int64_t denom) {
     return static_cast<int32_t>(value * numer / denom);
@@ -118,6 +125,9 @@ void TextMgr::LoadMetrics(const FontResource& font) {
             glyph = font.Glyph(c);
         mCharWidth[c] = glyph.width;
         mCharHeight[c] = glyph.height;
+        mBreakStep[c] = static_cast<uint16_t>(glyph.width | (kKind[c] == kSpace  ? kStepSpace
+                                                             : kKind[c] == kEnds ? kStepEnds
+                                                                                 : 0));
         mGlyphAt[c] = glyph.rows == nullptr ? 0 : static_cast<uint32_t>(glyph.rows - bytes.data);
     }
     mFontBytes = bytes.data;
@@ -125,6 +135,9 @@ void TextMgr::LoadMetrics(const FontResource& font) {
 }
 
 void TextMgr::HoldFont() {
+    // The built-in font is part of the program: it neither moves nor makes anything move.
+    if (mFont == kSystemFont && mFontBytes == BuiltInFontBytes().data())
+        return;
     const FontResource font = FetchFont();
     const CelBytes bytes = font.Bytes();
     // A font block that moved or was loaded again is read again.
@@ -209,7 +222,8 @@ TextMgr::Style TextMgr::SaveStyle() const {
 }
 
 void TextMgr::RestoreStyle(const Style& style) {
-    SetFont(style.font);
+    if (style.font != mFont)
+        SetFont(style.font);
     mForeColor = style.fore;
     mAlignment = style.alignment;
 }
@@ -226,6 +240,10 @@ void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t&
 
 int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
     HoldText();
+    return LongestHeld(offset, maxWidth);
+}
+
+int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
     const int32_t s = offset;
     const Style style = SaveStyle();
     // While no bar is among them, the first n characters are measured as they are met:
@@ -258,30 +276,46 @@ int32_t TextMgr::GetLongest(int32_t& offset, int32_t maxWidth) {
             // that does what the steps below do for them; it leaves the rest (line ends,
             // bars, a space past the width) to them.
             bool cutHere = false;
-            for (int64_t p = int64_t{s} + n; p >= 0 && p < mTextSize; ++p) {
-                const uint8_t c = mTextBytes[p];
-                const uint8_t kind = kKind[c];
-                if (kind == kEnds)
-                    break;
-                const bool space = kind == kSpace;
-                const int32_t wider = plainWidth + mCharWidth[c];
-                if (space ? plainWidth > maxWidth : !hasBreak && wider > maxWidth) {
-                    if (!space) {
-                        cut(n);
-                        width = plainWidth;
+            const int64_t first = int64_t{s} + n;
+            const uint16_t* const steps = mBreakStep;
+            const uint8_t* const text = mTextBytes;
+            const int64_t size = mTextSize;
+            constexpr int64_t kNever = int64_t{INT32_MAX} + 256; // wider than any line
+            LineScan scan{first, plainWidth, hasBreak, breakCount, breakResume, breakWidth};
+            SkipFittingCharacters(text, size, s, maxWidth, mCharWidth, mHighChar <= 128, scan);
+            hasBreak = scan.hasBreak;
+            breakCount = static_cast<int32_t>(scan.breakCount);
+            breakResume = static_cast<int32_t>(scan.breakResume);
+            breakWidth = static_cast<int32_t>(scan.breakWidth);
+            int64_t w = scan.width;
+            int64_t limit = hasBreak ? kNever : maxWidth;
+            int64_t p = scan.position;
+            for (; p >= 0 && p < size; ++p) {
+                const uint32_t step = steps[text[p]];
+                if (step <= kStepWidth) {
+                    if (w + step > limit) {
+                        cut(static_cast<int32_t>(p - s));
+                        width = static_cast<int32_t>(w);
                         cutHere = true;
+                        break;
                     }
+                    w += step;
+                    continue;
+                }
+                if ((step & kStepEnds) != 0 || w > maxWidth)
                     break;
-                }
-                if (space && n != 0) {
+                // A space: after the first character of the line it records a break.
+                if (p != s) {
                     hasBreak = true;
-                    breakCount = n;
+                    limit = kNever;
+                    breakCount = static_cast<int32_t>(p - s);
                     breakResume = static_cast<int32_t>(p) + 1;
-                    breakWidth = plainWidth;
+                    breakWidth = static_cast<int32_t>(w);
                 }
-                plainWidth = wider;
-                ++n;
+                w += step & kStepWidth;
             }
+            n = static_cast<int32_t>(n + (p - first));
+            plainWidth = static_cast<int32_t>(w);
             if (cutHere)
                 break;
         }
@@ -407,6 +441,7 @@ int32_t TextMgr::ScriptLineHeight() const {
 
 void TextMgr::SetBitmap(MemHandle bitmap, uint16_t width, uint16_t height) {
     mPixelsHeld = nullptr;
+    mUnsetFrom = -1;
     mBitmap = bitmap;
     mBitmapWidth = width;
     mBitmapHeight = height;
@@ -431,7 +466,7 @@ void TextMgr::DrawText() {
         const uint16_t fore = mForeColor;
         mPenX = mRect.left;
         const int32_t start = offset;
-        const int32_t count = GetLongest(offset, w);
+        const int32_t count = LongestHeld(offset, w);
         SetFont(font);
         mForeColor = fore;
         // A line without control sequences was measured on the way.
@@ -458,6 +493,7 @@ void TextMgr::DrawMeasuredLine(int32_t start, int32_t count, int32_t width) {
     HoldFont();
     if (DrawTiledLine(start, count, width))
         return;
+    FinishLaying();
     WalkRange(start, count, [this](uint8_t c) { DrawGlyph(c); });
 }
 
@@ -468,10 +504,13 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
         return false;
     const uint8_t* chars = mTextBytes + start;
     auto n = static_cast<size_t>(end - start);
-    if (const void* zero = std::memchr(chars, 0, n))
-        n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - chars);
-    if (std::memchr(chars, '|', n) != nullptr)
-        return false;
+    // A line measured on the way (width known) holds neither a zero nor a bar.
+    if (width < 0) {
+        if (const void* zero = std::memchr(chars, 0, n))
+            n = static_cast<size_t>(static_cast<const uint8_t*>(zero) - chars);
+        if (std::memchr(chars, '|', n) != nullptr)
+            return false;
+    }
     // Characters the font lacks have no width; a line of them alone (or of glyphs of no
     // width) is left to the glyph by glyph walk.
     int32_t advance = width;
@@ -486,15 +525,28 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
         mPixelsHeld = Pixels();
     mTiles.Use(GlyphTiles::Font{mFont, mFontBytes, mFontSize, mLowChar, mHighChar, mCharWidth,
                                 mCharHeight, mGlyphAt});
-    if (!mTiles.DrawLine(chars, static_cast<int32_t>(n), mPenX, mPenY, advance,
-                         static_cast<uint8_t>(mForeColor), mDim != 0,
-                         GlyphTiles::Target{mPixelsHeld, mBitmapWidth, mBitmapHeight}))
-        return false;
+    const GlyphTiles::Target target{mPixelsHeld, mBitmapWidth, mBitmapHeight};
+    const auto colour = static_cast<uint8_t>(mForeColor);
+    const int32_t count32 = static_cast<int32_t>(n);
+    // Laying a new bitmap, a line below every row set so far sets its rows itself.
+    if (mUnsetFrom >= 0 && mPenY >= mUnsetFrom) {
+        FillRows(mUnsetFrom, mPenY);
+        if (!mTiles.DrawOpaqueLine(chars, count32, mPenX, mPenY, advance, colour,
+                                   static_cast<uint8_t>(mBackColor), mDim != 0, target))
+            return false;
+        mUnsetFrom = static_cast<int32_t>(
+            std::clamp<int64_t>(int64_t{mPenY} + mTiles.Rows(), mUnsetFrom, mBitmapHeight));
+    } else {
+        FinishLaying();
+        if (!mTiles.DrawLine(chars, count32, mPenX, mPenY, advance, colour, mDim != 0, target))
+            return false;
+    }
     mPenX += advance;
     return true;
 }
 
 void TextMgr::DrawChar(uint8_t character) {
+    FinishLaying();
     HoldFont();
     DrawGlyph(character);
 }
@@ -567,6 +619,25 @@ void TextMgr::FillArea(const Qel_Rect& rect, int32_t colour) {
     }
     for (int32_t y = r.top; y <= r.bottom; ++y)
         std::memset(pixels + int64_t{y} * mBitmapWidth + r.left, c, static_cast<size_t>(r.Width()));
+}
+
+void TextMgr::FillRows(int32_t from, int32_t to) {
+    from = std::max(from, 0);
+    to = std::min<int32_t>(to, mBitmapHeight);
+    if (to <= from)
+        return;
+    if (mPixelsHeld == nullptr)
+        mPixelsHeld = Pixels();
+    std::memset(mPixelsHeld + int64_t{from} * mBitmapWidth, static_cast<uint8_t>(mBackColor),
+                size_t{mBitmapWidth} * static_cast<size_t>(to - from));
+    mUnsetFrom = std::max(mUnsetFrom, to);
+}
+
+void TextMgr::FinishLaying() {
+    if (mUnsetFrom < 0)
+        return;
+    FillRows(mUnsetFrom, mBitmapHeight);
+    mUnsetFrom = -1;
 }
 
 void TextMgr::FillRect(const Qel_Rect& rect, bool scaled) {

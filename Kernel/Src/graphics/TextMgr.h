@@ -150,6 +150,8 @@ private:
     void HoldFont();
     // Draws a glyph of the current font at the pen from the addresses held.
     void DrawGlyph(uint8_t character);
+    // GetLongest on the text's address and size held.
+    int32_t LongestHeld(int32_t& offset, int32_t maxWidth);
     // DrawLine of a line whose width is known (-1: not known).
     void DrawMeasuredLine(int32_t start, int32_t count, int32_t width);
     // Draws a line without control sequences through the glyph tiles, all at once; false
@@ -166,6 +168,13 @@ private:
     uint8_t* Pixels() const;
     // Sets the pixels of rect (text pixels) to the colour, inside the bitmap.
     void FillArea(const Qel_Rect& rect, int32_t colour);
+    // A new text bitmap's background is laid with its lines: the rows above a line still
+    // unset are filled, and a line drawn through the glyph tiles sets its own rows whole.
+    // Any other drawing first fills every row still unset. mUnsetFrom is the first row not
+    // yet set (-1: no bitmap is being laid).
+    void BeginLaying() { mUnsetFrom = 0; }
+    void FinishLaying();
+    void FillRows(int32_t from, int32_t to);
     // Cuts mRect to the bitmap (minTop: the lowest top allowed).
     void ClipRect(int32_t minTop);
     Qel_Rect ToText(const Qel_Rect& rect) const;
@@ -194,6 +203,8 @@ private:
     int32_t mHighChar = 0;
     uint8_t mCharWidth[256] = {};
     uint8_t mCharHeight[256] = {};
+    // Each character's width with its kind for line breaking (see GetLongest).
+    uint16_t mBreakStep[256] = {};
     // Where each glyph's rows start in the current font's data.
     uint32_t mGlyphAt[256] = {};
     // The addresses held (see HoldText); the bitmap's is null until a glyph needs it.
@@ -206,5 +217,6 @@ private:
     // its width.
     bool mLinePlain = false;
     int32_t mLineWidth = 0;
+    int32_t mUnsetFrom = -1;
     GlyphTiles mTiles;
 };

@@ -7,8 +7,21 @@
 #include "MemoryMgr.h"
 #include "Singletons.h"
 #include "TextFixture.h"
+#include "TextLineScan.h"
 
 namespace {
+
+// A glyph of the size whose pixel (x, y) is set where ink(x, y) holds.
+template <class Ink> FontGlyphSpec PatternedGlyph(int width, int height, Ink ink) {
+    FontGlyphSpec glyph{static_cast<uint8_t>(width), {}};
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += ink(x, y) ? '#' : '.';
+        glyph.rows.push_back(row);
+    }
+    return glyph;
+}
 
 // Font 8: four patterned glyphs of widths 3, 8, 12 and 17 ('a' to 'd'), a space of 5.
 constexpr uint16_t kPatternFont = 8;
@@ -21,17 +34,40 @@ FontSpec PatternFont() {
     spec.glyphs[' '] = FontGlyphSpec{5, {}};
     const uint8_t widths[] = {3, 8, 12, 17};
     const int heights[] = {5, 6, 9, 4};
-    for (int g = 0; g < 4; ++g) {
-        FontGlyphSpec glyph{widths[g], {}};
-        for (int y = 0; y < heights[g]; ++y) {
-            std::string row;
-            for (int x = 0; x < widths[g]; ++x)
-                row += (x * 7 + y * 3 + g) % 5 < 2 || x == widths[g] - 1 ? '#' : '.';
-            glyph.rows.push_back(row);
-        }
-        spec.glyphs['a' + g] = glyph;
-    }
+    for (int g = 0; g < 4; ++g)
+        spec.glyphs['a' + g] = PatternedGlyph(widths[g], heights[g], [&](int x, int y) {
+            return (x * 7 + y * 3 + g) % 5 < 2 || x == widths[g] - 1;
+        });
     return spec;
+}
+
+// Font 10: every code from 32 to 254 a patterned glyph of 2 to 7 pixels and up to 8 rows,
+// so that codes from 128 on have glyphs too.
+constexpr uint16_t kHighCodeFont = 10;
+
+FontSpec HighCodeFont() {
+    FontSpec spec;
+    spec.lowChar = 32;
+    spec.highChar = 255;
+    spec.lineHeight = 8;
+    for (int c = 32; c < 255; ++c)
+        spec.glyphs[c] = PatternedGlyph(2 + c % 6, 3 + c % 6,
+                                        [c](int x, int y) { return (x * 3 + y * 5 + c) % 4 < 2; });
+    spec.glyphs[' '] = FontGlyphSpec{4, {}};
+    return spec;
+}
+
+// Text of words of codes from 33 to 254 (but no bar), with spaces and now and then a line
+// end.
+std::string HighCodeText(uint32_t seed, size_t length) {
+    std::string text;
+    while (text.size() < length) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t pick = (seed >> 16) % 40;
+        const auto code = static_cast<char>(33 + (seed >> 8) % 222);
+        text += pick < 6 ? ' ' : pick == 6 ? '\n' : code == '|' ? '~' : code;
+    }
+    return text;
 }
 
 // The font's bytes with every padding bit (past a glyph's width in its last byte) set:
@@ -53,6 +89,7 @@ class GlyphDrawTest : public TextTest {
 protected:
     void SetUp() override {
         install.WritePatch(7, kPatternFont, WithPaddingBits(WriteFont(PatternFont())));
+        install.WritePatch(7, kHighCodeFont, WriteFont(HighCodeFont()));
         TextTest::SetUp();
     }
 };
@@ -137,6 +174,9 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         {kSystemFont, paragraph, 197, 37, 2, 255, 70, 1},
         {kPatternFont, "abcd dcba ab cd a b c d abcd dd cc bb aa dcba", 100, 50, 1, 255, 5, 1},
         {kSystemFont, paragraph, 2100, 8, 1, 255},
+        {kHighCodeFont, HighCodeText(3, 300), 200, 80, 0, 255},
+        {kHighCodeFont, HighCodeText(4, 200), 150, 60, 1, 255, 9, 1},
+        {kSystemFont, HighCodeText(5, 200), 120, 60, 2, 255},
     };
     // Both ways of writing the rows: 64 pixels at a time where the processor can, and
     // the portable one.
@@ -180,4 +220,80 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
             gMemoryMgr->Free(model.Number());
         }
     GlyphTiles::SetWide(wide);
+}
+
+TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
+    // A new text bitmap lays its background with its lines; the same text drawn over a
+    // bitmap filled first must give the same pixels, wherever lines leave rows between
+    // them, overlap (glyphs taller than the line height), run past the bottom, carry
+    // control sequences, or cannot be drawn through the tiles.
+    const struct {
+        uint16_t font;
+        std::string text;
+        int width, height;
+        Qel_Rect rect;
+        int alignment = 0;
+        int dim = 0;
+    } cases[] = {
+        {kSystemFont, "The ferryman leans on his pole and looks at you.", 90, 40, {0, 0, 89, 39}},
+        {kSystemFont, "Rows above and below the text stay background.", 70, 50, {3, 5, 66, 44}, 1},
+        {kSystemFont, "Lines run on past the bottom of the box and out", 40, 13, {0, 2, 39, 12}},
+        {kSystemFont, "Dim rows of a box whose top row is odd.", 64, 30, {1, 3, 62, 29}, 2, 1},
+        {kTallFont, "AB CD EF GH IJ KL MN", 20, 40, {0, 0, 19, 39}},
+        {kPatternFont, "abcd dcba ab cd a b c d", 70, 40, {2, 1, 67, 39}, 1},
+        {kSystemFont, "Three |c5|coloured words |f5|and a font", 60, 40, {0, 0, 59, 39}},
+        {kSystemFont, "Tab\tstops\tand\tgaps", 200, 20, {0, 0, 199, 19}},
+        {kSystemFont, "Trailing spaces overhang          ", 60, 20, {0, 0, 59, 19}, 1},
+        {kSystemFont, "A line too wide to draw at once", 2100, 12, {0, 2, 2099, 11}, 2},
+        {kSystemFont, "", 30, 10, {0, 0, 29, 9}},
+    };
+    const bool wide = GlyphTiles::SetWide(false);
+    GlyphTiles::SetWide(wide);
+    for (const bool portable : {false, true})
+        for (const auto& c : cases) {
+            GlyphTiles::SetWide(!portable && wide);
+            SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height
+                                            << (portable ? " portable" : " wide"));
+            const MemHandle text = Text(c.text);
+            TextMgr laid;
+            const MemHandle bitmap =
+                laid.CreateTextBitmap(c.width, c.height, c.rect, text, 3, 1, 255, c.font,
+                                      c.alignment, TextMgr::kNoBorder, c.dim, false);
+            TextMgr drawn;
+            const MemHandle model =
+                drawn.CreateTextBitmap(c.width, c.height, c.rect, MemHandle(), 3, 1, 255, c.font,
+                                       c.alignment, TextMgr::kNoBorder, c.dim, false);
+            drawn.SetText(text);
+            drawn.DrawText();
+            EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height));
+            gMemoryMgr->Free(bitmap.Number());
+            gMemoryMgr->Free(model.Number());
+        }
+    GlyphTiles::SetWide(wide);
+}
+
+TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
+    // The walk over a line 64 characters at a time against the one by one walk, in fonts
+    // with and without glyphs from code 128 on, at widths from a few glyphs to many.
+    const bool wideScan = SetWideLineScan(false);
+    SetWideLineScan(wideScan);
+    for (const uint16_t font : {kHighCodeFont, kSystemFont, kPatternFont})
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            const std::string t = HighCodeText(seed, 400);
+            const int32_t width = 20 + static_cast<int32_t>(seed * seed * 7);
+            SCOPED_TRACE(testing::Message() << "font " << font << ", width " << width);
+            std::vector<std::pair<int32_t, int32_t>> lines[2];
+            for (const bool wide : {false, true}) {
+                SetWideLineScan(wide && wideScan);
+                TextMgr mgr;
+                mgr.SetFont(font);
+                mgr.SetText(Text(t));
+                for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
+                    const int32_t count = mgr.GetLongest(offset, width);
+                    lines[wide].emplace_back(count, offset);
+                }
+            }
+            EXPECT_EQ(lines[0], lines[1]);
+        }
+    SetWideLineScan(wideScan);
 }

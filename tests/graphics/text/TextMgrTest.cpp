@@ -6,6 +6,7 @@
 #include "MemoryMgr.h"
 #include "Singletons.h"
 #include "TextFixture.h"
+#include "TextLineScan.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ TEST_F(TextTest, LinesBreakAtSpacesLineEndsAndWidth) {
 
 TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
     // Random words, spaces and line ends in the built-in font's widths against the rule
-    // itself: per character, the width of the line so far from its start.
+    // itself: per character, the width of the line so far from its start. Both ways of
+    // walking a line are checked: 64 characters at a time where the processor can, and
+    // one by one; the later rounds have lines longer than 64 characters.
     TextMgr mgr;
     mgr.SetFont(kSystemFont);
     uint32_t seed = 7;
@@ -66,7 +69,10 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
     };
-    for (int round = 0; round < 40; ++round) {
+    const bool wideScan = SetWideLineScan(false);
+    SetWideLineScan(wideScan);
+    for (int round = 0; round < 120; ++round) {
+        SetWideLineScan(round % 2 == 0 && wideScan);
         std::string t;
         while (t.size() < 300) {
             const uint32_t kind = next(20);
@@ -79,7 +85,7 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
             else
                 t += static_cast<char>('!' + next(90) % 94);
         }
-        const int32_t width = 12 + static_cast<int32_t>(next(120));
+        const int32_t width = 12 + static_cast<int32_t>(next(round < 80 ? 120 : 900));
         SCOPED_TRACE(testing::Message() << "width " << width << ": " << t);
         auto wide = [&](int32_t s, int32_t n) {
             int32_t w = 0;
@@ -138,6 +144,7 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
             offset = next;
         }
     }
+    SetWideLineScan(wideScan);
 }
 
 TEST_F(TextTest, AFirstCharacterWiderThanTheLineIsFatal) {

@@ -1,0 +1,127 @@
+#include "TextLineScan.h"
+
+#include "WideByteLookup.h"
+#include "WideSimd.h"
+
+#include <algorithm>
+
+#ifdef BELMOR_WIDE_SIMD
+#include <immintrin.h>
+#endif
+
+namespace {
+
+bool gWideScan = HasWideBytePermutes();
+
+#ifdef BELMOR_WIDE_SIMD
+#define BELMOR_SCAN_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi,lzcnt")))
+
+constexpr int64_t kChunk = 64;
+
+BELMOR_SCAN_TARGET inline __mmask64 FirstLanes(int64_t n) {
+    return n >= kChunk ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
+}
+
+// The running sums of 32 16-bit lanes (lane i: lanes 0 .. i).
+BELMOR_SCAN_TARGET inline __m512i PrefixSums(__m512i v) {
+    // Within each 128-bit lane of 8 words, by shifts; then each lane gains the totals of
+    // the lanes below it (each lane's last word spread over it, moved up lane by lane).
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 2));
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 4));
+    v = _mm512_add_epi16(v, _mm512_bslli_epi128(v, 8));
+    const __m512i last = _mm512_shuffle_epi8(v, _mm512_set1_epi16(0x0F0E));
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i below =
+        _mm512_maskz_alignr_epi64(0xFF, last, zero, 6); // lane j: lane j - 1's total
+    const __m512i two = _mm512_add_epi16(below, _mm512_maskz_alignr_epi64(0xFF, below, zero, 6));
+    return _mm512_add_epi16(v,
+                            _mm512_add_epi16(two, _mm512_maskz_alignr_epi64(0xFF, two, zero, 4)));
+}
+
+// Word i (0 to 63) of the pair of vectors.
+BELMOR_SCAN_TARGET inline uint16_t WordOf(__m512i low, __m512i high, int64_t i) {
+    const __m512i picked = _mm512_permutexvar_epi16(_mm512_set1_epi16(static_cast<int16_t>(i & 31)),
+                                                    i < 32 ? low : high);
+    return static_cast<uint16_t>(_mm512_cvtsi512_si32(picked));
+}
+
+BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t lineStart,
+                                 int64_t maxWidth, const uint8_t* widths, bool lowCodes,
+                                 LineScan& scan) {
+    const __m512i zero = _mm512_setzero_si512();
+    while (scan.position >= 0 && scan.position < size) {
+        const int64_t p = scan.position;
+        const __mmask64 lanes = FirstLanes(size - p);
+        const __m512i c = _mm512_maskz_loadu_epi8(lanes, text + p);
+        const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(c, widths, lowCodes));
+        const uint64_t spaces = _mm512_mask_cmpeq_epi8_mask(lanes, c, _mm512_set1_epi8(' '));
+        const uint64_t ends = ~lanes | _mm512_cmpeq_epi8_mask(c, zero) |
+                              _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(10)) |
+                              _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8(13)) |
+                              _mm512_cmpeq_epi8_mask(c, _mm512_set1_epi8('|'));
+        // The widths of the characters up to and including each, in 16-bit lanes.
+        // (The masked forms with every lane kept stand for the plain ones, whose unset
+        // source operand the compiler takes for an uninitialised read.)
+        const __m512i w0 =
+            _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm512_maskz_extracti64x4_epi64(0xFF, w, 0));
+        const __m512i w1 =
+            _mm512_maskz_cvtepu8_epi16(~__mmask32{0}, _mm512_maskz_extracti64x4_epi64(0xFF, w, 1));
+        const __m512i sum0 = PrefixSums(w0);
+        const __m512i sum1 =
+            _mm512_add_epi16(PrefixSums(w1), _mm512_permutexvar_epi16(_mm512_set1_epi16(31), sum0));
+        const __m512i before0 = _mm512_sub_epi16(sum0, w0);
+        const __m512i before1 = _mm512_sub_epi16(sum1, w1);
+        // Too wide: the line so far and the characters' sums beyond maxWidth. The sums stay
+        // below 64 x 255, so the room is clamped into 16 bits without changing a result.
+        const auto room =
+            static_cast<int16_t>(std::clamp<int64_t>(maxWidth - scan.width, -1, 32767));
+        const __m512i limit = _mm512_set1_epi16(room);
+        const uint64_t wideBefore = uint64_t{_mm512_cmpgt_epi16_mask(before0, limit)} |
+                                    uint64_t{_mm512_cmpgt_epi16_mask(before1, limit)} << 32;
+        const uint64_t wideAfter = uint64_t{_mm512_cmpgt_epi16_mask(sum0, limit)} |
+                                   uint64_t{_mm512_cmpgt_epi16_mask(sum1, limit)} << 32;
+        // Spaces record breaks, except one that starts the line.
+        const uint64_t records = spaces & ~uint64_t{p == lineStart ? 1u : 0u};
+        // An ordinary character stops the walk when too wide while no break is recorded:
+        // before the first recording space.
+        const uint64_t unbroken = scan.hasBreak  ? 0
+                                  : records == 0 ? ~uint64_t{0}
+                                                 : (uint64_t{1} << _tzcnt_u64(records)) - 1;
+        const uint64_t stops = ends | (spaces & wideBefore) | (~spaces & wideAfter & unbroken);
+        const int64_t taken = stops == 0 ? kChunk : static_cast<int64_t>(_tzcnt_u64(stops));
+        if (taken == 0)
+            return;
+        const uint64_t recorded = records & FirstLanes(taken);
+        if (recorded != 0) {
+            const auto last = static_cast<int64_t>(63 - _lzcnt_u64(recorded));
+            scan.hasBreak = true;
+            scan.breakCount = p + last - lineStart;
+            scan.breakResume = p + last + 1;
+            scan.breakWidth = scan.width + WordOf(before0, before1, last);
+        }
+        scan.width += WordOf(sum0, sum1, taken - 1);
+        scan.position = p + taken;
+        if (taken < kChunk)
+            return;
+    }
+}
+#endif
+
+} // namespace
+
+void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart, int64_t maxWidth,
+                           const uint8_t* widths, bool lowCodes, LineScan& scan) {
+#ifdef BELMOR_WIDE_SIMD
+    if (gWideScan)
+        SkipWide(text, size, lineStart, maxWidth, widths, lowCodes, scan);
+#else
+    (void)text, (void)size, (void)lineStart, (void)maxWidth, (void)widths, (void)lowCodes,
+        (void)scan;
+#endif
+}
+
+bool SetWideLineScan(bool on) {
+    const bool was = gWideScan;
+    gWideScan = on && HasWideBytePermutes();
+    return was;
+}
