@@ -14,7 +14,7 @@
 #include <cstring>
 #include <type_traits>
 
-#ifdef BELMOR_WIDE_SIMD
+#if defined(BELMOR_WIDE_SIMD) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
@@ -254,6 +254,53 @@ template <class Rule> void RowSkip() {
     }
     for (; i < r.count; ++i)
         rule.Pixel(d + i, s[i]);
+}
+
+#ifdef __SSE2__
+// The sixteen bytes reversed.
+inline __m128i Reversed(__m128i v) {
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    return _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+}
+#endif
+
+// RowSkip and RowSkipMirrored of the plain rule, sixteen pixels at a time: the source
+// pixels replace the destination's except where they are the skip colour. The last
+// sixteen of a row may overlap those before; their destination is read before any store
+// (a read of bytes just stored in part waits for the store), and blending the overlap
+// again from it gives the same pixels.
+template <bool Mirrored> void RowSkipPlain() {
+    const CelRowParams& r = gCelRowParams;
+    const uint8_t* s = r.source;
+    uint8_t* d = r.destination;
+    const int32_t n = r.count;
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i skip = _mm_set1_epi8(static_cast<char>(r.skipColour));
+        auto place = [d](int32_t k) {
+            return reinterpret_cast<__m128i*>(Mirrored ? d - k - 15 : d + k);
+        };
+        auto blend = [&](int32_t k, __m128i there) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+            if constexpr (Mirrored)
+                p = Reversed(p);
+            const __m128i left = _mm_cmpeq_epi8(p, skip);
+            _mm_storeu_si128(place(k),
+                             _mm_or_si128(_mm_and_si128(left, there), _mm_andnot_si128(left, p)));
+        };
+        const int32_t last = n - 16;
+        const __m128i lastThere = _mm_loadu_si128(place(last));
+        for (int32_t i = 0; i < last; i += 16)
+            blend(i, _mm_loadu_si128(place(i)));
+        blend(last, lastThere);
+        return;
+    }
+#endif
+    const PlainRule rule(r.skipColour);
+    for (int32_t i = 0; i < n; ++i)
+        rule.Pixel(Mirrored ? d - i : d + i, s[i]);
 }
 
 template <class Rule> void RowSkipMirrored() {
@@ -634,10 +681,10 @@ void CopyRows(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowCopy, false, true>(b, t);
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRows<RowSkipMirrored<PlainRule>, true, false>(b, t);
+    UncompressedRows<RowSkipPlain<true>, true, false>(b, t);
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRows<RowSkip<PlainRule>, false, false>(b, t);
+    UncompressedRows<RowSkipPlain<false>, false, false>(b, t);
 }
 void ScaledRleRows(const CelBlit& b, PixelBuffer& t) {
     ScaledCompressedRows<PlainRule>(b, t);
