@@ -14,7 +14,7 @@
 #include <cstring>
 #include <type_traits>
 
-#ifdef BELMOR_WIDE_SIMD
+#if defined(BELMOR_WIDE_SIMD) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
@@ -225,11 +225,6 @@ inline void CopyBytes(uint8_t* d, const uint8_t* s, int32_t n) {
             d[i] = s[i];
 }
 
-void RowCopy() {
-    const CelRowParams& r = gCelRowParams;
-    CopyBytes(r.destination, r.source, r.count);
-}
-
 void RowCopyMirrored() {
     const CelRowParams& r = gCelRowParams;
     const uint8_t* s = r.source;
@@ -254,6 +249,56 @@ template <class Rule> void RowSkip() {
     }
     for (; i < r.count; ++i)
         rule.Pixel(d + i, s[i]);
+}
+
+#ifdef __SSE2__
+// The sixteen bytes reversed.
+inline __m128i Reversed(__m128i v) {
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    return _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+}
+#endif
+
+// RowSkip and RowSkipMirrored of the plain rule, sixteen pixels at a time: the source
+// pixels replace the destination's except where they are the skip colour. The last
+// sixteen of a row may overlap those before; their destination is read before any store
+// (a read of bytes just stored in part waits for the store), and blending the overlap
+// again from it gives the same pixels.
+// Takes its arguments directly rather than from the row record: the blitter's loop then
+// keeps them in registers.
+template <bool Mirrored>
+void SkipPixelsPlain(const uint8_t* s, uint8_t* d, int32_t n, uint8_t skipColour) {
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i skip = _mm_set1_epi8(static_cast<char>(skipColour));
+        auto place = [d](int32_t k) {
+            return reinterpret_cast<__m128i*>(Mirrored ? d - k - 15 : d + k);
+        };
+        auto blend = [&](int32_t k, __m128i there) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+            if constexpr (Mirrored)
+                p = Reversed(p);
+            const __m128i left = _mm_cmpeq_epi8(p, skip);
+            _mm_storeu_si128(place(k),
+                             _mm_or_si128(_mm_and_si128(left, there), _mm_andnot_si128(left, p)));
+        };
+        const int32_t last = n - 16;
+        const __m128i lastThere = _mm_loadu_si128(place(last));
+        for (int32_t i = 0; i < last; i += 16)
+            blend(i, _mm_loadu_si128(place(i)));
+        blend(last, lastThere);
+        return;
+    }
+#endif
+    const PlainRule rule(skipColour);
+    for (int32_t i = 0; i < n; ++i)
+        rule.Pixel(Mirrored ? d - i : d + i, s[i]);
+}
+
+void RowCopy(const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
+    CopyBytes(d, s, n);
 }
 
 template <class Rule> void RowSkipMirrored() {
@@ -506,24 +551,45 @@ bool BlackRow(PixelBuffer& target, int32_t left, int32_t y, int32_t count) {
 
 // ---- Blitter bodies --------------------------------------------------------------------
 
-template <void (*Row)(), bool Mirrored, bool Interlace>
-void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
+// The rows of an unscaled uncompressed draw, each handed to row(source, destination,
+// count, skip colour).
+template <bool Mirrored, bool Interlace, class RowLoop>
+void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
         return;
-    CelRowParams& r = gCelRowParams;
-    r.count = clip.Width();
-    r.skipColour = b.cel.skipColour;
+    const int32_t count = clip.Width();
+    const uint8_t skip = b.cel.skipColour;
     const int32_t column =
         Mirrored ? b.cel.width - 1 - (clip.right - b.pos.x) : clip.left - b.pos.x;
     const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
-    for (int32_t y = clip.top; y <= clip.bottom; ++y) {
-        if (BlackRow<Interlace>(target, clip.left, y, r.count))
+    // Source and destination rows follow each other at fixed distances.
+    const uint8_t* source = b.cel.Row(clip.top - b.pos.y) + column;
+    const size_t sourceStep = static_cast<size_t>(b.cel.width);
+    uint8_t* destination = rows.Row(clip.top);
+    const ptrdiff_t destinationStep =
+        clip.bottom > clip.top ? rows.Row(clip.top + 1) - destination : 0;
+    const bool blackRows = Interlace && gCelInterlace != 0;
+    for (int32_t y = clip.top; y <= clip.bottom;
+         ++y, source += sourceStep, destination += destinationStep) {
+        if (blackRows && BlackRow<Interlace>(target, clip.left, y, count))
             continue;
-        r.source = b.cel.Row(y - b.pos.y) + column;
-        r.destination = rows.Row(y);
-        Row();
+        row(source, destination, count, skip);
     }
+}
+
+// The same with an inner loop that reads the row record.
+template <void (*Row)(), bool Mirrored, bool Interlace>
+void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
+    CelRowParams& r = gCelRowParams;
+    UncompressedRowsBy<Mirrored, Interlace>(
+        b, target, [&r](const uint8_t* source, uint8_t* destination, int32_t count, uint8_t skip) {
+            r.count = count;
+            r.skipColour = skip;
+            r.source = source;
+            r.destination = destination;
+            Row();
+        });
 }
 
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
@@ -631,13 +697,13 @@ void CopyRowsMirrored(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowCopyMirrored, true, true>(b, t);
 }
 void CopyRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRows<RowCopy, false, true>(b, t);
+    UncompressedRowsBy<false, true>(b, t, RowCopy);
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRows<RowSkipMirrored<PlainRule>, true, false>(b, t);
+    UncompressedRowsBy<true, false>(b, t, SkipPixelsPlain<true>);
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRows<RowSkip<PlainRule>, false, false>(b, t);
+    UncompressedRowsBy<false, false>(b, t, SkipPixelsPlain<false>);
 }
 void ScaledRleRows(const CelBlit& b, PixelBuffer& t) {
     ScaledCompressedRows<PlainRule>(b, t);

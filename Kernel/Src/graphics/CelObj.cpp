@@ -6,6 +6,7 @@
 #include "CelDataReader.h"
 #include "CelPixels.h"
 #include "CelRemap.h"
+#include "CelUnpackedRows.h"
 #include "KernelErrorMgr.h"
 #include "PixelBuffer.h"
 
@@ -96,6 +97,28 @@ CelBlitter ApplyingBlitter(bool scaled, bool rle, bool mirrored) {
         return mirrored ? RleRowsMirroredRemap : RleRowsRemap;
     return mirrored ? SkipRowsMirroredRemap : SkipRowsRemap;
 }
+
+// The blitter that draws a cel's unpacked rows as its run-length blitter draws its runs,
+// or null where none does (the applying rules treat fill runs apart from their pixels).
+CelBlitter UnpackedBlitter(CelBlitter rle) {
+    struct Pair {
+        CelBlitter rle, unpacked;
+    };
+    static constexpr Pair kPairs[] = {
+        {RleRows, SkipRows},
+        {RleRowsMirrored, SkipRowsMirrored},
+        {ScaledRleRows, ScaledSkipRows},
+        {RleRowsNoRemap, SkipRowsNoRemap},
+        {RleRowsMirroredNoRemap, SkipRowsMirroredNoRemap},
+        {ScaledRleRowsNoRemap, ScaledSkipRowsNoRemap},
+    };
+    for (const Pair& pair : kPairs)
+        if (pair.rle == rle)
+            return pair.unpacked;
+    return nullptr;
+}
+
+bool gUnpackedRowsOn = true;
 
 bool InRemapRange(uint8_t c) {
     return c >= kRemapFirstColour && c <= kRemapRangeEnd;
@@ -293,13 +316,41 @@ void CelObj::SubmitPalette() {
 
 // ---- Drawing ---------------------------------------------------------------------------
 
+bool CelObj::SetUnpackedRows(bool on) {
+    const bool was = gUnpackedRowsOn;
+    gUnpackedRowsOn = on;
+    return was;
+}
+
+const CelUnpackedRows* CelObj::UnpackedRows(const CelPixels& pixels) {
+    if (mUnpackedRows != nullptr && mUnpackedRows->From(pixels))
+        return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
+    mUnpackedRows = std::make_shared<const CelUnpackedRows>(pixels);
+    // The cache's copy takes them too, so that the cel rebuilt from it has them.
+    for (CacheEntry& entry : gCache) {
+        CelObj* cached = entry.cel;
+        if (cached != nullptr && cached != this && cached->mCelInfo.type == mCelInfo.type &&
+            cached->mCelInfo.resource == mCelInfo.resource &&
+            cached->mCelInfo.loop == mCelInfo.loop && cached->mCelInfo.cel == mCelInfo.cel &&
+            cached->mCelOffset == mCelOffset)
+            cached->mUnpackedRows = mUnpackedRows;
+    }
+    return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
+}
+
 void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect& rect, Qel_Point pos,
-                  const Ratio& ratioX, const Ratio& ratioY) {
+                  const Ratio& ratioX, const Ratio& ratioY, CelBlitter unpacked) {
     if (ratioX.mNumer <= 0 || ratioX.mDenom <= 0 || ratioY.mNumer <= 0 || ratioY.mDenom <= 0)
         return;
     CelBlit blit;
     if (!ResolvePixels(blit.cel))
         return;
+    if (unpacked != nullptr) {
+        if (const CelUnpackedRows* rows = UnpackedRows(blit.cel)) {
+            blit.cel = rows->Pixels();
+            blitter = unpacked;
+        }
+    }
     blit.clip = rect;
     blit.pos = pos;
     blit.ratioX = ratioX;
@@ -320,8 +371,11 @@ void CelObj::Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& 
         blitter = ApplyingBlitter(scaled, rle, mirrored);
     else
         blitter = SkippingBlitter(scaled, rle, mirrored);
+    // View cels do not change under their key: their runs are unpacked once.
+    const CelBlitter unpacked =
+        gUnpackedRowsOn && rle && mCelInfo.type == kCelView ? UnpackedBlitter(blitter) : nullptr;
     InterlaceScope interlace(item.interlace);
-    Blit(blitter, target, rect, item.scaledPos, item.ratioX, item.ratioY);
+    Blit(blitter, target, rect, item.scaledPos, item.ratioX, item.ratioY, unpacked);
 }
 
 void CelObj::DrawScaledTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,

@@ -12,8 +12,10 @@
 #include "TrackedAlloc.h"
 
 #include <cstdint>
+#include <memory>
 
 class CelDataReader;
+class CelUnpackedRows;
 class PixelBuffer;
 struct CelBlit;
 struct CelPixels;
@@ -77,6 +79,11 @@ public:
     static const int32_t* ScaleTableX();
     static const int32_t* ScaleTableY();
 
+    // Whether screen items of run-length view cels are drawn from rows unpacked once per
+    // cel where that draws the same (the default); off, every draw walks the runs. Gives
+    // the setting before.
+    static bool SetUnpackedRows(bool on);
+
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     int32_t mCelOffset = 0; // cel record inside the data
@@ -112,8 +119,16 @@ protected:
     uint64_t mDataNeeded = 0; // the data must be at least this long
 
 private:
+    // unpacked: the blitter for the cel's unpacked rows, or null to draw from its data.
     void Blit(void (*blitter)(const CelBlit&, PixelBuffer&), PixelBuffer& target,
-              const Qel_Rect& rect, Qel_Point pos, const Ratio& ratioX, const Ratio& ratioY);
+              const Qel_Rect& rect, Qel_Point pos, const Ratio& ratioX, const Ratio& ratioY,
+              void (*unpacked)(const CelBlit&, PixelBuffer&) = nullptr);
+    // The unpacked rows of this cel's current data, made on first use and shared with the
+    // cel cache's copy; null when the cel keeps none.
+    const CelUnpackedRows* UnpackedRows(const CelPixels& pixels);
+
+    // Shared by the copies of one cel (a cel rebuilt from the cache takes the cache's).
+    std::shared_ptr<const CelUnpackedRows> mUnpackedRows;
 };
 
 // A cel of a view resource.

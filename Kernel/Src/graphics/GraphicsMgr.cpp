@@ -318,14 +318,12 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             break;
         }
     }
-    // The holes left in the show list are skipped by every walk; in a list walked whole
-    // they are closed once they outnumber the rectangles, in an indexed one (whose
-    // queries never see them, and whose index a pack files again) while it is still
-    // short enough to be walked, else only when the list has no room otherwise. The
-    // order stays either way.
+    // The holes left in the show list are closed once they outnumber its rectangles (and
+    // a few more): rectangles that merged into a few large ones leave a short list,
+    // walked rather than looked up. A pack, which keeps the order, costs what the list
+    // holds, no more than its holes; so does filing an indexed list's places again.
     const int holes = showList.Holes();
-    if (holes > showList.Count() - holes &&
-        (showList.Indexed() ? showList.Count() < RectGrid::kWorthFrom && holes > 8 : holes > 64))
+    if (holes > 8 && holes > showList.Count() - holes)
         showList.Pack();
     for (int w = 0; w < count; ++w) {
         if (!live[w] || work[w].IsEmpty())

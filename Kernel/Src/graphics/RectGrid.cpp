@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
+// A row of cells lies within one word of the used cells.
+static_assert(64 % RectGrid::kSide == 0);
+
 RectGrid::RectGrid(int slots)
     : mSlots(std::max(slots, 0)), mWords((mSlots + 63) / 64),
       mBits(static_cast<size_t>(kSide) * kSide * mWords, 0), mWide(mWords, 0), mDropped(mWords, 0),
-      mAcc(mWords, 0), mCellUsed(kSide * kSide, 0), mFound(mSlots) {
-    mUsedCells.reserve(kSide * kSide);
-}
+      mAcc(mWords, 0), mFound(mSlots) {}
 
 void RectGrid::Clear() {
     const int words = mWordsInUse;
-    for (int16_t cell : mUsedCells) {
-        std::fill_n(CellBits(cell), words, 0);
-        mCellUsed[cell] = 0;
+    for (int k = 0; k < kSide * kSide / 64; ++k) {
+        for (uint64_t used = mCellUsed[k]; used != 0; used &= used - 1)
+            std::fill_n(CellBits(k * 64 + __builtin_ctzll(used)), words, 0);
+        mCellUsed[k] = 0;
     }
-    mUsedCells.clear();
     std::fill_n(mWide.begin(), words, 0);
     std::fill_n(mDropped.begin(), words, 0);
     mWordsInUse = 0;
@@ -38,15 +39,16 @@ void RectGrid::Insert(int slot, const Qel_Rect& rect) {
         mWide[word] |= bit;
         return;
     }
-    for (int y = span.y0; y <= span.y1; ++y)
-        for (int x = span.x0; x <= span.x1; ++x) {
-            const int cell = y * kSide + x;
-            CellBits(cell)[word] |= bit;
-            if (!mCellUsed[cell]) {
-                mCellUsed[cell] = 1;
-                mUsedCells.push_back(static_cast<int16_t>(cell));
-            }
-        }
+    // A row of cells is kSide apart in the bit sets, and lies in one word of the used
+    // cells.
+    const size_t stride = static_cast<size_t>(mWords);
+    const uint64_t rowCells = (~uint64_t{0} >> (63 - (span.x1 - span.x0))) << span.x0;
+    for (int y = span.y0; y <= span.y1; ++y) {
+        uint64_t* cell = CellBits(y * kSide + span.x0) + word;
+        for (int x = span.x0; x <= span.x1; ++x, cell += stride)
+            *cell |= bit;
+        mCellUsed[(y * kSide) >> 6] |= rowCells << ((y * kSide) & 63);
+    }
 }
 
 template <int kWords> void RectGrid::OrCells(const CellSpan& span, uint64_t* bits) const {

@@ -64,8 +64,8 @@ private:
     std::vector<uint64_t> mBits; // kSide * kSide sets of mWords words
     std::vector<uint64_t> mWide; // the wide slots
     std::vector<uint64_t> mDropped;
-    std::vector<uint64_t> mAcc;     // a query's sets ORed
-    std::vector<uint8_t> mCellUsed; // per cell: filed since the last Clear
-    std::vector<int16_t> mUsedCells;
+    std::vector<uint64_t> mAcc; // a query's sets ORed
+    // One bit per cell: filed since the last Clear.
+    uint64_t mCellUsed[kSide * kSide / 64] = {};
     std::vector<int32_t> mFound;
 };

@@ -363,19 +363,24 @@ TEST(CelBlitters, EveryFamilyDrawsByItsRules) {
         ASSERT_EQ(cel.mWidth, c.cel->width);
         const std::vector<uint8_t> expected = Model(c, caseRemap);
         std::vector<uint8_t> store;
-        for (auto& [name, target] : MakeTargets(store)) {
-            SCOPED_TRACE(name);
-            if (c.path == Path::Screen)
-                cel.Draw(*target, CelDrawItem{c.rx, c.ry, kPos, c.interlace}, c.clip, c.mirrored);
-            else
-                cel.DrawScaledTo(*target, c.clip, kPos, c.rx, c.ry, c.mirrored);
-            EXPECT_EQ(0, gCelInterlace);
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x)
-                    ASSERT_EQ(int(expected[y * kW + x]), int(*target->Address(x, y)))
-                        << "at " << x << "," << y;
-        }
+        // Run-length cels of screen items drawn from their runs, then from unpacked rows.
+        for (const bool unpacked : {false, true})
+            for (auto& [name, target] : MakeTargets(store)) {
+                SCOPED_TRACE(testing::Message() << name << (unpacked ? " unpacked" : " from runs"));
+                CelObj::SetUnpackedRows(unpacked);
+                if (c.path == Path::Screen)
+                    cel.Draw(*target, CelDrawItem{c.rx, c.ry, kPos, c.interlace}, c.clip,
+                             c.mirrored);
+                else
+                    cel.DrawScaledTo(*target, c.clip, kPos, c.rx, c.ry, c.mirrored);
+                EXPECT_EQ(0, gCelInterlace);
+                for (int y = 0; y < kH; ++y)
+                    for (int x = 0; x < kW; ++x)
+                        ASSERT_EQ(int(expected[y * kW + x]), int(*target->Address(x, y)))
+                            << "at " << x << "," << y;
+            }
     }
+    CelObj::SetUnpackedRows(true);
 }
 
 TEST(CelBlitters, ScaleTablesMapDestinationToSourceAndAreReused) {
@@ -475,6 +480,7 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
     CelObjView view(7, 0, 0);
     constexpr int kTargetWidth = kWidth + 20;
     const Qel_Point at{10, 1};
+    const bool unpacked = CelObj::SetUnpackedRows(false);
     const bool wide = SetCelWideUnpack(true);
     for (const bool portable : {false, true})
         for (const Qel_Rect clip :
@@ -501,6 +507,100 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
                 }
         }
     SetCelWideUnpack(wide);
+    CelObj::SetUnpackedRows(unpacked);
+}
+
+TEST(CelBlitters, TransparentRowsOfEveryLengthAndUnpackedRunsDrawAsTheirPixels) {
+    // Seeded random cels 1 to 70 pixels wide (every way a row splits into sixteens):
+    // uncompressed transparent ones against the pixel model, run-length ones (plain and
+    // with remap colours) drawn from unpacked rows against the same draws from their
+    // runs; unscaled, mirrored and scaled, under random clips, twice (the second draw
+    // reuses the rows) and by a cel rebuilt from the cache.
+    std::mt19937 random(19);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    auto colour = [&](bool remap) {
+        if (pick(4) == 0)
+            return uint8_t{255};
+        return static_cast<uint8_t>(remap && pick(3) == 0 ? 236 + pick(19) : pick(230));
+    };
+    constexpr int kTargetW = 90, kTargetH = 12;
+    FakeCelSource source;
+    for (int round = 0; round < 160; ++round) {
+        const int width = 1 + round % 70;
+        const int height = 1 + pick(6);
+        const bool rle = round % 3 != 0;
+        const bool remap = rle && round % 5 == 0;
+        TestCel cel{width, height, 255, static_cast<uint16_t>(remap ? 0x83 : 0x81), {}, {}};
+        if (!rle) {
+            for (int i = 0; i < width * height; ++i)
+                cel.pixels.push_back(colour(false));
+        } else {
+            for (int y = 0; y < height; ++y) {
+                std::vector<struct Run> runs;
+                for (int x = 0; x < width + pick(3);) {
+                    const int kind = pick(3);
+                    const int n = 1 + pick(kind == 0 ? 40 : 20);
+                    if (kind == 0) {
+                        std::vector<uint8_t> bytes(static_cast<size_t>(n));
+                        for (uint8_t& b : bytes)
+                            b = colour(remap);
+                        runs.push_back(L(std::move(bytes)));
+                    } else if (kind == 1) {
+                        uint8_t c = colour(remap);
+                        runs.push_back(F(c == 255 ? 254 : c, n));
+                    } else {
+                        runs.push_back(S(n));
+                    }
+                    x += n;
+                }
+                cel.rows.push_back(std::move(runs));
+            }
+        }
+        ViewWriter view;
+        view.AddLoop({ToViewCel(cel)});
+        source.PutResource(kResView, 600, view.Build());
+        CelObj::DeleteCache();
+        const auto pixels = Expand(cel);
+        const Qel_Point at{pick(20) - 5, pick(4) - 1};
+        const Qel_Rect clip{pick(30), pick(3), 40 + pick(kTargetW - 40), 6 + pick(kTargetH - 6)};
+        const bool mirrored = pick(2) == 0;
+        const Ratio scale = round % 7 == 0 ? Ratio(3, 2) : round % 11 == 0 ? Ratio(2, 1) : k1;
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << " width " << width << (rle ? " run-length" : "")
+                     << (remap ? " remap" : "") << (mirrored ? " mirrored" : "") << " scale "
+                     << scale.mNumer << "/" << scale.mDenom);
+        auto draw = [&](CelObj& obj, bool unpacked) {
+            CelObj::SetUnpackedRows(unpacked);
+            std::vector<uint8_t> store(size_t{kTargetW} * kTargetH);
+            for (size_t i = 0; i < store.size(); ++i)
+                store[i] = static_cast<uint8_t>(i % 229 + 1);
+            MemBuffer target(kTargetW, kTargetH, store.data());
+            obj.Draw(target, CelDrawItem{scale, scale, at, 0}, clip, mirrored);
+            return store;
+        };
+        CelObjView first(600, 0, 0);
+        const std::vector<uint8_t> fromRuns = draw(first, false);
+        if (!rle && scale.mNumer == scale.mDenom) {
+            for (int y = 0; y < kTargetH; ++y)
+                for (int x = 0; x < kTargetW; ++x) {
+                    const size_t i = size_t{kTargetW} * y + x;
+                    uint8_t expected = static_cast<uint8_t>(i % 229 + 1);
+                    int cx = x - at.x;
+                    const int cy = y - at.y;
+                    if (mirrored)
+                        cx = width - 1 - cx;
+                    if (clip.Contains(x, y) && cx >= 0 && cx < width && cy >= 0 && cy < height &&
+                        pixels[cy][cx].colour != 255)
+                        expected = pixels[cy][cx].colour;
+                    ASSERT_EQ(int(expected), int(fromRuns[i])) << "at " << x << "," << y;
+                }
+        }
+        EXPECT_EQ(fromRuns, draw(first, true));
+        EXPECT_EQ(fromRuns, draw(first, true));
+        CelObjView again(600, 0, 0);
+        EXPECT_EQ(fromRuns, draw(again, true));
+    }
+    CelObj::SetUnpackedRows(true);
 }
 
 TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {

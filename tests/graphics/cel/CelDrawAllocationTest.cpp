@@ -50,4 +50,33 @@ TEST(CelDraw, DrawingAllocatesNothing) {
     EXPECT_EQ(counter.Allocations(), 0u);
 }
 
+TEST(CelDraw, ARunLengthViewCelIsUnpackedOnceForEveryItemThatShowsIt) {
+    if (!AllocationCounter::Available())
+        GTEST_SKIP() << "heap allocations are not counted in a sanitizer build";
+    FakeCelSource source;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 40 * 30; ++i)
+        pixels.push_back(static_cast<uint8_t>(i % 5 ? i % 200 : 255));
+    ViewWriter view;
+    ViewCel rle;
+    rle.image = MakeCelImage(40, 30, pixels, 255, true);
+    view.AddLoop({rle});
+    source.PutResource(kResView, 3, view.Build());
+    CelObj::DeleteCache();
+    BottomUpBuffer frame(64, 48);
+    const Qel_Rect all{0, 0, 63, 47};
+    const CelDrawItem at{{1, 1}, {1, 1}, {3, 2}, 0};
+    CelObjView first(3, 0, 0);
+    first.Draw(frame, at, all, false);
+    // The rows are kept with the cel and its cached copy: a cel rebuilt from the cache
+    // and every later draw take them as they are.
+    const AllocationCounter counter;
+    first.Draw(frame, at, all, true);
+    CelObjView again(3, 0, 0);
+    again.Draw(frame, at, all, false);
+    again.Draw(frame, CelDrawItem{{2, 1}, {2, 1}, {0, 0}, 0}, all, true);
+    EXPECT_EQ(counter.Allocations(), 0u);
+    CelObj::DeleteCache();
+}
+
 } // namespace
