@@ -2,7 +2,6 @@
 
 #include "WideSimd.h"
 
-#include <array>
 #include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
@@ -16,13 +15,15 @@ namespace {
 constexpr int32_t kRunStore = 64;
 static_assert(2 * kRunStore == kRleUnpackSlack);
 
+// The control byte of a skip run of no pixels; those above it leave pixels.
+constexpr uint32_t kEmptySkipRun = 0xC0;
+
 // What a control byte asks for, looked up rather than tested so that no branch depends on
 // the kind of run.
 struct RunCodes {
     uint8_t count[256];   // pixels
     uint8_t advance[256]; // literal bytes used
     uint8_t keep[256];    // 0xFF for a literal run: its bytes are stored, else its colour
-    uint8_t skipRun[256]; // 1 for a skip run of at least one pixel
 };
 constexpr RunCodes kRunCodes = [] {
     RunCodes codes{};
@@ -31,7 +32,6 @@ constexpr RunCodes kRunCodes = [] {
         codes.count[c] = static_cast<uint8_t>(literal ? c : c & 0x3F);
         codes.advance[c] = static_cast<uint8_t>(literal ? c : fill ? 1 : 0);
         codes.keep[c] = literal ? 0xFF : 0;
-        codes.skipRun[c] = !literal && !fill && (c & 0x3F) != 0;
     }
     return codes;
 }();
@@ -52,11 +52,12 @@ template <int W>
     const uint8_t* const literalsLast = literalsEnd - kRleUnpackSlack;
     uint8_t* o = out;
     uint8_t* const end = out + count;
-    uint32_t skipRuns = 0;
     while (o < end) {
         if (control >= controlEnd || literals > literalsLast)
             return false;
         const uint32_t c = *control++;
+        if (c > kEmptySkipRun)
+            return false;
         const Piece keep = Piece{} + kRunCodes.keep[c];
         const Piece fill = (Piece{} + *literals) & ~keep;
         for (int32_t k = 0; k < kRunStore; k += W) {
@@ -69,11 +70,10 @@ template <int W>
         if (n > kRunStore) // literal runs only
             for (int32_t k = kRunStore; k < 2 * kRunStore; k += W)
                 std::memcpy(o + k, literals + k, W);
-        skipRuns |= kRunCodes.skipRun[c];
         literals += kRunCodes.advance[c];
         o += n;
     }
-    return skipRuns == 0;
+    return true;
 }
 
 bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
@@ -82,6 +82,8 @@ bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
 
 // Bytes fewer than the narrowest piece.
 bool CopyShortWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
+    if (n <= 0)
+        return true;
     if (std::memchr(s, skip, static_cast<size_t>(n)) != nullptr)
         return false;
     std::memcpy(d, s, static_cast<size_t>(n));
