@@ -7,10 +7,9 @@
 #include "CelObj.h"
 #include "CelRemap.h"
 #include "PixelBuffer.h"
-#include "WideSimd.h"
+#include "RleRowUnpack.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -23,15 +22,15 @@ CelRowParams gCelRowParams;
 
 namespace {
 
-// Whether run-length rows are unpacked by UnpackRowWide.
-bool gWideUnpack = HasWideBytePermutes();
+// The pieces run-length rows are unpacked in.
+RleUnpackWidth gRleUnpackWidth = WidestRleUnpack();
 
 // The x map covers one chunk of destination columns; wider clips are drawn chunk by chunk.
 constexpr int32_t kMapSize = CelObj::kScaleTableSize;
 int32_t gXMap[kMapSize];
 // One decoded source row of a compressed cel (cel widths are 16-bit), with room for the
-// stores of RleRowReader::Unpack past the end of a run.
-uint8_t gRowBuffer[65536 + 256];
+// stores of UnpackRleRow past the end of a row.
+uint8_t gRowBuffer[65536 + kRleUnpackSlack];
 
 // ---- Pixel rules ----------------------------------------------------------------------
 
@@ -352,76 +351,18 @@ bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
     return false;
 }
 
-#ifdef BELMOR_WIDE_SIMD
-// RleRowReader::Unpack without a branch on the kind of run: every run is one 64-byte
-// store of a byte permute of the 64 bytes at its literals, the identity for a literal
-// run and byte 0 everywhere for a fill run (two stores for literal runs past 64). The
-// same rows are refused, and also rows whose literals end within 128 bytes; out needs
-// room for 127 + 64 bytes past count.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) bool
-UnpackRowWide(const RleRowReader& reader, int32_t count, uint8_t skip, uint8_t* out) {
-    constexpr int32_t kStore = 64;
-    if (reader.Damaged() || reader.Left() < count)
-        return false;
-    alignas(64) static constexpr auto kIdentity = [] {
-        std::array<uint8_t, kStore> order{};
-        for (int i = 0; i < kStore; ++i)
-            order[i] = static_cast<uint8_t>(i);
-        return order;
-    }();
-    const __m512i identity = _mm512_load_si512(kIdentity.data());
-    const uint8_t* control = reader.Control();
-    const uint8_t* const controlEnd = reader.ControlEnd();
-    const uint8_t* literals = reader.LiteralsAt();
-    const uint8_t* const literalsEnd = reader.LiteralsEnd();
-    int32_t at = 0;
-    while (at < count) {
-        if (control >= controlEnd || literalsEnd - literals < 2 * kStore)
-            return false;
-        const uint32_t c = *control++;
-        const bool literal = c < 0x80;
-        const bool fill = (c & 0xC0) == 0x80;
-        if (c > 0xC0 || (fill && *literals == skip))
-            return false;
-        const int32_t n = literal ? static_cast<int32_t>(c) : static_cast<int32_t>(c & 0x3F);
-        const __mmask64 keep = __mmask64{0} - static_cast<__mmask64>(literal);
-        const __m512i order = _mm512_maskz_mov_epi8(keep, identity);
-        const __m512i bytes = _mm512_loadu_si512(literals);
-        _mm512_storeu_si512(out + at, _mm512_maskz_permutexvar_epi8(~__mmask64{0}, order, bytes));
-        if (n > kStore) // literal runs only
-            _mm512_storeu_si512(out + at + kStore, _mm512_loadu_si512(literals + kStore));
-        literals += literal ? n : static_cast<int32_t>(fill);
-        at += n;
-    }
-    return true;
-}
-#else
-bool UnpackRowWide(const RleRowReader&, int32_t, uint8_t, uint8_t*) {
-    return false;
-}
-#endif
-
-// A plain row drawn left to right without skip runs: unpacked whole into the row buffer,
-// then copied in one go when no literal has the skip colour, or around those that do.
-// False when the row is to be walked run by run instead.
+// A plain row drawn left to right without skip-colour pixels: unpacked whole into the row
+// buffer, then copied in one go. False when the row is to be walked run by run instead
+// (what was copied by then is what the walk draws there).
 bool RowRleUnpacked(const RleRowReader& control) {
-    // A row that starts with a skip run (the edge of a sprite) would be refused by both.
+    // A row that starts with a skip run (the edge of a sprite) is walked.
     constexpr uint8_t kFirstSkipRun = 0xC1;
     if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
         return false;
     const CelRowParams& r = gCelRowParams;
-    const int32_t end = r.first + r.count;
-    if (!(gWideUnpack && UnpackRowWide(control, end, r.skipColour, gRowBuffer)) &&
-        !control.Unpack(end, r.skipColour, gRowBuffer))
-        return false;
-    const uint8_t* s = gRowBuffer + r.first;
-    if (std::memchr(s, r.skipColour, static_cast<size_t>(r.count)) == nullptr) {
-        std::memcpy(r.destination, s, static_cast<size_t>(r.count));
-        return true;
-    }
-    CopyLiteralsSkipping<PlainRule, false>(PlainRule(r.skipColour), r.destination, s, r.count,
-                                           r.skipColour);
-    return true;
+    return UnpackRleRow(control, r.first + r.count, gRowBuffer, gRleUnpackWidth) &&
+           CopyBytesWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour,
+                            gRleUnpackWidth);
 }
 
 // The row's reader comes as an argument, not in the shared row record: held locally, it
@@ -681,9 +622,9 @@ template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& t
 
 // ---- The blitters ----------------------------------------------------------------------
 
-bool SetCelWideUnpack(bool on) {
-    const bool was = gWideUnpack;
-    gWideUnpack = on && HasWideBytePermutes();
+RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width) {
+    const RleUnpackWidth was = gRleUnpackWidth;
+    gRleUnpackWidth = width;
     return was;
 }
 

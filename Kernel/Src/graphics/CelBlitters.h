@@ -11,6 +11,7 @@
 #include "CelPixels.h"
 #include "QelTypes.h"
 #include "Ratio.h"
+#include "RleRowUnpack.h"
 
 class PixelBuffer;
 
@@ -42,9 +43,9 @@ struct CelRowParams {
 };
 extern CelRowParams gCelRowParams;
 
-// Whether run-length rows are unpacked with the processor's 64-byte permutes, where it
-// has them (the default); off, the portable unpacking is used. Gives the setting before.
-bool SetCelWideUnpack(bool on);
+// The pieces plain run-length rows are unpacked in (by default the widest the processor
+// runs; wider ones than it runs are narrowed). Gives the setting before.
+RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width);
 
 // Plain family.
 void RleRowsMirrored(const CelBlit& blit, PixelBuffer& target);

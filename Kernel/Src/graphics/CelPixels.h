@@ -108,50 +108,6 @@ public:
         mLiterals = literals;
         mLeft -= at;
     }
-    // Writes the first `count` pixels of the row (count at most the row's width) into
-    // out. Stores go sixteen bytes at a time and a run is written whole, so out must have
-    // room for 127 + 16 bytes past count. False, with the reader unchanged, for rows best
-    // walked run by run: a row with a skip run within count, or a fill run of the skip
-    // colour (it is drawn, but would read as transparent), and a row that is damaged,
-    // shorter than count or whose literals end within 16 bytes.
-    bool Unpack(int32_t count, uint8_t skip, uint8_t* out) const {
-        constexpr uint64_t kOnes = 0x0101010101010101ull;
-        if (mDamaged || mLeft < count)
-            return false;
-        const uint8_t* control = mControl;
-        const uint8_t* literals = mLiterals;
-        const int32_t end = count;
-        int32_t at = 0;
-        while (at < end) {
-            if (control >= mControlEnd)
-                return false;
-            const uint8_t c = *control++;
-            if (c < 0x80) {
-                if (mLiteralsEnd - literals < c + 16)
-                    return false;
-                for (int32_t k = 0; k < c; k += 16)
-                    std::memcpy(out + at + k, literals + k, 16);
-                literals += c;
-                at += c;
-                continue;
-            }
-            const int32_t n = c & 0x3F;
-            uint64_t v = 0;
-            if (c < 0xC0) {
-                if (literals >= mLiteralsEnd || *literals == skip)
-                    return false;
-                v = *literals++ * kOnes;
-            } else if (n != 0) {
-                return false;
-            }
-            for (int32_t k = 0; k < n; k += 16) {
-                std::memcpy(out + at + k, &v, 8);
-                std::memcpy(out + at + k + 8, &v, 8);
-            }
-            at += n;
-        }
-        return true;
-    }
     bool Damaged() const { return mDamaged; }
     // Where the next run starts and the pixels left, for decoders of their own.
     const uint8_t* Control() const { return mControl; }

@@ -481,14 +481,15 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
     constexpr int kTargetWidth = kWidth + 20;
     const Qel_Point at{10, 1};
     const bool unpacked = CelObj::SetUnpackedRows(false);
-    const bool wide = SetCelWideUnpack(true);
-    for (const bool portable : {false, true})
+    const RleUnpackWidth widest = SetCelRleUnpackWidth(RleUnpackWidth::k64);
+    for (const RleUnpackWidth width :
+         {RleUnpackWidth::k64, RleUnpackWidth::k32, RleUnpackWidth::k16})
         for (const Qel_Rect clip :
              {Qel_Rect{0, 0, kTargetWidth - 1, kHeight + 1}, Qel_Rect{11, 0, 200, 5},
               Qel_Rect{150, 3, 309, 12}, Qel_Rect{77, 0, 78, 13}}) {
-            SCOPED_TRACE(testing::Message() << (portable ? "portable" : "wide") << " from "
-                                            << clip.left << "," << clip.top);
-            SetCelWideUnpack(!portable);
+            SCOPED_TRACE(testing::Message()
+                         << int(width) << "-byte pieces from " << clip.left << "," << clip.top);
+            SetCelRleUnpackWidth(width);
             std::vector<uint8_t> store(size_t{kTargetWidth} * (kHeight + 2));
             for (size_t i = 0; i < store.size(); ++i)
                 store[i] = static_cast<uint8_t>(i % 200);
@@ -506,7 +507,7 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
                     ASSERT_EQ(int(expected), int(store[i])) << "at " << x << "," << y;
                 }
         }
-    SetCelWideUnpack(wide);
+    SetCelRleUnpackWidth(widest);
     CelObj::SetUnpackedRows(unpacked);
 }
 

@@ -1,0 +1,28 @@
+// Unpacking of run-length rows into a buffer without a branch on the kind of run: every
+// run is one 64-byte store of either its literal bytes or its colour repeated, and the
+// next run's store starts where the run ends. The stores are made in pieces of 16, 32 or
+// 64 bytes, the widest the processor runs being chosen at run time.
+#pragma once
+
+#include "CelPixels.h"
+
+#include <cstdint>
+
+// Room the unpacking needs past the end of the unpacked pixels.
+constexpr int32_t kRleUnpackSlack = 128;
+
+enum class RleUnpackWidth : uint8_t { k16 = 16, k32 = 32, k64 = 64 };
+
+// The widest pieces this processor stores (16 bytes are the x86-64 baseline).
+RleUnpackWidth WidestRleUnpack();
+
+// Writes the first `count` pixels of the reader's row (literal and fill runs) into out,
+// which has room for count + kRleUnpackSlack bytes. False, with out's contents undefined,
+// when a skip run lies within count, or the row is damaged, shorter than count, or its
+// literal bytes end within kRleUnpackSlack bytes of a run. Pieces wider than the
+// processor runs are narrowed to what it runs.
+bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width);
+
+// Copies n bytes from s to d unless one of them is `skip`: then false, with the bytes
+// before the piece that holds it copied and none from there on.
+bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);

@@ -1,0 +1,241 @@
+// The branch-free unpacking of run-length rows and the copy that stops at the skip colour,
+// at every piece width, against a plain decoder.
+#include "RleRowUnpack.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr RleUnpackWidth kWidths[] = {RleUnpackWidth::k64, RleUnpackWidth::k32,
+                                      RleUnpackWidth::k16};
+constexpr uint8_t kSkip = 255;
+
+// One row's streams, laid out as in a cel: control bytes, then literal bytes, then
+// `tail` more bytes of data (a cel's row table, say).
+struct RowBytes {
+    std::vector<uint8_t> control;
+    std::vector<uint8_t> literals;
+    size_t tail = 200;
+
+    void Literal(std::vector<uint8_t> bytes) {
+        control.push_back(static_cast<uint8_t>(bytes.size()));
+        literals.insert(literals.end(), bytes.begin(), bytes.end());
+    }
+    void Fill(uint8_t colour, int n) {
+        control.push_back(static_cast<uint8_t>(0x80 | n));
+        literals.push_back(colour);
+    }
+    void Skip(int n) { control.push_back(static_cast<uint8_t>(0xC0 | n)); }
+};
+
+std::vector<uint8_t> Ramp(int n, int from) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < n; ++i)
+        bytes.push_back(static_cast<uint8_t>((from + i) % 250));
+    return bytes;
+}
+
+// The data a cel holds for the row, and a reader of it.
+struct Cel {
+    std::vector<uint8_t> data;
+    RleRowReader reader;
+    Cel(const RowBytes& row, int width) {
+        data = row.control;
+        data.insert(data.end(), row.literals.begin(), row.literals.end());
+        data.resize(data.size() + row.tail, 7);
+        const uint8_t* base = data.data();
+        reader = RleRowReader(base, base + data.size(), base + row.control.size(),
+                              base + data.size(), width);
+    }
+};
+
+// The row's first `count` pixels, decoded control byte by control byte; false where the
+// unpacking is to refuse the row: a skip run lies within them, the streams end first, or
+// a run starts within the slack of the end of the literal bytes.
+bool Decoded(const RleRowReader& reader, int count, std::vector<uint8_t>& out) {
+    out.clear();
+    const uint8_t* control = reader.Control();
+    const uint8_t* literals = reader.LiteralsAt();
+    bool refused = false;
+    while (static_cast<int>(out.size()) < count) {
+        if (control == reader.ControlEnd())
+            return false;
+        refused |= reader.LiteralsEnd() - literals < kRleUnpackSlack;
+        const uint8_t c = *control++;
+        const int n = c < 0x80 ? c : c & 0x3F;
+        if (c < 0x80) {
+            if (reader.LiteralsEnd() - literals < n)
+                return false;
+            out.insert(out.end(), literals, literals + n);
+            literals += n;
+        } else if (c < 0xC0) {
+            if (literals == reader.LiteralsEnd())
+                return false;
+            out.insert(out.end(), n, *literals++);
+        } else {
+            refused |= n != 0;
+            out.insert(out.end(), n, kSkip);
+        }
+    }
+    out.resize(count);
+    return !refused;
+}
+
+void ExpectUnpackedAsDecoded(const RowBytes& row, int width, int count) {
+    const Cel cel(row, width);
+    std::vector<uint8_t> expected;
+    const bool whole = Decoded(cel.reader, count, expected);
+    for (RleUnpackWidth w : kWidths) {
+        SCOPED_TRACE(testing::Message()
+                     << int(w) << "-byte pieces, " << count << " of " << width << " pixels");
+        std::vector<uint8_t> out(count + kRleUnpackSlack, 0);
+        const bool unpacked = UnpackRleRow(cel.reader, count, out.data(), w);
+        ASSERT_EQ(whole, unpacked);
+        if (unpacked) {
+            ASSERT_EQ(expected, std::vector<uint8_t>(out.begin(), out.begin() + count));
+        }
+    }
+}
+
+TEST(RleRowUnpack, RowsOfEveryRunLengthUnpackAsDecoded) {
+    struct Case {
+        const char* name;
+        int width;
+        RowBytes row;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* name, int width, auto build) {
+        Case c{name, width, {}};
+        build(c.row);
+        cases.push_back(std::move(c));
+    };
+    add("runs of one", 6, [](RowBytes& r) {
+        for (int i = 0; i < 3; ++i) {
+            r.Literal({static_cast<uint8_t>(10 + i)});
+            r.Fill(static_cast<uint8_t>(20 + i), 1);
+        }
+    });
+    for (int n : {15, 16, 17, 31, 32, 33, 63, 64, 65, 127}) {
+        add("a literal run of a piece's size and about", n + 3, [n](RowBytes& r) {
+            r.Literal(Ramp(n, 1));
+            r.Fill(9, 3);
+        });
+    }
+    for (int n : {16, 32, 33, 63})
+        add("a fill run of a piece's size and about", n + 2, [n](RowBytes& r) {
+            r.Fill(4, n);
+            r.Literal({1, 2});
+        });
+    add("a row ending in a literal run cut at the width", 100, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal(Ramp(90, 50));
+    });
+    add("a row ending in a fill run cut at the width", 70, [](RowBytes& r) {
+        r.Literal(Ramp(50, 5));
+        r.Fill(8, 63);
+    });
+    add("empty runs", 12, [](RowBytes& r) {
+        r.Literal({});
+        r.Fill(6, 0);
+        r.Skip(0);
+        r.Literal(Ramp(5, 30));
+        r.Fill(6, 0);
+        r.Fill(2, 7);
+    });
+    add("fills and literals of the skip colour", 20, [](RowBytes& r) {
+        r.Fill(kSkip, 5);
+        r.Literal({1, kSkip, 3});
+        r.Fill(kSkip, 12);
+    });
+    add("a skip run", 30, [](RowBytes& r) {
+        r.Literal(Ramp(10, 0));
+        r.Skip(5);
+        r.Fill(1, 15);
+    });
+    add("control bytes that end early", 40, [](RowBytes& r) {
+        r.Fill(5, 20);
+        r.Literal(Ramp(10, 0));
+    });
+    add("literal bytes that end early", 40, [](RowBytes& r) {
+        r.Literal(Ramp(40, 0));
+        r.literals.resize(30);
+        r.tail = 0;
+    });
+    add("literal bytes that end within the slack", 40, [](RowBytes& r) {
+        r.Fill(1, 10);
+        r.Literal(Ramp(30, 0));
+        r.tail = 20;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int count : {c.width, c.width / 2 + 1, 1})
+            ExpectUnpackedAsDecoded(c.row, c.width, count);
+    }
+}
+
+TEST(RleRowUnpack, RandomRowsUnpackAsDecoded) {
+    std::mt19937 random(19);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 300; ++trial) {
+        RowBytes row;
+        const int width = 1 + pick(700);
+        for (int x = 0; x < width + 60;) {
+            const int kind = pick(trial % 3 == 0 ? 21 : 20);
+            if (kind < 10) {
+                const int n = pick(8) == 0 ? pick(128) : pick(20);
+                row.Literal(Ramp(n, pick(250)));
+                x += n;
+            } else if (kind < 20) {
+                const int n = pick(64);
+                row.Fill(static_cast<uint8_t>(pick(256)), n);
+                x += n;
+            } else {
+                const int n = pick(64);
+                row.Skip(n);
+                x += n;
+            }
+        }
+        row.tail = pick(10) == 0 ? pick(130) : 200;
+        SCOPED_TRACE(trial);
+        ExpectUnpackedAsDecoded(row, width, 1 + pick(width));
+    }
+}
+
+TEST(RleRowUnpack, CopiesStopBeforeTheSkipColour) {
+    std::mt19937 random(7);
+    for (int n = 0; n <= 200; ++n)
+        for (int skipAt : {-1, 0, n / 2, n - 1}) {
+            if (skipAt >= n)
+                continue;
+            std::vector<uint8_t> source(n);
+            for (uint8_t& b : source)
+                b = static_cast<uint8_t>(random() % 250);
+            if (skipAt >= 0)
+                source[skipAt] = kSkip;
+            for (RleUnpackWidth w : kWidths) {
+                SCOPED_TRACE(testing::Message() << int(w) << "-byte pieces, " << n
+                                                << " bytes, skip colour at " << skipAt);
+                std::vector<uint8_t> target(n + 2, 251);
+                ASSERT_EQ(skipAt < 0,
+                          CopyBytesWithout(target.data() + 1, source.data(), n, kSkip, w));
+                EXPECT_EQ(251, target.front());
+                EXPECT_EQ(251, target.back());
+                // A prefix of the bytes before the skip colour is copied, nothing from it on.
+                const int end = skipAt < 0 ? n : skipAt;
+                int copied = 0;
+                while (copied < end && target[1 + copied] == source[copied])
+                    ++copied;
+                if (skipAt < 0) {
+                    EXPECT_EQ(n, copied);
+                }
+                for (int i = copied; i < n; ++i)
+                    ASSERT_EQ(251, target[1 + i]) << "at " << i;
+            }
+        }
+}
+
+} // namespace
