@@ -29,8 +29,10 @@ RleUnpackWidth gRleUnpackWidth = WidestRleUnpack();
 constexpr int32_t kMapSize = CelObj::kScaleTableSize;
 int32_t gXMap[kMapSize];
 // One decoded source row of a compressed cel (cel widths are 16-bit), with room for the
-// stores of UnpackRleRow past the end of a row.
-uint8_t gRowBuffer[65536 + kRleUnpackSlack];
+// stores of UnpackRleRow past the end of a row. It starts a page, so that rows of up to a
+// page less the slack lie in one page: a store across a page boundary costs the processor
+// many times a store within one, and unpacking stores once for every run.
+alignas(4096) uint8_t gRowBuffer[65536 + kRleUnpackSlack];
 
 // ---- Pixel rules ----------------------------------------------------------------------
 
