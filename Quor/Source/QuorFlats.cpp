@@ -31,11 +31,15 @@ struct Point64 {
 
 // RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
 // split into its low 10 bits and the rest.
+// QuorMath::Div1024 inline: the span setup calls it four times per end.
 Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
+    auto div1024 = [](int64_t v) {
+        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
+    };
     const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
-    return Point64{QuorMath::Div1024(xl * c) - QuorMath::Div1024(yl * s) + xh * c - yh * s,
-                   QuorMath::Div1024(yl * c) + QuorMath::Div1024(xl * s) + xh * s + yh * c};
+    return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
+                   div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
 }
 
 // The texels of a flat span: data [index (u, v) AND mask] through the shade table, u

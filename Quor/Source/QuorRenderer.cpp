@@ -8,6 +8,7 @@
 #include "WadLumps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -41,19 +42,26 @@ int32_t Wrap(int64_t v, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
+// The texel index of a column has at most 16 bits (v is 16.16 in 32 bits).
+constexpr int kColumnIndexBits = 16;
+
 bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// The rows of a texture column of power-of-two length (mask = length - 1): v wraps as a
-// 32-bit value, only its bits below (length << 16) count.
+// The rows of a texture column of power-of-two length 2^k, 1 <= k <= 16: v wraps as a
+// 32-bit value and only its bits 16..15+k count, so v and its step are held shifted left by
+// 16 - k and the texel index is the top k bits, without a mask.
 void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
-                      const uint8_t* __restrict table, uint32_t v, uint32_t step, uint32_t mask) {
+                      const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
     constexpr size_t kStride = QuorFrame::kStride;
+    const int up = 16 - k, down = 32 - k;
+    v <<= up;
+    step <<= up;
     int32_t r = 0;
     for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = (v >> 16) & mask, i1 = ((v + step) >> 16) & mask;
-        const uint32_t i2 = ((v + 2 * step) >> 16) & mask, i3 = ((v + 3 * step) >> 16) & mask;
+        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
+        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
         out[0] = table[texels[i0]];
         out[kStride] = table[texels[i1]];
         out[2 * kStride] = table[texels[i2]];
@@ -62,7 +70,7 @@ void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __re
         v += 4 * step;
     }
     for (; r < rows; ++r) {
-        *out = table[texels[(v >> 16) & mask]];
+        *out = table[texels[v >> down]];
         out += kStride;
         v += step;
     }
@@ -773,12 +781,11 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
     const uint8_t* table = mShades->Table(shade);
     uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
     const int32_t rows = bottom - top + 1;
-    if (IsPowerOfTwo(length)) {
+    if (IsPowerOfTwo(length) && length > 1) {
         // Wrapping 32-bit arithmetic: only the low bits below (length << 16) count.
-        const uint32_t mask = uint32_t(length) - 1;
-        uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
-        const uint32_t vs = static_cast<uint32_t>(step);
-        DrawColumnPixels(out, rows, texels, table, vv, vs, mask);
+        const uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
+        const int k = std::min(std::countr_zero(static_cast<uint32_t>(length)), kColumnIndexBits);
+        DrawColumnPixels(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {
