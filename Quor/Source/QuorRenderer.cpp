@@ -332,17 +332,6 @@ void QuorRenderer::StartWorkers() {
         },
         threads);
     job(
-        mSegJob,
-        [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            const int32_t segs = r.mLevel->lumps->SegCount();
-            const int32_t from = int32_t(int64_t(segs) * band / r.mSegJob.bands);
-            const int32_t to = int32_t(int64_t(segs) * (band + 1) / r.mSegJob.bands);
-            for (int32_t s = from; s < to; ++s)
-                r.ViewSeg(s, r.mSegViews[static_cast<size_t>(s)]);
-        },
-        2 * threads);
-    job(
         mFlatJob,
         [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
         2 * threads);
@@ -356,11 +345,20 @@ void QuorRenderer::StartWorkers() {
 }
 
 bool QuorRenderer::WalkBands() {
-    // Every walk takes the same segs: their view-space ends are computed once, in bands.
+    // Every walk takes the same segs: the first walk that reaches a seg computes its
+    // view-space ends for all (see SharedSegView).
     const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegViews.size() < segs)
+    if (mSegViews.size() < segs) {
         mSegViews.resize(segs);
-    mWorkers->Run(mSegJob);
+        mSegViewStamps = std::make_unique<std::atomic<uint32_t>[]>(segs);
+        mSegViewFrame = 0;
+    }
+    if (mSegViewFrame >= std::numeric_limits<uint32_t>::max() - kSegViewReady) {
+        for (size_t k = 0; k < mSegViews.size(); ++k)
+            mSegViewStamps[k].store(0, std::memory_order_relaxed);
+        mSegViewFrame = 0;
+    }
+    mSegViewFrame += 2;
     mSegViewsReady = true;
     mWalkCount = mWalkJob.bands;
     mWorkers->Run(mWalkJob);
@@ -424,6 +422,24 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
+const QuorRenderer::SegView* QuorRenderer::SharedSegView(int32_t s, SegView& local) {
+    // The stamp is the frame's number once a walk took the seg, one more once its view is
+    // written; a walk that finds it taken but not written computes its own copy.
+    std::atomic<uint32_t>& stamp = mSegViewStamps[static_cast<size_t>(s)];
+    SegView& shared = mSegViews[static_cast<size_t>(s)];
+    const uint32_t frame = mSegViewFrame;
+    uint32_t seen = stamp.load(std::memory_order_acquire);
+    if (seen == frame + kSegViewReady)
+        return &shared;
+    if (seen != frame && stamp.compare_exchange_strong(seen, frame, std::memory_order_acq_rel)) {
+        ViewSeg(s, shared);
+        stamp.store(frame + kSegViewReady, std::memory_order_release);
+        return &shared;
+    }
+    ViewSeg(s, local);
+    return &local;
+}
+
 void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
@@ -462,7 +478,7 @@ void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     SegView computed;
     const SegView* view = &computed;
     if (mSegViewsReady)
-        view = &mSegViews[static_cast<size_t>(s)];
+        view = SharedSegView(s, computed);
     else
         ViewSeg(s, computed);
     if (!view->visible)

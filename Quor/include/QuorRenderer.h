@@ -11,6 +11,7 @@
 #include "QuorWorkers.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -199,6 +200,10 @@ private:
         int32_t offset = 0, length = 0;
     };
     void ViewSeg(int32_t seg, SegView& out) const;
+    // The seg's view of this threaded frame, computed by the first walk that asks for it
+    // (or into local while another walk computes it).
+    const SegView* SharedSegView(int32_t seg, SegView& local);
+    static constexpr uint32_t kSegViewReady = 1;
     static bool SectorDrawn(const Walk& walk, int32_t sector);
     static void MarkDrawn(Walk& walk, int32_t sector);
 
@@ -305,8 +310,10 @@ private:
     // The worker threads and their jobs: the walks by bands of columns, the flats by bands
     // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
     int mThreads = 1;
-    QuorWorkers::Job mSegJob, mWalkJob, mFlatJob, mMaskedJob;
-    std::vector<SegView> mSegViews; // of every seg, while the walks run
+    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
+    std::vector<SegView> mSegViews;                          // of every seg, while the walks run
+    std::unique_ptr<std::atomic<uint32_t>[]> mSegViewStamps; // one per seg in mSegViews
+    uint32_t mSegViewFrame = 0; // even; advanced by 2 per threaded frame
     bool mSegViewsReady = false;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
