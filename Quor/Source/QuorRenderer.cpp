@@ -621,6 +621,13 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
                 texture = &t;
         }
     }
+    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
+    if (from >= to) {
+        // None of the wall's columns lie in this walk's band: it only closes its columns.
+        if (part == WallPart::kMiddle && !masked)
+            MarkSolid(walk, openFrom, openTo);
+        return true;
+    }
     const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
     const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
     const int64_t span = int64_t(d) - c;
@@ -630,7 +637,6 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const bool bottomAligned =
         (part == WallPart::kUpper && (seg.flags & kUpperFromTopFlag) == 0) ||
         (part == WallPart::kLower && (seg.flags & kLowerFromBottomFlag) != 0);
-    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
     const bool sky = texture != nullptr && texture->sky != 0;
     int32_t rowOffset = 0;
     if (texture != nullptr) {
@@ -678,23 +684,25 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
                  : sky                ? WallPixels::kSky
                  : texture != nullptr ? WallPixels::kTextured
                                       : WallPixels::kClipOnly;
-    if (from < to) {
-        if (recordsCeiling && recordsFloor)
-            DrawWallColumnsOf<true, true>(walk, w, pixels);
-        else if (recordsCeiling)
-            DrawWallColumnsOf<true, false>(walk, w, pixels);
-        else
-            DrawWallColumnsOf<false, true>(walk, w, pixels);
-    }
+    if (recordsCeiling && recordsFloor)
+        DrawWallColumnsOf<true, true>(walk, w, pixels);
+    else if (recordsCeiling)
+        DrawWallColumnsOf<true, false>(walk, w, pixels);
+    else
+        DrawWallColumnsOf<false, true>(walk, w, pixels);
     if (part == WallPart::kMiddle && !masked) {
-        for (int32_t column = openFrom; column < openTo; ++column)
-            walk.solid[static_cast<size_t>(column)] = 1;
+        MarkSolid(walk, openFrom, openTo);
         for (int32_t column = from; column < to; ++column) {
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
         }
     }
     return true;
+}
+
+void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
+    for (int32_t column = from; column < to; ++column)
+        walk.solid[static_cast<size_t>(column)] = 1;
 }
 
 template <bool kCeiling, bool kFloor>

@@ -231,6 +231,8 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // Columns from..to - 1 are closed for the rest of the walk.
+    static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     template <bool kCeiling, bool kFloor, WallPixels kPixels>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
