@@ -20,6 +20,10 @@ namespace {
 constexpr int16_t kUpperFromTopFlag = 8;
 constexpr int16_t kLowerFromBottomFlag = 16;
 
+// Fields of a seg record and of a linedef record.
+constexpr int kSegLinedef = 6;
+constexpr int kLinedefRight = 10, kLinedefLeft = 12;
+
 // A solid column's window.
 constexpr int32_t kClosedTop = 9999, kClosedBottom = 0;
 
@@ -412,11 +416,6 @@ void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
         DrawSeg(walk, s);
 }
 
-bool QuorRenderer::SectorDrawn(const Walk& walk, int32_t sector) {
-    return sector >= 0 && sector < kSectorMarks &&
-           walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
-}
-
 void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
     if (sector >= 0 && sector < kSectorMarks)
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
@@ -468,13 +467,18 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 
 void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
-    const bool twoSided = line.left >= 0;
-    const int32_t rightSector = lumps.SidedefSector(line.right);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
+    // Most segs of a walk lie beside no drawn sector: the test reads only the fields it needs.
+    const int32_t linedef = WadI16(lumps.Segs() + size_t(s) * WadRecord::kSeg + kSegLinedef);
+    const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
+    const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
+    const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
+    const bool twoSided = leftSide >= 0;
+    const int32_t rightSector = lumps.SidedefSector(rightSide);
+    const int32_t leftSector = twoSided ? lumps.SidedefSector(leftSide) : -1;
     if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
         return;
+    const WadSegment record = lumps.Seg(s);
+    const WadLine line = lumps.Line(record.linedef);
     SegView computed;
     const SegView* view = &computed;
     if (mSegViewsReady)

@@ -204,7 +204,10 @@ private:
     // (or into local while another walk computes it).
     const SegView* SharedSegView(int32_t seg, SegView& local);
     static constexpr uint32_t kSegViewReady = 1;
-    static bool SectorDrawn(const Walk& walk, int32_t sector);
+    static bool SectorDrawn(const Walk& walk, int32_t sector) {
+        return sector >= 0 && sector < kSectorMarks &&
+               walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
+    }
     static void MarkDrawn(Walk& walk, int32_t sector);
 
     // What a wall span draws in each column after recording its flats: nothing (a flat
