@@ -477,8 +477,14 @@ void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     const int32_t leftSector = twoSided ? lumps.SidedefSector(leftSide) : -1;
     if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
         return;
+    DrawSegWalls(walk, s, rightSector, leftSector);
+}
+
+void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
+    const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
     const WadLine line = lumps.Line(record.linedef);
+    const bool twoSided = line.left >= 0;
     SegView computed;
     const SegView* view = &computed;
     if (mSegViewsReady)

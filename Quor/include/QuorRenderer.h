@@ -191,6 +191,10 @@ private:
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
+    // of the walk's common path.
+    [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
+                                        int32_t leftSector);
     // A seg's ends in view space, clipped to the view, and what the walls take from them.
     struct SegView {
         bool visible = false;
