@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -67,14 +68,21 @@ int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __rest
         const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
         us -= du4;
         vs += dv4;
-        out[x] = table[texels[a[0]]];
-        out[x + 1] = table[texels[a[1]]];
-        out[x + 2] = table[texels[a[2]]];
-        out[x + 3] = table[texels[a[3]]];
-        out[x + 4] = table[texels[b[0]]];
-        out[x + 5] = table[texels[b[1]]];
-        out[x + 6] = table[texels[b[2]]];
-        out[x + 7] = table[texels[b[3]]];
+        // The lanes go through memory: one store and a load per index costs less than
+        // taking each lane out of its register (the empty asm keeps the compiler from
+        // turning the loads back into lane moves).
+        alignas(16) uint32_t index[8];
+        std::memcpy(index, &a, sizeof a);
+        std::memcpy(index + 4, &b, sizeof b);
+        asm("" : "+m"(index));
+        out[x] = table[texels[index[0]]];
+        out[x + 1] = table[texels[index[1]]];
+        out[x + 2] = table[texels[index[2]]];
+        out[x + 3] = table[texels[index[3]]];
+        out[x + 4] = table[texels[index[4]]];
+        out[x + 5] = table[texels[index[5]]];
+        out[x + 6] = table[texels[index[6]]];
+        out[x + 7] = table[texels[index[7]]];
     }
     u -= static_cast<uint32_t>(x) * du;
     v += static_cast<uint32_t>(x) * dv;
