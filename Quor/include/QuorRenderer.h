@@ -376,9 +376,11 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
-    if (tracker.top != kNoRow)
+    // A tracker without an extent is already the empty one.
+    if (tracker.top != kNoRow) {
         AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
-    tracker = FlatTracker{};
+        tracker = FlatTracker{};
+    }
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column,
