@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -31,11 +32,15 @@ struct Point64 {
 
 // RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
 // split into its low 10 bits and the rest.
+// QuorMath::Div1024 inline: the span setup calls it four times per end.
 Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
+    auto div1024 = [](int64_t v) {
+        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
+    };
     const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
-    return Point64{QuorMath::Div1024(xl * c) - QuorMath::Div1024(yl * s) + xh * c - yh * s,
-                   QuorMath::Div1024(yl * c) + QuorMath::Div1024(xl * s) + xh * s + yh * c};
+    return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
+                   div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
 }
 
 // The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
@@ -63,14 +68,21 @@ int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __rest
         const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
         us -= du4;
         vs += dv4;
-        out[x] = table[texels[a[0]]];
-        out[x + 1] = table[texels[a[1]]];
-        out[x + 2] = table[texels[a[2]]];
-        out[x + 3] = table[texels[a[3]]];
-        out[x + 4] = table[texels[b[0]]];
-        out[x + 5] = table[texels[b[1]]];
-        out[x + 6] = table[texels[b[2]]];
-        out[x + 7] = table[texels[b[3]]];
+        // The lanes go through memory: one store and a load per index costs less than
+        // taking each lane out of its register (the empty asm keeps the compiler from
+        // turning the loads back into lane moves).
+        alignas(16) uint32_t index[8];
+        std::memcpy(index, &a, sizeof a);
+        std::memcpy(index + 4, &b, sizeof b);
+        asm("" : "+m"(index));
+        out[x] = table[texels[index[0]]];
+        out[x + 1] = table[texels[index[1]]];
+        out[x + 2] = table[texels[index[2]]];
+        out[x + 3] = table[texels[index[3]]];
+        out[x + 4] = table[texels[index[4]]];
+        out[x + 5] = table[texels[index[5]]];
+        out[x + 6] = table[texels[index[6]]];
+        out[x + 7] = table[texels[index[7]]];
     }
     u -= static_cast<uint32_t>(x) * du;
     v += static_cast<uint32_t>(x) * dv;

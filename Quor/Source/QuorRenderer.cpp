@@ -8,6 +8,7 @@
 #include "WadLumps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,6 +19,10 @@ namespace {
 // Linedef flags that choose the bottom-aligned drawer of upper and lower walls.
 constexpr int16_t kUpperFromTopFlag = 8;
 constexpr int16_t kLowerFromBottomFlag = 16;
+
+// Fields of a seg record and of a linedef record.
+constexpr int kSegLinedef = 6;
+constexpr int kLinedefRight = 10, kLinedefLeft = 12;
 
 // A solid column's window.
 constexpr int32_t kClosedTop = 9999, kClosedBottom = 0;
@@ -41,19 +46,26 @@ int32_t Wrap(int64_t v, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
+// The texel index of a column has at most 16 bits (v is 16.16 in 32 bits).
+constexpr int kColumnIndexBits = 16;
+
 bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// The rows of a texture column of power-of-two length (mask = length - 1): v wraps as a
-// 32-bit value, only its bits below (length << 16) count.
+// The rows of a texture column of power-of-two length 2^k, 1 <= k <= 16: v wraps as a
+// 32-bit value and only its bits 16..15+k count, so v and its step are held shifted left by
+// 16 - k and the texel index is the top k bits, without a mask.
 void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
-                      const uint8_t* __restrict table, uint32_t v, uint32_t step, uint32_t mask) {
+                      const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
     constexpr size_t kStride = QuorFrame::kStride;
+    const int up = 16 - k, down = 32 - k;
+    v <<= up;
+    step <<= up;
     int32_t r = 0;
     for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = (v >> 16) & mask, i1 = ((v + step) >> 16) & mask;
-        const uint32_t i2 = ((v + 2 * step) >> 16) & mask, i3 = ((v + 3 * step) >> 16) & mask;
+        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
+        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
         out[0] = table[texels[i0]];
         out[kStride] = table[texels[i1]];
         out[2 * kStride] = table[texels[i2]];
@@ -62,7 +74,7 @@ void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __re
         v += 4 * step;
     }
     for (; r < rows; ++r) {
-        *out = table[texels[(v >> 16) & mask]];
+        *out = table[texels[v >> down]];
         out += kStride;
         v += step;
     }
@@ -324,17 +336,6 @@ void QuorRenderer::StartWorkers() {
         },
         threads);
     job(
-        mSegJob,
-        [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            const int32_t segs = r.mLevel->lumps->SegCount();
-            const int32_t from = int32_t(int64_t(segs) * band / r.mSegJob.bands);
-            const int32_t to = int32_t(int64_t(segs) * (band + 1) / r.mSegJob.bands);
-            for (int32_t s = from; s < to; ++s)
-                r.ViewSeg(s, r.mSegViews[static_cast<size_t>(s)]);
-        },
-        2 * threads);
-    job(
         mFlatJob,
         [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
         2 * threads);
@@ -348,11 +349,20 @@ void QuorRenderer::StartWorkers() {
 }
 
 bool QuorRenderer::WalkBands() {
-    // Every walk takes the same segs: their view-space ends are computed once, in bands.
+    // Every walk takes the same segs: the first walk that reaches a seg computes its
+    // view-space ends for all (see SharedSegView).
     const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegViews.size() < segs)
+    if (mSegViews.size() < segs) {
         mSegViews.resize(segs);
-    mWorkers->Run(mSegJob);
+        mSegViewStamps = std::make_unique<std::atomic<uint32_t>[]>(segs);
+        mSegViewFrame = 0;
+    }
+    if (mSegViewFrame >= std::numeric_limits<uint32_t>::max() - kSegViewReady) {
+        for (size_t k = 0; k < mSegViews.size(); ++k)
+            mSegViewStamps[k].store(0, std::memory_order_relaxed);
+        mSegViewFrame = 0;
+    }
+    mSegViewFrame += 2;
     mSegViewsReady = true;
     mWalkCount = mWalkJob.bands;
     mWorkers->Run(mWalkJob);
@@ -406,14 +416,27 @@ void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
         DrawSeg(walk, s);
 }
 
-bool QuorRenderer::SectorDrawn(const Walk& walk, int32_t sector) {
-    return sector >= 0 && sector < kSectorMarks &&
-           walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
-}
-
 void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
     if (sector >= 0 && sector < kSectorMarks)
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
+}
+
+const QuorRenderer::SegView* QuorRenderer::SharedSegView(int32_t s, SegView& local) {
+    // The stamp is the frame's number once a walk took the seg, one more once its view is
+    // written; a walk that finds it taken but not written computes its own copy.
+    std::atomic<uint32_t>& stamp = mSegViewStamps[static_cast<size_t>(s)];
+    SegView& shared = mSegViews[static_cast<size_t>(s)];
+    const uint32_t frame = mSegViewFrame;
+    uint32_t seen = stamp.load(std::memory_order_acquire);
+    if (seen == frame + kSegViewReady)
+        return &shared;
+    if (seen != frame && stamp.compare_exchange_strong(seen, frame, std::memory_order_acq_rel)) {
+        ViewSeg(s, shared);
+        stamp.store(frame + kSegViewReady, std::memory_order_release);
+        return &shared;
+    }
+    ViewSeg(s, local);
+    return &local;
 }
 
 void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
@@ -444,17 +467,28 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 
 void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     const WadLumps& lumps = *mLevel->lumps;
+    // Most segs of a walk lie beside no drawn sector: the test reads only the fields it needs.
+    const int32_t linedef = WadI16(lumps.Segs() + size_t(s) * WadRecord::kSeg + kSegLinedef);
+    const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
+    const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
+    const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
+    const bool twoSided = leftSide >= 0;
+    const int32_t rightSector = lumps.SidedefSector(rightSide);
+    const int32_t leftSector = twoSided ? lumps.SidedefSector(leftSide) : -1;
+    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
+        return;
+    DrawSegWalls(walk, s, rightSector, leftSector);
+}
+
+void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
+    const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
     const WadLine line = lumps.Line(record.linedef);
     const bool twoSided = line.left >= 0;
-    const int32_t rightSector = lumps.SidedefSector(line.right);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(line.left) : -1;
-    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
-        return;
     SegView computed;
     const SegView* view = &computed;
     if (mSegViewsReady)
-        view = &mSegViews[static_cast<size_t>(s)];
+        view = SharedSegView(s, computed);
     else
         ViewSeg(s, computed);
     if (!view->visible)
@@ -597,6 +631,13 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
                 texture = &t;
         }
     }
+    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
+    if (from >= to) {
+        // None of the wall's columns lie in this walk's band: it only closes its columns.
+        if (part == WallPart::kMiddle && !masked)
+            MarkSolid(walk, openFrom, openTo);
+        return true;
+    }
     const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
     const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
     const int64_t span = int64_t(d) - c;
@@ -606,7 +647,6 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const bool bottomAligned =
         (part == WallPart::kUpper && (seg.flags & kUpperFromTopFlag) == 0) ||
         (part == WallPart::kLower && (seg.flags & kLowerFromBottomFlag) != 0);
-    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
     const bool sky = texture != nullptr && texture->sky != 0;
     int32_t rowOffset = 0;
     if (texture != nullptr) {
@@ -654,23 +694,25 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
                  : sky                ? WallPixels::kSky
                  : texture != nullptr ? WallPixels::kTextured
                                       : WallPixels::kClipOnly;
-    if (from < to) {
-        if (recordsCeiling && recordsFloor)
-            DrawWallColumnsOf<true, true>(walk, w, pixels);
-        else if (recordsCeiling)
-            DrawWallColumnsOf<true, false>(walk, w, pixels);
-        else
-            DrawWallColumnsOf<false, true>(walk, w, pixels);
-    }
+    if (recordsCeiling && recordsFloor)
+        DrawWallColumnsOf<true, true>(walk, w, pixels);
+    else if (recordsCeiling)
+        DrawWallColumnsOf<true, false>(walk, w, pixels);
+    else
+        DrawWallColumnsOf<false, true>(walk, w, pixels);
     if (part == WallPart::kMiddle && !masked) {
-        for (int32_t column = openFrom; column < openTo; ++column)
-            walk.solid[static_cast<size_t>(column)] = 1;
+        MarkSolid(walk, openFrom, openTo);
         for (int32_t column = from; column < to; ++column) {
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
         }
     }
     return true;
+}
+
+void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
+    for (int32_t column = from; column < to; ++column)
+        walk.solid[static_cast<size_t>(column)] = 1;
 }
 
 template <bool kCeiling, bool kFloor>
@@ -773,12 +815,11 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
     const uint8_t* table = mShades->Table(shade);
     uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
     const int32_t rows = bottom - top + 1;
-    if (IsPowerOfTwo(length)) {
+    if (IsPowerOfTwo(length) && length > 1) {
         // Wrapping 32-bit arithmetic: only the low bits below (length << 16) count.
-        const uint32_t mask = uint32_t(length) - 1;
-        uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
-        const uint32_t vs = static_cast<uint32_t>(step);
-        DrawColumnPixels(out, rows, texels, table, vv, vs, mask);
+        const uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
+        const int k = std::min(std::countr_zero(static_cast<uint32_t>(length)), kColumnIndexBits);
+        DrawColumnPixels(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {

@@ -11,6 +11,7 @@
 #include "QuorWorkers.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -190,6 +191,10 @@ private:
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
+    // of the walk's common path.
+    [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
+                                        int32_t leftSector);
     // A seg's ends in view space, clipped to the view, and what the walls take from them.
     struct SegView {
         bool visible = false;
@@ -199,7 +204,14 @@ private:
         int32_t offset = 0, length = 0;
     };
     void ViewSeg(int32_t seg, SegView& out) const;
-    static bool SectorDrawn(const Walk& walk, int32_t sector);
+    // The seg's view of this threaded frame, computed by the first walk that asks for it
+    // (or into local while another walk computes it).
+    const SegView* SharedSegView(int32_t seg, SegView& local);
+    static constexpr uint32_t kSegViewReady = 1;
+    static bool SectorDrawn(const Walk& walk, int32_t sector) {
+        return sector >= 0 && sector < kSectorMarks &&
+               walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
+    }
     static void MarkDrawn(Walk& walk, int32_t sector);
 
     // What a wall span draws in each column after recording its flats: nothing (a flat
@@ -226,6 +238,8 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // Columns from..to - 1 are closed for the rest of the walk.
+    static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     template <bool kCeiling, bool kFloor, WallPixels kPixels>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
@@ -305,8 +319,10 @@ private:
     // The worker threads and their jobs: the walks by bands of columns, the flats by bands
     // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
     int mThreads = 1;
-    QuorWorkers::Job mSegJob, mWalkJob, mFlatJob, mMaskedJob;
-    std::vector<SegView> mSegViews; // of every seg, while the walks run
+    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
+    std::vector<SegView> mSegViews;                          // of every seg, while the walks run
+    std::unique_ptr<std::atomic<uint32_t>[]> mSegViewStamps; // one per seg in mSegViews
+    uint32_t mSegViewFrame = 0; // even; advanced by 2 per threaded frame
     bool mSegViewsReady = false;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
@@ -360,9 +376,11 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
-    if (tracker.top != kNoRow)
+    // A tracker without an extent is already the empty one.
+    if (tracker.top != kNoRow) {
         AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
-    tracker = FlatTracker{};
+        tracker = FlatTracker{};
+    }
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column,
