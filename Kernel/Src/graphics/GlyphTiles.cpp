@@ -315,10 +315,7 @@ bool GlyphTiles::SetWide(bool on) {
     return was;
 }
 
-void GlyphTiles::Use(const Font& font) {
-    if (font.number == mNumber && font.bytes == mBytes && font.size == mSize && font.low == mLow &&
-        font.high == mHigh)
-        return;
+void GlyphTiles::Cut(const Font& font) {
     mNumber = font.number;
     mBytes = font.bytes;
     mSize = font.size;
@@ -383,26 +380,6 @@ void GlyphTiles::Use(const Font& font) {
             static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
         mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
     }
-}
-
-const uint8_t* GlyphTiles::Tables() const {
-    const auto at = reinterpret_cast<uintptr_t>(mTableSpace);
-    return mTableSpace + ((64 - at % 64) % 64);
-}
-
-uint8_t* GlyphTiles::Tables() {
-    return const_cast<uint8_t*>(static_cast<const GlyphTiles*>(this)->Tables());
-}
-
-bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                          int32_t advance, uint8_t colour, bool dim, const Target& target) const {
-    return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
-}
-
-bool GlyphTiles::DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                                int32_t advance, uint8_t colour, uint8_t background, bool dim,
-                                const Target& target) const {
-    return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
 }
 
 bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
