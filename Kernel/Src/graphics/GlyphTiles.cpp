@@ -188,18 +188,19 @@ __attribute__((target("avx512f,avx512bw,bmi2"))) inline __mmask64 Bits(const Run
     return _cvtu64_mask64(_pext_u64(run.rowBits[k][run.word], run.keep));
 }
 
-// Sets the n pixels from x on of each row k of rows to the colour under the run's bits;
-// opaque, the others to the background, and then, where the rows are long enough
-// (width), the rest of the 64 from x on to what the next run overwrites. Each row's bits
-// go straight from the packing to the mask register: through memory they would wait.
+// Sets the pixels of a run from x on of each row k of rows to the colour under the run's
+// bits; opaque, the others to the background, and then the rest of the 64 from x on, up
+// to the rows' end (width), to what the next run overwrites: opaque, the rows are set
+// from x to min(x + 64, width). Each row's bits go straight from the packing to the mask
+// register: through memory they would wait.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) inline void
-WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int64_t n, int32_t width,
-         const RunBits& run, __m512i colours, __m512i backs, bool opaque) {
+WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int32_t width, const RunBits& run,
+         __m512i colours, __m512i backs, bool opaque) {
     if (opaque && x + kBlock <= width) {
         for (int32_t k = 0; k < count; ++k)
             _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else if (opaque) {
-        const __mmask64 all = RunMask(n);
+        const __mmask64 all = RunMask(width - x);
         for (int32_t k = 0; k < count; ++k)
             _mm512_mask_storeu_epi8(rows[k] + x, all,
                                     _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
@@ -247,6 +248,7 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
     if (opaque)
         FillRuns(at, inside, 0, penX, backs);
     int64_t x = penX;
+    int64_t set = penX; // opaque, the rows are set up to here
     for (int32_t base = 0; base < count; base += 64) {
         const int32_t n = std::min(count - base, 64);
         const __mmask64 lanes = RunMask(n);
@@ -266,8 +268,8 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         for (int32_t g = 0; 8 * g < n; ++g) {
             if (((wide >> (8 * g)) & 0xFF) == 0) {
                 const auto len = static_cast<int64_t>(sums[g]);
-                WriteRun(at, inside, x, len, width, RunBits{bits, g, keeps[g]}, colours, backs,
-                         opaque);
+                WriteRun(at, inside, x, width, RunBits{bits, g, keeps[g]}, colours, backs, opaque);
+                set = std::min<int64_t>(x + kBlock, width);
                 x += len;
                 continue;
             }
@@ -275,19 +277,22 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
                 const uint8_t c = chars[base + i];
                 const int32_t cw = widths[c];
                 if (cw > 8) { // a glyph without pixels
-                    if (opaque)
-                        FillRuns(at, inside, x, x + cw, backs);
+                    if (opaque && x + cw > set) {
+                        FillRuns(at, inside, set, x + cw, backs);
+                        set = x + cw;
+                    }
                 } else {
                     const uint64_t keepGlyph = uint64_t{kept[c]} << (8 * (i - 8 * g));
-                    WriteRun(at, inside, x, cw, width, RunBits{bits, g, keepGlyph}, colours, backs,
+                    WriteRun(at, inside, x, width, RunBits{bits, g, keepGlyph}, colours, backs,
                              opaque);
+                    set = std::min<int64_t>(x + kBlock, width);
                 }
                 x += cw;
             }
         }
     }
     if (opaque)
-        FillRuns(at, inside, x, width, backs);
+        FillRuns(at, inside, set, width, backs);
 }
 #else
 void DrawGroupWide(const GroupRows& g) {
@@ -315,10 +320,7 @@ bool GlyphTiles::SetWide(bool on) {
     return was;
 }
 
-void GlyphTiles::Use(const Font& font) {
-    if (font.number == mNumber && font.bytes == mBytes && font.size == mSize && font.low == mLow &&
-        font.high == mHigh)
-        return;
+void GlyphTiles::Cut(const Font& font) {
     mNumber = font.number;
     mBytes = font.bytes;
     mSize = font.size;
@@ -383,26 +385,6 @@ void GlyphTiles::Use(const Font& font) {
             static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
         mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
     }
-}
-
-const uint8_t* GlyphTiles::Tables() const {
-    const auto at = reinterpret_cast<uintptr_t>(mTableSpace);
-    return mTableSpace + ((64 - at % 64) % 64);
-}
-
-uint8_t* GlyphTiles::Tables() {
-    return const_cast<uint8_t*>(static_cast<const GlyphTiles*>(this)->Tables());
-}
-
-bool GlyphTiles::DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                          int32_t advance, uint8_t colour, bool dim, const Target& target) const {
-    return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
-}
-
-bool GlyphTiles::DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                                int32_t advance, uint8_t colour, uint8_t background, bool dim,
-                                const Target& target) const {
-    return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
 }
 
 bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,

@@ -44,7 +44,11 @@ public:
     static bool SetWide(bool on);
 
     // Cuts the font's glyphs into tiles, unless they were cut from these bytes last.
-    void Use(const Font& font);
+    void Use(const Font& font) {
+        if (font.number != mNumber || font.bytes != mBytes || font.size != mSize ||
+            font.low != mLow || font.high != mHigh)
+            Cut(font);
+    }
     // Whether a line of this font can be drawn by DrawLine.
     bool Usable() const { return mUsable; }
     // Draws the characters at the pen (their top-left), all in one colour, dim (every
@@ -52,7 +56,9 @@ public:
     // nothing drawn, when the line does not lie wholly between the bitmap's left and right
     // edges or the bitmap is too wide; rows above and below the bitmap are left out.
     bool DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
-                  uint8_t colour, bool dim, const Target& target) const;
+                  uint8_t colour, bool dim, const Target& target) const {
+        return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
+    }
     // The rows a line of the font covers from the pen down: those of its tallest glyph
     // with pixels.
     int32_t Rows() const { return mRows; }
@@ -61,9 +67,13 @@ public:
     // whole width: what DrawLine gives over rows filled with the background first.
     bool DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
                         int32_t advance, uint8_t colour, uint8_t background, bool dim,
-                        const Target& target) const;
+                        const Target& target) const {
+        return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
+    }
 
 private:
+    // Use of a font other than the one cut last.
+    void Cut(const Font& font);
     // The line's colours: the glyphs' and, opaque, the background's (-1 when transparent).
     struct Ink {
         uint8_t colour;
@@ -100,8 +110,13 @@ private:
     static constexpr size_t kRowTables = 512;
     uint8_t mTableSpace[kTableBytes + 64] = {};
     bool mLowCodes = false; // no glyph with a width at codes from 128 on
-    const uint8_t* Tables() const;
-    uint8_t* Tables();
+    const uint8_t* Tables() const {
+        const auto at = reinterpret_cast<uintptr_t>(mTableSpace);
+        return mTableSpace + ((64 - at % 64) % 64);
+    }
+    uint8_t* Tables() {
+        return const_cast<uint8_t*>(static_cast<const GlyphTiles*>(this)->Tables());
+    }
     uint32_t mTileAt[256] = {};
     std::vector<uint64_t> mTiles; // per glyph: row group by row group, columns left to right
 };

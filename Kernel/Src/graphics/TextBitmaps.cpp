@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kModule = "Font";
 } // namespace
 
-void TextMgr::NewBitmap(int32_t width, int32_t height) {
+uint8_t* TextMgr::NewBitmap(int32_t width, int32_t height) {
     if (width < 0 || height < 0 || width > 0xFFFF || height > 0xFFFF)
         KernelErrorMgr::FatalAt(kModule, __LINE__, "A text Bitmap of %d x %d can not be made",
                                 width, height);
@@ -30,9 +30,11 @@ void TextMgr::NewBitmap(int32_t width, int32_t height) {
     const uint64_t size = kBitmapHeaderSize + uint64_t{mBitmapWidth} * mBitmapHeight;
     mBitmap =
         MemHandle(gMemoryMgr->Alloc(MemType::Bitmap | kMemMovable, static_cast<uint32_t>(size)));
-    InitBitmapHeader(static_cast<uint8_t*>(mBitmap.Pointer()), mBitmapWidth, mBitmapHeight,
-                     mSkipColor, 0, 0, static_cast<uint16_t>(textResolutionX),
-                     static_cast<uint16_t>(textResolutionY), false, false);
+    auto* block = static_cast<uint8_t*>(mBitmap.Pointer());
+    InitBitmapHeader(block, mBitmapWidth, mBitmapHeight, mSkipColor, 0, 0,
+                     static_cast<uint16_t>(textResolutionX), static_cast<uint16_t>(textResolutionY),
+                     false, false);
+    return block;
 }
 
 void TextMgr::ClipRect(int32_t minTop) {
@@ -69,14 +71,16 @@ MemHandle TextMgr::CreateTextBitmap(int32_t width, int32_t height, const Qel_Rec
     mBitmapWidth = static_cast<uint16_t>(std::clamp(width, 0, 0xFFFF));
     mBitmapHeight = static_cast<uint16_t>(std::clamp(height, 0, 0xFFFF));
     ClipRect(0);
-    NewBitmap(width, height);
+    uint8_t* const block = NewBitmap(width, height);
     if (HasBorder()) {
         FillRect(WholeBitmap(), false);
         DrawFrame(WholeBitmap(), 1, mBorderColor, false);
         DrawText();
         return mBitmap;
     }
-    // The background is filled as the lines are drawn: each row is written once.
+    // The background is filled as the lines are drawn: each row is written once. The
+    // pixels stay where they are until something is allocated.
+    mPixelsHeld = block + kBitmapHeaderSize;
     BeginLaying();
     DrawText();
     FinishLaying();

@@ -100,9 +100,7 @@ FontResource TextMgr::FetchFont() const {
         mFont);
 }
 
-void TextMgr::SetFont(uint16_t font, MemHandle text, const char** position) {
-    if (font == mFont)
-        return;
+void TextMgr::ChangeFont(uint16_t font, MemHandle text, const char** position) {
     const bool rebase = position != nullptr && *position != nullptr && !text.IsNull();
     const ptrdiff_t offset = rebase ? *position - static_cast<const char*>(text.Pointer()) : 0;
     mFont = font;
@@ -132,12 +130,10 @@ void TextMgr::LoadMetrics(const FontResource& font) {
     }
     mFontBytes = bytes.data;
     mFontSize = bytes.size;
+    mFontFixed = mFont == kSystemFont && mFontBytes == BuiltInFontBytes().data();
 }
 
-void TextMgr::HoldFont() {
-    // The built-in font is part of the program: it neither moves nor makes anything move.
-    if (mFont == kSystemFont && mFontBytes == BuiltInFontBytes().data())
-        return;
+void TextMgr::FetchHeldFont() {
     const FontResource font = FetchFont();
     const CelBytes bytes = font.Bytes();
     // A font block that moved or was loaded again is read again.
@@ -158,16 +154,6 @@ void TextMgr::SetText(MemHandle text) {
 void TextMgr::HoldText() {
     mTextBytes = mText.IsNull() ? nullptr : static_cast<const uint8_t*>(mText.Pointer());
     mTextSize = mTextBytes == nullptr ? 0 : mText.Size();
-}
-
-uint8_t TextMgr::CharAt(int64_t offset) const {
-    if (offset < 0 || offset >= mTextSize)
-        return 0;
-    return mTextBytes[offset];
-}
-
-int32_t TextMgr::RangeEnd(int32_t start, int32_t count) const {
-    return static_cast<int32_t>(std::min<int64_t>(int64_t{start} + std::max(count, 0), INT32_MAX));
 }
 
 int32_t TextMgr::ControlSequence(int32_t offset, int32_t end) {
@@ -215,17 +201,6 @@ template <class Visit> void TextMgr::WalkRange(int32_t start, int32_t count, Vis
         visit(c);
         ++p;
     }
-}
-
-TextMgr::Style TextMgr::SaveStyle() const {
-    return Style{mFont, mForeColor, mAlignment};
-}
-
-void TextMgr::RestoreStyle(const Style& style) {
-    if (style.font != mFont)
-        SetFont(style.font);
-    mForeColor = style.fore;
-    mAlignment = style.alignment;
 }
 
 void TextMgr::MeasureText(int32_t start, int32_t count, int32_t& width, int32_t& height) {
@@ -530,7 +505,8 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
     const int32_t count32 = static_cast<int32_t>(n);
     // Laying a new bitmap, a line below every row set so far sets its rows itself.
     if (mUnsetFrom >= 0 && mPenY >= mUnsetFrom) {
-        FillRows(mUnsetFrom, mPenY);
+        if (mPenY > mUnsetFrom)
+            FillRows(mUnsetFrom, mPenY);
         if (!mTiles.DrawOpaqueLine(chars, count32, mPenX, mPenY, advance, colour,
                                    static_cast<uint8_t>(mBackColor), mDim != 0, target))
             return false;

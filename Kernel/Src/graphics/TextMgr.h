@@ -19,6 +19,7 @@
 #include "QelTypes.h"
 #include "TrackedAlloc.h"
 
+#include <algorithm>
 #include <cstdint>
 
 class FontResource;
@@ -50,7 +51,10 @@ public:
 
     // Makes a font current (0xFFFF: the built-in font). With a text and a character
     // pointer into it, the pointer is rebuilt after the font is fetched.
-    void SetFont(uint16_t font, MemHandle text = MemHandle(), const char** position = nullptr);
+    void SetFont(uint16_t font, MemHandle text = MemHandle(), const char** position = nullptr) {
+        if (font != mFont)
+            ChangeFont(font, text, position);
+    }
 
     // A new bitmap of width x height with the text drawn into rect; the caller owns it.
     MemHandle CreateTextBitmap(int32_t width, int32_t height, const Qel_Rect& rect, MemHandle text,
@@ -131,8 +135,14 @@ private:
         uint16_t fore;
         int16_t alignment;
     };
-    Style SaveStyle() const;
-    void RestoreStyle(const Style& style);
+    Style SaveStyle() const { return Style{mFont, mForeColor, mAlignment}; }
+    void RestoreStyle(const Style& style) {
+        SetFont(style.font);
+        mForeColor = style.fore;
+        mAlignment = style.alignment;
+    }
+    // SetFont of a font other than the current one.
+    void ChangeFont(uint16_t font, MemHandle text, const char** position);
     // Hands every character of the range that is not part of a control sequence to visit,
     // obeying the sequences as they are met.
     template <class Visit> void WalkRange(int32_t start, int32_t count, Visit visit);
@@ -146,8 +156,13 @@ private:
     // and after each step that may allocate (fetching a font).
     void HoldText();
     // Fetches the current font and takes its address and the text's again; the bitmap's
-    // is taken again by the next glyph drawn.
-    void HoldFont();
+    // is taken again by the next glyph drawn. The built-in font is part of the program: it
+    // neither moves nor makes anything move, so nothing is fetched for it.
+    void HoldFont() {
+        if (!mFontFixed)
+            FetchHeldFont();
+    }
+    void FetchHeldFont();
     // Draws a glyph of the current font at the pen from the addresses held.
     void DrawGlyph(uint8_t character);
     // GetLongest on the text's address and size held.
@@ -158,13 +173,19 @@ private:
     // when it is to be drawn glyph by glyph. width: the line's, or -1 when not known.
     bool DrawTiledLine(int32_t start, int32_t count, int32_t width);
     // The character at an offset of the text (0 at and past its end).
-    uint8_t CharAt(int64_t offset) const;
+    uint8_t CharAt(int64_t offset) const {
+        return offset < 0 || offset >= mTextSize ? 0 : mTextBytes[offset];
+    }
     // Runs the control sequence starting at the bar at offset inside [.., end); gives the
     // offset after it.
     int32_t ControlSequence(int32_t offset, int32_t end);
-    int32_t RangeEnd(int32_t start, int32_t count) const;
-    // A new bitmap of the manager's size, skip colour and text resolution.
-    void NewBitmap(int32_t width, int32_t height);
+    static int32_t RangeEnd(int32_t start, int32_t count) {
+        return static_cast<int32_t>(
+            std::min<int64_t>(int64_t{start} + std::max(count, 0), INT32_MAX));
+    }
+    // A new bitmap of the manager's size, skip colour and text resolution; gives its
+    // block's address.
+    uint8_t* NewBitmap(int32_t width, int32_t height);
     uint8_t* Pixels() const;
     // Sets the pixels of rect (text pixels) to the colour, inside the bitmap.
     void FillArea(const Qel_Rect& rect, int32_t colour);
@@ -212,6 +233,7 @@ private:
     uint32_t mTextSize = 0;
     const uint8_t* mFontBytes = nullptr;
     size_t mFontSize = 0;
+    bool mFontFixed = false; // the current font is the built-in one
     uint8_t* mPixelsHeld = nullptr;
     // What GetLongest found last: whether the line held no control sequence, and then
     // its width.

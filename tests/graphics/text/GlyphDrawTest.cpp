@@ -57,6 +57,23 @@ FontSpec HighCodeFont() {
     return spec;
 }
 
+// Font 11: letters of one tile ('a' to 'z', 3 to 8 pixels wide), a space of 12 and an
+// underscore of 70 without pixels: blank glyphs wider than a tile, one wider than 64.
+constexpr uint16_t kGapFont = 11;
+
+FontSpec GapFont() {
+    FontSpec spec;
+    spec.lowChar = 32;
+    spec.highChar = 123;
+    spec.lineHeight = 8;
+    for (int c = 'a'; c <= 'z'; ++c)
+        spec.glyphs[c] = PatternedGlyph(3 + c % 6, 4 + c % 5,
+                                        [c](int x, int y) { return (x * 5 + y * 3 + c) % 3 < 2; });
+    spec.glyphs[' '] = FontGlyphSpec{12, {}};
+    spec.glyphs['_'] = FontGlyphSpec{70, {}};
+    return spec;
+}
+
 // Text of words of codes from 33 to 254 (but no bar), with spaces and now and then a line
 // end.
 std::string HighCodeText(uint32_t seed, size_t length) {
@@ -90,6 +107,7 @@ protected:
     void SetUp() override {
         install.WritePatch(7, kPatternFont, WithPaddingBits(WriteFont(PatternFont())));
         install.WritePatch(7, kHighCodeFont, WriteFont(HighCodeFont()));
+        install.WritePatch(7, kGapFont, WriteFont(GapFont()));
         TextTest::SetUp();
     }
 };
@@ -177,6 +195,8 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         {kHighCodeFont, HighCodeText(3, 300), 200, 80, 0, 255},
         {kHighCodeFont, HighCodeText(4, 200), 150, 60, 1, 255, 9, 1},
         {kSystemFont, HighCodeText(5, 200), 120, 60, 2, 255},
+        {kGapFont, "ab cdef_gh ijklmnop qr_st uvwxyz abc_ _d", 230, 40, 0, 255},
+        {kGapFont, "zyx wvu_tsr qpo_nml kji hgf edc_ba", 200, 40, 1, 255, 7, 1},
     };
     // Both ways of writing the rows: 64 pixels at a time where the processor can, and
     // the portable one.
@@ -246,6 +266,8 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
         {kSystemFont, "Trailing spaces overhang          ", 60, 20, {0, 0, 59, 19}, 1},
         {kSystemFont, "A line too wide to draw at once", 2100, 12, {0, 2, 2099, 11}, 2},
         {kSystemFont, "", 30, 10, {0, 0, 29, 9}},
+        {kGapFont, "ab cdef_gh ijklmnop qr_st uvwxyz abc_ _d", 230, 30, {2, 1, 227, 29}, 1},
+        {kGapFont, "a_b c_d e_f g_", 150, 20, {0, 0, 149, 19}, 2},
     };
     const bool wide = GlyphTiles::SetWide(false);
     GlyphTiles::SetWide(wide);
