@@ -91,25 +91,63 @@ void DrawList::Pack() {
     mHoles = 0;
 }
 
+namespace {
+
+// An entry with its item's drawing-order key taken out once, so that comparing two
+// entries reads no item: the priority, then the row plus depth, then the id; entries
+// without an item draw last.
+struct KeyedEntry {
+    bool noItem;
+    int32_t priority;
+    int64_t row;
+    int32_t id;
+    DrawItem entry;
+};
+
+KeyedEntry KeyOf(const DrawItem& entry) {
+    const ScreenItem* item = entry.item;
+    if (item == nullptr)
+        return KeyedEntry{true, 0, 0, 0, entry};
+    return KeyedEntry{false, item->mPriority, int64_t{item->mPos.y} + item->mZ, item->mId, entry};
+}
+
+// DrawsBefore on the keys.
+bool KeyBefore(const KeyedEntry& p, const KeyedEntry& q) {
+    if (p.noItem != q.noItem)
+        return q.noItem;
+    if (p.noItem)
+        return false;
+    if (p.priority != q.priority)
+        return p.priority < q.priority;
+    if (p.row != q.row)
+        return p.row < q.row;
+    return p.id < q.id;
+}
+
+} // namespace
+
 void DrawList::Sort() {
     // A stable sort: equal keys keep their order (the order a bubble sort leaves). Short
     // runs are sorted by insertion, then merged pairwise through one scratch list kept
     // for the program (lists are sorted on the main thread only, one at a time).
     Pack();
+    static KeyedEntry keyed[kCapacity];
+    static KeyedEntry scratch[kCapacity];
+    for (int i = 0; i < mCount; ++i)
+        keyed[i] = KeyOf(mEntries[i]);
     constexpr int kRun = 8;
     for (int start = 0; start < mCount; start += kRun) {
         const int end = std::min(mCount, start + kRun);
         for (int i = start + 1; i < end; ++i) {
-            const DrawItem entry = mEntries[i];
+            const KeyedEntry entry = keyed[i];
             int j = i;
-            for (; j > start && DrawsBefore(entry.item, mEntries[j - 1].item); --j)
-                mEntries[j] = mEntries[j - 1];
-            mEntries[j] = entry;
+            for (; j > start && KeyBefore(entry, keyed[j - 1]); --j)
+                keyed[j] = keyed[j - 1];
+            keyed[j] = entry;
         }
     }
-    static DrawItem scratch[kCapacity];
-    DrawItem* from = mEntries;
-    DrawItem* to = scratch;
+    KeyedEntry* from = keyed;
+    KeyedEntry* to = scratch;
     for (int width = kRun; width < mCount; width *= 2) {
         for (int left = 0; left < mCount; left += 2 * width) {
             const int mid = std::min(mCount, left + width);
@@ -118,7 +156,7 @@ void DrawList::Sort() {
             // Taking from the left run unless the right one draws strictly before keeps
             // equal keys in order.
             while (a < mid && b < end)
-                to[out++] = DrawsBefore(from[b].item, from[a].item) ? from[b++] : from[a++];
+                to[out++] = KeyBefore(from[b], from[a]) ? from[b++] : from[a++];
             while (a < mid)
                 to[out++] = from[a++];
             while (b < end)
@@ -126,7 +164,7 @@ void DrawList::Sort() {
         }
         std::swap(from, to);
     }
-    if (from != mEntries)
-        std::copy(from, from + mCount, mEntries);
+    for (int i = 0; i < mCount; ++i)
+        mEntries[i] = from[i].entry;
     mPlacesStale = true;
 }
