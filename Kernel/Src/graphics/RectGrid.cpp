@@ -73,7 +73,7 @@ template <int kWords> void RectGrid::QueryWords(const CellSpan& span) {
 }
 
 int RectGrid::Query(const Qel_Rect& area) {
-    if (area.IsEmpty())
+    if (area.IsEmpty() || sWalkOnly)
         return kEverySlot;
     const CellSpan span = SpanOf(area);
     if (span.Count() > kMaxQueryCells)

@@ -42,6 +42,10 @@ public:
     int Query(const Qel_Rect& area);
     const int32_t* Found() const { return mFound.data(); }
 
+    // While set, every query answers kEverySlot, so each list is walked whole: the plain
+    // path that the indexed one must agree with.
+    static void SetWalkOnly(bool walkOnly) { sWalkOnly = walkOnly; }
+
 private:
     struct CellSpan {
         int x0, y0, x1, y1;
@@ -59,6 +63,8 @@ private:
     template <int kWords>
     void OrBands(const uint64_t* bands, int first, int last, uint64_t* into) const;
     template <int kWords> void QueryWords(const CellSpan& span);
+
+    static inline bool sWalkOnly = false;
 
     int mSlots;
     int mWords;                     // 64-bit words per slot set
