@@ -118,6 +118,12 @@ void ForItemsNear(const SIList& items, const ItemPlaces* places, const Qel_Rect&
         visit(slots[k]);
 }
 
+// Holes are closed once they outnumber the entries.
+void CloseManyHoles(DrawList& drawList) {
+    if (drawList.Holes() > 64 && drawList.Holes() > drawList.Count() - drawList.Holes())
+        drawList.Pack();
+}
+
 void PackIfHoles(DrawList& drawList) {
     if (drawList.Holes() != 0)
         drawList.Pack();
@@ -295,6 +301,17 @@ void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& dr
 }
 
 void Plane::MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
+    // Mostly the rectangle meets no entry of its item and is added as it is.
+    const Qel_Rect first = Qel_Rect::Clip(rect, item->mScreenRect);
+    if (first.IsEmpty() || drawList.FirstMeeting(item->mId, first) < 0) {
+        if (!first.IsEmpty()) {
+            if (drawList.IsFull() && drawList.Holes() != 0)
+                drawList.Pack();
+            drawList.Add(item, first);
+        }
+        CloseManyHoles(drawList);
+        return;
+    }
     RectList pending;
     pending.Add(rect);
     for (int r = 0; r < pending.Count(); ++r) {
@@ -320,9 +337,7 @@ void Plane::MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& 
             pending.Add(left[p]);
         drawList.RemoveAt(d);
     }
-    // Holes are closed once they outnumber the entries.
-    if (drawList.Holes() > 64 && drawList.Holes() > drawList.Count() - drawList.Holes())
-        drawList.Pack();
+    CloseManyHoles(drawList);
 }
 
 void Plane::MergeToRectList(const Qel_Rect& rect, RectList& eraseList) {
