@@ -39,7 +39,8 @@ void RectGrid::Insert(int slot, const Qel_Rect& rect) {
 }
 
 template <int kWords>
-void RectGrid::OrBands(const uint64_t* bands, int first, int last, uint64_t* into) const {
+[[gnu::always_inline]] inline void RectGrid::OrBands(const uint64_t* bands, int first, int last,
+                                                     uint64_t* into) const {
     const int words = kWords != 0 ? kWords : mWordsInUse;
     std::fill_n(into, words, 0);
     for (int band = first; band <= last; ++band) {
