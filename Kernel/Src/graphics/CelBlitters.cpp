@@ -639,14 +639,24 @@ void RleRows(const CelBlit& b, PixelBuffer& t) {
 void CopyRowsMirrored(const CelBlit& b, PixelBuffer& t) {
     UncompressedRows<RowCopyMirrored, true, true>(b, t);
 }
+// The row loops are handed over as lambdas, so that each is inlined into the loop over
+// the rows rather than called through a pointer for every row.
 void CopyRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRowsBy<false, true>(b, t, RowCopy);
+    UncompressedRowsBy<false, true>(
+        b, t,
+        [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) { RowCopy(s, d, n, skip); });
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRowsBy<true, false>(b, t, SkipPixelsPlain<true>);
+    UncompressedRowsBy<true, false>(b, t,
+                                    [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) {
+                                        SkipPixelsPlain<true>(s, d, n, skip);
+                                    });
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRowsBy<false, false>(b, t, SkipPixelsPlain<false>);
+    UncompressedRowsBy<false, false>(b, t,
+                                     [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) {
+                                         SkipPixelsPlain<false>(s, d, n, skip);
+                                     });
 }
 void ScaledRleRows(const CelBlit& b, PixelBuffer& t) {
     ScaledCompressedRows<PlainRule>(b, t);

@@ -91,42 +91,94 @@ void DrawList::Pack() {
     mHoles = 0;
 }
 
+namespace {
+
+// An entry with its item's drawing-order key taken out once, so that comparing two
+// entries reads no item: the priority, then the row plus depth, then the id; entries
+// without an item draw last.
+struct KeyedEntry {
+    bool noItem;
+    int32_t priority;
+    int64_t row;
+    int32_t id;
+    DrawItem entry;
+};
+
+KeyedEntry KeyOf(const DrawItem& entry) {
+    const ScreenItem* item = entry.item;
+    if (item == nullptr)
+        return KeyedEntry{true, 0, 0, 0, entry};
+    return KeyedEntry{false, item->mPriority, int64_t{item->mPos.y} + item->mZ, item->mId, entry};
+}
+
+// DrawsBefore on the keys.
+bool KeyBefore(const KeyedEntry& p, const KeyedEntry& q) {
+    if (p.noItem != q.noItem)
+        return q.noItem;
+    if (p.noItem)
+        return false;
+    if (p.priority != q.priority)
+        return p.priority < q.priority;
+    if (p.row != q.row)
+        return p.row < q.row;
+    return p.id < q.id;
+}
+
+} // namespace
+
 void DrawList::Sort() {
-    // A stable sort: equal keys keep their order (the order a bubble sort leaves). Short
-    // runs are sorted by insertion, then merged pairwise through one scratch list kept
-    // for the program (lists are sorted on the main thread only, one at a time).
+    // A stable sort: equal keys keep their order (the order a bubble sort leaves). The
+    // list is cut into the runs already in order (a frame's list is mostly a few such
+    // runs), each short run lengthened by insertion; neighbouring runs are then merged
+    // pairwise through one scratch list kept for the program (lists are sorted on the
+    // main thread only, one at a time).
     Pack();
+    static KeyedEntry keyed[kCapacity];
+    static KeyedEntry scratch[kCapacity];
+    static int bounds[kCapacity + 1]; // where each run starts, then the end
+    for (int i = 0; i < mCount; ++i)
+        keyed[i] = KeyOf(mEntries[i]);
     constexpr int kRun = 8;
-    for (int start = 0; start < mCount; start += kRun) {
-        const int end = std::min(mCount, start + kRun);
-        for (int i = start + 1; i < end; ++i) {
-            const DrawItem entry = mEntries[i];
-            int j = i;
-            for (; j > start && DrawsBefore(entry.item, mEntries[j - 1].item); --j)
-                mEntries[j] = mEntries[j - 1];
-            mEntries[j] = entry;
+    int runs = 0;
+    for (int start = 0; start < mCount;) {
+        int end = start + 1;
+        while (end < mCount && !KeyBefore(keyed[end], keyed[end - 1]))
+            ++end;
+        for (const int least = std::min(mCount, start + kRun); end < least; ++end) {
+            const KeyedEntry entry = keyed[end];
+            int j = end;
+            for (; j > start && KeyBefore(entry, keyed[j - 1]); --j)
+                keyed[j] = keyed[j - 1];
+            keyed[j] = entry;
         }
+        bounds[runs++] = start;
+        start = end;
     }
-    static DrawItem scratch[kCapacity];
-    DrawItem* from = mEntries;
-    DrawItem* to = scratch;
-    for (int width = kRun; width < mCount; width *= 2) {
-        for (int left = 0; left < mCount; left += 2 * width) {
-            const int mid = std::min(mCount, left + width);
-            const int end = std::min(mCount, left + 2 * width);
+    bounds[runs] = mCount;
+    KeyedEntry* from = keyed;
+    KeyedEntry* to = scratch;
+    while (runs > 1) {
+        int merged = 0;
+        for (int r = 0; r < runs; r += 2) {
+            const int left = bounds[r];
+            const int mid = bounds[r + 1];
+            const int end = r + 2 <= runs ? bounds[r + 2] : mid;
             int a = left, b = mid, out = left;
             // Taking from the left run unless the right one draws strictly before keeps
             // equal keys in order.
             while (a < mid && b < end)
-                to[out++] = DrawsBefore(from[b].item, from[a].item) ? from[b++] : from[a++];
+                to[out++] = KeyBefore(from[b], from[a]) ? from[b++] : from[a++];
             while (a < mid)
                 to[out++] = from[a++];
             while (b < end)
                 to[out++] = from[b++];
+            bounds[merged++] = left;
         }
+        bounds[merged] = mCount;
+        runs = merged;
         std::swap(from, to);
     }
-    if (from != mEntries)
-        std::copy(from, from + mCount, mEntries);
+    for (int i = 0; i < mCount; ++i)
+        mEntries[i] = from[i].entry;
     mPlacesStale = true;
 }

@@ -273,16 +273,15 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
         };
         const int near = showList.Near(Qel_Rect{clamped(reachLeft), clamped(reachTop),
                                                 clamped(reachRight), clamped(reachBottom)});
-        const int32_t* nearSlots = showList.NearSlots();
-        const int shownCount = near == RectGrid::kEverySlot ? showList.Count() : near;
-        for (int k = 0; k < shownCount; ++k) {
-            const int s = near == RectGrid::kEverySlot ? k : nearSlots[k];
+        // Merges the work rectangle with slot s when the two are near enough: true once
+        // it has.
+        auto mergeWith = [&](int s) __attribute__((always_inline)) {
             if (!showList.Filled(s))
-                continue;
+                return false;
             const Qel_Rect& slot = showList.Slot(s);
             if (slot.left > reachRight || slot.right < reachLeft || slot.top > reachBottom ||
                 slot.bottom < reachTop || slot.IsEmpty())
-                continue;
+                return false;
             const Qel_Rect other = slot;
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
@@ -300,10 +299,10 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 showList.RemoveAt(s);
                 work[count] = both;
                 live[count++] = true;
-                break;
+                return true;
             }
             if (!meet)
-                continue;
+                return false;
             Qel_Rect band = r;
             Qel_Rect pieces[2];
             const int n = Qel_Rect::MergeBand(band, other, pieces);
@@ -315,7 +314,19 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 work[count] = pieces[p];
                 live[count++] = true;
             }
-            break;
+            return true;
+        };
+        // The slots in list order: every one of a walked list, else those found near.
+        if (near == RectGrid::kEverySlot) {
+            const int shown = showList.Count();
+            for (int s = 0; s < shown; ++s)
+                if (mergeWith(s))
+                    break;
+        } else {
+            const int32_t* nearSlots = showList.NearSlots();
+            for (int k = 0; k < near; ++k)
+                if (mergeWith(nearSlots[k]))
+                    break;
         }
     }
     // The holes left in the show list are closed once they outnumber its rectangles (and

@@ -27,34 +27,36 @@ Qel_Rect Bounds(const Qel_Rect& a, const Qel_Rect& b) {
                     a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
-// The planes above this one that hide what lies under them.
-template <class Visit>
-void ForOccludersAbove(const Plane& self, const PlaneList& list, Visit&& visit) {
-    int k;
-    if (!list.FindPlaneIndex(self.mId, &k))
-        return;
-    const int count = list.Count();
-    for (int j = k + 1; j < count; ++j) {
-        const Plane* above = list[j];
-        if (above == nullptr || above->mType == kPlaneTransparent ||
-            above->mType == kPlaneTransparentPicture)
-            continue;
-        if (!visit(*above))
+// The screen rectangles of the planes above this one that hide what lies under them, in
+// plane order, found once for all the rectangles of a list.
+struct OccludersAbove {
+    OccludersAbove(const Plane& self, const PlaneList& list) {
+        int k;
+        if (!list.FindPlaneIndex(self.mId, &k))
             return;
+        const int count = list.Count();
+        for (int j = k + 1; j < count; ++j) {
+            const Plane* above = list[j];
+            if (above == nullptr || above->mType == kPlaneTransparent ||
+                above->mType == kPlaneTransparentPicture)
+                continue;
+            rects[n++] = above->mScreenRect;
+        }
     }
-}
+    // Cuts one rectangle by the first of them it meets: the number of its pieces (then in
+    // `pieces`), or -1 when it meets none and stays whole.
+    int Cut(const Qel_Rect& rect, Qel_Rect pieces[4]) const {
+        for (int j = 0; j < n; ++j) {
+            const int result = Qel_Rect::Split(rect, rects[j], pieces);
+            if (result >= 0)
+                return result;
+        }
+        return -1;
+    }
 
-// Cuts one rectangle by the occluding planes above: false when it met one (its pieces
-// are then in `pieces`), true when it stays whole.
-int CutByPlanesAbove(const Plane& self, const PlaneList& list, const Qel_Rect& rect,
-                     Qel_Rect pieces[4]) {
-    int result = -1;
-    ForOccludersAbove(self, list, [&](const Plane& above) {
-        result = Qel_Rect::Split(rect, above.mScreenRect, pieces);
-        return result < 0;
-    });
-    return result;
-}
+    Qel_Rect rects[PlaneList::kCapacity];
+    int n = 0;
+};
 
 } // namespace
 
@@ -116,6 +118,12 @@ void ForItemsNear(const SIList& items, const ItemPlaces* places, const Qel_Rect&
     const int32_t* slots = places->grid->Found();
     for (int k = 0; k < found; ++k)
         visit(slots[k]);
+}
+
+// Holes are closed once they outnumber the entries.
+void CloseManyHoles(DrawList& drawList) {
+    if (drawList.Holes() > 64 && drawList.Holes() > drawList.Count() - drawList.Holes())
+        drawList.Pack();
 }
 
 void PackIfHoles(DrawList& drawList) {
@@ -255,12 +263,13 @@ void Plane::RedrawAll(Plane* visible, PlaneList& planeList, DrawList& drawList,
 }
 
 void Plane::BreakEraseListByPlanes(RectList& eraseList, const PlaneList& planeList) const {
+    const OccludersAbove occluders(*this, planeList);
     for (int i = 0; i < eraseList.Count(); ++i) {
         const Qel_Rect* rect = eraseList.At(i);
         if (rect == nullptr)
             continue;
         Qel_Rect pieces[4];
-        const int n = CutByPlanesAbove(*this, planeList, *rect, pieces);
+        const int n = occluders.Cut(*rect, pieces);
         if (n < 0)
             continue;
         eraseList.RemoveAt(i);
@@ -271,12 +280,13 @@ void Plane::BreakEraseListByPlanes(RectList& eraseList, const PlaneList& planeLi
 }
 
 void Plane::BreakDrawListByPlanes(DrawList& drawList, const PlaneList& planeList) const {
+    const OccludersAbove occluders(*this, planeList);
     for (int i = 0; i < drawList.Count(); ++i) {
         const DrawItem* entry = drawList.At(i);
         if (entry == nullptr)
             continue;
         Qel_Rect pieces[4];
-        const int n = CutByPlanesAbove(*this, planeList, entry->rect, pieces);
+        const int n = occluders.Cut(entry->rect, pieces);
         if (n < 0)
             continue;
         ScreenItem* item = entry->item;
@@ -295,6 +305,17 @@ void Plane::MergeToDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& dr
 }
 
 void Plane::MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& drawList) const {
+    // Mostly the rectangle meets no entry of its item and is added as it is.
+    const Qel_Rect first = Qel_Rect::Clip(rect, item->mScreenRect);
+    if (first.IsEmpty() || drawList.FirstMeeting(item->mId, first) < 0) {
+        if (!first.IsEmpty()) {
+            if (drawList.IsFull() && drawList.Holes() != 0)
+                drawList.Pack();
+            drawList.Add(item, first);
+        }
+        CloseManyHoles(drawList);
+        return;
+    }
     RectList pending;
     pending.Add(rect);
     for (int r = 0; r < pending.Count(); ++r) {
@@ -320,9 +341,7 @@ void Plane::MergeIntoDrawList(ScreenItem* item, const Qel_Rect& rect, DrawList& 
             pending.Add(left[p]);
         drawList.RemoveAt(d);
     }
-    // Holes are closed once they outnumber the entries.
-    if (drawList.Holes() > 64 && drawList.Holes() > drawList.Count() - drawList.Holes())
-        drawList.Pack();
+    CloseManyHoles(drawList);
 }
 
 void Plane::MergeToRectList(const Qel_Rect& rect, RectList& eraseList) {

@@ -1,11 +1,13 @@
 // A spatial index of the slots of a list of rectangles, so that finding the entries that
-// may meet a rectangle costs what lies near it rather than the whole list. The index is a
-// grid of 32 x 32-pixel cells over 0..1023 on both axes (coordinates beyond fall into the
-// edge cells); each cell holds a bit set of the slots whose rectangles touch it, so a
-// query ORs the sets of its cells and reads the slots out ascending, each once. Slots
-// whose rectangles touch more than kMaxCells cells are held in one wide set that every
-// query takes. A dropped slot is masked out of the answers. Everything is allocated at
-// construction; Clear costs only the cells filed since the last one.
+// may meet a rectangle costs what lies near it rather than the whole list. Coordinates are
+// cut into bands of 32 pixels over 0..1023 on both axes (coordinates beyond fall into the
+// edge bands); each row band and each column band holds a bit set of the slots whose
+// rectangles cross it. A rectangle meets a query's cells exactly when it crosses one of
+// the query's row bands and one of its column bands, so a query ORs the sets of its rows,
+// ORs those of its columns, ANDs the two and reads the slots out ascending, each once: a
+// long merged rectangle costs its rows plus its columns, not their product. A dropped
+// slot is masked out of the answers. Everything is allocated at construction; Clear costs
+// only the words filed since the last one.
 #pragma once
 
 #include "QelTypes.h"
@@ -18,7 +20,6 @@ class RectGrid {
 public:
     static constexpr int kCellShift = 5;
     static constexpr int kSide = 32;
-    static constexpr int kMaxCells = 64;
     // Queries over more cells than this answer "look at every slot".
     static constexpr int kMaxQueryCells = 96;
     // Answer of Query when the caller should walk every slot itself.
@@ -30,7 +31,7 @@ public:
     explicit RectGrid(int slots);
 
     void Clear();
-    // Files slot (each slot at most once between two Clears) under the cells its
+    // Files slot (each slot at most once between two Clears) under the bands its
     // rectangle touches; an empty rectangle meets nothing and is not filed.
     void Insert(int slot, const Qel_Rect& rect);
     // Takes a filed slot out of the answers (until the next Clear).
@@ -40,6 +41,10 @@ public:
     // or too large for the index to help.
     int Query(const Qel_Rect& area);
     const int32_t* Found() const { return mFound.data(); }
+
+    // While set, every query answers kEverySlot, so each list is walked whole: the plain
+    // path that the indexed one must agree with.
+    static void SetWalkOnly(bool walkOnly) { sWalkOnly = walkOnly; }
 
 private:
     struct CellSpan {
@@ -53,19 +58,20 @@ private:
         return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
                         CellOf(rect.bottom)};
     }
-    // The wide set ORed with the sets of the span's cells into bits; kWords, when not 0,
-    // is the number of words in use.
-    template <int kWords> void OrCells(const CellSpan& span, uint64_t* bits) const;
-    uint64_t* CellBits(int cell) { return mBits.data() + static_cast<size_t>(cell) * mWords; }
+    // The sets of bands first .. last (rows, or columns) ORed into `into`; kWords, when not
+    // 0, is the number of words in use.
+    template <int kWords>
+    void OrBands(const uint64_t* bands, int first, int last, uint64_t* into) const;
+    template <int kWords> void QueryWords(const CellSpan& span);
+
+    static inline bool sWalkOnly = false;
 
     int mSlots;
-    int mWords;                  // 64-bit words per slot set
-    int mWordsInUse = 0;         // words that hold a filed slot since the last Clear
-    std::vector<uint64_t> mBits; // kSide * kSide sets of mWords words
-    std::vector<uint64_t> mWide; // the wide slots
+    int mWords;                     // 64-bit words per slot set
+    int mWordsInUse = 0;            // words that hold a filed slot since the last Clear
+    std::vector<uint64_t> mRows;    // kSide sets of mWords words, one per row band
+    std::vector<uint64_t> mColumns; // the same per column band
     std::vector<uint64_t> mDropped;
-    std::vector<uint64_t> mAcc; // a query's sets ORed
-    // One bit per cell: filed since the last Clear.
-    uint64_t mCellUsed[kSide * kSide / 64] = {};
+    std::vector<uint64_t> mAcc; // a query's sets: the rows ORed, ANDed with the columns ORed
     std::vector<int32_t> mFound;
 };

@@ -104,7 +104,7 @@ TEST(RectGrid, DroppedSlotsLeaveTheirCellsAndCellsEmptiedTakeNewSlots) {
 }
 
 TEST(RectGrid, ManySlotsOverManyCellsAreAllFound) {
-    // Rectangles of 24 cells and of more than kMaxCells (held wide), past the first
+    // Rectangles of 24 cells and of 117 cells, past the first
     // 64-slot word, with drops among them; a Clear forgets them all.
     std::vector<Qel_Rect> filed;
     for (int i = 0; i < 200; ++i)
