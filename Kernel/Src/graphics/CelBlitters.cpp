@@ -662,6 +662,32 @@ void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
                                     });
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
+#ifdef __SSE2__
+    // Rows of 16 to 32 pixels (those of most sprites) are their first and last sixteen,
+    // blended as SkipPixelsPlain does, with the skip colour spread once per draw.
+    Qel_Rect clip;
+    if (!ClipUnscaled(b, clip))
+        return;
+    if (clip.Width() >= 16 && clip.Width() <= 32) {
+        const __m128i skip = _mm_set1_epi8(static_cast<char>(b.cel.skipColour));
+        UncompressedRowsBy<false, false>(
+            b, t, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
+                auto* lastPlace = reinterpret_cast<__m128i*>(d + n - 16);
+                const __m128i lastThere = _mm_loadu_si128(lastPlace);
+                const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+                const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+                const __m128i firstLeft = _mm_cmpeq_epi8(first, skip);
+                const __m128i lastLeft = _mm_cmpeq_epi8(last, skip);
+                auto* firstPlace = reinterpret_cast<__m128i*>(d);
+                _mm_storeu_si128(firstPlace,
+                                 _mm_or_si128(_mm_and_si128(firstLeft, _mm_loadu_si128(firstPlace)),
+                                              _mm_andnot_si128(firstLeft, first)));
+                _mm_storeu_si128(lastPlace, _mm_or_si128(_mm_and_si128(lastLeft, lastThere),
+                                                         _mm_andnot_si128(lastLeft, last)));
+            });
+        return;
+    }
+#endif
     UncompressedRowsBy<false, false>(b, t,
                                      [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) {
                                          SkipPixelsPlain<false>(s, d, n, skip);
