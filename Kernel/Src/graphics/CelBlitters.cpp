@@ -195,35 +195,43 @@ private:
 
 // ---- Inner row loops (arguments from gCelRowParams) -------------------------------------
 
-// Copies n bytes. Rows under moving items are short: up to 64 bytes take two overlapping
-// moves of the largest size that fits instead of a call.
-inline void CopyBytes(uint8_t* d, const uint8_t* s, int32_t n) {
-    auto pair = [d, s, n](auto chunk) {
-        decltype(chunk) head, tail;
-        std::memcpy(&head, s, sizeof head);
-        std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
-        std::memcpy(d, &head, sizeof head);
-        std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
-    };
-    struct Sixteen {
-        uint64_t a, b;
-    };
-    struct ThirtyTwo {
-        Sixteen a, b;
-    };
+// Copies n bytes (Chunk::kSize <= n <= 2 * kSize) as two overlapping moves of Chunk.
+template <class Chunk> inline void CopyPair(uint8_t* d, const uint8_t* s, int32_t n) {
+    Chunk head, tail;
+    std::memcpy(&head, s, sizeof head);
+    std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
+    std::memcpy(d, &head, sizeof head);
+    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+}
+
+struct Sixteen {
+    uint64_t a, b;
+};
+struct ThirtyTwo {
+    Sixteen a, b;
+};
+
+// Calls copy(d, s, n), a copy of n bytes, with the copy chosen for n: rows under moving
+// items are short, and up to 64 bytes take two overlapping moves of the largest size that
+// fits instead of a call.
+template <class Use> inline void WithCopyFor(int32_t n, Use use) {
     if (n > 64)
-        std::memcpy(d, s, static_cast<size_t>(n));
+        use([](uint8_t* d, const uint8_t* s, int32_t k) {
+            std::memcpy(d, s, static_cast<size_t>(k));
+        });
     else if (n >= 32)
-        pair(ThirtyTwo{});
+        use([](uint8_t* d, const uint8_t* s, int32_t k) { CopyPair<ThirtyTwo>(d, s, k); });
     else if (n >= 16)
-        pair(Sixteen{});
+        use([](uint8_t* d, const uint8_t* s, int32_t k) { CopyPair<Sixteen>(d, s, k); });
     else if (n >= 8)
-        pair(uint64_t{});
+        use([](uint8_t* d, const uint8_t* s, int32_t k) { CopyPair<uint64_t>(d, s, k); });
     else if (n >= 4)
-        pair(uint32_t{});
+        use([](uint8_t* d, const uint8_t* s, int32_t k) { CopyPair<uint32_t>(d, s, k); });
     else
-        for (int32_t i = 0; i < n; ++i)
-            d[i] = s[i];
+        use([](uint8_t* d, const uint8_t* s, int32_t k) {
+            for (int32_t i = 0; i < k; ++i)
+                d[i] = s[i];
+        });
 }
 
 void RowCopyMirrored() {
@@ -296,10 +304,6 @@ void SkipPixelsPlain(const uint8_t* s, uint8_t* d, int32_t n, uint8_t skipColour
     const PlainRule rule(skipColour);
     for (int32_t i = 0; i < n; ++i)
         rule.Pixel(Mirrored ? d - i : d + i, s[i]);
-}
-
-void RowCopy(const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
-    CopyBytes(d, s, n);
 }
 
 template <class Rule> void RowSkipMirrored() {
@@ -641,10 +645,15 @@ void CopyRowsMirrored(const CelBlit& b, PixelBuffer& t) {
 }
 // The row loops are handed over as lambdas, so that each is inlined into the loop over
 // the rows rather than called through a pointer for every row.
+// The rows of a draw all have the same width, so the copy for it is chosen once.
 void CopyRows(const CelBlit& b, PixelBuffer& t) {
-    UncompressedRowsBy<false, true>(
-        b, t,
-        [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) { RowCopy(s, d, n, skip); });
+    Qel_Rect clip;
+    if (!ClipUnscaled(b, clip))
+        return;
+    WithCopyFor(clip.Width(), [&](auto copy) {
+        UncompressedRowsBy<false, true>(
+            b, t, [copy](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) { copy(d, s, n); });
+    });
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
     UncompressedRowsBy<true, false>(b, t,
@@ -653,6 +662,32 @@ void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
                                     });
 }
 void SkipRows(const CelBlit& b, PixelBuffer& t) {
+#ifdef __SSE2__
+    // Rows of 16 to 32 pixels (those of most sprites) are their first and last sixteen,
+    // blended as SkipPixelsPlain does, with the skip colour spread once per draw.
+    Qel_Rect clip;
+    if (!ClipUnscaled(b, clip))
+        return;
+    if (clip.Width() >= 16 && clip.Width() <= 32) {
+        const __m128i skip = _mm_set1_epi8(static_cast<char>(b.cel.skipColour));
+        UncompressedRowsBy<false, false>(
+            b, t, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
+                auto* lastPlace = reinterpret_cast<__m128i*>(d + n - 16);
+                const __m128i lastThere = _mm_loadu_si128(lastPlace);
+                const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+                const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+                const __m128i firstLeft = _mm_cmpeq_epi8(first, skip);
+                const __m128i lastLeft = _mm_cmpeq_epi8(last, skip);
+                auto* firstPlace = reinterpret_cast<__m128i*>(d);
+                _mm_storeu_si128(firstPlace,
+                                 _mm_or_si128(_mm_and_si128(firstLeft, _mm_loadu_si128(firstPlace)),
+                                              _mm_andnot_si128(firstLeft, first)));
+                _mm_storeu_si128(lastPlace, _mm_or_si128(_mm_and_si128(lastLeft, lastThere),
+                                                         _mm_andnot_si128(lastLeft, last)));
+            });
+        return;
+    }
+#endif
     UncompressedRowsBy<false, false>(b, t,
                                      [](const uint8_t* s, uint8_t* d, int32_t n, uint8_t skip) {
                                          SkipPixelsPlain<false>(s, d, n, skip);

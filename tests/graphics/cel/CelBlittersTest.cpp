@@ -511,6 +511,27 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
     CelObj::SetUnpackedRows(unpacked);
 }
 
+// Checks an unscaled draw of a cel's pixels at `at` under `clip` into a target of
+// targetW x targetH filled with i % 229 + 1 beforehand: the cel's pixel wherever the cel
+// and the clip meet (except the skip colour 255 of a transparent cel), else the fill.
+void ExpectUnscaledDraw(const std::vector<uint8_t>& drawn, int targetW, int targetH,
+                        const std::vector<std::vector<Pixel>>& pixels, Qel_Point at,
+                        const Qel_Rect& clip, bool mirrored, bool transparent) {
+    const int height = static_cast<int>(pixels.size());
+    for (int y = 0; y < targetH; ++y)
+        for (int x = 0; x < targetW; ++x) {
+            const size_t i = size_t(targetW) * y + x;
+            uint8_t expected = static_cast<uint8_t>(i % 229 + 1);
+            const int cy = y - at.y;
+            const int width = cy >= 0 && cy < height ? static_cast<int>(pixels[cy].size()) : 0;
+            const int cx = mirrored ? width - 1 - (x - at.x) : x - at.x;
+            if (clip.Contains(x, y) && cx >= 0 && cx < width &&
+                (!transparent || pixels[cy][cx].colour != 255))
+                expected = pixels[cy][cx].colour;
+            ASSERT_EQ(int(expected), int(drawn[i])) << "at " << x << "," << y;
+        }
+}
+
 TEST(CelBlitters, TransparentRowsOfEveryLengthAndUnpackedRunsDrawAsTheirPixels) {
     // Seeded random cels 1 to 70 pixels wide (every way a row splits into sixteens):
     // uncompressed transparent ones against the pixel model, run-length ones (plain and
@@ -581,27 +602,47 @@ TEST(CelBlitters, TransparentRowsOfEveryLengthAndUnpackedRunsDrawAsTheirPixels) 
         };
         CelObjView first(600, 0, 0);
         const std::vector<uint8_t> fromRuns = draw(first, false);
-        if (!rle && scale.mNumer == scale.mDenom) {
-            for (int y = 0; y < kTargetH; ++y)
-                for (int x = 0; x < kTargetW; ++x) {
-                    const size_t i = size_t{kTargetW} * y + x;
-                    uint8_t expected = static_cast<uint8_t>(i % 229 + 1);
-                    int cx = x - at.x;
-                    const int cy = y - at.y;
-                    if (mirrored)
-                        cx = width - 1 - cx;
-                    if (clip.Contains(x, y) && cx >= 0 && cx < width && cy >= 0 && cy < height &&
-                        pixels[cy][cx].colour != 255)
-                        expected = pixels[cy][cx].colour;
-                    ASSERT_EQ(int(expected), int(fromRuns[i])) << "at " << x << "," << y;
-                }
-        }
+        if (!rle && scale.mNumer == scale.mDenom)
+            ExpectUnscaledDraw(fromRuns, kTargetW, kTargetH, pixels, at, clip, mirrored, true);
         EXPECT_EQ(fromRuns, draw(first, true));
         EXPECT_EQ(fromRuns, draw(first, true));
         CelObjView again(600, 0, 0);
         EXPECT_EQ(fromRuns, draw(again, true));
     }
     CelObj::SetUnpackedRows(true);
+}
+
+TEST(CelBlitters, OpaqueRowsOfEveryLengthCopyTheirPixels) {
+    // Seeded random opaque cels 1 to 70 pixels wide (every way a row is copied), skip
+    // colour pixels among them, unscaled and mirrored under random clips, against the
+    // pixel model: every pixel of the clipped cel is copied.
+    std::mt19937 random(23);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    constexpr int kTargetW = 90, kTargetH = 12;
+    FakeCelSource source;
+    for (int round = 0; round < 140; ++round) {
+        const int width = 1 + round % 70;
+        const int height = 1 + pick(6);
+        TestCel cel{width, height, 255, 0x80, {}, {}};
+        for (int i = 0; i < width * height; ++i)
+            cel.pixels.push_back(pick(5) == 0 ? uint8_t{255} : static_cast<uint8_t>(pick(230)));
+        ViewWriter view;
+        view.AddLoop({ToViewCel(cel)});
+        source.PutResource(kResView, 610, view.Build());
+        CelObj::DeleteCache();
+        const Qel_Point at{pick(20) - 5, pick(4) - 1};
+        const Qel_Rect clip{pick(30), pick(3), 40 + pick(kTargetW - 40), 6 + pick(kTargetH - 6)};
+        const bool mirrored = round >= 70;
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << " width " << width << (mirrored ? " mirrored" : ""));
+        std::vector<uint8_t> store(size_t{kTargetW} * kTargetH);
+        for (size_t i = 0; i < store.size(); ++i)
+            store[i] = static_cast<uint8_t>(i % 229 + 1);
+        MemBuffer target(kTargetW, kTargetH, store.data());
+        CelObjView obj(610, 0, 0);
+        obj.Draw(target, CelDrawItem{k1, k1, at, 0}, clip, mirrored);
+        ExpectUnscaledDraw(store, kTargetW, kTargetH, Expand(cel), at, clip, mirrored, false);
+    }
 }
 
 TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {
