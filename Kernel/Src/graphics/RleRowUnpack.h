@@ -1,7 +1,7 @@
 // Unpacking of run-length rows into a buffer without a branch on the kind of run: every
-// run is one 64-byte store of either its literal bytes or its colour repeated, and the
-// next run's store starts where the run ends. The stores are made in pieces of 16, 32 or
-// 64 bytes, the widest the processor runs being chosen at run time.
+// run is a store of 64 bytes (in wide pieces 32 for a short run) of either its literal
+// bytes or its colour repeated, and the next run's store starts where the run ends. The stores are
+// made in pieces of 16, 32 or 64 bytes, the widest the processor runs being chosen at run time.
 #pragma once
 
 #include "CelPixels.h"
