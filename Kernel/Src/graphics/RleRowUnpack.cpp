@@ -269,26 +269,22 @@ RleUnpackWidth WidestRleUnpack() {
 #endif
 }
 
-bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
+RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
     if (width > WidestRleUnpack())
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
     if (width == RleUnpackWidth::k64)
-        return Unpack64(reader, count, out);
+        return {Unpack64, Copy64};
     if (width == RleUnpackWidth::k32)
-        return Unpack32(reader, count, out);
+        return {Unpack32, Copy32};
 #endif
-    return Unpack16(reader, count, out);
+    return {Unpack16, Copy16};
+}
+
+bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
+    return RleRowUnpackerOf(width).unpack(reader, count, out);
 }
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
-    if (width > WidestRleUnpack())
-        width = WidestRleUnpack();
-#ifdef BELMOR_WIDE_SIMD
-    if (width == RleUnpackWidth::k64)
-        return Copy64(d, s, n, skip);
-    if (width == RleUnpackWidth::k32)
-        return Copy32(d, s, n, skip);
-#endif
-    return Copy16(d, s, n, skip);
+    return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
 }
