@@ -24,6 +24,7 @@ namespace {
 
 // The pieces run-length rows are unpacked in.
 RleUnpackWidth gRleUnpackWidth = WidestRleUnpack();
+RleRowUnpacker gRleUnpacker = RleRowUnpackerOf(gRleUnpackWidth);
 
 // The x map covers one chunk of destination columns; wider clips are drawn chunk by chunk.
 constexpr int32_t kMapSize = CelObj::kScaleTableSize;
@@ -366,9 +367,8 @@ bool RowRleUnpacked(const RleRowReader& control) {
     if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
         return false;
     const CelRowParams& r = gCelRowParams;
-    return UnpackRleRow(control, r.first + r.count, gRowBuffer, gRleUnpackWidth) &&
-           CopyBytesWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour,
-                            gRleUnpackWidth);
+    return gRleUnpacker.unpack(control, r.first + r.count, gRowBuffer) &&
+           gRleUnpacker.copyWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour);
 }
 
 // The row's reader comes as an argument, not in the shared row record: held locally, it
@@ -631,6 +631,7 @@ template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& t
 RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width) {
     const RleUnpackWidth was = gRleUnpackWidth;
     gRleUnpackWidth = width;
+    gRleUnpacker = RleRowUnpackerOf(width);
     return was;
 }
 

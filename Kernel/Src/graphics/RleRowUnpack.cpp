@@ -24,7 +24,14 @@ struct RunCodes {
     uint8_t count[256];   // pixels
     uint8_t advance[256]; // literal bytes used
     uint8_t keep[256];    // 0xFF for a literal run: its bytes are stored, else its colour
+    // The pixels, or for a skip run or a run of no pixels kStopRun, which carries the walk
+    // past the end of any row so that it needs no test for them; the literal bytes used
+    // above kWalkAdvance. One load gives both.
+    uint32_t walk[256];
 };
+constexpr uint32_t kStopRun = 0x4000;
+constexpr int kWalkAdvance = 16;
+constexpr uint32_t kWalkPixels = (1u << kWalkAdvance) - 1;
 constexpr RunCodes kRunCodes = [] {
     RunCodes codes{};
     for (int c = 0; c < 256; ++c) {
@@ -32,48 +39,117 @@ constexpr RunCodes kRunCodes = [] {
         codes.count[c] = static_cast<uint8_t>(literal ? c : c & 0x3F);
         codes.advance[c] = static_cast<uint8_t>(literal ? c : fill ? 1 : 0);
         codes.keep[c] = literal ? 0xFF : 0;
+        const uint32_t pixels =
+            (literal || fill) && codes.count[c] != 0 ? codes.count[c] : kStopRun;
+        codes.walk[c] = pixels | uint32_t{codes.advance[c]} << kWalkAdvance;
     }
     return codes;
 }();
+
+// Stores run c of n pixels at o: kRunStore bytes of its literals or of its colour, in pieces
+// of W bytes, and for a run longer than that kRunStore more literal bytes. Most runs are
+// short: in pieces of half kRunStore the second is stored only for runs longer than the
+// first, since storing bytes, not testing the length, is what limits the unpacking there
+// (in narrower pieces the test costs more than it saves).
+template <int W>
+[[gnu::always_inline]] inline void StoreRun(uint8_t* o, const uint8_t* literals, uint32_t c,
+                                            uint32_t n) {
+    constexpr int32_t kHalf = kRunStore / 2;
+    constexpr int32_t kPiece = W < kHalf ? W : kHalf;
+    typedef uint8_t Piece __attribute__((vector_size(kPiece)));
+    const Piece keep = Piece{} + kRunCodes.keep[c];
+    const Piece fill = (Piece{} + *literals) & ~keep;
+    for (int32_t k = 0; k < kRunStore; k += kPiece) {
+        if (kPiece == kHalf && k == kHalf && n <= kHalf)
+            return;
+        Piece bytes;
+        std::memcpy(&bytes, literals + k, kPiece);
+        bytes = (bytes & keep) | fill;
+        std::memcpy(o + k, &bytes, kPiece);
+    }
+    if (n > kRunStore) // literal runs, and a run that stops the walk
+        for (int32_t k = kRunStore; k < 2 * kRunStore; k += kPiece)
+            std::memcpy(o + k, literals + k, kPiece);
+}
+
+// Whether the streams hold count control bytes and count + kRleUnpackSlack literal bytes.
+// Then the runs of count pixels lie inside them as long as every run leaves pixels (each
+// then takes at most as many bytes of either stream as it leaves pixels), and the walk of
+// the runs tests only for its end, a run that leaves no pixels taking the walk past it.
+bool WalkStaysInside(const RleRowReader& reader, int32_t count) {
+    return reader.ControlEnd() - reader.Control() >= count &&
+           reader.LiteralsEnd() - reader.LiteralsAt() - kRleUnpackSlack >= count;
+}
+
+// Walks the runs of count pixels where WalkStaysInside holds, Store::Run(o, literals, c, n)
+// storing each run as StoreRun does. True when the walk reached the row's end; else it
+// stopped at a run that leaves no pixels, and `stop` is that run's control byte.
+template <class Store>
+[[gnu::always_inline]] inline bool WalkRuns(const RleRowReader& reader, int32_t count, uint8_t* out,
+                                            uint32_t& stop) {
+    const uint8_t* c = reader.Control();
+    const uint8_t* l = reader.LiteralsAt();
+    ptrdiff_t at = 0;
+    while (at < count) {
+        const uint32_t code = *c++;
+        const uint32_t walk = kRunCodes.walk[code];
+        Store::Run(out + at, l, code, walk & kWalkPixels);
+        l += walk >> kWalkAdvance;
+        at += walk & kWalkPixels;
+    }
+    stop = c[-1];
+    return at - count < kRleUnpackSlack;
+}
+
+template <int W> struct StoreRunIn {
+    [[gnu::always_inline]] static void Run(uint8_t* o, const uint8_t* literals, uint32_t c,
+                                           uint32_t n) {
+        StoreRun<W>(o, literals, c, n);
+    }
+};
+
+// The walk with tests of every run, from the row's start. Every run reads kRleUnpackSlack
+// literal bytes, all inside the stream.
+template <int W>
+[[gnu::always_inline]] inline bool UnpackTestedRuns(const RleRowReader& reader, int32_t count,
+                                                    uint8_t* out) {
+    const uint8_t* control = reader.Control();
+    const uint8_t* literals = reader.LiteralsAt();
+    const uint8_t* const literalsLast = reader.LiteralsEnd() - kRleUnpackSlack;
+    uint8_t* o = out;
+    uint8_t* const end = out + count;
+    while (o < end) {
+        if (control >= reader.ControlEnd() || literals > literalsLast)
+            return false;
+        const uint32_t c = *control++;
+        if (c > kEmptySkipRun)
+            return false;
+        const uint32_t n = kRunCodes.count[c];
+        StoreRun<W>(o, literals, c, n);
+        literals += kRunCodes.advance[c];
+        o += n;
+    }
+    return true;
+}
 
 // The unpacking in pieces of W bytes. Inlined into a function per instruction set, so that
 // the vector operations are compiled for it.
 template <int W>
 [[gnu::always_inline]] inline bool UnpackRuns(const RleRowReader& reader, int32_t count,
                                               uint8_t* out) {
-    typedef uint8_t Piece __attribute__((vector_size(W)));
-    const uint8_t* control = reader.Control();
-    const uint8_t* const controlEnd = reader.ControlEnd();
-    const uint8_t* literals = reader.LiteralsAt();
-    const uint8_t* const literalsEnd = reader.LiteralsEnd();
-    if (reader.Damaged() || reader.Left() < count || literalsEnd - literals < kRleUnpackSlack)
+    if (reader.Damaged() || reader.Left() < count ||
+        reader.LiteralsEnd() - reader.LiteralsAt() < kRleUnpackSlack)
         return false;
-    // Every run reads kRleUnpackSlack literal bytes, all inside the stream.
-    const uint8_t* const literalsLast = literalsEnd - kRleUnpackSlack;
-    uint8_t* o = out;
-    uint8_t* const end = out + count;
-    while (o < end) {
-        if (control >= controlEnd || literals > literalsLast)
+    // A skip run ends the unpacking; a run of no pixels (not a fault) has the row walked
+    // with tests.
+    uint32_t stop = 0;
+    if (WalkStaysInside(reader, count)) {
+        if (WalkRuns<StoreRunIn<W>>(reader, count, out, stop))
+            return true;
+        if (stop > kEmptySkipRun)
             return false;
-        const uint32_t c = *control++;
-        if (c > kEmptySkipRun)
-            return false;
-        const Piece keep = Piece{} + kRunCodes.keep[c];
-        const Piece fill = (Piece{} + *literals) & ~keep;
-        for (int32_t k = 0; k < kRunStore; k += W) {
-            Piece bytes;
-            std::memcpy(&bytes, literals + k, W);
-            bytes = (bytes & keep) | fill;
-            std::memcpy(o + k, &bytes, W);
-        }
-        const uint32_t n = kRunCodes.count[c];
-        if (n > kRunStore) // literal runs only
-            for (int32_t k = kRunStore; k < 2 * kRunStore; k += W)
-                std::memcpy(o + k, literals + k, W);
-        literals += kRunCodes.advance[c];
-        o += n;
     }
-    return true;
+    return UnpackTestedRuns<W>(reader, count, out);
 }
 
 bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
@@ -116,9 +192,33 @@ __attribute__((target("avx2"))) bool Unpack32(const RleRowReader& reader, int32_
     return UnpackRuns<32>(reader, count, out);
 }
 
-__attribute__((target("avx512f,avx512bw"))) bool Unpack64(const RleRowReader& reader, int32_t count,
-                                                          uint8_t* out) {
-    return UnpackRuns<64>(reader, count, out);
+// Runs stored in AVX-512: a literal run's bytes are loaded under a mask into its colour
+// repeated, which leaves the run's kind out of the tables; the stores are of half
+// kRunStore as in StoreRun. Inlined into the walk of Unpack64, which runs AVX-512.
+struct StoreRunMasked {
+    __attribute__((target("avx512f,avx512bw,avx512vl"))) static void
+    Run(uint8_t* o, const uint8_t* literals, uint32_t c, uint32_t n) {
+        const __mmask32 literal = (c >> 7) - 1;
+        const __m256i colour = _mm256_set1_epi8(static_cast<char>(*literals));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o),
+                            _mm256_mask_loadu_epi8(colour, literal, literals));
+        if (n > kRunStore / 2) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + kRunStore / 2),
+                                _mm256_mask_loadu_epi8(colour, literal, literals + kRunStore / 2));
+            if (n > kRunStore) // literal runs, and a run that stops the walk
+                _mm512_storeu_si512(o + kRunStore, _mm512_loadu_si512(literals + kRunStore));
+        }
+    }
+};
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) bool Unpack64(const RleRowReader& reader,
+                                                                   int32_t count, uint8_t* out) {
+    if (reader.Damaged() || reader.Left() < count || !WalkStaysInside(reader, count))
+        return UnpackRuns<64>(reader, count, out);
+    uint32_t stop = 0;
+    if (WalkRuns<StoreRunMasked>(reader, count, out, stop))
+        return true;
+    return stop <= kEmptySkipRun && UnpackTestedRuns<64>(reader, count, out);
 }
 
 __attribute__((target("avx2"))) bool Copy32(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
@@ -157,37 +257,34 @@ __attribute__((target("avx512f,avx512bw"))) bool Copy64(uint8_t* d, const uint8_
 
 RleUnpackWidth WidestRleUnpack() {
 #ifdef BELMOR_WIDE_SIMD
-    static const RleUnpackWidth widest =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            ? RleUnpackWidth::k64
-        : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
-                                         : RleUnpackWidth::k16;
+    static const RleUnpackWidth widest = __builtin_cpu_supports("avx512f") &&
+                                                 __builtin_cpu_supports("avx512bw") &&
+                                                 __builtin_cpu_supports("avx512vl")
+                                             ? RleUnpackWidth::k64
+                                         : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
+                                                                          : RleUnpackWidth::k16;
     return widest;
 #else
     return RleUnpackWidth::k16;
 #endif
 }
 
-bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
+RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
     if (width > WidestRleUnpack())
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
     if (width == RleUnpackWidth::k64)
-        return Unpack64(reader, count, out);
+        return {Unpack64, Copy64};
     if (width == RleUnpackWidth::k32)
-        return Unpack32(reader, count, out);
+        return {Unpack32, Copy32};
 #endif
-    return Unpack16(reader, count, out);
+    return {Unpack16, Copy16};
+}
+
+bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
+    return RleRowUnpackerOf(width).unpack(reader, count, out);
 }
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
-    if (width > WidestRleUnpack())
-        width = WidestRleUnpack();
-#ifdef BELMOR_WIDE_SIMD
-    if (width == RleUnpackWidth::k64)
-        return Copy64(d, s, n, skip);
-    if (width == RleUnpackWidth::k32)
-        return Copy32(d, s, n, skip);
-#endif
-    return Copy16(d, s, n, skip);
+    return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
 }

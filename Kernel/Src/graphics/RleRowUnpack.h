@@ -1,7 +1,7 @@
 // Unpacking of run-length rows into a buffer without a branch on the kind of run: every
-// run is one 64-byte store of either its literal bytes or its colour repeated, and the
-// next run's store starts where the run ends. The stores are made in pieces of 16, 32 or
-// 64 bytes, the widest the processor runs being chosen at run time.
+// run is a store of 64 bytes (in wide pieces 32 for a short run) of either its literal
+// bytes or its colour repeated, and the next run's store starts where the run ends. The stores are
+// made in pieces of 16, 32 or 64 bytes, the widest the processor runs being chosen at run time.
 #pragma once
 
 #include "CelPixels.h"
@@ -26,3 +26,11 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 // Copies n bytes from s to d unless one of them is `skip`: then false, with the bytes
 // before the piece that holds it copied and none from there on.
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);
+
+// The two functions above for pieces of one width (narrowed as they narrow it), looked up
+// once for rows drawn one after another.
+struct RleRowUnpacker {
+    bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
+    bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
+};
+RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);

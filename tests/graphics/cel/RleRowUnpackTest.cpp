@@ -85,18 +85,25 @@ bool Decoded(const RleRowReader& reader, int count, std::vector<uint8_t>& out) {
     return !refused;
 }
 
-void ExpectUnpackedAsDecoded(const RowBytes& row, int width, int count) {
-    const Cel cel(row, width);
-    std::vector<uint8_t> expected;
-    const bool whole = Decoded(cel.reader, count, expected);
-    for (RleUnpackWidth w : kWidths) {
-        SCOPED_TRACE(testing::Message()
-                     << int(w) << "-byte pieces, " << count << " of " << width << " pixels");
-        std::vector<uint8_t> out(count + kRleUnpackSlack, 0);
-        const bool unpacked = UnpackRleRow(cel.reader, count, out.data(), w);
-        ASSERT_EQ(whole, unpacked);
-        if (unpacked) {
-            ASSERT_EQ(expected, std::vector<uint8_t>(out.begin(), out.begin() + count));
+// The row as given, and followed by enough data that the runs are walked without tests
+// of the streams' ends.
+void ExpectUnpackedAsDecoded(const RowBytes& given, int width, int count) {
+    RowBytes padded = given;
+    padded.tail += static_cast<size_t>(count) + kRleUnpackSlack;
+    for (const RowBytes* row : {&given, static_cast<const RowBytes*>(&padded)}) {
+        const Cel cel(*row, width);
+        std::vector<uint8_t> expected;
+        const bool whole = Decoded(cel.reader, count, expected);
+        for (RleUnpackWidth w : kWidths) {
+            SCOPED_TRACE(testing::Message()
+                         << int(w) << "-byte pieces, " << count << " of " << width << " pixels, "
+                         << row->tail << " bytes after the row");
+            std::vector<uint8_t> out(count + kRleUnpackSlack, 0);
+            const bool unpacked = UnpackRleRow(cel.reader, count, out.data(), w);
+            ASSERT_EQ(whole, unpacked);
+            if (unpacked) {
+                ASSERT_EQ(expected, std::vector<uint8_t>(out.begin(), out.begin() + count));
+            }
         }
     }
 }
@@ -150,6 +157,24 @@ TEST(RleRowUnpack, RowsOfEveryRunLengthUnpackAsDecoded) {
         r.Fill(kSkip, 5);
         r.Literal({1, kSkip, 3});
         r.Fill(kSkip, 12);
+    });
+    add("a skip run just past the pixels unpacked", 15, [](RowBytes& r) {
+        r.Fill(4, 7);
+        r.Literal({9});
+        r.Skip(7);
+    });
+    add("runs of the longest lengths", 127 + 63 + 127 + 63, [](RowBytes& r) {
+        r.Literal(Ramp(127, 3));
+        r.Fill(5, 63);
+        r.Literal(Ramp(127, 90));
+        r.Fill(6, 63);
+    });
+    add("runs of no pixels among short and long runs", 250, [](RowBytes& r) {
+        r.Literal(Ramp(100, 0));
+        r.Fill(2, 0);
+        r.Fill(3, 40);
+        r.Literal({});
+        r.Literal(Ramp(110, 7));
     });
     add("a skip run", 30, [](RowBytes& r) {
         r.Literal(Ramp(10, 0));
