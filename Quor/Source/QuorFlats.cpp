@@ -1,6 +1,7 @@
 // Floors, ceilings and the sky: the extents walls record per column, turned into
 // horizontal spans after the walk, and the panorama behind sky walls and sky ceilings.
 #include "CurrentLevel.h"
+#include "QuorFlatPixels.h"
 #include "QuorFrame.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
@@ -9,7 +10,6 @@
 #include "WadLumps.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -41,76 +41,6 @@ Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
     return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
                    div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
-}
-
-// The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
-// falling by du and v rising by dv per column; Index is the texel index before the mask.
-// Four 32-bit lanes (SSE2 on x86-64, part of its baseline).
-using Lanes = uint32_t __attribute__((vector_size(16)));
-
-// The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
-// for eight columns at a time in vector lanes; the plain loop takes the rest. Returns the
-// columns drawn; u and v move on past them.
-int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                       const uint8_t* __restrict table, uint32_t& u, uint32_t& v, uint32_t du,
-                       uint32_t dv, uint32_t mask, int shift) {
-    if (count < 8)
-        return 0;
-    Lanes us = {u, u - du, u - 2 * du, u - 3 * du};
-    Lanes vs = {v, v + dv, v + 2 * dv, v + 3 * dv};
-    const uint32_t du4 = 4 * du, dv4 = 4 * dv;
-    const uint32_t lanesShift = static_cast<uint32_t>(shift);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const Lanes a = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
-        us -= du4;
-        vs += dv4;
-        const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
-        us -= du4;
-        vs += dv4;
-        // The lanes go through memory: one store and a load per index costs less than
-        // taking each lane out of its register (the empty asm keeps the compiler from
-        // turning the loads back into lane moves).
-        alignas(16) uint32_t index[8];
-        std::memcpy(index, &a, sizeof a);
-        std::memcpy(index + 4, &b, sizeof b);
-        asm("" : "+m"(index));
-        out[x] = table[texels[index[0]]];
-        out[x + 1] = table[texels[index[1]]];
-        out[x + 2] = table[texels[index[2]]];
-        out[x + 3] = table[texels[index[3]]];
-        out[x + 4] = table[texels[index[4]]];
-        out[x + 5] = table[texels[index[5]]];
-        out[x + 6] = table[texels[index[6]]];
-        out[x + 7] = table[texels[index[7]]];
-    }
-    u -= static_cast<uint32_t>(x) * du;
-    v += static_cast<uint32_t>(x) * dv;
-    return x;
-}
-
-template <typename Index>
-void DrawFlatPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                    const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du,
-                    uint32_t dv, uint32_t mask, Index index) {
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        const uint32_t i0 = index(u, v) & mask;
-        const uint32_t i1 = index(u - du, v + dv) & mask;
-        const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
-        const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
-        out[x] = table[texels[i0]];
-        out[x + 1] = table[texels[i1]];
-        out[x + 2] = table[texels[i2]];
-        out[x + 3] = table[texels[i3]];
-        u -= 4 * du;
-        v += 4 * dv;
-    }
-    for (; x < count; ++x) {
-        out[x] = table[texels[index(u, v) & mask]];
-        u -= du;
-        v += dv;
-    }
 }
 
 } // namespace
@@ -234,21 +164,18 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
-    const uint8_t* table = mShades->Table(shade);
-    const uint8_t* texels = texture.data + 8;
-    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
-    const int count = x2 - x1 + 1;
-    if ((e & (e - 1)) == 0) {
-        const int shift = std::countr_zero(static_cast<uint32_t>(e));
-        const int wide = DrawFlatPixelsWide(out, count, texels, table, u, v, du, dv, mask, shift);
-        DrawFlatPixels(
-            out + wide, count - wide, texels, table, u, v, du, dv, mask,
-            [shift](uint32_t pu, uint32_t pv) { return (pu >> 16) - ((pv >> 16) << shift); });
-        return;
-    }
-    const uint32_t eu = static_cast<uint32_t>(e);
-    DrawFlatPixels(out, count, texels, table, u, v, du, dv, mask,
-                   [eu](uint32_t pu, uint32_t pv) { return (pu >> 16) - eu * (pv >> 16); });
+    QuorFlatPixels::Span pixels;
+    pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
+    pixels.count = x2 - x1 + 1;
+    pixels.texels = texture.data + 8;
+    pixels.table = mShades->Table(shade);
+    pixels.u = u;
+    pixels.v = v;
+    pixels.du = du;
+    pixels.dv = dv;
+    pixels.mask = mask;
+    pixels.size = static_cast<uint32_t>(e);
+    QuorFlatPixels::Draw(pixels);
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {
