@@ -26,6 +26,9 @@ constexpr int32_t kSkyRowOffset = 76;
 constexpr int32_t kSkyHeadingColumns = 8;
 constexpr int32_t kPanoramaMask = 0xFFFF;
 
+// How far ahead the flat rows ask for a column's extents.
+constexpr int kPrefetchColumns = 8;
+
 struct Point64 {
     int64_t x, y;
 };
@@ -69,6 +72,35 @@ void QuorRenderer::DrawPendingClose(int row) {
     span.start = -1;
 }
 
+[[gnu::always_inline]] inline void QuorRenderer::DrawFlatEntry(int column, const FlatEntry& entry,
+                                                               int firstRow, int lastRow) {
+    const int top = std::max<int>(entry.top, firstRow);
+    const int bottom = std::min<int>(entry.bottom, lastRow);
+    for (int row = top; row <= bottom; ++row) {
+        RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+        if (entry.open != 0) {
+            if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
+                span.closeColumn == column - 1) {
+                span.closeColumn = -1; // the span goes on
+                continue;
+            }
+            DrawPendingClose(row);
+            span.start = column;
+        } else {
+            DrawPendingClose(row);
+            if (span.start >= 0) {
+                span.closeColumn = column;
+                span.closeSector = entry.sector;
+            }
+        }
+    }
+}
+
+void QuorRenderer::DrawPendingCloses(int firstRow, int lastRow) {
+    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
+        DrawPendingClose(row);
+}
+
 void QuorRenderer::DrawFlats() {
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
@@ -76,8 +108,66 @@ void QuorRenderer::DrawFlats() {
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
     // one thread, so the frame does not depend on which thread drew it.
-    mBandRows = std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+    mBandRows = FlatBandRows();
+    mRowBandsReady = RowBandsFit();
     mWorkers->Run(mFlatJob);
+    if (!mRowBandsReady)
+        MakeRowBands(); // for the frames that follow
+}
+
+int QuorRenderer::FlatBandRows() const {
+    return std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+}
+
+bool QuorRenderer::RowBandsFit() const {
+    return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
+           mRowBandRows == FlatBandRows() && mRowBandCount == mFlatJob.bands &&
+           mRowBandWalks == mWalkJob.bands &&
+           mBandExtents.size() == size_t(mFlatJob.bands) * size_t(mWalkJob.bands);
+}
+
+void QuorRenderer::MakeRowBands() {
+    // A row outside the drawing limits belongs to the outer band on its side.
+    for (int row = 0; row <= kRows; ++row)
+        mRowBand[static_cast<size_t>(row)] =
+            static_cast<uint8_t>((std::clamp(row, mFirstRow, mLastRow) - mFirstRow) / mBandRows);
+    mRowBandFirst = mFirstRow;
+    mRowBandLast = mLastRow;
+    mRowBandRows = mBandRows;
+    mRowBandCount = mFlatJob.bands;
+    mRowBandWalks = mWalkJob.bands;
+    mBandExtents.resize(size_t(mFlatJob.bands) * size_t(mWalkJob.bands));
+}
+
+void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
+    if (!RowBandsFit())
+        return;
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (int band = 0; band < mFlatJob.bands; ++band) {
+        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+        list.count = 0;
+        list.full = false;
+    }
+    for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
+        const auto& entries = mFlatEntries[static_cast<size_t>(column)];
+        const int count = mFlatCount[static_cast<size_t>(column)];
+        for (int e = 0; e < count; ++e) {
+            const FlatEntry& entry = entries[static_cast<size_t>(e)];
+            if (entry.bottom < entry.top)
+                continue; // no rows
+            const int first = mRowBand[static_cast<size_t>(std::clamp<int>(entry.top, 0, kRows))];
+            const int last = mRowBand[static_cast<size_t>(std::clamp<int>(entry.bottom, 0, kRows))];
+            for (int band = first; band <= last; ++band) {
+                BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+                if (list.count == kBandExtents) {
+                    list.full = true;
+                    continue;
+                }
+                list.entries[static_cast<size_t>(list.count++)] =
+                    BandExtent{static_cast<int16_t>(column), entry};
+            }
+        }
+    }
 }
 
 void QuorRenderer::DrawFlatBand(int band) {
@@ -86,39 +176,41 @@ void QuorRenderer::DrawFlatBand(int band) {
         return;
     const int to = std::min(from + mBandRows - 1, mLastRow);
     // The outer bands also take any rows outside the drawing limits.
-    DrawFlatRows(band == 0 ? 0 : from, to == mLastRow ? int(kRows) : to);
+    const int firstRow = band == 0 ? 0 : from, lastRow = to == mLastRow ? int(kRows) : to;
+    bool sorted = mRowBandsReady;
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (size_t w = 0; sorted && w < walks; ++w)
+        sorted = !mBandExtents[size_t(band) * walks + w].full;
+    if (sorted)
+        DrawBandExtents(band, firstRow, lastRow);
+    else
+        DrawFlatRows(firstRow, lastRow);
+}
+
+void QuorRenderer::DrawBandExtents(int band, int firstRow, int lastRow) {
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (size_t w = 0; w < walks; ++w) {
+        const BandExtents& list = mBandExtents[size_t(band) * walks + w];
+        for (int k = 0; k < list.count; ++k) {
+            const BandExtent& e = list.entries[static_cast<size_t>(k)];
+            DrawFlatEntry(e.column, e.entry, firstRow, lastRow);
+        }
+    }
+    DrawPendingCloses(firstRow, lastRow);
 }
 
 void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     for (int column = mFirstColumn; column < mLastColumn; ++column) {
+        // The walks may have written the extents on other threads: ask for the lines of
+        // the columns ahead while this one is read.
+        if (column + kPrefetchColumns < mLastColumn)
+            __builtin_prefetch(mFlatEntries[static_cast<size_t>(column + kPrefetchColumns)].data());
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
-        for (int e = 0; e < count; ++e) {
-            const FlatEntry& entry = entries[static_cast<size_t>(e)];
-            const int top = std::max<int>(entry.top, firstRow);
-            const int bottom = std::min<int>(entry.bottom, lastRow);
-            for (int row = top; row <= bottom; ++row) {
-                RowSpan& span = mRowSpans[static_cast<size_t>(row)];
-                if (entry.open != 0) {
-                    if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
-                        span.closeColumn == column - 1) {
-                        span.closeColumn = -1; // the span goes on
-                        continue;
-                    }
-                    DrawPendingClose(row);
-                    span.start = column;
-                } else {
-                    DrawPendingClose(row);
-                    if (span.start >= 0) {
-                        span.closeColumn = column;
-                        span.closeSector = entry.sector;
-                    }
-                }
-            }
-        }
+        for (int e = 0; e < count; ++e)
+            DrawFlatEntry(column, entries[static_cast<size_t>(e)], firstRow, lastRow);
     }
-    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
-        DrawPendingClose(row);
+    DrawPendingCloses(firstRow, lastRow);
 }
 
 void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
