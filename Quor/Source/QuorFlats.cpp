@@ -102,6 +102,10 @@ void QuorRenderer::DrawPendingCloses(int firstRow, int lastRow) {
 }
 
 void QuorRenderer::DrawFlats() {
+    const int64_t across = mHalfWidth - 1 != 0 ? mHalfWidth - 1 : 1;
+    const int64_t acrossMagnitude = across < 0 ? -across : across;
+    if (mFlatAcross.Divisor() != acrossMagnitude)
+        mFlatAcross = QuorReciprocal(acrossMagnitude);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
         return;
@@ -240,12 +244,23 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     int64_t o = int64_t(row) - mHorizon;
     if (o == 0)
         o = 1;
-    const int64_t distance = h * s * p * 16 / (o * kUnitScale);
+    // The divisions by reciprocals (the divisor's sign applied to the quotient).
+    QuorReciprocal& depth = mFlatRowDepth[static_cast<size_t>(row)];
+    const int64_t rowDivisor = o * kUnitScale;
+    const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
+    if (depth.Divisor() != rowMagnitude)
+        depth = QuorReciprocal(rowMagnitude);
+    int64_t distance = depth.Divide(h * s * p * 16);
+    if (rowDivisor < 0)
+        distance = -distance;
     const int64_t across = h - 1 != 0 ? h - 1 : 1;
+    auto perColumn = [&](int64_t n) {
+        return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
+    };
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCos, mSin);
+    const Point64 l = RotatePrecise64(distance, perColumn(fromCentre * distance), mCos, mSin);
     const Point64 r =
-        RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across, mCos, mSin);
+        RotatePrecise64(distance, perColumn(fromCentre * distance + distance * 65536), mCos, mSin);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "QuorMath.h"
+#include "QuorReciprocal.h"
 #include "QuorWorkers.h"
 
 #include <array>
@@ -335,6 +336,10 @@ private:
     void DrawFlatEntry(int column, const FlatEntry& entry, int firstRow, int lastRow);
     // The pending closes of the rows inside the drawing limits and firstRow..lastRow.
     void DrawPendingCloses(int firstRow, int lastRow);
+    // The divisors of a flat span's mapping: the half width less one, and per row five
+    // times its distance from the horizon (remade when the horizon moves).
+    QuorReciprocal mFlatAcross;
+    std::array<QuorReciprocal, kRows> mFlatRowDepth{};
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
