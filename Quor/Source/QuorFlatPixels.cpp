@@ -102,6 +102,9 @@ void DrawBaseline(const Span& s) {
 // GCC's -Wmaybe-uninitialized takes for a read of an uninitialised value).
 constexpr __mmask16 kAllLanes = 0xFFFF;
 
+// Shorter spans cost the wide kernel more in its setup than they gain.
+constexpr int kWideFrom = 12;
+
 QUOR_FLAT_WIDE inline __m512i ShiftRight(__m512i a, unsigned int n) {
     return _mm512_maskz_srli_epi32(kAllLanes, a, n);
 }
@@ -109,30 +112,28 @@ QUOR_FLAT_WIDE inline __m512i ShiftRight(__m512i a, unsigned int n) {
 // Sixteen columns at a time: the indices in 32-bit lanes, the texels gathered as dwords
 // that end at the texel (so a gather never reads past the texture's last texel: the three
 // bytes before the first texel are the texture's header), narrowed to bytes and looked up
-// in the shade table held in four registers.
-template <bool kPowerOfTwo> struct WideSpan {
-    __m512i us, vs, du16, dv16, mask, size;
-    __m512i table[4];
-    const uint8_t* ends; // texels - 3
-
-    QUOR_FLAT_WIDE explicit WideSpan(const Span& s) {
-        const __m512i lane =
-            _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-        us = _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(s.u)),
-                              _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.du))));
-        vs = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(s.v)),
-                              _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.dv))));
-        du16 = _mm512_set1_epi32(static_cast<int>(16 * s.du));
-        dv16 = _mm512_set1_epi32(static_cast<int>(16 * s.dv));
-        mask = _mm512_set1_epi32(static_cast<int>(s.mask));
-        size = _mm512_set1_epi32(static_cast<int>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
-        for (int k = 0; k < 4; ++k)
-            table[k] = _mm512_loadu_si512(s.table + 64 * k);
-        ends = s.texels - 3;
-    }
-
+// in the shade table held in four registers: the low and high 128 entries by the low
+// seven bits, the top bit picks one. Indices stay below 2^30 (e < 2^15), inside the
+// gather's signed 32-bit range.
+template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawWideOf(const Span& s) {
+    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    __m512i us =
+        _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(s.u)),
+                         _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.du))));
+    __m512i vs =
+        _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(s.v)),
+                         _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.dv))));
+    const __m512i du16 = _mm512_set1_epi32(static_cast<int>(16 * s.du));
+    const __m512i dv16 = _mm512_set1_epi32(static_cast<int>(16 * s.dv));
+    const __m512i mask = _mm512_set1_epi32(static_cast<int>(s.mask));
+    const __m512i size =
+        _mm512_set1_epi32(static_cast<int>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
+    const __m512i table0 = _mm512_loadu_si512(s.table), table1 = _mm512_loadu_si512(s.table + 64);
+    const __m512i table2 = _mm512_loadu_si512(s.table + 128);
+    const __m512i table3 = _mm512_loadu_si512(s.table + 192);
+    const uint8_t* ends = s.texels - 3;
     // The texels of the next sixteen columns (lanes outside `lanes` read nothing).
-    QUOR_FLAT_WIDE __m128i Texels(__mmask16 lanes) {
+    auto texels = [&](__mmask16 lanes) QUOR_FLAT_WIDE {
         const __m512i row = ShiftRight(vs, 16);
         const __m512i across = kPowerOfTwo ? _mm512_maskz_sllv_epi32(kAllLanes, row, size)
                                            : _mm512_mullo_epi32(row, size);
@@ -142,34 +143,27 @@ template <bool kPowerOfTwo> struct WideSpan {
         const __m512i words =
             _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, index, ends, 1);
         return _mm512_maskz_cvtepi32_epi8(kAllLanes, ShiftRight(words, 24));
-    }
-
-    // The shade table's bytes for 64 texels: the low and high 128 entries by the low
-    // seven bits, the top bit picks one.
-    QUOR_FLAT_WIDE __m512i Shade(__m512i texels) const {
-        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(texels),
-                                      _mm512_permutex2var_epi8(table[0], texels, table[1]),
-                                      _mm512_permutex2var_epi8(table[2], texels, table[3]));
-    }
-};
-
-template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawWideOf(const Span& s) {
-    WideSpan<kPowerOfTwo> w(s);
+    };
+    auto shade = [&](__m512i bytes) QUOR_FLAT_WIDE {
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes),
+                                      _mm512_permutex2var_epi8(table0, bytes, table1),
+                                      _mm512_permutex2var_epi8(table2, bytes, table3));
+    };
     uint8_t* out = s.out;
     int x = 0;
     for (; x + 64 <= s.count; x += 64) {
-        const __m128i a = w.Texels(0xFFFF), b = w.Texels(0xFFFF);
-        const __m128i c = w.Texels(0xFFFF), d = w.Texels(0xFFFF);
-        const __m512i texels = _mm512_maskz_inserti64x4(
+        const __m128i a = texels(kAllLanes), b = texels(kAllLanes);
+        const __m128i c = texels(kAllLanes), d = texels(kAllLanes);
+        const __m512i bytes = _mm512_maskz_inserti64x4(
             0xFF, _mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1)),
             _mm256_inserti128_si256(_mm256_castsi128_si256(c), d, 1), 1);
-        _mm512_storeu_si512(out + x, w.Shade(texels));
+        _mm512_storeu_si512(out + x, shade(bytes));
     }
     for (; x < s.count; x += 16) {
         const int left = s.count - x;
-        const __mmask16 lanes = left >= 16 ? __mmask16(0xFFFF) : __mmask16((1u << left) - 1);
-        const __m512i shaded = w.Shade(_mm512_zextsi128_si512(w.Texels(lanes)));
-        _mm512_mask_storeu_epi8(out + x, __mmask64(lanes), shaded);
+        const __mmask16 lanes = left >= 16 ? kAllLanes : __mmask16((1u << left) - 1);
+        _mm512_mask_storeu_epi8(out + x, __mmask64(lanes),
+                                shade(_mm512_zextsi128_si512(texels(lanes))));
     }
 }
 
@@ -210,10 +204,12 @@ void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
     switch (kernel) {
     case Kernel::kWide:
 #ifdef QUOR_FLAT_SIMD
-        if (WideSupported()) {
+        if (WideSupported() && span.count >= kWideFrom) {
             DrawWide(span);
             return;
         }
+        DrawBaseline(span);
+        return;
 #endif
         break;
     case Kernel::kBaseline:
