@@ -54,6 +54,16 @@ void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
     const bool fits =
         data != nullptr && WadI16(data) >= kSkyRows && WadU16(data + 2) >= kSkyColumns;
     mSky[static_cast<size_t>(k)] = fits ? data : nullptr;
+    if (!fits)
+        return;
+    if (mSkyRows.empty())
+        mSkyRows.resize(size_t(kSkyRows) * kSkyPanoramaColumns);
+    for (int column = 0; column < kSkyColumns; ++column) {
+        const uint8_t* from = data + 8 + size_t(column) * kSkyRows;
+        uint8_t* to = mSkyRows.data() + size_t(k) * kSkyColumns + size_t(column);
+        for (int row = 0; row < kSkyRows; ++row)
+            to[size_t(row) * kSkyPanoramaColumns] = from[row];
+    }
 }
 
 void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, int sector) {
@@ -322,13 +332,16 @@ void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
         const int left = (kSkyColumns - (p & (kSkyColumns - 1)) + columnsPerPixel - 1) /
                          columnsPerPixel; // columns before the next texture
         const int run = std::min(left, last - x + 1);
-        const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
-        if (texture != nullptr) {
-            const uint8_t* texels =
-                texture + 8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow;
-            const size_t step = size_t(columnsPerPixel) * kSkyRows;
-            for (int k = 0; k < run; ++k, texels += step)
-                out[x + k] = table[*texels];
+        if (mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))] != nullptr) {
+            const uint8_t* texels = mSkyRows.data() + panoramaRow * kSkyPanoramaColumns +
+                                    size_t(p & (kSkyPanoramaColumns - 1));
+            if (columnsPerPixel == 1) {
+                for (int k = 0; k < run; ++k)
+                    out[x + k] = table[texels[k]];
+            } else {
+                for (int k = 0; k < run; ++k)
+                    out[x + k] = table[texels[2 * k]];
+            }
         }
         x += run;
         p = (p + run * columnsPerPixel) & kPanoramaMask;

@@ -343,6 +343,10 @@ private:
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
+    // The panorama row by row (kSkyRows rows of the eight textures' columns side by side),
+    // copied when a texture is set, so that a sky span reads its row in one run.
+    static constexpr int kSkyPanoramaColumns = kSkyTextures * kSkyColumns;
+    std::vector<uint8_t> mSkyRows;
 
     // The walks of the last frame (the first one alone on one thread).
     std::vector<std::unique_ptr<Walk>> mWalks;
