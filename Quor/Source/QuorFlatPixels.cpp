@@ -167,6 +167,22 @@ template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawWideOf(const Span& s) {
     }
 }
 
+QUOR_FLAT_WIDE void ShadeWide(uint8_t* out, const uint8_t* texels, int count,
+                              const uint8_t* table) {
+    const __m512i table0 = _mm512_loadu_si512(table), table1 = _mm512_loadu_si512(table + 64);
+    const __m512i table2 = _mm512_loadu_si512(table + 128);
+    const __m512i table3 = _mm512_loadu_si512(table + 192);
+    for (int x = 0; x < count; x += 64) {
+        const int left = count - x;
+        const __mmask64 lanes = left >= 64 ? ~__mmask64(0) : (__mmask64(1) << left) - 1;
+        const __m512i bytes = _mm512_maskz_loadu_epi8(lanes, texels + x);
+        const __m512i shaded = _mm512_mask_blend_epi8(
+            _mm512_movepi8_mask(bytes), _mm512_permutex2var_epi8(table0, bytes, table1),
+            _mm512_permutex2var_epi8(table2, bytes, table3));
+        _mm512_mask_storeu_epi8(out + x, lanes, shaded);
+    }
+}
+
 void DrawWide(const Span& s) {
     if ((s.size & (s.size - 1)) == 0)
         DrawWideOf<true>(s);
@@ -219,4 +235,16 @@ void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
         break;
     }
     DrawPlain(span);
+}
+
+void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,
+                           const uint8_t* table) {
+#ifdef QUOR_FLAT_SIMD
+    if (kernel == Kernel::kWide && WideSupported()) {
+        ShadeWide(out, texels, count, table);
+        return;
+    }
+#endif
+    for (int x = 0; x < count; ++x)
+        out[x] = table[texels[x]];
 }

@@ -336,8 +336,7 @@ void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
             const uint8_t* texels = mSkyRows.data() + panoramaRow * kSkyPanoramaColumns +
                                     size_t(p & (kSkyPanoramaColumns - 1));
             if (columnsPerPixel == 1) {
-                for (int k = 0; k < run; ++k)
-                    out[x + k] = table[texels[k]];
+                QuorFlatPixels::Shade(out + x, texels, run, table);
             } else {
                 for (int k = 0; k < run; ++k)
                     out[x + k] = table[texels[2 * k]];

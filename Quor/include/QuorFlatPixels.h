@@ -3,7 +3,8 @@
 // index (u, v) = (u >> 16) - e * (v >> 16) on 32-bit unsigned values (the texture is e
 // texels square). Three kernels that draw the same bytes: the plain loop, the x86-64
 // baseline one (SSE2 lanes for the indices) and, where the processor has it, an AVX-512
-// one (gathered texels, the shade table looked up in registers).
+// one (gathered texels, the shade table looked up in registers). The same kernels shade a
+// run of texels read in order.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,11 @@ public:
     static void Draw(const Span& span) { Draw(Best(), span); }
     // An unsupported kernel draws with the plain one.
     static void Draw(Kernel kernel, const Span& span);
+
+    // out [k] = table [texels [k]] for k in 0..count - 1 (a row of the sky).
+    static void Shade(uint8_t* out, const uint8_t* texels, int count, const uint8_t* table) {
+        Shade(Best(), out, texels, count, table);
+    }
+    static void Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,
+                      const uint8_t* table);
 };

@@ -22,10 +22,12 @@ public:
     // n / d, rounded toward zero.
     int64_t Divide(int64_t n) const {
         const uint64_t magnitude = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-        if ((magnitude >> 63) != 0)
-            return n / mDivisor; // -2^63 only
-        const uint64_t q = static_cast<uint64_t>(
-            (static_cast<unsigned __int128>(magnitude) * mMultiplier) >> mShift);
+        if ((magnitude >> 63) != 0 || mDivisor == 1)
+            return n / mDivisor; // -2^63, or the one divisor whose shift is below 64
+        // The shift is 64 or more: the high half of the product, shifted by the rest.
+        const uint64_t high =
+            static_cast<uint64_t>((static_cast<unsigned __int128>(magnitude) * mMultiplier) >> 64);
+        const uint64_t q = high >> (mShift - 64);
         return n < 0 ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
     }
 

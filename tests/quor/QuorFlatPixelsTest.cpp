@@ -2,7 +2,8 @@
 // of a direct model of the mapping (texel = data [((u >> 16) - e * (v >> 16)) AND
 // (e * e - 1)] through the shade table), and nothing outside the span, over a table of
 // lengths and alignments and a seeded random stream (coordinates that wrap, steps of
-// either sign, flats of power-of-two and other sizes, every shade table).
+// either sign, flats of power-of-two and other sizes, every shade table); and the shading
+// of a run of texels the same way.
 #include "QuorFlatPixels.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,28 @@ TEST_F(FlatPixelsTest, EveryShadeAndARandomStreamDrawTheModel) {
             ASSERT_NO_FATAL_FAILURE(Check(kernel, c));
         }
     }
+}
+
+// A run of every length up to two registers and more, at every alignment, through every
+// table: each kernel writes table [texel] over exactly the run.
+TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
+    std::vector<uint8_t> texels(kGuard + 64 + 200 + kGuard);
+    for (size_t k = 0; k < texels.size(); ++k)
+        texels[k] = static_cast<uint8_t>(Next());
+    for (Kernel kernel : Kernels())
+        for (int count = 0; count <= 200; ++count)
+            for (size_t offset = 0; offset < 64; offset += 7) {
+                const uint8_t* table = mTables.data() + size_t((count + offset) % kTables) * 256;
+                std::vector<uint8_t> expected(kGuard + 64 + 200 + kGuard, kUntouched);
+                std::vector<uint8_t> got = expected;
+                const size_t from = kGuard + offset;
+                for (int x = 0; x < count; ++x)
+                    expected[from + size_t(x)] = table[texels[from + size_t(x)]];
+                QuorFlatPixels::Shade(kernel, got.data() + from, texels.data() + from, count,
+                                      table);
+                ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count "
+                                         << count << " offset " << offset;
+            }
 }
 
 } // namespace
