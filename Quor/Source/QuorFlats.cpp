@@ -36,7 +36,7 @@ struct Point64 {
 // RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
 // split into its low 10 bits and the rest.
 // QuorMath::Div1024 inline: the span setup calls it four times per end.
-Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
+[[gnu::always_inline]] inline Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     auto div1024 = [](int64_t v) {
         return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
     };
