@@ -1,6 +1,7 @@
 // Floors, ceilings and the sky: the extents walls record per column, turned into
 // horizontal spans after the walk, and the panorama behind sky walls and sky ceilings.
 #include "CurrentLevel.h"
+#include "QuorFlatPixels.h"
 #include "QuorFrame.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
@@ -9,7 +10,6 @@
 #include "WadLumps.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -26,6 +26,9 @@ constexpr int32_t kSkyRowOffset = 76;
 constexpr int32_t kSkyHeadingColumns = 8;
 constexpr int32_t kPanoramaMask = 0xFFFF;
 
+// How far ahead the flat rows ask for a column's extents.
+constexpr int kPrefetchColumns = 8;
+
 struct Point64 {
     int64_t x, y;
 };
@@ -33,7 +36,7 @@ struct Point64 {
 // RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
 // split into its low 10 bits and the rest.
 // QuorMath::Div1024 inline: the span setup calls it four times per end.
-Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
+[[gnu::always_inline]] inline Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     auto div1024 = [](int64_t v) {
         return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
     };
@@ -41,76 +44,6 @@ Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
     const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
     return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
                    div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
-}
-
-// The texels of a flat span: data [index (u, v) AND mask] through the shade table, u
-// falling by du and v rising by dv per column; Index is the texel index before the mask.
-// Four 32-bit lanes (SSE2 on x86-64, part of its baseline).
-using Lanes = uint32_t __attribute__((vector_size(16)));
-
-// The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
-// for eight columns at a time in vector lanes; the plain loop takes the rest. Returns the
-// columns drawn; u and v move on past them.
-int DrawFlatPixelsWide(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                       const uint8_t* __restrict table, uint32_t& u, uint32_t& v, uint32_t du,
-                       uint32_t dv, uint32_t mask, int shift) {
-    if (count < 8)
-        return 0;
-    Lanes us = {u, u - du, u - 2 * du, u - 3 * du};
-    Lanes vs = {v, v + dv, v + 2 * dv, v + 3 * dv};
-    const uint32_t du4 = 4 * du, dv4 = 4 * dv;
-    const uint32_t lanesShift = static_cast<uint32_t>(shift);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        const Lanes a = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
-        us -= du4;
-        vs += dv4;
-        const Lanes b = ((us >> 16) - ((vs >> 16) << lanesShift)) & mask;
-        us -= du4;
-        vs += dv4;
-        // The lanes go through memory: one store and a load per index costs less than
-        // taking each lane out of its register (the empty asm keeps the compiler from
-        // turning the loads back into lane moves).
-        alignas(16) uint32_t index[8];
-        std::memcpy(index, &a, sizeof a);
-        std::memcpy(index + 4, &b, sizeof b);
-        asm("" : "+m"(index));
-        out[x] = table[texels[index[0]]];
-        out[x + 1] = table[texels[index[1]]];
-        out[x + 2] = table[texels[index[2]]];
-        out[x + 3] = table[texels[index[3]]];
-        out[x + 4] = table[texels[index[4]]];
-        out[x + 5] = table[texels[index[5]]];
-        out[x + 6] = table[texels[index[6]]];
-        out[x + 7] = table[texels[index[7]]];
-    }
-    u -= static_cast<uint32_t>(x) * du;
-    v += static_cast<uint32_t>(x) * dv;
-    return x;
-}
-
-template <typename Index>
-void DrawFlatPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                    const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du,
-                    uint32_t dv, uint32_t mask, Index index) {
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        const uint32_t i0 = index(u, v) & mask;
-        const uint32_t i1 = index(u - du, v + dv) & mask;
-        const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
-        const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
-        out[x] = table[texels[i0]];
-        out[x + 1] = table[texels[i1]];
-        out[x + 2] = table[texels[i2]];
-        out[x + 3] = table[texels[i3]];
-        u -= 4 * du;
-        v += 4 * dv;
-    }
-    for (; x < count; ++x) {
-        out[x] = table[texels[index(u, v) & mask]];
-        u -= du;
-        v += dv;
-    }
 }
 
 } // namespace
@@ -121,6 +54,16 @@ void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
     const bool fits =
         data != nullptr && WadI16(data) >= kSkyRows && WadU16(data + 2) >= kSkyColumns;
     mSky[static_cast<size_t>(k)] = fits ? data : nullptr;
+    if (!fits)
+        return;
+    if (mSkyRows.empty())
+        mSkyRows.resize(size_t(kSkyRows) * kSkyPanoramaColumns);
+    for (int column = 0; column < kSkyColumns; ++column) {
+        const uint8_t* from = data + 8 + size_t(column) * kSkyRows;
+        uint8_t* to = mSkyRows.data() + size_t(k) * kSkyColumns + size_t(column);
+        for (int row = 0; row < kSkyRows; ++row)
+            to[size_t(row) * kSkyPanoramaColumns] = from[row];
+    }
 }
 
 void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, int sector) {
@@ -139,15 +82,106 @@ void QuorRenderer::DrawPendingClose(int row) {
     span.start = -1;
 }
 
+[[gnu::always_inline]] inline void QuorRenderer::DrawFlatEntry(int column, const FlatEntry& entry,
+                                                               int firstRow, int lastRow) {
+    const int top = std::max<int>(entry.top, firstRow);
+    const int bottom = std::min<int>(entry.bottom, lastRow);
+    for (int row = top; row <= bottom; ++row) {
+        RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+        if (entry.open != 0) {
+            if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
+                span.closeColumn == column - 1) {
+                span.closeColumn = -1; // the span goes on
+                continue;
+            }
+            DrawPendingClose(row);
+            span.start = column;
+        } else {
+            DrawPendingClose(row);
+            if (span.start >= 0) {
+                span.closeColumn = column;
+                span.closeSector = entry.sector;
+            }
+        }
+    }
+}
+
+void QuorRenderer::DrawPendingCloses(int firstRow, int lastRow) {
+    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
+        DrawPendingClose(row);
+}
+
 void QuorRenderer::DrawFlats() {
+    const int64_t across = mHalfWidth - 1 != 0 ? mHalfWidth - 1 : 1;
+    const int64_t acrossMagnitude = across < 0 ? -across : across;
+    if (mFlatAcross.Divisor() != acrossMagnitude)
+        mFlatAcross = QuorReciprocal(acrossMagnitude);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
         return;
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
     // one thread, so the frame does not depend on which thread drew it.
-    mBandRows = std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+    mBandRows = FlatBandRows();
+    mRowBandsReady = RowBandsFit();
     mWorkers->Run(mFlatJob);
+    if (!mRowBandsReady)
+        MakeRowBands(); // for the frames that follow
+}
+
+int QuorRenderer::FlatBandRows() const {
+    return std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+}
+
+bool QuorRenderer::RowBandsFit() const {
+    return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
+           mRowBandRows == FlatBandRows() && mRowBandCount == mFlatJob.bands &&
+           mRowBandWalks == mWalkJob.bands &&
+           mBandExtents.size() == size_t(mFlatJob.bands) * size_t(mWalkJob.bands);
+}
+
+void QuorRenderer::MakeRowBands() {
+    // A row outside the drawing limits belongs to the outer band on its side.
+    for (int row = 0; row <= kRows; ++row)
+        mRowBand[static_cast<size_t>(row)] =
+            static_cast<uint8_t>((std::clamp(row, mFirstRow, mLastRow) - mFirstRow) / mBandRows);
+    mRowBandFirst = mFirstRow;
+    mRowBandLast = mLastRow;
+    mRowBandRows = mBandRows;
+    mRowBandCount = mFlatJob.bands;
+    mRowBandWalks = mWalkJob.bands;
+    mBandExtents.resize(size_t(mFlatJob.bands) * size_t(mWalkJob.bands));
+}
+
+void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
+    if (!RowBandsFit())
+        return;
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (int band = 0; band < mFlatJob.bands; ++band) {
+        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+        list.count = 0;
+        list.full = false;
+    }
+    for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
+        const auto& entries = mFlatEntries[static_cast<size_t>(column)];
+        const int count = mFlatCount[static_cast<size_t>(column)];
+        for (int e = 0; e < count; ++e) {
+            const FlatEntry& entry = entries[static_cast<size_t>(e)];
+            if (entry.bottom < entry.top)
+                continue; // no rows
+            const int first = mRowBand[static_cast<size_t>(std::clamp<int>(entry.top, 0, kRows))];
+            const int last = mRowBand[static_cast<size_t>(std::clamp<int>(entry.bottom, 0, kRows))];
+            for (int band = first; band <= last; ++band) {
+                BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+                if (list.count == kBandExtents) {
+                    list.full = true;
+                    continue;
+                }
+                list.entries[static_cast<size_t>(list.count++)] =
+                    BandExtent{static_cast<int16_t>(column), entry};
+            }
+        }
+    }
 }
 
 void QuorRenderer::DrawFlatBand(int band) {
@@ -156,39 +190,41 @@ void QuorRenderer::DrawFlatBand(int band) {
         return;
     const int to = std::min(from + mBandRows - 1, mLastRow);
     // The outer bands also take any rows outside the drawing limits.
-    DrawFlatRows(band == 0 ? 0 : from, to == mLastRow ? int(kRows) : to);
+    const int firstRow = band == 0 ? 0 : from, lastRow = to == mLastRow ? int(kRows) : to;
+    bool sorted = mRowBandsReady;
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (size_t w = 0; sorted && w < walks; ++w)
+        sorted = !mBandExtents[size_t(band) * walks + w].full;
+    if (sorted)
+        DrawBandExtents(band, firstRow, lastRow);
+    else
+        DrawFlatRows(firstRow, lastRow);
+}
+
+void QuorRenderer::DrawBandExtents(int band, int firstRow, int lastRow) {
+    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    for (size_t w = 0; w < walks; ++w) {
+        const BandExtents& list = mBandExtents[size_t(band) * walks + w];
+        for (int k = 0; k < list.count; ++k) {
+            const BandExtent& e = list.entries[static_cast<size_t>(k)];
+            DrawFlatEntry(e.column, e.entry, firstRow, lastRow);
+        }
+    }
+    DrawPendingCloses(firstRow, lastRow);
 }
 
 void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     for (int column = mFirstColumn; column < mLastColumn; ++column) {
+        // The walks may have written the extents on other threads: ask for the lines of
+        // the columns ahead while this one is read.
+        if (column + kPrefetchColumns < mLastColumn)
+            __builtin_prefetch(mFlatEntries[static_cast<size_t>(column + kPrefetchColumns)].data());
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
-        for (int e = 0; e < count; ++e) {
-            const FlatEntry& entry = entries[static_cast<size_t>(e)];
-            const int top = std::max<int>(entry.top, firstRow);
-            const int bottom = std::min<int>(entry.bottom, lastRow);
-            for (int row = top; row <= bottom; ++row) {
-                RowSpan& span = mRowSpans[static_cast<size_t>(row)];
-                if (entry.open != 0) {
-                    if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
-                        span.closeColumn == column - 1) {
-                        span.closeColumn = -1; // the span goes on
-                        continue;
-                    }
-                    DrawPendingClose(row);
-                    span.start = column;
-                } else {
-                    DrawPendingClose(row);
-                    if (span.start >= 0) {
-                        span.closeColumn = column;
-                        span.closeSector = entry.sector;
-                    }
-                }
-            }
-        }
+        for (int e = 0; e < count; ++e)
+            DrawFlatEntry(column, entries[static_cast<size_t>(e)], firstRow, lastRow);
     }
-    for (int row = std::max(mFirstRow, firstRow); row <= std::min(mLastRow, lastRow); ++row)
-        DrawPendingClose(row);
+    DrawPendingCloses(firstRow, lastRow);
 }
 
 void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
@@ -218,12 +254,23 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     int64_t o = int64_t(row) - mHorizon;
     if (o == 0)
         o = 1;
-    const int64_t distance = h * s * p * 16 / (o * kUnitScale);
+    // The divisions by reciprocals (the divisor's sign applied to the quotient).
+    QuorReciprocal& depth = mFlatRowDepth[static_cast<size_t>(row)];
+    const int64_t rowDivisor = o * kUnitScale;
+    const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
+    if (depth.Divisor() != rowMagnitude)
+        depth = QuorReciprocal(rowMagnitude);
+    int64_t distance = depth.Divide(h * s * p * 16);
+    if (rowDivisor < 0)
+        distance = -distance;
     const int64_t across = h - 1 != 0 ? h - 1 : 1;
+    auto perColumn = [&](int64_t n) {
+        return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
+    };
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, fromCentre * distance / across, mCos, mSin);
+    const Point64 l = RotatePrecise64(distance, perColumn(fromCentre * distance), mCos, mSin);
     const Point64 r =
-        RotatePrecise64(distance, (fromCentre * distance + distance * 65536) / across, mCos, mSin);
+        RotatePrecise64(distance, perColumn(fromCentre * distance + distance * 65536), mCos, mSin);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);
@@ -234,21 +281,18 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
-    const uint8_t* table = mShades->Table(shade);
-    const uint8_t* texels = texture.data + 8;
-    uint8_t* out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
-    const int count = x2 - x1 + 1;
-    if ((e & (e - 1)) == 0) {
-        const int shift = std::countr_zero(static_cast<uint32_t>(e));
-        const int wide = DrawFlatPixelsWide(out, count, texels, table, u, v, du, dv, mask, shift);
-        DrawFlatPixels(
-            out + wide, count - wide, texels, table, u, v, du, dv, mask,
-            [shift](uint32_t pu, uint32_t pv) { return (pu >> 16) - ((pv >> 16) << shift); });
-        return;
-    }
-    const uint32_t eu = static_cast<uint32_t>(e);
-    DrawFlatPixels(out, count, texels, table, u, v, du, dv, mask,
-                   [eu](uint32_t pu, uint32_t pv) { return (pu >> 16) - eu * (pv >> 16); });
+    QuorFlatPixels::Span pixels;
+    pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
+    pixels.count = x2 - x1 + 1;
+    pixels.texels = texture.data + 8;
+    pixels.table = mShades->Table(shade);
+    pixels.u = u;
+    pixels.v = v;
+    pixels.du = du;
+    pixels.dv = dv;
+    pixels.mask = mask;
+    pixels.size = static_cast<uint32_t>(e);
+    QuorFlatPixels::Draw(pixels);
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {
@@ -288,13 +332,15 @@ void QuorRenderer::DrawSkySpan(int row, int x1, int x2) {
         const int left = (kSkyColumns - (p & (kSkyColumns - 1)) + columnsPerPixel - 1) /
                          columnsPerPixel; // columns before the next texture
         const int run = std::min(left, last - x + 1);
-        const uint8_t* texture = mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))];
-        if (texture != nullptr) {
-            const uint8_t* texels =
-                texture + 8 + size_t(p & (kSkyColumns - 1)) * kSkyRows + panoramaRow;
-            const size_t step = size_t(columnsPerPixel) * kSkyRows;
-            for (int k = 0; k < run; ++k, texels += step)
-                out[x + k] = table[*texels];
+        if (mSky[static_cast<size_t>((p >> 8) & (kSkyTextures - 1))] != nullptr) {
+            const uint8_t* texels = mSkyRows.data() + panoramaRow * kSkyPanoramaColumns +
+                                    size_t(p & (kSkyPanoramaColumns - 1));
+            if (columnsPerPixel == 1) {
+                QuorFlatPixels::Shade(out + x, texels, run, table);
+            } else {
+                for (int k = 0; k < run; ++k)
+                    out[x + k] = table[texels[2 * k]];
+            }
         }
         x += run;
         p = (p + run * columnsPerPixel) & kPanoramaMask;

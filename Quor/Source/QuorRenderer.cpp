@@ -333,6 +333,7 @@ void QuorRenderer::StartWorkers() {
             r.BeginWalk(walk, r.mFirstColumn + width * band / r.mWalkJob.bands,
                         r.mFirstColumn + width * (band + 1) / r.mWalkJob.bands);
             r.WalkBsp(walk);
+            r.SortFlatExtents(walk, band);
         },
         threads);
     job(

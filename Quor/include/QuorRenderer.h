@@ -8,6 +8,7 @@
 #pragma once
 
 #include "QuorMath.h"
+#include "QuorReciprocal.h"
 #include "QuorWorkers.h"
 
 #include <array>
@@ -308,9 +309,44 @@ private:
     std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
     std::array<uint8_t, kColumns> mFlatCount{};
     std::array<RowSpan, kRows + 1> mRowSpans{};
+    // The threaded flats: after its walk, each walk copies the extents of its columns into
+    // the list of every band of rows they reach, in column order, so that a band reads a
+    // few short lists instead of every column's extents. A band whose list filled up, or a
+    // frame whose limits or thread count the lists were not made for, reads the columns.
+    struct BandExtent {
+        int16_t column;
+        FlatEntry entry;
+    };
+    static constexpr int kBandExtents = 1024;
+    struct BandExtents {
+        int count = 0;
+        bool full = false;
+        std::array<BandExtent, kBandExtents> entries;
+    };
+    std::vector<BandExtents> mBandExtents;     // band * walks + walk
+    std::array<uint8_t, kRows + 1> mRowBand{}; // the band of each row
+    int mRowBandFirst = -1, mRowBandLast = -1, mRowBandRows = 0, mRowBandCount = 0;
+    int mRowBandWalks = 0;
+    bool mRowBandsReady = false; // for the frame being drawn
+    int FlatBandRows() const;
+    bool RowBandsFit() const;
+    void MakeRowBands();
+    void SortFlatExtents(const Walk& walk, int walkIndex);
+    void DrawBandExtents(int band, int firstRow, int lastRow);
+    void DrawFlatEntry(int column, const FlatEntry& entry, int firstRow, int lastRow);
+    // The pending closes of the rows inside the drawing limits and firstRow..lastRow.
+    void DrawPendingCloses(int firstRow, int lastRow);
+    // The divisors of a flat span's mapping: the half width less one, and per row five
+    // times its distance from the horizon (remade when the horizon moves).
+    QuorReciprocal mFlatAcross;
+    std::array<QuorReciprocal, kRows> mFlatRowDepth{};
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
+    // The panorama row by row (kSkyRows rows of the eight textures' columns side by side),
+    // copied when a texture is set, so that a sky span reads its row in one run.
+    static constexpr int kSkyPanoramaColumns = kSkyTextures * kSkyColumns;
+    std::vector<uint8_t> mSkyRows;
 
     // The walks of the last frame (the first one alone on one thread).
     std::vector<std::unique_ptr<Walk>> mWalks;

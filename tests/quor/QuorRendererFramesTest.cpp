@@ -130,6 +130,39 @@ TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
     }
 }
 
+// A thread count and limits kept from frame to frame (the threads then share out the
+// flats by what the walks recorded for each band of rows): every frame of a walk through
+// both generated levels is the frame of one thread.
+TEST(QuorRendererFramesTest, FramesInARowOnTheSameThreadsDrawTheFramesOfOneThread) {
+    for (bool doorways : {false, true})
+        for (int threads : {2, 3, QuorRenderer::kMaxThreads})
+            for (Limits limits : {Limits::kNormal, Limits::kFullScreen, Limits::kHalf}) {
+                RenderedLevel serial(doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
+                RenderedLevel threaded(doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
+                for (RenderedLevel* r : {&serial, &threaded}) {
+                    UsePatternedTextures(*r);
+                    UseMixingShades(*r);
+                }
+                serial.renderer->SetThreads(1);
+                threaded.renderer->SetThreads(threads);
+                const int32_t y = doorways ? 2 * 256 + 128 : 600;
+                EXPECT_EQ(WalkHash(threaded, 8, y, limits, 8), WalkHash(serial, 8, y, limits, 8))
+                    << "doorways " << doorways << " threads " << threads << " limits "
+                    << static_cast<int>(limits);
+            }
+    // Many rooms along one line of sight stack extents in the same rows.
+    RenderedLevel serial(GridLumps(20, 4)), threaded(GridLumps(20, 4));
+    serial.renderer->SetThreads(1);
+    threaded.renderer->SetThreads(QuorRenderer::kMaxThreads);
+    for (int heading = 40; heading <= 88; heading += 4) {
+        for (RenderedLevel* r : {&serial, &threaded}) {
+            r->Look(40, 500, heading);
+            r->Render();
+        }
+        EXPECT_EQ(threaded.Hash(), serial.Hash()) << heading;
+    }
+}
+
 // The workers start with the first frame; after it, frames on any thread count allocate
 // nothing.
 TEST(QuorRendererFramesTest, ThreadedFramesAllocateNothing) {

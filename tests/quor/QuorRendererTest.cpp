@@ -128,6 +128,46 @@ TEST(QuorRendererTest, TheSkyPansWithTheHeading) {
         EXPECT_EQ(r.At(column, kRow), east[size_t(column + 64)]) << column;
 }
 
+// A panorama whose every column and row differs: a sky span shows the texel of its exact
+// panorama column and row, at full and half resolution, and a texture set again replaces
+// what the sky shows.
+TEST(QuorRendererTest, SkySpansShowTheirPanoramaTexels) {
+    auto fine = [](int k, int column, int row) {
+        return static_cast<uint8_t>(1 + (k * 37 + column * 3 + row * 5) % 251);
+    };
+    for (bool half : {false, true}) {
+        RenderedLevel r(TwoSectorLumps());
+        for (int k = 0; k < QuorRenderer::kSkyTextures; ++k)
+            r.textures.Add("FINE" + std::to_string(k), QuorRenderer::kSkyRows,
+                           QuorRenderer::kSkyColumns, 0,
+                           [&fine, k](int c, int row) { return fine(k, c, row); });
+        if (half) {
+            r.frame.fullResolution = 0;
+            r.frame.SetViewport(0, 0, 319, 240);
+            r.renderer->SetLimits(12, 320, 12, 240);
+        }
+        const int row = half ? 12 : 20, scale = half ? 2 : 1;
+        const int panoramaRow = ((row * scale + 76) * 286720 / 100) >> 12;
+        for (bool swapped : {false, true}) {
+            for (int k = 0; k < QuorRenderer::kSkyTextures; ++k)
+                r.renderer->SetSkyTexture(
+                    k, r.textures.Data("FINE" + std::to_string(swapped ? 7 - k : k)));
+            for (int heading : {kEast, kEast + 1, kEast + 3}) {
+                r.Look(384, 128, heading);
+                r.Render();
+                for (int column = half ? 12 : 0; column < (half ? 318 : 639); ++column) {
+                    const int p = (column * scale + heading * 8) & 0xFFFF;
+                    const int texture = (p >> 8) & 7;
+                    ASSERT_EQ(r.At(column, row),
+                              fine(swapped ? 7 - texture : texture, p & 255, panoramaRow))
+                        << "half " << half << " swapped " << swapped << " heading " << heading
+                        << " column " << column;
+                }
+            }
+        }
+    }
+}
+
 TEST(QuorRendererTest, SkyPanoramaWithTheWrongHeaderIsLeftOut) {
     RenderedLevel r(TwoSectorLumps());
     r.textures.AddSolid("SMALL", 9);

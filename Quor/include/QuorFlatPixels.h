@@ -1,0 +1,39 @@
+// The pixels of one flat span: for each column, texel = texels [index (u, v) AND mask]
+// drawn through a 256-byte shade table, u falling by du and v rising by dv per column;
+// index (u, v) = (u >> 16) - e * (v >> 16) on 32-bit unsigned values (the texture is e
+// texels square). Three kernels that draw the same bytes: the plain loop, the x86-64
+// baseline one (SSE2 lanes for the indices) and, where the processor has it, an AVX-512
+// one (gathered texels, the shade table looked up in registers). The same kernels shade a
+// run of texels read in order.
+#pragma once
+
+#include <cstdint>
+
+class QuorFlatPixels {
+public:
+    enum class Kernel { kPlain, kBaseline, kWide };
+
+    struct Span {
+        uint8_t* out = nullptr; // count bytes are written
+        int count = 0;
+        const uint8_t* texels = nullptr; // e * e texels, the texture's 8-byte header before
+        const uint8_t* table = nullptr;  // 256 bytes
+        uint32_t u = 0, v = 0, du = 0, dv = 0;
+        uint32_t mask = 0; // e * e - 1
+        uint32_t size = 1; // e
+    };
+
+    static bool Supported(Kernel kernel);
+    // The fastest kernel this processor runs, chosen once.
+    static Kernel Best();
+    static void Draw(const Span& span) { Draw(Best(), span); }
+    // An unsupported kernel draws with the plain one.
+    static void Draw(Kernel kernel, const Span& span);
+
+    // out [k] = table [texels [k]] for k in 0..count - 1 (a row of the sky).
+    static void Shade(uint8_t* out, const uint8_t* texels, int count, const uint8_t* table) {
+        Shade(Best(), out, texels, count, table);
+    }
+    static void Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,
+                      const uint8_t* table);
+};

@@ -1,0 +1,216 @@
+// The kernels that draw a flat span's pixels: each one the processor runs draws the bytes
+// of a direct model of the mapping (texel = data [((u >> 16) - e * (v >> 16)) AND
+// (e * e - 1)] through the shade table), and nothing outside the span, over a table of
+// lengths and alignments and a seeded random stream (coordinates that wrap, steps of
+// either sign, flats of power-of-two and other sizes, every shade table); and the shading
+// of a run of texels the same way.
+#include "QuorFlatPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Kernel = QuorFlatPixels::Kernel;
+
+constexpr uint32_t kSizes[] = {1, 2, 3, 5, 16, 48, 64, 100, 128};
+constexpr int kTables = 32;
+constexpr size_t kGuard = 80; // bytes on each side of a span that must stay as they are
+constexpr uint8_t kUntouched = 0xA5;
+
+// A texture of e * e texels after an 8-byte header; the header bytes differ from every
+// texel's shade so that a read of the header would show.
+std::vector<uint8_t> Flat(uint32_t e) {
+    std::vector<uint8_t> bytes(8 + size_t(e) * e);
+    for (size_t k = 0; k < 8; ++k)
+        bytes[k] = kUntouched;
+    for (size_t i = 0; i < size_t(e) * e; ++i)
+        bytes[8 + i] = static_cast<uint8_t>((i * 7 + i / e * 13 + 1) % 255);
+    return bytes;
+}
+
+// Table k maps colour c to (c * 3 + k * 8 + 1) mod 256, never kUntouched for a texel.
+std::vector<uint8_t> Tables() {
+    std::vector<uint8_t> bytes(size_t(kTables) * 256);
+    for (int k = 0; k < kTables; ++k)
+        for (int c = 0; c < 256; ++c)
+            bytes[size_t(k) * 256 + size_t(c)] = static_cast<uint8_t>(c * 3 + k * 8 + 1);
+    return bytes;
+}
+
+struct Case {
+    int count = 0;
+    size_t offset = 0; // of the span's first byte past the guard
+    uint32_t size = 1;
+    int table = 0;
+    uint32_t u = 0, v = 0, du = 0, dv = 0;
+};
+
+class FlatPixelsTest : public ::testing::Test {
+protected:
+    FlatPixelsTest() : mTables(Tables()) {
+        for (uint32_t e : kSizes)
+            mFlats.push_back(Flat(e));
+    }
+
+    // The kernel's bytes against the model's, guards included.
+    void Check(Kernel kernel, const Case& c) {
+        size_t which = 0;
+        while (kSizes[which] != c.size)
+            ++which;
+        const std::vector<uint8_t>& flat = mFlats[which];
+        const uint8_t* table = mTables.data() + size_t(c.table) * 256;
+        std::vector<uint8_t> expected(kGuard + c.offset + size_t(c.count) + kGuard, kUntouched);
+        std::vector<uint8_t> got = expected;
+        uint32_t u = c.u, v = c.v;
+        const uint32_t mask = c.size * c.size - 1;
+        for (int x = 0; x < c.count; ++x) {
+            expected[kGuard + c.offset + size_t(x)] =
+                table[flat[8 + (((u >> 16) - c.size * (v >> 16)) & mask)]];
+            u -= c.du;
+            v += c.dv;
+        }
+        QuorFlatPixels::Span span;
+        span.out = got.data() + kGuard + c.offset;
+        span.count = c.count;
+        span.texels = flat.data() + 8;
+        span.table = table;
+        span.u = c.u;
+        span.v = c.v;
+        span.du = c.du;
+        span.dv = c.dv;
+        span.mask = mask;
+        span.size = c.size;
+        QuorFlatPixels::Draw(kernel, span);
+        ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count " << c.count
+                                 << " offset " << c.offset << " size " << c.size << " table "
+                                 << c.table << std::hex << " u " << c.u << " v " << c.v << " du "
+                                 << c.du << " dv " << c.dv;
+    }
+
+    static std::vector<Kernel> Kernels() {
+        std::vector<Kernel> kernels;
+        for (Kernel k : {Kernel::kPlain, Kernel::kBaseline, Kernel::kWide})
+            if (QuorFlatPixels::Supported(k))
+                kernels.push_back(k);
+        return kernels;
+    }
+
+    uint32_t Next() {
+        mSeed = mSeed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(mSeed >> 32);
+    }
+
+    std::vector<uint8_t> mTables;
+    std::vector<std::vector<uint8_t>> mFlats;
+    uint64_t mSeed = 12345;
+};
+
+TEST_F(FlatPixelsTest, TheBaselineKernelIsAlwaysThere) {
+    EXPECT_TRUE(QuorFlatPixels::Supported(Kernel::kPlain));
+    EXPECT_TRUE(QuorFlatPixels::Supported(Kernel::kBaseline));
+    EXPECT_TRUE(QuorFlatPixels::Supported(QuorFlatPixels::Best()));
+    if (!QuorFlatPixels::Supported(Kernel::kWide))
+        GTEST_LOG_(INFO) << "no AVX-512 here: the wide kernel is not tested";
+}
+
+// Every length 0..70 at every alignment of a 64-byte line, each with its own flat size,
+// shade table, start and steps; then the ends of the coordinate range and steps of whole
+// texels, where u and v wrap and a column overflow carries into the next row.
+TEST_F(FlatPixelsTest, EveryLengthAndAlignmentDrawsTheModel) {
+    for (Kernel kernel : Kernels())
+        for (int count = 0; count <= 70; ++count)
+            for (size_t offset = 0; offset < 64; ++offset) {
+                Case c;
+                c.count = count;
+                c.offset = offset;
+                c.size = kSizes[Next() % std::size(kSizes)];
+                c.table = static_cast<int>(Next() % kTables);
+                c.u = Next();
+                c.v = Next();
+                c.du = Next() >> (Next() % 24);
+                c.dv = Next() >> (Next() % 24);
+                ASSERT_NO_FATAL_FAILURE(Check(kernel, c));
+            }
+    const uint32_t edges[] = {0,          1,          0xFFFF,     0x10000,
+                              0x7FFFFFFF, 0x80000000, 0xFFFF0000, 0xFFFFFFFF};
+    const uint32_t steps[] = {0, 0x10000, 0xFFFF0000, 0x8000, 0x7FFFFFFF, 0x80000000};
+    for (Kernel kernel : Kernels())
+        for (uint32_t e : kSizes)
+            for (uint32_t u : edges)
+                for (uint32_t v : edges)
+                    for (uint32_t du : steps)
+                        for (uint32_t dv : steps) {
+                            Case c;
+                            c.count = 67;
+                            c.offset = 5;
+                            c.size = e;
+                            c.table = static_cast<int>((u ^ v ^ du) % kTables);
+                            c.u = u;
+                            c.v = v;
+                            c.du = du;
+                            c.dv = dv;
+                            ASSERT_NO_FATAL_FAILURE(Check(kernel, c));
+                        }
+}
+
+// Every shade table, and a seeded stream of spans as long as a frame's rows.
+TEST_F(FlatPixelsTest, EveryShadeAndARandomStreamDrawTheModel) {
+    for (Kernel kernel : Kernels()) {
+        for (int table = 0; table < kTables; ++table) {
+            Case c;
+            c.count = 300;
+            c.offset = static_cast<size_t>(table);
+            c.size = 64;
+            c.table = table;
+            c.u = 0x12345678;
+            c.v = 0x9ABCDEF0;
+            c.du = 0x2345;
+            c.dv = 0xFFFFE123;
+            ASSERT_NO_FATAL_FAILURE(Check(kernel, c));
+        }
+        for (int k = 0; k < 3000; ++k) {
+            Case c;
+            c.count = static_cast<int>(Next() % 641);
+            c.offset = Next() % 64;
+            c.size = kSizes[Next() % std::size(kSizes)];
+            c.table = static_cast<int>(Next() % kTables);
+            c.u = Next();
+            c.v = Next();
+            c.du = Next() >> (Next() % 28);
+            c.dv = Next() >> (Next() % 28);
+            if (Next() % 2 == 0)
+                c.du = 0u - c.du;
+            if (Next() % 2 == 0)
+                c.dv = 0u - c.dv;
+            ASSERT_NO_FATAL_FAILURE(Check(kernel, c));
+        }
+    }
+}
+
+// A run of every length up to two registers and more, at every alignment, through every
+// table: each kernel writes table [texel] over exactly the run.
+TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
+    std::vector<uint8_t> texels(kGuard + 64 + 200 + kGuard);
+    for (size_t k = 0; k < texels.size(); ++k)
+        texels[k] = static_cast<uint8_t>(Next());
+    for (Kernel kernel : Kernels())
+        for (int count = 0; count <= 200; ++count)
+            for (size_t offset = 0; offset < 64; offset += 7) {
+                const uint8_t* table = mTables.data() + size_t((count + offset) % kTables) * 256;
+                std::vector<uint8_t> expected(kGuard + 64 + 200 + kGuard, kUntouched);
+                std::vector<uint8_t> got = expected;
+                const size_t from = kGuard + offset;
+                for (int x = 0; x < count; ++x)
+                    expected[from + size_t(x)] = table[texels[from + size_t(x)]];
+                QuorFlatPixels::Shade(kernel, got.data() + from, texels.data() + from, count,
+                                      table);
+                ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count "
+                                         << count << " offset " << offset;
+            }
+}
+
+} // namespace
