@@ -349,7 +349,7 @@ void GlyphTiles::Cut(const Font& font) {
         const int32_t groups = (height + kGroupRows - 1) / kGroupRows;
         const uint8_t* rows = font.bytes + font.glyphAt[c];
         const size_t at = mTiles.size();
-        bool any = false;
+        int32_t inked = 0; // rows down to the glyph's last with a pixel
         for (int32_t g = 0; g < groups; ++g)
             for (int32_t j = 0; j < rowBytes; ++j) {
                 const int32_t inByte = std::min(width - 8 * j, 8);
@@ -358,11 +358,12 @@ void GlyphTiles::Cut(const Font& font) {
                 for (int32_t r = 0; r < kGroupRows && g * kGroupRows + r < height; ++r) {
                     const uint8_t bits = Reversed(rows[(g * kGroupRows + r) * rowBytes + j]) & keep;
                     tile |= uint64_t{bits} << (8 * r);
+                    if (bits != 0)
+                        inked = std::max(inked, g * kGroupRows + r + 1);
                 }
-                any = any || tile != 0;
                 mTiles.push_back(tile);
             }
-        if (!any) {
+        if (inked == 0) {
             mTiles.resize(at);
             continue;
         }
@@ -372,7 +373,7 @@ void GlyphTiles::Cut(const Font& font) {
         mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
         mOnlyTile[c] = mTiles[at];
         mGroups = std::max(mGroups, groups);
-        mRows = std::max(mRows, height);
+        mRows = std::max(mRows, inked);
     }
     // A one-tile font's rows and widths as byte tables, for lookups of 64 characters.
     uint8_t* const tables = Tables();
