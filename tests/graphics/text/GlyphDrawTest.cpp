@@ -57,39 +57,43 @@ FontSpec HighCodeFont() {
     return spec;
 }
 
-// Font 11: letters of one tile ('a' to 'z', 3 to 8 pixels wide), a space of 12 and an
-// underscore of 70 without pixels: blank glyphs wider than a tile, one wider than 64.
-constexpr uint16_t kGapFont = 11;
-
-FontSpec GapFont() {
+// A font of letters of one tile ('a' to 'z', 3 to 8 pixels wide), height(c) rows high with
+// the pixels ink(c, x, y), and a space of the width given.
+template <class Height, class Ink>
+FontSpec LetterFont(uint16_t lineHeight, uint8_t space, Height height, Ink ink) {
     FontSpec spec;
     spec.lowChar = 32;
     spec.highChar = 123;
-    spec.lineHeight = 8;
+    spec.lineHeight = lineHeight;
     for (int c = 'a'; c <= 'z'; ++c)
-        spec.glyphs[c] = PatternedGlyph(3 + c % 6, 4 + c % 5,
-                                        [c](int x, int y) { return (x * 5 + y * 3 + c) % 3 < 2; });
-    spec.glyphs[' '] = FontGlyphSpec{12, {}};
+        spec.glyphs[c] =
+            PatternedGlyph(3 + c % 6, height(c), [c, ink](int x, int y) { return ink(c, x, y); });
+    spec.glyphs[' '] = FontGlyphSpec{space, {}};
+    return spec;
+}
+
+// Font 11: letters, a space of 12 and an underscore of 70 without pixels: blank glyphs
+// wider than a tile, one wider than 64.
+constexpr uint16_t kGapFont = 11;
+
+FontSpec GapFont() {
+    FontSpec spec = LetterFont(
+        8, 12, [](int c) { return 4 + c % 5; },
+        [](int c, int x, int y) { return (x * 5 + y * 3 + c) % 3 < 2; });
     spec.glyphs['_'] = FontGlyphSpec{70, {}};
     return spec;
 }
 
-// Font 12: letters of one tile ('a' to 'z', 3 to 8 pixels wide) 8 rows high whose pixels
-// lie in rows 0 to 4 only (row 4 only in 'q'), with a line height of 6: a line's rows
-// below its lowest pixel belong to the next line.
+// Font 12: letters 8 rows high whose pixels lie in rows 0 to 4 only (row 4 only in 'q'),
+// with a line height of 6: a line's rows below its lowest pixel belong to the next line.
 constexpr uint16_t kHollowFont = 12;
 
 FontSpec HollowFont() {
-    FontSpec spec;
-    spec.lowChar = 32;
-    spec.highChar = 123;
-    spec.lineHeight = 6;
-    for (int c = 'a'; c <= 'z'; ++c)
-        spec.glyphs[c] = PatternedGlyph(3 + c % 6, 8, [c](int x, int y) {
+    return LetterFont(
+        6, 4, [](int) { return 8; },
+        [](int c, int x, int y) {
             return y < 4 ? (x * 3 + y * 5 + c) % 4 < 2 : y == 4 && c == 'q' && x == 1;
         });
-    spec.glyphs[' '] = FontGlyphSpec{4, {}};
-    return spec;
 }
 
 // Text of words of codes from 33 to 254 (but no bar), with spaces and now and then a line
