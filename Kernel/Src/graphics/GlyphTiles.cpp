@@ -175,48 +175,73 @@ BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
     return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
 }
 
-// The pixels of a run in row k: the bits of word `word` of the row's glyph bits that
-// keep selects, packed together.
+// Word 0 of v, and v moved down by a word: the words of a vector taken out in registers
+// (a load from the stack could wait on the pixel stores before it).
+BELMOR_WIDE_TARGET inline uint64_t LowWord(__m512i v) {
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm512_maskz_extracti32x4_epi32(0xF, v, 0)));
+}
+BELMOR_WIDE_TARGET inline __m512i NextWord(__m512i v) {
+    return _mm512_maskz_alignr_epi64(0xFF, _mm512_setzero_si512(), v, 1);
+}
+
+// The pixels of a run in row k: the bits of row k's word that keep selects, packed
+// together.
 struct RunBits {
-    const uint64_t (*rowBits)[8];
-    int32_t word;
+    const uint64_t* words; // one per row
     uint64_t keep;
 };
 
 __attribute__((target("avx512f,avx512bw,bmi2"))) inline __mmask64 Bits(const RunBits& run,
                                                                        int32_t k) {
-    return _cvtu64_mask64(_pext_u64(run.rowBits[k][run.word], run.keep));
+    return _cvtu64_mask64(_pext_u64(run.words[k], run.keep));
 }
 
-// Sets the pixels of a run from x on of each row k of rows to the colour under the run's
-// bits; opaque, the others to the background, and then the rest of the 64 from x on, up
-// to the rows' end (width), to what the next run overwrites: opaque, the rows are set
-// from x to min(x + 64, width). Each row's bits go straight from the packing to the mask
-// register: through memory they would wait.
+// The rows of a line inside the bitmap: count rows from first on, each the bitmap's width
+// after the one above. Their addresses are worked out, not read from memory: a load
+// there could wait on the pixel stores before it.
+struct LineRows {
+    uint8_t* first;
+    int64_t stride;
+    int32_t count;
+};
+
+// Sets the pixels of a run from x on of each row k of the rows to the colour under the
+// run's bits; opaque, the others to the background, and then the rest of the 64 from x
+// on, up to the rows' end (width), to what the next run overwrites: opaque, the rows are
+// set from x to min(x + 64, width). Each row's bits go straight from the packing to the
+// mask register: through memory they would wait.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) inline void
-WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int32_t width, const RunBits& run,
-         __m512i colours, __m512i backs, bool opaque) {
+WriteRun(const LineRows& rows, int64_t x, int32_t width, const RunBits& run, __m512i colours,
+         __m512i backs, bool opaque) {
+    uint8_t* at = rows.first + x;
     if (opaque && x + kBlock <= width) {
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_storeu_si512(at, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else if (opaque) {
         const __mmask64 all = RunMask(width - x);
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, all,
-                                    _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_mask_storeu_epi8(at, all,
+                                        _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else {
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, Bits(run, k), colours);
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_mask_storeu_epi8(at, Bits(run, k), colours);
     }
 }
 
 // Sets columns from .. to - 1 of the rows to the background, 64 at a time.
-BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int64_t from,
-                                        int64_t to, __m512i backs) {
+BELMOR_WIDE_TARGET inline void FillRuns(const LineRows& rows, int64_t from, int64_t to,
+                                        __m512i backs) {
     for (int64_t x = from; x < to; x += kBlock) {
         const __mmask64 part = RunMask(to - x);
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, part, backs);
+        uint8_t* at = rows.first + x;
+        for (int32_t k = 0; k < rows.count; ++k, at += rows.stride)
+            _mm512_mask_storeu_epi8(at, part, backs);
     }
 }
 
@@ -234,19 +259,19 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
     const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
     const bool opaque = background >= 0;
-    // The rows inside the bitmap, with their number in the line.
-    uint8_t* at[kGroupRows];
+    // The rows inside the bitmap (those of the line from rowOf[0] on, one after another).
     int32_t rowOf[kGroupRows];
     int32_t inside = 0;
     for (int32_t r = 0; r < rowCount; ++r)
-        if (rows[r] != nullptr) {
-            at[inside] = rows[r];
+        if (rows[r] != nullptr)
             rowOf[inside++] = r;
-        }
+    if (inside == 0)
+        return;
+    const LineRows at{rows[rowOf[0]], width, inside};
     // Opaque, the columns before the line are background, and those after it, set last
     // (runs may write on past the line's end).
     if (opaque)
-        FillRuns(at, inside, 0, penX, backs);
+        FillRuns(at, 0, penX, backs);
     int64_t x = penX;
     int64_t set = penX; // opaque, the rows are set up to here
     for (int32_t base = 0; base < count; base += 64) {
@@ -254,21 +279,30 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         const __mmask64 lanes = RunMask(n);
         const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
         const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths, lowCodes));
-        alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
-        _mm512_store_si512(keeps,
-                           _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes)));
-        _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
+        __m512i keeps = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes));
+        __m512i sums = _mm512_sad_epu8(w, _mm512_setzero_si512());
         const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
-        for (int32_t k = 0; k < inside; ++k) {
-            const int32_t r = rowOf[k];
-            _mm512_store_si512(
-                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
-                                          _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
+        // Each row's glyph bits, kept in registers (the loops over the rows unrolled).
+        __m512i bits[kGroupRows];
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k) {
+            const int32_t r = k < inside ? rowOf[k] : 0;
+            bits[k] = _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
+                                       _mm512_set1_epi8(static_cast<char>(keep >> (8 * r))));
         }
         for (int32_t g = 0; 8 * g < n; ++g) {
+            uint64_t words[kGroupRows];
+#pragma GCC unroll 8
+            for (int32_t k = 0; k < kGroupRows; ++k) {
+                words[k] = LowWord(bits[k]);
+                bits[k] = NextWord(bits[k]);
+            }
+            const uint64_t groupKeep = LowWord(keeps);
+            const auto len = static_cast<int64_t>(LowWord(sums));
+            keeps = NextWord(keeps);
+            sums = NextWord(sums);
             if (((wide >> (8 * g)) & 0xFF) == 0) {
-                const auto len = static_cast<int64_t>(sums[g]);
-                WriteRun(at, inside, x, width, RunBits{bits, g, keeps[g]}, colours, backs, opaque);
+                WriteRun(at, x, width, RunBits{words, groupKeep}, colours, backs, opaque);
                 set = std::min<int64_t>(x + kBlock, width);
                 x += len;
                 continue;
@@ -278,13 +312,12 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
                 const int32_t cw = widths[c];
                 if (cw > 8) { // a glyph without pixels
                     if (opaque && x + cw > set) {
-                        FillRuns(at, inside, set, x + cw, backs);
+                        FillRuns(at, set, x + cw, backs);
                         set = x + cw;
                     }
                 } else {
                     const uint64_t keepGlyph = uint64_t{kept[c]} << (8 * (i - 8 * g));
-                    WriteRun(at, inside, x, width, RunBits{bits, g, keepGlyph}, colours, backs,
-                             opaque);
+                    WriteRun(at, x, width, RunBits{words, keepGlyph}, colours, backs, opaque);
                     set = std::min<int64_t>(x + kBlock, width);
                 }
                 x += cw;
@@ -292,7 +325,7 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         }
     }
     if (opaque)
-        FillRuns(at, inside, set, width, backs);
+        FillRuns(at, set, width, backs);
 }
 #else
 void DrawGroupWide(const GroupRows& g) {
