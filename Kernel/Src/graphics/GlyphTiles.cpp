@@ -250,24 +250,17 @@ BELMOR_WIDE_TARGET inline void FillRuns(const LineRows& rows, int64_t from, int6
 // keeps; eight characters of at most 8 pixels each make one 64-bit word a row, whose kept
 // bits, packed together (pext), are the row's pixels from the first of them on. A group
 // holding a wider glyph (one without pixels) is drawn glyph by glyph. keep: the dim
-// pattern by row, as in the tiles.
+// pattern by row, as in the tiles. The rows drawn are the line's rows firstRow to
+// firstRow + inside - 1 (1 to 8 of them), the first at pixels.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
 DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uint8_t* rowBits,
                     const uint8_t* widths, const uint8_t* kept, bool lowCodes, uint64_t keep,
-                    int32_t rowCount, uint8_t* const* rows, int32_t width, uint8_t colour,
-                    int32_t background) {
+                    int32_t firstRow, int32_t inside, uint8_t* pixels, int32_t width,
+                    uint8_t colour, int32_t background) {
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
     const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
     const bool opaque = background >= 0;
-    // The rows inside the bitmap (those of the line from rowOf[0] on, one after another).
-    int32_t rowOf[kGroupRows];
-    int32_t inside = 0;
-    for (int32_t r = 0; r < rowCount; ++r)
-        if (rows[r] != nullptr)
-            rowOf[inside++] = r;
-    if (inside == 0)
-        return;
-    const LineRows at{rows[rowOf[0]], width, inside};
+    const LineRows at{pixels, width, inside};
     // Opaque, the columns before the line are background, and those after it, set last
     // (runs may write on past the line's end).
     if (opaque)
@@ -286,9 +279,11 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         __m512i bits[kGroupRows];
 #pragma GCC unroll 8
         for (int32_t k = 0; k < kGroupRows; ++k) {
-            const int32_t r = k < inside ? rowOf[k] : 0;
-            bits[k] = _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
-                                       _mm512_set1_epi8(static_cast<char>(keep >> (8 * r))));
+            const int32_t r = firstRow + k;
+            bits[k] = k < inside
+                          ? _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
+                                             _mm512_set1_epi8(static_cast<char>(keep >> (8 * r))))
+                          : _mm512_setzero_si512();
         }
         for (int32_t g = 0; 8 * g < n; ++g) {
             uint64_t words[kGroupRows];
@@ -429,11 +424,33 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     if (end > target.width)
         return false;
     const bool opaque = ink.background >= 0;
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
+    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
+    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
+    uint64_t keep = ~uint64_t{0};
+    if (ink.dim)
+        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
+
+#ifdef BELMOR_WIDE_SIMD
+    if (mOneTileFont && gWide && gPext && end != penX && mGroups != 0) {
+        // The line's rows inside the bitmap.
+        const int64_t top = std::max<int64_t>(0, -int64_t{penY});
+        const int64_t bottom = std::min<int64_t>(mRows, height - penY);
+        if (top < bottom) {
+            const uint8_t* const tables = Tables();
+            DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
+                                tables + kKeptTable, mLowCodes, keep, static_cast<int32_t>(top),
+                                static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
+                                target.width, ink.colour, ink.background);
+        }
+        return true;
+    }
+#endif
+
     // The rows the line covers, inside the bitmap (set one by one: a block fill of the
     // array would hold up the reads that follow it).
     uint8_t* rows[kMaxGroups * kGroupRows];
-    uint8_t* const pixels = target.pixels;
-    const int64_t width = target.width, height = target.height;
     for (int32_t r = 0; r < mGroups * kGroupRows; ++r) {
         const int64_t y = int64_t{penY} + r;
         rows[r] = r < mRows && y >= 0 && y < height ? pixels + y * width : nullptr;
@@ -449,22 +466,6 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         fill(0, target.width);
         return true;
     }
-
-    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
-    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
-    uint64_t keep = ~uint64_t{0};
-    if (ink.dim)
-        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
-
-#ifdef BELMOR_WIDE_SIMD
-    if (mOneTileFont && gWide && gPext) {
-        const uint8_t* const tables = Tables();
-        DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
-                            tables + kKeptTable, mLowCodes, keep, mRows, rows, target.width,
-                            ink.colour, ink.background);
-        return true;
-    }
-#endif
 
     const int32_t firstBlock = penX / kBlock;
     const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);
