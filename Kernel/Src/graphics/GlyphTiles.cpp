@@ -175,48 +175,73 @@ BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
     return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
 }
 
-// The pixels of a run in row k: the bits of word `word` of the row's glyph bits that
-// keep selects, packed together.
+// Word 0 of v, and v moved down by a word: the words of a vector taken out in registers
+// (a load from the stack could wait on the pixel stores before it).
+BELMOR_WIDE_TARGET inline uint64_t LowWord(__m512i v) {
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm512_maskz_extracti32x4_epi32(0xF, v, 0)));
+}
+BELMOR_WIDE_TARGET inline __m512i NextWord(__m512i v) {
+    return _mm512_maskz_alignr_epi64(0xFF, _mm512_setzero_si512(), v, 1);
+}
+
+// The pixels of a run in row k: the bits of row k's word that keep selects, packed
+// together.
 struct RunBits {
-    const uint64_t (*rowBits)[8];
-    int32_t word;
+    const uint64_t* words; // one per row
     uint64_t keep;
 };
 
 __attribute__((target("avx512f,avx512bw,bmi2"))) inline __mmask64 Bits(const RunBits& run,
                                                                        int32_t k) {
-    return _cvtu64_mask64(_pext_u64(run.rowBits[k][run.word], run.keep));
+    return _cvtu64_mask64(_pext_u64(run.words[k], run.keep));
 }
 
-// Sets the pixels of a run from x on of each row k of rows to the colour under the run's
-// bits; opaque, the others to the background, and then the rest of the 64 from x on, up
-// to the rows' end (width), to what the next run overwrites: opaque, the rows are set
-// from x to min(x + 64, width). Each row's bits go straight from the packing to the mask
-// register: through memory they would wait.
+// The rows of a line inside the bitmap: count rows from first on, each the bitmap's width
+// after the one above. Their addresses are worked out, not read from memory: a load
+// there could wait on the pixel stores before it.
+struct LineRows {
+    uint8_t* first;
+    int64_t stride;
+    int32_t count;
+};
+
+// Sets the pixels of a run from x on of each row k of the rows to the colour under the
+// run's bits; opaque, the others to the background, and then the rest of the 64 from x
+// on, up to the rows' end (width), to what the next run overwrites: opaque, the rows are
+// set from x to min(x + 64, width). Each row's bits go straight from the packing to the
+// mask register: through memory they would wait.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) inline void
-WriteRun(uint8_t* const* rows, int32_t count, int64_t x, int32_t width, const RunBits& run,
-         __m512i colours, __m512i backs, bool opaque) {
+WriteRun(const LineRows& rows, int64_t x, int32_t width, const RunBits& run, __m512i colours,
+         __m512i backs, bool opaque) {
+    uint8_t* at = rows.first + x;
     if (opaque && x + kBlock <= width) {
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_storeu_si512(rows[k] + x, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_storeu_si512(at, _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else if (opaque) {
         const __mmask64 all = RunMask(width - x);
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, all,
-                                    _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_mask_storeu_epi8(at, all,
+                                        _mm512_mask_blend_epi8(Bits(run, k), backs, colours));
     } else {
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, Bits(run, k), colours);
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k, at += rows.stride)
+            if (k < rows.count)
+                _mm512_mask_storeu_epi8(at, Bits(run, k), colours);
     }
 }
 
 // Sets columns from .. to - 1 of the rows to the background, 64 at a time.
-BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int64_t from,
-                                        int64_t to, __m512i backs) {
+BELMOR_WIDE_TARGET inline void FillRuns(const LineRows& rows, int64_t from, int64_t to,
+                                        __m512i backs) {
     for (int64_t x = from; x < to; x += kBlock) {
         const __mmask64 part = RunMask(to - x);
-        for (int32_t k = 0; k < count; ++k)
-            _mm512_mask_storeu_epi8(rows[k] + x, part, backs);
+        uint8_t* at = rows.first + x;
+        for (int32_t k = 0; k < rows.count; ++k, at += rows.stride)
+            _mm512_mask_storeu_epi8(at, part, backs);
     }
 }
 
@@ -225,28 +250,21 @@ BELMOR_WIDE_TARGET inline void FillRuns(uint8_t* const* rows, int32_t count, int
 // keeps; eight characters of at most 8 pixels each make one 64-bit word a row, whose kept
 // bits, packed together (pext), are the row's pixels from the first of them on. A group
 // holding a wider glyph (one without pixels) is drawn glyph by glyph. keep: the dim
-// pattern by row, as in the tiles.
+// pattern by row, as in the tiles. The rows drawn are the line's rows firstRow to
+// firstRow + inside - 1 (1 to 8 of them), the first at pixels.
 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
 DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uint8_t* rowBits,
                     const uint8_t* widths, const uint8_t* kept, bool lowCodes, uint64_t keep,
-                    int32_t rowCount, uint8_t* const* rows, int32_t width, uint8_t colour,
-                    int32_t background) {
+                    int32_t firstRow, int32_t inside, uint8_t* pixels, int32_t width,
+                    uint8_t colour, int32_t background) {
     const __m512i colours = _mm512_set1_epi8(static_cast<char>(colour));
     const __m512i backs = _mm512_set1_epi8(static_cast<char>(background));
     const bool opaque = background >= 0;
-    // The rows inside the bitmap, with their number in the line.
-    uint8_t* at[kGroupRows];
-    int32_t rowOf[kGroupRows];
-    int32_t inside = 0;
-    for (int32_t r = 0; r < rowCount; ++r)
-        if (rows[r] != nullptr) {
-            at[inside] = rows[r];
-            rowOf[inside++] = r;
-        }
+    const LineRows at{pixels, width, inside};
     // Opaque, the columns before the line are background, and those after it, set last
     // (runs may write on past the line's end).
     if (opaque)
-        FillRuns(at, inside, 0, penX, backs);
+        FillRuns(at, 0, penX, backs);
     int64_t x = penX;
     int64_t set = penX; // opaque, the rows are set up to here
     for (int32_t base = 0; base < count; base += 64) {
@@ -254,21 +272,32 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         const __mmask64 lanes = RunMask(n);
         const __m512i idx = _mm512_maskz_loadu_epi8(lanes, chars + base);
         const __m512i w = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, widths, lowCodes));
-        alignas(64) uint64_t keeps[8], sums[8], bits[kGroupRows][8];
-        _mm512_store_si512(keeps,
-                           _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes)));
-        _mm512_store_si512(sums, _mm512_sad_epu8(w, _mm512_setzero_si512()));
+        __m512i keeps = _mm512_maskz_mov_epi8(lanes, WideByteLookup(idx, kept, lowCodes));
+        __m512i sums = _mm512_sad_epu8(w, _mm512_setzero_si512());
         const uint64_t wide = _mm512_cmpgt_epu8_mask(w, _mm512_set1_epi8(8));
-        for (int32_t k = 0; k < inside; ++k) {
-            const int32_t r = rowOf[k];
-            _mm512_store_si512(
-                bits[k], _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
-                                          _mm512_set1_epi8(static_cast<char>(keep >> (8 * r)))));
+        // Each row's glyph bits, kept in registers (the loops over the rows unrolled).
+        __m512i bits[kGroupRows];
+#pragma GCC unroll 8
+        for (int32_t k = 0; k < kGroupRows; ++k) {
+            const int32_t r = firstRow + k;
+            bits[k] = k < inside
+                          ? _mm512_and_si512(WideByteLookup(idx, rowBits + 256 * r, lowCodes),
+                                             _mm512_set1_epi8(static_cast<char>(keep >> (8 * r))))
+                          : _mm512_setzero_si512();
         }
         for (int32_t g = 0; 8 * g < n; ++g) {
+            uint64_t words[kGroupRows];
+#pragma GCC unroll 8
+            for (int32_t k = 0; k < kGroupRows; ++k) {
+                words[k] = LowWord(bits[k]);
+                bits[k] = NextWord(bits[k]);
+            }
+            const uint64_t groupKeep = LowWord(keeps);
+            const auto len = static_cast<int64_t>(LowWord(sums));
+            keeps = NextWord(keeps);
+            sums = NextWord(sums);
             if (((wide >> (8 * g)) & 0xFF) == 0) {
-                const auto len = static_cast<int64_t>(sums[g]);
-                WriteRun(at, inside, x, width, RunBits{bits, g, keeps[g]}, colours, backs, opaque);
+                WriteRun(at, x, width, RunBits{words, groupKeep}, colours, backs, opaque);
                 set = std::min<int64_t>(x + kBlock, width);
                 x += len;
                 continue;
@@ -278,13 +307,12 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
                 const int32_t cw = widths[c];
                 if (cw > 8) { // a glyph without pixels
                     if (opaque && x + cw > set) {
-                        FillRuns(at, inside, set, x + cw, backs);
+                        FillRuns(at, set, x + cw, backs);
                         set = x + cw;
                     }
                 } else {
                     const uint64_t keepGlyph = uint64_t{kept[c]} << (8 * (i - 8 * g));
-                    WriteRun(at, inside, x, width, RunBits{bits, g, keepGlyph}, colours, backs,
-                             opaque);
+                    WriteRun(at, x, width, RunBits{words, keepGlyph}, colours, backs, opaque);
                     set = std::min<int64_t>(x + kBlock, width);
                 }
                 x += cw;
@@ -292,7 +320,7 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
         }
     }
     if (opaque)
-        FillRuns(at, inside, set, width, backs);
+        FillRuns(at, set, width, backs);
 }
 #else
 void DrawGroupWide(const GroupRows& g) {
@@ -349,7 +377,7 @@ void GlyphTiles::Cut(const Font& font) {
         const int32_t groups = (height + kGroupRows - 1) / kGroupRows;
         const uint8_t* rows = font.bytes + font.glyphAt[c];
         const size_t at = mTiles.size();
-        bool any = false;
+        int32_t inked = 0; // rows down to the glyph's last with a pixel
         for (int32_t g = 0; g < groups; ++g)
             for (int32_t j = 0; j < rowBytes; ++j) {
                 const int32_t inByte = std::min(width - 8 * j, 8);
@@ -358,11 +386,12 @@ void GlyphTiles::Cut(const Font& font) {
                 for (int32_t r = 0; r < kGroupRows && g * kGroupRows + r < height; ++r) {
                     const uint8_t bits = Reversed(rows[(g * kGroupRows + r) * rowBytes + j]) & keep;
                     tile |= uint64_t{bits} << (8 * r);
+                    if (bits != 0)
+                        inked = std::max(inked, g * kGroupRows + r + 1);
                 }
-                any = any || tile != 0;
                 mTiles.push_back(tile);
             }
-        if (!any) {
+        if (inked == 0) {
             mTiles.resize(at);
             continue;
         }
@@ -372,7 +401,7 @@ void GlyphTiles::Cut(const Font& font) {
         mOneTileFont = mOneTileFont && rowBytes == 1 && groups == 1;
         mOnlyTile[c] = mTiles[at];
         mGroups = std::max(mGroups, groups);
-        mRows = std::max(mRows, height);
+        mRows = std::max(mRows, inked);
     }
     // A one-tile font's rows and widths as byte tables, for lookups of 64 characters.
     uint8_t* const tables = Tables();
@@ -395,11 +424,33 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     if (end > target.width)
         return false;
     const bool opaque = ink.background >= 0;
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
+    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
+    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
+    uint64_t keep = ~uint64_t{0};
+    if (ink.dim)
+        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
+
+#ifdef BELMOR_WIDE_SIMD
+    if (mOneTileFont && gWide && gPext && end != penX && mGroups != 0) {
+        // The line's rows inside the bitmap.
+        const int64_t top = std::max<int64_t>(0, -int64_t{penY});
+        const int64_t bottom = std::min<int64_t>(mRows, height - penY);
+        if (top < bottom) {
+            const uint8_t* const tables = Tables();
+            DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
+                                tables + kKeptTable, mLowCodes, keep, static_cast<int32_t>(top),
+                                static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
+                                target.width, ink.colour, ink.background);
+        }
+        return true;
+    }
+#endif
+
     // The rows the line covers, inside the bitmap (set one by one: a block fill of the
     // array would hold up the reads that follow it).
     uint8_t* rows[kMaxGroups * kGroupRows];
-    uint8_t* const pixels = target.pixels;
-    const int64_t width = target.width, height = target.height;
     for (int32_t r = 0; r < mGroups * kGroupRows; ++r) {
         const int64_t y = int64_t{penY} + r;
         rows[r] = r < mRows && y >= 0 && y < height ? pixels + y * width : nullptr;
@@ -415,22 +466,6 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         fill(0, target.width);
         return true;
     }
-
-    // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
-    // under 0xAA on odd ones; a group starts on a row of the pen's parity.
-    uint64_t keep = ~uint64_t{0};
-    if (ink.dim)
-        keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
-
-#ifdef BELMOR_WIDE_SIMD
-    if (mOneTileFont && gWide && gPext) {
-        const uint8_t* const tables = Tables();
-        DrawOneTileLineWide(chars, count, penX, tables + kRowTables, tables + kWidthTable,
-                            tables + kKeptTable, mLowCodes, keep, mRows, rows, target.width,
-                            ink.colour, ink.background);
-        return true;
-    }
-#endif
 
     const int32_t firstBlock = penX / kBlock;
     const auto blocks = static_cast<int32_t>((end + kBlock - 1) / kBlock - firstBlock);

@@ -59,8 +59,8 @@ public:
                   uint8_t colour, bool dim, const Target& target) const {
         return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
     }
-    // The rows a line of the font covers from the pen down: those of its tallest glyph
-    // with pixels.
+    // The rows a line of the font covers from the pen down: down to the lowest row any
+    // glyph has a pixel in.
     int32_t Rows() const { return mRows; }
     // DrawLine that also sets every other pixel of the rows the line covers (Rows() rows
     // from the pen's, those inside the bitmap) to the background, across the bitmap's
@@ -95,7 +95,7 @@ private:
     int32_t mHigh = 0;
     bool mUsable = false;
     int32_t mGroups = 0; // row groups of 8 of the tallest glyph
-    int32_t mRows = 0;   // rows of the tallest glyph with pixels
+    int32_t mRows = 0;   // rows down to the lowest with a pixel in any glyph
     uint8_t mWidth[256] = {};
     uint8_t mColumns[256] = {}; // tiles across a glyph; 0 for a glyph with no pixel set
     uint8_t mRowGroups[256] = {};

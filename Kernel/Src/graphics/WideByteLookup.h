@@ -22,7 +22,9 @@ WideByteLookup(__m512i idx, const uint8_t* table) {
 // The same for a table whose entries from 128 on are all 0: only its first half is read.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i
 WideByteLookupLow(__m512i idx, const uint8_t* table) {
-    return _mm512_maskz_permutex2var_epi8(~_mm512_movepi8_mask(idx), _mm512_loadu_si512(table), idx,
+    // The codes from 128 on (top bit set) picked out by one test, straight into a mask.
+    const __mmask64 low = _mm512_testn_epi8_mask(idx, _mm512_set1_epi8(static_cast<char>(0x80)));
+    return _mm512_maskz_permutex2var_epi8(low, _mm512_loadu_si512(table), idx,
                                           _mm512_loadu_si512(table + 64));
 }
 

@@ -57,21 +57,43 @@ FontSpec HighCodeFont() {
     return spec;
 }
 
-// Font 11: letters of one tile ('a' to 'z', 3 to 8 pixels wide), a space of 12 and an
-// underscore of 70 without pixels: blank glyphs wider than a tile, one wider than 64.
-constexpr uint16_t kGapFont = 11;
-
-FontSpec GapFont() {
+// A font of letters of one tile ('a' to 'z', 3 to 8 pixels wide), height(c) rows high with
+// the pixels ink(c, x, y), and a space of the width given.
+template <class Height, class Ink>
+FontSpec LetterFont(uint16_t lineHeight, uint8_t space, Height height, Ink ink) {
     FontSpec spec;
     spec.lowChar = 32;
     spec.highChar = 123;
-    spec.lineHeight = 8;
+    spec.lineHeight = lineHeight;
     for (int c = 'a'; c <= 'z'; ++c)
-        spec.glyphs[c] = PatternedGlyph(3 + c % 6, 4 + c % 5,
-                                        [c](int x, int y) { return (x * 5 + y * 3 + c) % 3 < 2; });
-    spec.glyphs[' '] = FontGlyphSpec{12, {}};
+        spec.glyphs[c] =
+            PatternedGlyph(3 + c % 6, height(c), [c, ink](int x, int y) { return ink(c, x, y); });
+    spec.glyphs[' '] = FontGlyphSpec{space, {}};
+    return spec;
+}
+
+// Font 11: letters, a space of 12 and an underscore of 70 without pixels: blank glyphs
+// wider than a tile, one wider than 64.
+constexpr uint16_t kGapFont = 11;
+
+FontSpec GapFont() {
+    FontSpec spec = LetterFont(
+        8, 12, [](int c) { return 4 + c % 5; },
+        [](int c, int x, int y) { return (x * 5 + y * 3 + c) % 3 < 2; });
     spec.glyphs['_'] = FontGlyphSpec{70, {}};
     return spec;
+}
+
+// Font 12: letters 8 rows high whose pixels lie in rows 0 to 4 only (row 4 only in 'q'),
+// with a line height of 6: a line's rows below its lowest pixel belong to the next line.
+constexpr uint16_t kHollowFont = 12;
+
+FontSpec HollowFont() {
+    return LetterFont(
+        6, 4, [](int) { return 8; },
+        [](int c, int x, int y) {
+            return y < 4 ? (x * 3 + y * 5 + c) % 4 < 2 : y == 4 && c == 'q' && x == 1;
+        });
 }
 
 // Text of words of codes from 33 to 254 (but no bar), with spaces and now and then a line
@@ -108,6 +130,7 @@ protected:
         install.WritePatch(7, kPatternFont, WithPaddingBits(WriteFont(PatternFont())));
         install.WritePatch(7, kHighCodeFont, WriteFont(HighCodeFont()));
         install.WritePatch(7, kGapFont, WriteFont(GapFont()));
+        install.WritePatch(7, kHollowFont, WriteFont(HollowFont()));
         TextTest::SetUp();
     }
 };
@@ -197,6 +220,8 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         {kSystemFont, HighCodeText(5, 200), 120, 60, 2, 255},
         {kGapFont, "ab cdef_gh ijklmnop qr_st uvwxyz abc_ _d", 230, 40, 0, 255},
         {kGapFont, "zyx wvu_tsr qpo_nml kji hgf edc_ba", 200, 40, 1, 255, 7, 1},
+        {kHollowFont, "abc def ghi jkl mno pqr stu vwx yz quay", 60, 40, 0, 255},
+        {kHollowFont, "the quick brown fox jumps over the lazy dog", 70, 23, 1, 255, 3, 1},
     };
     // Both ways of writing the rows: 64 pixels at a time where the processor can, and
     // the portable one.
@@ -268,6 +293,8 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
         {kSystemFont, "", 30, 10, {0, 0, 29, 9}},
         {kGapFont, "ab cdef_gh ijklmnop qr_st uvwxyz abc_ _d", 230, 30, {2, 1, 227, 29}, 1},
         {kGapFont, "a_b c_d e_f g_", 150, 20, {0, 0, 149, 19}, 2},
+        {kHollowFont, "abc def ghi jkl mno pqr stu vwx yz quay", 60, 40, {0, 1, 59, 39}},
+        {kHollowFont, "the quick brown fox jumps over the lazy dog", 70, 23, {2, 0, 67, 22}, 1, 1},
     };
     const bool wide = GlyphTiles::SetWide(false);
     GlyphTiles::SetWide(wide);
