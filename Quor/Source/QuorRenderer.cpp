@@ -53,33 +53,6 @@ bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// The rows of a texture column of power-of-two length 2^k, 1 <= k <= 16: v wraps as a
-// 32-bit value and only its bits 16..15+k count, so v and its step are held shifted left by
-// 16 - k and the texel index is the top k bits, without a mask.
-void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
-                      const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
-    constexpr size_t kStride = QuorFrame::kStride;
-    const int up = 16 - k, down = 32 - k;
-    v <<= up;
-    step <<= up;
-    int32_t r = 0;
-    for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
-        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
-        out[0] = table[texels[i0]];
-        out[kStride] = table[texels[i1]];
-        out[2 * kStride] = table[texels[i2]];
-        out[3 * kStride] = table[texels[i3]];
-        out += 4 * kStride;
-        v += 4 * step;
-    }
-    for (; r < rows; ++r) {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
-    }
-}
-
 } // namespace
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
@@ -686,6 +659,9 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     w.shadeIndex = shadeIndex;
     w.darkening = seg.darkening;
     w.bottomAligned = bottomAligned;
+    if (mWideColumns && texture != nullptr && IsPowerOfTwo(texture->columnLength) &&
+        texture->columnLength > 1 && texture->columnLength <= (1 << QuorWallColumns::kWideBits))
+        w.wideBits = std::countr_zero(static_cast<uint32_t>(texture->columnLength));
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
     WallPixels pixels = WallPixels::kNone;
@@ -796,15 +772,47 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     w.textureColumnMask >= 0
                         ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
                         : Wrap(columnU >> 16, texture->columnCount);
-                DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
-                           w.rowOffset, ColumnShade(w.darkening, w.shadeIndex, step));
+                const int shade = ColumnShade(w.darkening, w.shadeIndex, step);
+                if (w.wideBits > 0) {
+                    QuorWallColumn group;
+                    group.column = column;
+                    group.top = clippedTop;
+                    group.bottom = clippedBottom;
+                    group.texels =
+                        texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength);
+                    group.table = mShades->Table(shade);
+                    group.v = static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16);
+                    group.step = static_cast<uint32_t>(step);
+                    QueueWallColumn(walk, group, w.wideBits);
+                } else {
+                    DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
+                               w.rowOffset, shade);
+                }
             }
         }
     }
+    if constexpr (kPixels == WallPixels::kTextured)
+        FlushWallColumns(walk, w.wideBits);
     if constexpr (kCeiling)
         EndFlat(ceilingTracker);
     if constexpr (kFloor)
         EndFlat(floorTracker);
+}
+
+void QuorRenderer::QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k) {
+    const int count = walk.wallColumnCount;
+    if (count == QuorWallColumns::kGroup ||
+        (count > 0 && column.column >= QuorWallColumns::GroupBase(walk.wallColumns[0].column) +
+                                           QuorWallColumns::kGroup))
+        FlushWallColumns(walk, k);
+    walk.wallColumns[static_cast<size_t>(walk.wallColumnCount++)] = column;
+}
+
+void QuorRenderer::FlushWallColumns(Walk& walk, int k) {
+    if (walk.wallColumnCount == 0)
+        return;
+    QuorWallColumns::DrawWide(mBuffer, walk.wallColumns.data(), walk.wallColumnCount, k);
+    walk.wallColumnCount = 0;
 }
 
 void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -819,7 +827,7 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
         // Wrapping 32-bit arithmetic: only the low bits below (length << 16) count.
         const uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
         const int k = std::min(std::countr_zero(static_cast<uint32_t>(length)), kColumnIndexBits);
-        DrawColumnPixels(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
+        QuorWallColumns::DrawColumn(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {

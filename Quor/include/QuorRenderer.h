@@ -8,6 +8,7 @@
 #pragma once
 
 #include "QuorMath.h"
+#include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
 #include <array>
@@ -116,6 +117,11 @@ public:
     // The masked entries of the last frame (what sprites and masked middles queued).
     int MaskedCount() const;
 
+    // Whether walls are drawn a group of columns at a time (where the processor can); the
+    // frame is the same either way.
+    void UseWideColumns(bool wide) { mWideColumns = wide && QuorWallColumns::WideSupported(); }
+    bool WideColumns() const { return mWideColumns; }
+
 private:
     // One span of wall being drawn over columns C..D (D exclusive).
     enum class WallPart { kMiddle, kUpper, kLower, kFloorOnly, kCeilingOnly };
@@ -171,6 +177,9 @@ private:
         int maskedCount = 0;
         std::array<int32_t, kMaxSubsectorThings> thingOrder{};
         std::array<int64_t, kMaxSubsectorThings> thingDistance{};
+        // Textured wall columns of the wall being drawn, waiting to be drawn as a group.
+        std::array<QuorWallColumn, QuorWallColumns::kGroup> wallColumns{};
+        int wallColumnCount = 0;
     };
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
@@ -230,6 +239,7 @@ private:
         int32_t rowOffset = 0;
         int32_t shadeIndex = 0, darkening = 0;
         bool bottomAligned = false;
+        int wideBits = 0;       // columns of 2^wideBits texels go in groups (0: one by one)
         bool pickFloor = false; // the pick version of RecordFloor is installed
         int32_t tag = 0;
     };
@@ -249,6 +259,9 @@ private:
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
+    // Textured columns of 2^k texels through the walk's group.
+    void QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k);
+    void FlushWallColumns(Walk& walk, int k);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
 
@@ -331,6 +344,7 @@ private:
     Drawers mDrawers;
     QuorPickResult mPick;
     bool mTesting = false; // inside a pick drawer
+    bool mWideColumns = QuorWallColumns::WideSupported();
 };
 
 // The column operations of the wall loop, inline so that a wall's columns run without calls.
