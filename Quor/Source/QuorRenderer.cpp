@@ -586,10 +586,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const int32_t c = topA.x, d = topB.x;
     // Whether the wall is drawn depends on the whole width; its columns, on the band.
     const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
-    bool open = false;
-    for (int32_t k = openFrom; k < openTo && !open; ++k)
-        open = walk.solid[static_cast<size_t>(k)] == 0;
-    if (!open)
+    if (!AnyOpen(walk, openFrom, openTo))
         return false;
     const int32_t from = std::max(c, walk.firstColumn), to = std::min(d, walk.lastColumn);
 
@@ -686,9 +683,32 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     return true;
 }
 
+namespace {
+
+// The bits of columns from..to - 1 inside their 64-bit words, word by word.
+template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit visit) {
+    for (int32_t k = from; k < to;) {
+        const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
+        const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+        if (visit(static_cast<size_t>(k >> 6), bits))
+            return true;
+        k += count;
+    }
+    return false;
+}
+
+} // namespace
+
 void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
-    for (int32_t column = from; column < to; ++column)
-        walk.solid[static_cast<size_t>(column)] = 1;
+    ForColumnWords(from, to, [&walk](size_t word, uint64_t bits) {
+        walk.solid[word] |= bits;
+        return false;
+    });
+}
+
+bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
+    return ForColumnWords(
+        from, to, [&walk](size_t word, uint64_t bits) { return (~walk.solid[word] & bits) != 0; });
 }
 
 template <bool kCeiling, bool kFloor>

@@ -167,8 +167,8 @@ private:
     // a wall drew depends only on the solid columns, which every walk keeps for the whole
     // width, so all walks mark the same sectors and take the same segs.
     struct Walk {
-        int firstColumn = 0, lastColumn = 0; // the band
-        std::array<uint8_t, kColumns> solid{};
+        int firstColumn = 0, lastColumn = 0;                // the band
+        std::array<uint64_t, (kColumns + 63) / 64> solid{}; // bit c: column c is closed
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
         std::array<uint8_t, kLinedefMarks> linedefDrawn{};
         bool firstSeg = true;
@@ -248,8 +248,10 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
-    // Columns from..to - 1 are closed for the rest of the walk.
+    // Columns from..to - 1 (inside 0..kColumns) are closed for the rest of the walk.
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
+    // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
+    static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
     template <bool kCeiling, bool kFloor, WallPixels kPixels>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
