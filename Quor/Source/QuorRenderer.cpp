@@ -529,7 +529,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     }
 }
 
-int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
+inline int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
     int64_t shade = darkening;
     if (shadeIndex != 0)
         shade += shadeIndex + (step >> (16 - mResolution));

@@ -16,11 +16,8 @@
 
 namespace {
 constexpr size_t kStride = QuorFrame::kStride;
+static_assert(QuorWallColumns::kFrameWidth == QuorFrame::kStride);
 } // namespace
-
-int QuorWallColumns::GroupBase(int firstColumn) {
-    return std::min(firstColumn, QuorFrame::kStride - kGroup);
-}
 
 void QuorWallColumns::DrawColumn(uint8_t* __restrict out, int32_t rows,
                                  const uint8_t* __restrict texels, const uint8_t* __restrict table,

@@ -21,7 +21,10 @@ namespace QuorWallColumns {
 // The columns of a group lie in GroupBase (first.column) .. that + kGroup - 1, in rising
 // order: a group's rows never reach past the frame's width.
 constexpr int kGroup = 16;
-int GroupBase(int firstColumn);
+constexpr int kFrameWidth = 640; // the frame's stride
+constexpr int GroupBase(int firstColumn) {
+    return firstColumn < kFrameWidth - kGroup ? firstColumn : kFrameWidth - kGroup;
+}
 // The wide drawer takes texture columns of 2^k texels for 1 <= k <= kWideBits.
 constexpr int kWideBits = 6;
 
