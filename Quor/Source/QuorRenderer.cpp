@@ -238,6 +238,7 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
+    GatherSegSectors();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
@@ -438,19 +439,28 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     out.length = QuorMath::Distance(out.view1.x, out.view1.y, out.view2.x, out.view2.y);
 }
 
-void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+void QuorRenderer::GatherSegSectors() {
     const WadLumps& lumps = *mLevel->lumps;
-    // Most segs of a walk lie beside no drawn sector: the test reads only the fields it needs.
-    const int32_t linedef = WadI16(lumps.Segs() + size_t(s) * WadRecord::kSeg + kSegLinedef);
-    const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
-    const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
-    const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
-    const bool twoSided = leftSide >= 0;
-    const int32_t rightSector = lumps.SidedefSector(rightSide);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(leftSide) : -1;
-    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
+    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    if (mSegSectors.size() < segs)
+        mSegSectors.resize(segs);
+    for (size_t s = 0; s < segs; ++s) {
+        const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
+        const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
+        const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
+        const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
+        SegSectors& sectors = mSegSectors[s];
+        sectors.right = lumps.SidedefSector(rightSide);
+        sectors.left = leftSide >= 0 ? lumps.SidedefSector(leftSide) : int16_t{-1};
+    }
+}
+
+void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+    // Most segs of a walk lie beside no drawn sector.
+    const SegSectors sectors = mSegSectors[static_cast<size_t>(s)];
+    if (!walk.firstSeg && !SectorDrawn(walk, sectors.right) && !SectorDrawn(walk, sectors.left))
         return;
-    DrawSegWalls(walk, s, rightSector, leftSector);
+    DrawSegWalls(walk, s, sectors.right, sectors.left);
 }
 
 void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {

@@ -200,6 +200,13 @@ private:
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // The sectors on the two sides of every seg (left -1: one-sided), gathered once a frame
+    // so that each walk's test of a seg reads one entry.
+    struct SegSectors {
+        int16_t right = -1, left = -1;
+    };
+    void GatherSegSectors();
+    std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
     [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
