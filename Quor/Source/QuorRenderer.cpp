@@ -184,9 +184,14 @@ QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
     const int64_t depth = view.y == 0 ? 1 : view.y;
     const int64_t column = int64_t(view.x) * mHalfWidth / depth + mCentre;
-    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
     return QuorMath::Point{static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange)),
-                           static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange))};
+                           ProjectRow(view, height)};
+}
+
+int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
+    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
 }
 
 bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
@@ -585,10 +590,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         break;
     }
 
+    // The lower end of each edge lies in the column of its upper end.
     QuorMath::Point topA = Project(seg.view1, EyeRelative(upper));
-    QuorMath::Point bottomA = Project(seg.view1, EyeRelative(lower));
     QuorMath::Point topB = Project(seg.view2, EyeRelative(upper));
-    QuorMath::Point bottomB = Project(seg.view2, EyeRelative(lower));
+    QuorMath::Point bottomA{topA.x, ProjectRow(seg.view1, EyeRelative(lower))};
+    QuorMath::Point bottomB{topB.x, ProjectRow(seg.view2, EyeRelative(lower))};
     if (topA.x > topB.x) {
         std::swap(topA, topB);
         std::swap(bottomA, bottomB);

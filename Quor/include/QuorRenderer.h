@@ -268,6 +268,8 @@ private:
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
+    // The row of Project alone.
+    int32_t ProjectRow(QuorMath::Point view, int32_t height) const;
     // Textured columns of 2^k texels through the walk's group.
     void QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k);
     void FlushWallColumns(Walk& walk, int k);
