@@ -56,9 +56,11 @@ void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, i
 
 #if QUOR_WIDE_COLUMNS
 
-// The compiler's own intrinsics start some registers from an undefined value on purpose.
+// GCC's own intrinsics start some registers from an undefined value on purpose.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace {
 
@@ -211,7 +213,9 @@ QUOR_WIDE_TARGET void QuorWallColumns::DrawWide(uint8_t* frame, const QuorWallCo
     }
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #else
 
