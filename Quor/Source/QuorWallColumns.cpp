@@ -16,7 +16,6 @@
 
 namespace {
 constexpr size_t kStride = QuorFrame::kStride;
-static_assert(QuorWallColumns::kFrameWidth == QuorFrame::kStride);
 } // namespace
 
 void QuorWallColumns::DrawColumn(uint8_t* __restrict out, int32_t rows,

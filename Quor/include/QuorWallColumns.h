@@ -5,6 +5,8 @@
 // time, and stores whole rows of the group. Both give the same pixels.
 #pragma once
 
+#include "QuorFrame.h"
+
 #include <cstdint>
 
 // One column of a group: its frame column and rows, its texture column and shade table,
@@ -21,9 +23,8 @@ namespace QuorWallColumns {
 // The columns of a group lie in GroupBase (first.column) .. that + kGroup - 1, in rising
 // order: a group's rows never reach past the frame's width.
 constexpr int kGroup = 16;
-constexpr int kFrameWidth = 640; // the frame's stride
 constexpr int GroupBase(int firstColumn) {
-    return firstColumn < kFrameWidth - kGroup ? firstColumn : kFrameWidth - kGroup;
+    return firstColumn < QuorFrame::kStride - kGroup ? firstColumn : QuorFrame::kStride - kGroup;
 }
 // The wide drawer takes texture columns of 2^k texels for 1 <= k <= kWideBits.
 constexpr int kWideBits = 6;
