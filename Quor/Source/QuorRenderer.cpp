@@ -53,33 +53,6 @@ bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
 }
 
-// The rows of a texture column of power-of-two length 2^k, 1 <= k <= 16: v wraps as a
-// 32-bit value and only its bits 16..15+k count, so v and its step are held shifted left by
-// 16 - k and the texel index is the top k bits, without a mask.
-void DrawColumnPixels(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
-                      const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
-    constexpr size_t kStride = QuorFrame::kStride;
-    const int up = 16 - k, down = 32 - k;
-    v <<= up;
-    step <<= up;
-    int32_t r = 0;
-    for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
-        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
-        out[0] = table[texels[i0]];
-        out[kStride] = table[texels[i1]];
-        out[2 * kStride] = table[texels[i2]];
-        out[3 * kStride] = table[texels[i3]];
-        out += 4 * kStride;
-        v += 4 * step;
-    }
-    for (; r < rows; ++r) {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
-    }
-}
-
 } // namespace
 
 QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
@@ -211,9 +184,14 @@ QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
     const int64_t depth = view.y == 0 ? 1 : view.y;
     const int64_t column = int64_t(view.x) * mHalfWidth / depth + mCentre;
-    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
     return QuorMath::Point{static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange)),
-                           static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange))};
+                           ProjectRow(view, height)};
+}
+
+int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
+    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
 }
 
 bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
@@ -265,6 +243,7 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
+    GatherSegSectors();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
@@ -466,19 +445,28 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     out.length = QuorMath::Distance(out.view1.x, out.view1.y, out.view2.x, out.view2.y);
 }
 
-void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+void QuorRenderer::GatherSegSectors() {
     const WadLumps& lumps = *mLevel->lumps;
-    // Most segs of a walk lie beside no drawn sector: the test reads only the fields it needs.
-    const int32_t linedef = WadI16(lumps.Segs() + size_t(s) * WadRecord::kSeg + kSegLinedef);
-    const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
-    const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
-    const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
-    const bool twoSided = leftSide >= 0;
-    const int32_t rightSector = lumps.SidedefSector(rightSide);
-    const int32_t leftSector = twoSided ? lumps.SidedefSector(leftSide) : -1;
-    if (!walk.firstSeg && !SectorDrawn(walk, rightSector) && !SectorDrawn(walk, leftSector))
+    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    if (mSegSectors.size() < segs)
+        mSegSectors.resize(segs);
+    for (size_t s = 0; s < segs; ++s) {
+        const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
+        const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
+        const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
+        const int16_t leftSide = WadI16(linedefRecord + kLinedefLeft);
+        SegSectors& sectors = mSegSectors[s];
+        sectors.right = lumps.SidedefSector(rightSide);
+        sectors.left = leftSide >= 0 ? lumps.SidedefSector(leftSide) : int16_t{-1};
+    }
+}
+
+void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
+    // Most segs of a walk lie beside no drawn sector.
+    const SegSectors sectors = mSegSectors[static_cast<size_t>(s)];
+    if (!walk.firstSeg && !SectorDrawn(walk, sectors.right) && !SectorDrawn(walk, sectors.left))
         return;
-    DrawSegWalls(walk, s, rightSector, leftSector);
+    DrawSegWalls(walk, s, sectors.right, sectors.left);
 }
 
 void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
@@ -557,7 +545,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     }
 }
 
-int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
+inline int QuorRenderer::ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const {
     int64_t shade = darkening;
     if (shadeIndex != 0)
         shade += shadeIndex + (step >> (16 - mResolution));
@@ -603,10 +591,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         break;
     }
 
+    // The lower end of each edge lies in the column of its upper end.
     QuorMath::Point topA = Project(seg.view1, EyeRelative(upper));
-    QuorMath::Point bottomA = Project(seg.view1, EyeRelative(lower));
     QuorMath::Point topB = Project(seg.view2, EyeRelative(upper));
-    QuorMath::Point bottomB = Project(seg.view2, EyeRelative(lower));
+    QuorMath::Point bottomA{topA.x, ProjectRow(seg.view1, EyeRelative(lower))};
+    QuorMath::Point bottomB{topB.x, ProjectRow(seg.view2, EyeRelative(lower))};
     if (topA.x > topB.x) {
         std::swap(topA, topB);
         std::swap(bottomA, bottomB);
@@ -614,10 +603,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const int32_t c = topA.x, d = topB.x;
     // Whether the wall is drawn depends on the whole width; its columns, on the band.
     const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
-    bool open = false;
-    for (int32_t k = openFrom; k < openTo && !open; ++k)
-        open = walk.solid[static_cast<size_t>(k)] == 0;
-    if (!open)
+    if (!AnyOpen(walk, openFrom, openTo))
         return false;
     const int32_t from = std::max(c, walk.firstColumn), to = std::min(d, walk.lastColumn);
 
@@ -687,6 +673,9 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     w.shadeIndex = shadeIndex;
     w.darkening = seg.darkening;
     w.bottomAligned = bottomAligned;
+    if (mWideColumns && texture != nullptr && IsPowerOfTwo(texture->columnLength) &&
+        texture->columnLength > 1 && texture->columnLength <= (1 << QuorWallColumns::kWideBits))
+        w.wideBits = std::countr_zero(static_cast<uint32_t>(texture->columnLength));
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
     WallPixels pixels = WallPixels::kNone;
@@ -711,9 +700,32 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     return true;
 }
 
+namespace {
+
+// The bits of columns from..to - 1 inside their 64-bit words, word by word.
+template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit visit) {
+    for (int32_t k = from; k < to;) {
+        const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
+        const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+        if (visit(static_cast<size_t>(k >> 6), bits))
+            return true;
+        k += count;
+    }
+    return false;
+}
+
+} // namespace
+
 void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
-    for (int32_t column = from; column < to; ++column)
-        walk.solid[static_cast<size_t>(column)] = 1;
+    ForColumnWords(from, to, [&walk](size_t word, uint64_t bits) {
+        walk.solid[word] |= bits;
+        return false;
+    });
+}
+
+bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
+    return ForColumnWords(
+        from, to, [&walk](size_t word, uint64_t bits) { return (~walk.solid[word] & bits) != 0; });
 }
 
 template <bool kCeiling, bool kFloor>
@@ -797,15 +809,47 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     w.textureColumnMask >= 0
                         ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
                         : Wrap(columnU >> 16, texture->columnCount);
-                DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
-                           w.rowOffset, ColumnShade(w.darkening, w.shadeIndex, step));
+                const int shade = ColumnShade(w.darkening, w.shadeIndex, step);
+                if (w.wideBits > 0) {
+                    QuorWallColumn group;
+                    group.column = column;
+                    group.top = clippedTop;
+                    group.bottom = clippedBottom;
+                    group.texels =
+                        texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength);
+                    group.table = mShades->Table(shade);
+                    group.v = static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16);
+                    group.step = static_cast<uint32_t>(step);
+                    QueueWallColumn(walk, group, w.wideBits);
+                } else {
+                    DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
+                               w.rowOffset, shade);
+                }
             }
         }
     }
+    if constexpr (kPixels == WallPixels::kTextured)
+        FlushWallColumns(walk, w.wideBits);
     if constexpr (kCeiling)
         EndFlat(ceilingTracker);
     if constexpr (kFloor)
         EndFlat(floorTracker);
+}
+
+void QuorRenderer::QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k) {
+    const int count = walk.wallColumnCount;
+    if (count == QuorWallColumns::kGroup ||
+        (count > 0 && column.column >= QuorWallColumns::GroupBase(walk.wallColumns[0].column) +
+                                           QuorWallColumns::kGroup))
+        FlushWallColumns(walk, k);
+    walk.wallColumns[static_cast<size_t>(walk.wallColumnCount++)] = column;
+}
+
+void QuorRenderer::FlushWallColumns(Walk& walk, int k) {
+    if (walk.wallColumnCount == 0)
+        return;
+    QuorWallColumns::DrawWide(mBuffer, walk.wallColumns.data(), walk.wallColumnCount, k);
+    walk.wallColumnCount = 0;
 }
 
 void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -820,7 +864,7 @@ void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const Lev
         // Wrapping 32-bit arithmetic: only the low bits below (length << 16) count.
         const uint32_t vv = static_cast<uint32_t>(v) + (uint32_t(rowOffset) << 16);
         const int k = std::min(std::countr_zero(static_cast<uint32_t>(length)), kColumnIndexBits);
-        DrawColumnPixels(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
+        QuorWallColumns::DrawColumn(out, rows, texels, table, vv, static_cast<uint32_t>(step), k);
         return;
     }
     for (int32_t r = 0; r < rows; ++r) {

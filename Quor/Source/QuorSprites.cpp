@@ -76,10 +76,7 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     if (right <= left || bottom <= top)
         return;
     const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
-    bool open = false;
-    for (int32_t k = from; k < to && !open; ++k)
-        open = walk.solid[static_cast<size_t>(k)] == 0;
-    if (!open)
+    if (!AnyOpen(walk, from, to))
         return;
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)

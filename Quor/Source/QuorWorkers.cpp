@@ -24,7 +24,7 @@ QuorWorkers::QuorWorkers(int threads) {
 QuorWorkers::~QuorWorkers() {
     {
         const std::lock_guard<std::mutex> lock(mMutex);
-        mStop = true;
+        mStop.store(true, std::memory_order_release);
         mGeneration.fetch_add(1, std::memory_order_release);
     }
     mWake.notify_all();
@@ -47,13 +47,14 @@ void QuorWorkers::Run(Job& job) {
     job.done.store(0, std::memory_order_relaxed);
     job.next.store(0, std::memory_order_release);
     if (!mWorkers.empty()) {
-        {
+        // Spinning workers see the new generation without the lock; sleeping ones are
+        // woken under it, so that none misses the run between its test and its wait.
+        mJob.store(&job, std::memory_order_release);
+        mGeneration.fetch_add(1, std::memory_order_seq_cst);
+        if (mSleeping.load(std::memory_order_seq_cst) > 0) {
             const std::lock_guard<std::mutex> lock(mMutex);
-            mJob = &job;
-            mGeneration.fetch_add(1, std::memory_order_release);
-        }
-        if (mSleeping.load(std::memory_order_acquire) > 0)
             mWake.notify_all();
+        }
     }
     Work(job);
     for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin) {
@@ -68,25 +69,24 @@ void QuorWorkers::Loop() {
     uint64_t seen = 0;
     for (;;) {
         // Wait for the next run: spin first, then block.
-        for (int spin = 0; spin < kSpins; ++spin) {
-            if (mGeneration.load(std::memory_order_acquire) != seen)
-                break;
+        uint64_t generation = mGeneration.load(std::memory_order_acquire);
+        for (int spin = 0; spin < kSpins && generation == seen; ++spin) {
             Relax();
+            generation = mGeneration.load(std::memory_order_acquire);
         }
-        Job* job = nullptr;
-        {
+        if (generation == seen) {
             std::unique_lock<std::mutex> lock(mMutex);
-            if (mGeneration.load(std::memory_order_relaxed) == seen) {
-                mSleeping.fetch_add(1, std::memory_order_acq_rel);
-                mWake.wait(lock,
-                           [&] { return mGeneration.load(std::memory_order_relaxed) != seen; });
-                mSleeping.fetch_sub(1, std::memory_order_acq_rel);
-            }
-            if (mStop)
-                return;
-            seen = mGeneration.load(std::memory_order_relaxed);
-            job = mJob;
+            mSleeping.fetch_add(1, std::memory_order_seq_cst);
+            mWake.wait(lock, [&] {
+                return mGeneration.load(std::memory_order_seq_cst) != seen ||
+                       mStop.load(std::memory_order_relaxed);
+            });
+            mSleeping.fetch_sub(1, std::memory_order_seq_cst);
+            generation = mGeneration.load(std::memory_order_acquire);
         }
-        Work(*job);
+        if (mStop.load(std::memory_order_acquire))
+            return;
+        seen = generation;
+        Work(*mJob.load(std::memory_order_acquire));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "QuorMath.h"
 #include "QuorReciprocal.h"
+#include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
 #include <array>
@@ -117,6 +118,11 @@ public:
     // The masked entries of the last frame (what sprites and masked middles queued).
     int MaskedCount() const;
 
+    // Whether walls are drawn a group of columns at a time (where the processor can); the
+    // frame is the same either way.
+    void UseWideColumns(bool wide) { mWideColumns = wide && QuorWallColumns::WideSupported(); }
+    bool WideColumns() const { return mWideColumns; }
+
 private:
     // One span of wall being drawn over columns C..D (D exclusive).
     enum class WallPart { kMiddle, kUpper, kLower, kFloorOnly, kCeilingOnly };
@@ -162,8 +168,8 @@ private:
     // a wall drew depends only on the solid columns, which every walk keeps for the whole
     // width, so all walks mark the same sectors and take the same segs.
     struct Walk {
-        int firstColumn = 0, lastColumn = 0; // the band
-        std::array<uint8_t, kColumns> solid{};
+        int firstColumn = 0, lastColumn = 0;                // the band
+        std::array<uint64_t, (kColumns + 63) / 64> solid{}; // bit c: column c is closed
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
         std::array<uint8_t, kLinedefMarks> linedefDrawn{};
         bool firstSeg = true;
@@ -172,6 +178,9 @@ private:
         int maskedCount = 0;
         std::array<int32_t, kMaxSubsectorThings> thingOrder{};
         std::array<int64_t, kMaxSubsectorThings> thingDistance{};
+        // Textured wall columns of the wall being drawn, waiting to be drawn as a group.
+        std::array<QuorWallColumn, QuorWallColumns::kGroup> wallColumns{};
+        int wallColumnCount = 0;
     };
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
@@ -192,6 +201,13 @@ private:
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // The sectors on the two sides of every seg (left -1: one-sided), gathered once a frame
+    // so that each walk's test of a seg reads one entry.
+    struct SegSectors {
+        int16_t right = -1, left = -1;
+    };
+    void GatherSegSectors();
+    std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
     [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
@@ -231,6 +247,7 @@ private:
         int32_t rowOffset = 0;
         int32_t shadeIndex = 0, darkening = 0;
         bool bottomAligned = false;
+        int wideBits = 0;       // columns of 2^wideBits texels go in groups (0: one by one)
         bool pickFloor = false; // the pick version of RecordFloor is installed
         int32_t tag = 0;
     };
@@ -239,8 +256,10 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
-    // Columns from..to - 1 are closed for the rest of the walk.
+    // Columns from..to - 1 (inside 0..kColumns) are closed for the rest of the walk.
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
+    // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
+    static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
     template <bool kCeiling, bool kFloor, WallPixels kPixels>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
@@ -250,6 +269,11 @@ private:
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
+    // The row of Project alone.
+    int32_t ProjectRow(QuorMath::Point view, int32_t height) const;
+    // Textured columns of 2^k texels through the walk's group.
+    void QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k);
+    void FlushWallColumns(Walk& walk, int k);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
 
@@ -367,6 +391,7 @@ private:
     Drawers mDrawers;
     QuorPickResult mPick;
     bool mTesting = false; // inside a pick drawer
+    bool mWideColumns = QuorWallColumns::WideSupported();
 };
 
 // The column operations of the wall loop, inline so that a wall's columns run without calls.

@@ -43,8 +43,8 @@ private:
     std::vector<std::thread> mWorkers;
     std::mutex mMutex;
     std::condition_variable mWake;
-    Job* mJob = nullptr;
+    std::atomic<Job*> mJob{nullptr};
     std::atomic<uint64_t> mGeneration{0};
     std::atomic<int> mSleeping{0};
-    bool mStop = false;
+    std::atomic<bool> mStop{false};
 };

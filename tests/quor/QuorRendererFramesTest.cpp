@@ -6,6 +6,8 @@
 #include "AllocationCounter.h"
 #include "RendererFixture.h"
 
+#include <string>
+
 namespace {
 
 // Texels that differ from column to column and row to row (never colour 0), in sizes that
@@ -93,6 +95,31 @@ TEST(QuorRendererFramesTest, GeneratedLevelFramesKeepTheirHash) {
     }
 }
 
+// A seeded stream of cameras (positions, headings, look offsets) in a 10 x 10 grid, every
+// fourth frame at the full-screen limits, the others at the normal ones.
+struct CameraStream {
+    uint32_t seed;
+    int32_t Next(uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((seed >> 8) % n);
+    }
+    // Draws the next camera's frame in both levels; says where the camera stood.
+    std::string RenderBoth(RenderedLevel& a, RenderedLevel& b, int frame) {
+        const bool full = frame % 4 == 3;
+        for (RenderedLevel* r : {&a, &b})
+            r->renderer->SetLimits(full ? 0 : 25, full ? 640 : 615, full ? 0 : 25,
+                                   full ? 480 : 320);
+        const int32_t x = 20 + Next(10 * 256 - 40), y = 20 + Next(10 * 256 - 40);
+        const int32_t heading = Next(256), look = Next(161) - 80;
+        for (RenderedLevel* r : {&a, &b}) {
+            r->Look(x, y, heading, look);
+            r->Render();
+        }
+        return " at " + std::to_string(x) + "," + std::to_string(y) + " heading " +
+               std::to_string(heading) + " look " + std::to_string(look);
+    }
+};
+
 // The threads draw disjoint bands of the same frame: every thread count gives the frame of
 // one thread, over a seeded stream of cameras (positions, headings, look offsets) in both
 // generated levels and at every set of limits.
@@ -105,27 +132,48 @@ TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
             UseMixingShades(*r);
         }
         serial.renderer->SetThreads(1);
-        uint32_t seed = doorways ? 7u : 3u;
-        auto next = [&seed](uint32_t n) {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<int32_t>((seed >> 8) % n);
-        };
+        CameraStream cameras{doorways ? 7u : 3u};
         for (int frame = 0; frame < 48; ++frame) {
             const int threads = 2 + frame % (QuorRenderer::kMaxThreads - 1);
             threaded.renderer->SetThreads(threads);
-            const bool full = frame % 4 == 3;
-            for (RenderedLevel* r : {&serial, &threaded})
-                r->renderer->SetLimits(full ? 0 : 25, full ? 640 : 615, full ? 0 : 25,
-                                       full ? 480 : 320);
-            const int32_t x = 20 + next(10 * 256 - 40), y = 20 + next(10 * 256 - 40);
-            const int32_t heading = next(256), look = next(161) - 80;
-            serial.Look(x, y, heading, look);
-            threaded.Look(x, y, heading, look);
-            serial.Render();
-            threaded.Render();
+            const std::string where = cameras.RenderBoth(serial, threaded, frame);
             ASSERT_EQ(threaded.Hash(), serial.Hash())
-                << "doorways " << doorways << " threads " << threads << " at " << x << "," << y
-                << " heading " << heading << " look " << look;
+                << "doorways " << doorways << " threads " << threads << where;
+        }
+    }
+}
+
+// Walls drawn a group of columns at a time give the frames of the column-by-column path,
+// with texture columns of several lengths the groups take (and one they leave to the plain
+// path), over a seeded stream of cameras in both generated levels.
+TEST(QuorRendererFramesTest, WideWallColumnsDrawTheFramesOfThePlainPath) {
+    if (!QuorWallColumns::WideSupported())
+        GTEST_SKIP() << "this processor has no wide column drawer";
+    for (bool doorways : {false, true}) {
+        RenderedLevel plain(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
+        RenderedLevel wide(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
+        for (RenderedLevel* r : {&plain, &wide}) {
+            UsePatternedTextures(*r);
+            UseMixingShades(*r);
+            if (!doorways) {
+                auto pattern = [](int c, int row) {
+                    return static_cast<uint8_t>(1 + (c * 11 + row * 5 + (c ^ row) % 7) % 250);
+                };
+                r->textures.Add("WALL", 32, 16, 0, pattern);
+                r->textures.Add("UPPER", 16, 6, 0, pattern); // bottom-aligned, row offset 6
+                r->textures.Add("LOWER", 128, 4, 0, pattern);
+                r->level.LockTextures();
+            }
+        }
+        plain.renderer->UseWideColumns(false);
+        wide.renderer->UseWideColumns(true);
+        ASSERT_TRUE(wide.renderer->WideColumns());
+        plain.renderer->SetThreads(1);
+        CameraStream cameras{doorways ? 5u : 9u};
+        for (int frame = 0; frame < 40; ++frame) {
+            wide.renderer->SetThreads(1 + frame % 3);
+            const std::string where = cameras.RenderBoth(plain, wide, frame);
+            ASSERT_EQ(wide.Hash(), plain.Hash()) << "doorways " << doorways << where;
         }
     }
 }

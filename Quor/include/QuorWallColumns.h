@@ -1,0 +1,45 @@
+// The pixels of textured wall columns: rows top..bottom of a frame column, each pixel
+// table [texels [(v >> 16) mod length]] with v rising by step per row. A plain drawer for
+// one column and, where the processor has the byte permutes of AVX-512 (VBMI), a wide one
+// that draws a group of neighbouring columns of one wall together, a tile of rows at a
+// time, and stores whole rows of the group. Both give the same pixels.
+#pragma once
+
+#include "QuorFrame.h"
+
+#include <cstdint>
+
+// One column of a group: its frame column and rows, its texture column and shade table,
+// and v at row top (the texture's row offset included), 16.16 wrapping in 32 bits.
+struct QuorWallColumn {
+    int32_t column = 0, top = 0, bottom = 0;
+    const uint8_t* texels = nullptr;
+    const uint8_t* table = nullptr;
+    uint32_t v = 0, step = 0;
+};
+
+namespace QuorWallColumns {
+
+// The columns of a group lie in GroupBase (first.column) .. that + kGroup - 1, in rising
+// order: a group's rows never reach past the frame's width.
+constexpr int kGroup = 16;
+constexpr int GroupBase(int firstColumn) {
+    return firstColumn < QuorFrame::kStride - kGroup ? firstColumn : QuorFrame::kStride - kGroup;
+}
+// The wide drawer takes texture columns of 2^k texels for 1 <= k <= kWideBits.
+constexpr int kWideBits = 6;
+
+// Rows rows of one column from out on, at the frame's stride, for a column of 2^k texels
+// (1 <= k <= 16).
+void DrawColumn(uint8_t* out, int32_t rows, const uint8_t* texels, const uint8_t* table, uint32_t v,
+                uint32_t step, int k);
+
+// A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
+void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+
+// Whether this processor runs DrawWide.
+bool WideSupported();
+// The same group as DrawPlain, a tile of rows at a time; only where WideSupported.
+void DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+
+} // namespace QuorWallColumns

@@ -1,0 +1,146 @@
+// The wide wall-column drawer against the plain one: whole frames compared over a table of
+// groups at the edges of what a group can be and over a seeded random stream of groups.
+#include "QuorWallColumns.h"
+#include "QuorFrame.h"
+#include "QuorShadeTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr size_t kFrameBytes = size_t(QuorFrame::kStride) * QuorFrame::kHeight;
+constexpr int kLastRow = QuorFrame::kHeight - 1;
+
+struct Lcg {
+    uint32_t seed;
+    uint32_t Next(uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    }
+    uint32_t Word() {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t high = seed & 0xFFFF0000u;
+        seed = seed * 1664525u + 1013904223u;
+        return high | (seed >> 16);
+    }
+};
+
+// Textures of 64 columns of 2^k texels for every k, and shade tables, all of random bytes.
+struct Data {
+    std::vector<std::vector<uint8_t>> textures;
+    std::vector<uint8_t> tables = std::vector<uint8_t>(QuorShadeTables::kBytes);
+    explicit Data(Lcg& random) {
+        for (int k = 0; k <= QuorWallColumns::kWideBits; ++k) {
+            std::vector<uint8_t> texels(size_t(64) << k);
+            for (uint8_t& t : texels)
+                t = static_cast<uint8_t>(random.Next(256));
+            textures.push_back(std::move(texels));
+        }
+        for (uint8_t& t : tables)
+            t = static_cast<uint8_t>(random.Next(256));
+    }
+    const uint8_t* Column(int k, uint32_t c) const {
+        return textures[size_t(k)].data() + (size_t(c % 64) << k);
+    }
+    const uint8_t* Table(uint32_t t) const {
+        return tables.data() + size_t(t % QuorShadeTables::kTables) * QuorShadeTables::kTableSize;
+    }
+};
+
+// Draws the group both ways into frames of the same background; true when they agree.
+::testing::AssertionResult SameFrames(const std::vector<QuorWallColumn>& group, int k,
+                                      uint8_t background) {
+    std::vector<uint8_t> plain(kFrameBytes, background), wide(kFrameBytes, background);
+    QuorWallColumns::DrawPlain(plain.data(), group.data(), static_cast<int>(group.size()), k);
+    QuorWallColumns::DrawWide(wide.data(), group.data(), static_cast<int>(group.size()), k);
+    const auto [p, w] = std::mismatch(plain.begin(), plain.end(), wide.begin());
+    if (p == plain.end())
+        return ::testing::AssertionSuccess();
+    const size_t at = static_cast<size_t>(p - plain.begin());
+    return ::testing::AssertionFailure()
+           << "k " << k << ": column " << at % QuorFrame::kStride << " row "
+           << at / QuorFrame::kStride << " plain " << int(*p) << " wide " << int(*w);
+}
+
+class QuorWallColumnsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QuorWallColumns::WideSupported())
+            GTEST_SKIP() << "this processor has no wide column drawer";
+    }
+    Lcg random{11};
+    Data data{random};
+};
+
+TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
+    struct Case {
+        const char* what;
+        int firstColumn, columns, every; // columns firstColumn, + every, ...
+        int32_t top, bottom;             // of the first column; later ones move by a row each
+        uint32_t v, step;
+        int k;
+    };
+    const int last = QuorFrame::kStride - 1;
+    for (const Case& c : {
+             Case{"one pixel", 100, 1, 1, 200, 200, 0, 65536, 6},
+             Case{"a full group over every row", 40, 16, 1, 0, kLastRow, 12345, 20000, 6},
+             Case{"a group at the right edge", last - 15, 16, 1, 10, 300, 0, 65536, 5},
+             Case{"the last column alone", last, 1, 1, 0, kLastRow, 7, 99999, 4},
+             Case{"the last three columns", last - 2, 3, 1, 470, kLastRow, 0, 3000, 6},
+             Case{"every other column", 0, 8, 2, 63, 64, 1u << 31, 65536 * 3, 3},
+             Case{"a tile edge inside the column", 300, 5, 3, 60, 130, 0xFFFF0000u, 40000, 2},
+             Case{"a step of nothing", 200, 16, 1, 5, 100, 0x00070000u, 0, 6},
+             Case{"a step past the texture", 200, 16, 1, 5, 300, 0, 0xFFFFFFFFu, 6},
+             Case{"two texels", 500, 10, 1, 100, 180, 0x8000u, 30000, 1},
+         }) {
+        std::vector<QuorWallColumn> group;
+        for (int n = 0; n < c.columns; ++n) {
+            QuorWallColumn column;
+            column.column = c.firstColumn + n * c.every;
+            column.top = std::min(c.top + n, c.bottom);
+            column.bottom = c.bottom;
+            column.texels = data.Column(c.k, static_cast<uint32_t>(n * 5));
+            column.table = data.Table(static_cast<uint32_t>(n));
+            column.v = c.v + static_cast<uint32_t>(n) * 777u;
+            column.step = c.step;
+            group.push_back(column);
+        }
+        EXPECT_TRUE(SameFrames(group, c.k, 255)) << c.what;
+    }
+}
+
+TEST_F(QuorWallColumnsTest, RandomGroupsMatchThePlainDrawer) {
+    for (int g = 0; g < 600; ++g) {
+        const int k = 1 + static_cast<int>(random.Next(QuorWallColumns::kWideBits));
+        const int first = static_cast<int>(random.Next(QuorFrame::kStride));
+        const int base = QuorWallColumns::GroupBase(first);
+        const bool tall = random.Next(4) == 0;
+        const bool sameShade = random.Next(2) == 0;
+        const uint32_t table = random.Next(QuorShadeTables::kTables);
+        std::vector<QuorWallColumn> group;
+        for (int column = first; column < base + QuorWallColumns::kGroup; ++column) {
+            if (column != first && random.Next(4) == 0)
+                continue; // a column the window had closed
+            QuorWallColumn c;
+            c.column = column;
+            const int32_t a = static_cast<int32_t>(random.Next(QuorFrame::kHeight));
+            const int32_t b =
+                tall ? static_cast<int32_t>(random.Next(QuorFrame::kHeight))
+                     : std::min<int32_t>(kLastRow, a + static_cast<int32_t>(random.Next(40)));
+            c.top = std::min(a, b);
+            c.bottom = std::max(a, b);
+            c.texels = data.Column(k, random.Next(64));
+            c.table = data.Table(sameShade ? table : random.Next(QuorShadeTables::kTables));
+            c.v = random.Word();
+            c.step = random.Next(3) == 0 ? random.Word() : random.Next(4 * 65536);
+            group.push_back(c);
+        }
+        ASSERT_TRUE(SameFrames(group, k, static_cast<uint8_t>(g))) << "group " << g;
+    }
+}
+
+} // namespace
