@@ -11,21 +11,6 @@ void DescriptorBitmap::ClearAll() {
     std::fill(std::begin(mSummary), std::end(mSummary), 0);
 }
 
-int DescriptorBitmap::FindAfterWord(uint32_t w) const {
-    uint32_t next = w + 1;
-    for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
-        uint64_t bits = mSummary[s];
-        if (s == next >> 6)
-            bits &= ~uint64_t{0} << (next & 63);
-        if (bits != 0) {
-            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
-            return static_cast<int>((word << 6) |
-                                    static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
-        }
-    }
-    return -1;
-}
-
 void FreeBlockTree::ClearAll() {
     std::fill(mNode.begin(), mNode.end(), Node());
     mRoot = 0;

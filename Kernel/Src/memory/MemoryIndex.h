@@ -18,6 +18,7 @@
 #include "MemoryMgr.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,22 @@ public:
     }
 
 private:
-    int FindAfterWord(uint32_t w) const;
+    // The lowest set bit in a word after w, or -1. Inline (no call), so that the callers
+    // keep their values in registers.
+    [[gnu::always_inline]] int FindAfterWord(uint32_t w) const {
+        uint32_t next = w + 1;
+        for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
+            uint64_t bits = mSummary[s];
+            if (s == next >> 6)
+                bits &= ~uint64_t{0} << (next & 63);
+            if (bits != 0) {
+                uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+                return static_cast<int>((word << 6) |
+                                        static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
+            }
+        }
+        return -1;
+    }
 
     uint64_t mWords[kWords] = {};
     uint64_t mSummary[(kWords + 63) / 64] = {}; // bit w: word w has a set bit
@@ -244,6 +260,10 @@ public:
         if (bins == 0)
             return 0;
         return Descriptor(mHeap[__builtin_ctzll(bins)].entries[0]);
+    }
+    // Whether the bin holds a block below the unit.
+    bool LowerIn(uint32_t bin, uint32_t unit) const {
+        return ((mMask >> bin) & 1) != 0 && (mHeap[bin].entries[0] >> 16) < unit;
     }
     // Whether block i is in the bin under the key.
     bool Holds(uint32_t bin, uint32_t key, int i, const FreeSlot* slots) const {

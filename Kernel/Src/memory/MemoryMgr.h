@@ -350,6 +350,16 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
+                                            MemoryOwner* owner, uint8_t fill);
+    int PendingWholeLinks(int h);
+    [[gnu::noinline]] int FillPendingWhole(int h, uint32_t size);
+    // Fills the requested bytes of a new block with its fill byte; gives h.
+    [[gnu::noinline]] int FillNew(int h, uint32_t size);
+    [[gnu::noinline]] int AllocOther(uint32_t flags, uint32_t size, uint16_t tag,
+                                     MemoryOwner* owner, uint8_t fill);
+    [[gnu::noinline]] int AllocFromBins(uint32_t flags, uint32_t size, uint16_t tag,
+                                        MemoryOwner* owner, uint8_t fill);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);

@@ -15,14 +15,98 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
-// The common case in a straight line: a small movable block that a size bin or the
-// pending block holds room for. Everything else takes AllocIndex.
+// The commonest case first: the pending block has exactly the size (a block freed and
+// one of its size asked for next). It is the best fit unless a free block of the same
+// size lies below it; the new block then takes its place and it is released, without
+// any list or index work. Other small movable blocks take AllocFromBins, the rest
+// AllocIndex. (The early ways out are plain jumps, so this path alone pays for the
+// registers it saves.)
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                          uint8_t fill) {
     // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
     constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
     if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]]
-        return AllocIndex(flags, size, tag, owner, fill, 0);
+        return AllocOther(flags, size, tag, owner, fill);
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    MemDescriptor* const t = mTable;
+    const int p = mPending;
+    MemDescriptor& from = t[p];
+    // (Descriptor 0, when none is pending, has size 0.)
+    if (from.size != padded ||
+        mIndex->bins.LowerIn(padded / kUnit, MemoryIndex::Unit(mAreaStart, from.data)))
+        return AllocFromBins(flags, size, tag, owner, fill);
+    return AllocPendingWhole(flags, size, tag, owner, fill);
+}
+
+int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                 uint8_t fill) {
+    const int h = mIndex->vacant.TakeFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        OutOfHandles();
+    // The caller's values go into the new descriptor first, so that few stay live. A
+    // vacant descriptor holds the released state: its status previous link, purge link,
+    // lock count and front are 0 already.
+    MemDescriptor* const t = mTable;
+    MemDescriptor& block = t[h];
+    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    block.flags = flags | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    if ((flags & kMemFill) != 0) [[unlikely]]
+        return FillPendingWhole(h, size);
+    return PendingWholeLinks(h);
+}
+
+// The new block h takes the pending block's bytes and its place in the address list, and
+// the front of the used list; the pending block's descriptor is released. Gives h.
+inline int MemoryMgr::PendingWholeLinks(int h) {
+    MemDescriptor* const t = mTable;
+    const int p = mPending;
+    MemDescriptor& from = t[p];
+    MemDescriptor& block = t[h];
+    const int usedFirst = UsedFirst();
+    const int below = from.addrPrev;
+    const int above = from.addrNext;
+    block.data = from.data;
+    block.statusNext = S(usedFirst);
+    block.addrNext = S(above);
+    block.addrPrev = S(below);
+    t[usedFirst].statusPrev = S(h);
+    t[0].statusNext = S(h);
+    t[below].addrNext = S(h);
+    t[above].addrPrev = S(h);
+    mIndex->vacant.Set(static_cast<uint32_t>(p));
+    mPending = 0;
+    // The pending block's number is 50 or more.
+    mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    from = MemDescriptor();
+    return h;
+}
+
+int MemoryMgr::FillPendingWhole(int h, uint32_t size) {
+    PendingWholeLinks(h);
+    return FillNew(h, size);
+}
+
+int MemoryMgr::FillNew(int h, uint32_t size) {
+    std::memset(D(h).data, D(h).fill, size);
+    return h;
+}
+
+int MemoryMgr::AllocOther(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                          uint8_t fill) {
+    return AllocIndex(flags, size, tag, owner, fill, 0);
+}
+
+// A small movable block that a size bin, the pending block or the size tree holds room
+// for; when none does, AllocIndex.
+int MemoryMgr::AllocFromBins(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                             uint8_t fill) {
     uint32_t bin = (size - 1) / kUnit + 1;
     uint32_t padded = bin * kUnit;
     // The table and the manager's fields are read once: the byte stores below could alias
