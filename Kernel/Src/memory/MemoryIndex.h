@@ -189,6 +189,7 @@ public:
     }
     bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
     int Owner(uint32_t unit) const { return mOwner[unit]; }
+    void SetOwner(uint32_t unit, int i) { mOwner[unit] = static_cast<int16_t>(i); }
     // The descriptor of the first free block starting above unit, or 0.
     int After(uint32_t unit) const {
         uint32_t next = unit + 1;
@@ -358,6 +359,23 @@ public:
         bins.Insert(bin, unit, i, mSlot.data());
     }
     bool InBin(int i) const { return mSlot[i].place == kBin; }
+    // Block i, not indexed, takes the start of block old, which leaves its size bin; gives
+    // the start unit. (EnterBin then puts i into its bin.)
+    [[gnu::always_inline]] uint32_t TakeOverFromBin(int old, int i) {
+        FreeSlot& s = mSlot[old];
+        bins.Erase(s.bin, old, mSlot.data());
+        s.place = kNone;
+        starts.SetOwner(s.unit, i);
+        return s.unit;
+    }
+    // Block i, already in the start bitmap at unit, enters the size bin.
+    [[gnu::always_inline]] void EnterBin(int i, uint32_t unit, uint32_t bin) {
+        FreeSlot& s = mSlot[i];
+        s.unit = unit;
+        s.place = kBin;
+        s.bin = static_cast<uint8_t>(bin);
+        bins.Insert(bin, unit, i, mSlot.data());
+    }
     // Block i, of the movable zone and too large for the bins, takes the place of block old
     // of the size tree.
     void ReplaceInSizeTree(const MemDescriptor* t, const uint8_t* area, int old, int i) {

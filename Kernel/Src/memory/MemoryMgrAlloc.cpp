@@ -378,6 +378,9 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int lo = belowFree ? below : 0;
     int hi = aboveFree ? above : 0;
     uint32_t merged = b.size + (lo != 0 ? D(lo).size : 0) + (hi != 0 ? D(hi).size : 0);
+    if ((MemoryIndex::BinOf(merged) != 0) & (lo == 0 || index.InBin(lo)) &
+        (hi == 0 || index.InBin(hi)))
+        return MergeInBins(i, lo, hi, merged);
     // A large result takes the size-tree place of an absorbed block of the size tree.
     int reuse = 0;
     if (MemoryIndex::BinOf(merged) == 0) {
@@ -414,6 +417,46 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         index.ReplaceInSizeTree(mTable, mAreaStart, reuse, i);
     else
         index.Add(mTable, mAreaStart, i);
+    if (lo != 0)
+        ReleaseUnlinked(lo);
+    if (hi != 0)
+        ReleaseUnlinked(hi);
+}
+
+// The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
+// and the result has a bin's size: it takes the place of the lowest of them in the free
+// list, and in the start bitmap when that is lo (the start stays).
+void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
+    MemDescriptor* const t = mTable;
+    MemoryIndex& index = *mIndex;
+    MemDescriptor& b = t[i];
+    const int first = lo != 0 ? lo : hi;
+    const int last = hi != 0 ? hi : lo;
+    const int prev = t[first].statusPrev;
+    const int next = t[last].statusNext; // above follows below in the free list
+    b.statusPrev = S(prev);
+    b.statusNext = S(next);
+    *(prev != 0 ? &t[prev].statusNext : &mFreeFirst) = S(i);
+    *(next != 0 ? &t[next].statusPrev : &mFreeLast) = S(i);
+    uint32_t unit;
+    if (lo != 0) {
+        MemDescriptor& l = t[lo];
+        b.data = l.data;
+        b.addrPrev = l.addrPrev;
+        t[l.addrPrev].addrNext = S(i);
+        unit = index.TakeOverFromBin(lo, i);
+    } else {
+        unit = MemoryIndex::Unit(mAreaStart, b.data);
+        index.starts.Set(unit, i);
+    }
+    if (hi != 0) {
+        MemDescriptor& h = t[hi];
+        b.addrNext = h.addrNext;
+        t[h.addrNext].addrPrev = S(i);
+        index.RemoveFromBin(hi);
+    }
+    b.size = merged;
+    index.EnterBin(i, unit, merged / kUnit);
     if (lo != 0)
         ReleaseUnlinked(lo);
     if (hi != 0)
