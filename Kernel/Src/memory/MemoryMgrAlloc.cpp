@@ -116,7 +116,7 @@ int MemoryMgr::AllocFromBins(uint32_t flags, uint32_t size, uint16_t tag, Memory
     const int p = mPending;
     // Best fit: the least size that holds padded, the lowest address among equals. Blocks
     // of the size tree are larger than any of the bins or the pending block.
-    int f = index.bins.LeastFrom(bin);
+    int f = index.LeastInBins(bin);
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
     uint32_t ps = t[p].size;
