@@ -269,25 +269,28 @@ bool SizeBins::Holds(uint32_t bin, uint32_t unit) const {
     return (b.pages[page]->words[(unit >> 6) & 63] >> (unit & 63)) & 1;
 }
 
+// Walks only the marked pages and words: a start marked nowhere above it makes the count
+// disagree.
 int SizeBins::Check(std::string* problem) const {
     int n = 0;
     for (uint32_t bin = 0; bin < kBins; ++bin) {
         const Bin& b = mBin[bin];
         uint32_t blocks = 0;
-        for (uint32_t page = 0; page < b.pages.size(); ++page) {
-            const Page* p = b.pages[page].get();
-            uint32_t inPage = 0;
-            uint64_t summary = 0;
-            for (uint32_t w = 0; p != nullptr && w < 64; ++w) {
-                inPage += static_cast<uint32_t>(__builtin_popcountll(p->words[w]));
-                summary |= uint64_t{p->words[w] != 0} << w;
+        for (uint32_t m = 0; m < b.pageMask.size(); ++m) {
+            for (uint64_t pages = b.pageMask[m]; pages != 0; pages &= pages - 1) {
+                uint32_t page = m << 6 | static_cast<uint32_t>(__builtin_ctzll(pages));
+                const Page* p = b.pages[page].get();
+                bool wrong = p == nullptr || p->summary == 0;
+                for (uint64_t words = wrong ? 0 : p->summary; words != 0; words &= words - 1) {
+                    uint64_t w = p->words[__builtin_ctzll(words)];
+                    wrong |= w == 0;
+                    blocks += static_cast<uint32_t>(__builtin_popcountll(w));
+                }
+                if (wrong) {
+                    *problem = ZilFormatArgs("size bin %u is marked wrongly at page %u", bin, page);
+                    return -1;
+                }
             }
-            bool marked = (b.pageMask[page >> 6] >> (page & 63)) & 1;
-            if ((p != nullptr && p->summary != summary) || marked != (inPage != 0)) {
-                *problem = ZilFormatArgs("size bin %u is marked wrongly at page %u", bin, page);
-                return -1;
-            }
-            blocks += inPage;
         }
         if (blocks != b.count || b.lowest != (blocks != 0 ? FindLowest(b) : kNone) ||
             ((mMask >> bin) & 1) != (blocks != 0 ? 1u : 0u) || (bin == 0 && blocks != 0)) {

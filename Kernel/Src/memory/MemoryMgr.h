@@ -350,16 +350,14 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    // A movable block of the pending block's size: it takes the pending block when that is
+    // the best fit, else AllocFast.
     [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
                                             MemoryOwner* owner, uint8_t fill);
     int PendingWholeLinks(int h);
     [[gnu::noinline]] int FillPendingWhole(int h, uint32_t size);
     // Fills the requested bytes of a new block with its fill byte; gives h.
     [[gnu::noinline]] int FillNew(int h, uint32_t size);
-    [[gnu::noinline]] int AllocOther(uint32_t flags, uint32_t size, uint16_t tag,
-                                     MemoryOwner* owner, uint8_t fill);
-    [[gnu::noinline]] int AllocFromBins(uint32_t flags, uint32_t size, uint16_t tag,
-                                        MemoryOwner* owner, uint8_t fill);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
@@ -446,5 +444,10 @@ inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, Me
                                  uint8_t fill, uint16_t fixedNumber) {
     if ((fixedNumber != 0) | ((flags & kMemMovable) == 0))
         return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
+    // The pending block (see Settle) of exactly the size. (A pending block is never empty,
+    // so the size 0 of descriptor 0, or of a size rounded past the top, never matches.)
+    if ((mSlowAlloc == 0) & (mPending != 0) &&
+        mTable[mPending].size == ((size - 1) | (kUnit - 1)) + 1)
+        return static_cast<uint16_t>(AllocPendingWhole(flags, size, tag, owner, fill));
     return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
 }

@@ -15,31 +15,15 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
-// The commonest case first: the pending block has exactly the size (a block freed and
-// one of its size asked for next). It is the best fit unless a free block of the same
-// size lies below it; the new block then takes its place and it is released, without
-// any list or index work. Other small movable blocks take AllocFromBins, the rest
-// AllocIndex. (The early ways out are plain jumps, so this path alone pays for the
-// registers it saves.)
-int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                         uint8_t fill) {
-    // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
-    constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
-    if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]]
-        return AllocOther(flags, size, tag, owner, fill);
-    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
-    MemDescriptor* const t = mTable;
-    const int p = mPending;
-    MemDescriptor& from = t[p];
-    // (Descriptor 0, when none is pending, has size 0.)
-    if (from.size != padded ||
-        mIndex->bins.LowerIn(padded / kUnit, MemoryIndex::Unit(mAreaStart, from.data)))
-        return AllocFromBins(flags, size, tag, owner, fill);
-    return AllocPendingWhole(flags, size, tag, owner, fill);
-}
-
+// The commonest case, taken before the call (see Alloc): the pending block has exactly
+// the size (a block freed and one of its size asked for next). It is the best fit unless
+// a free block of the same size lies below it; the new block then takes its place and it
+// is released, without any list or index work.
 int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill) {
+    const MemDescriptor& pending = mTable[mPending];
+    if (mIndex->bins.LowerIn(pending.size / kUnit, MemoryIndex::Unit(mAreaStart, pending.data)))
+        return AllocFast(flags, size, tag, owner, fill);
     const int h = mIndex->vacant.TakeFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         OutOfHandles();
@@ -98,15 +82,14 @@ int MemoryMgr::FillNew(int h, uint32_t size) {
     return h;
 }
 
-int MemoryMgr::AllocOther(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                          uint8_t fill) {
-    return AllocIndex(flags, size, tag, owner, fill, 0);
-}
-
-// A small movable block that a size bin, the pending block or the size tree holds room
-// for; when none does, AllocIndex.
-int MemoryMgr::AllocFromBins(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                             uint8_t fill) {
+// The common case in a straight line: a small movable block that a size bin or the
+// pending block holds room for. Everything else takes AllocIndex.
+int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                         uint8_t fill) {
+    // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
+    constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
+    if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]]
+        return AllocIndex(flags, size, tag, owner, fill, 0);
     uint32_t bin = (size - 1) / kUnit + 1;
     uint32_t padded = bin * kUnit;
     // The table and the manager's fields are read once: the byte stores below could alias
