@@ -11,21 +11,6 @@ void DescriptorBitmap::ClearAll() {
     std::fill(std::begin(mSummary), std::end(mSummary), 0);
 }
 
-int DescriptorBitmap::FindAfterWord(uint32_t w) const {
-    uint32_t next = w + 1;
-    for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
-        uint64_t bits = mSummary[s];
-        if (s == next >> 6)
-            bits &= ~uint64_t{0} << (next & 63);
-        if (bits != 0) {
-            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
-            return static_cast<int>((word << 6) |
-                                    static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
-        }
-    }
-    return -1;
-}
-
 void FreeBlockTree::ClearAll() {
     std::fill(mNode.begin(), mNode.end(), Node());
     mRoot = 0;
@@ -257,54 +242,62 @@ uint32_t FreeStartBitmap::Count() const {
     return n;
 }
 
-void SizeBins::ClearAll() {
-    for (Heap& h : mHeap)
-        h.size = 0;
+void SizeBins::Reset(uint32_t units) {
+    uint32_t pages = (units >> kPageShift) + 1;
+    for (Bin& b : mBin) {
+        b.pages.resize(pages);
+        for (std::unique_ptr<Page>& p : b.pages)
+            if (p != nullptr)
+                *p = Page();
+        b.pageMask.assign((pages + 63) / 64, 0);
+        b.count = 0;
+        b.lowest = kNone;
+    }
     mMask = 0;
 }
 
-void SizeBins::Grow(Heap& h) {
-    uint32_t capacity = h.capacity < 16 ? 16 : h.capacity * 2;
-    auto entries = std::make_unique<uint64_t[]>(capacity);
-    std::copy(h.entries.get(), h.entries.get() + h.size, entries.get());
-    h.entries = std::move(entries);
-    h.capacity = capacity;
+SizeBins::Page* SizeBins::NewPage(Bin& b, uint32_t page) {
+    b.pages[page] = std::make_unique<Page>();
+    return b.pages[page].get();
 }
 
-void SizeBins::SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
-    uint64_t e = h[at];
-    for (;;) {
-        size_t child = 2 * at + 1;
-        if (child >= n)
-            break;
-        if (child + 1 < n && h[child + 1] < h[child])
-            ++child;
-        if (h[child] >= e)
-            break;
-        h[at] = h[child];
-        slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
-        at = child;
-    }
-    h[at] = e;
-    slots[Descriptor(e)].pos = static_cast<uint16_t>(at);
+bool SizeBins::Holds(uint32_t bin, uint32_t unit) const {
+    const Bin& b = mBin[bin];
+    uint32_t page = unit >> kPageShift;
+    if (page >= b.pages.size() || b.pages[page] == nullptr)
+        return false;
+    return (b.pages[page]->words[(unit >> 6) & 63] >> (unit & 63)) & 1;
 }
 
-int SizeBins::Check(const FreeSlot* slots, std::string* problem) const {
+// Walks only the marked pages and words: a start marked nowhere above it makes the count
+// disagree.
+int SizeBins::Check(std::string* problem) const {
     int n = 0;
-    for (uint32_t b = 0; b < kBins; ++b) {
-        const Heap& h = mHeap[b];
-        if (((mMask >> b) & 1) != (h.size == 0 ? 0u : 1u)) {
-            *problem = ZilFormatArgs("size bin %u is marked wrongly", b);
-            return -1;
-        }
-        const uint64_t* e = h.entries.get();
-        for (size_t at = 0; at < h.size; ++at) {
-            if (slots[Descriptor(e[at])].pos != at || (at > 0 && e[(at - 1) / 2] > e[at])) {
-                *problem = ZilFormatArgs("size bin %u out of order at %d", b, Descriptor(e[at]));
-                return -1;
+    for (uint32_t bin = 0; bin < kBins; ++bin) {
+        const Bin& b = mBin[bin];
+        uint32_t blocks = 0;
+        for (uint32_t m = 0; m < b.pageMask.size(); ++m) {
+            for (uint64_t pages = b.pageMask[m]; pages != 0; pages &= pages - 1) {
+                uint32_t page = m << 6 | static_cast<uint32_t>(__builtin_ctzll(pages));
+                const Page* p = b.pages[page].get();
+                bool wrong = p == nullptr || p->summary == 0;
+                for (uint64_t words = wrong ? 0 : p->summary; words != 0; words &= words - 1) {
+                    uint64_t w = p->words[__builtin_ctzll(words)];
+                    wrong |= w == 0;
+                    blocks += static_cast<uint32_t>(__builtin_popcountll(w));
+                }
+                if (wrong) {
+                    *problem = ZilFormatArgs("size bin %u is marked wrongly at page %u", bin, page);
+                    return -1;
+                }
             }
         }
-        n += static_cast<int>(h.size);
+        if (blocks != b.count || b.lowest != (blocks != 0 ? FindLowest(b) : kNone) ||
+            ((mMask >> bin) & 1) != (blocks != 0 ? 1u : 0u) || (bin == 0 && blocks != 0)) {
+            *problem = ZilFormatArgs("size bin %u is counted wrongly", bin);
+            return -1;
+        }
+        n += static_cast<int>(blocks);
     }
     return n;
 }
@@ -312,7 +305,7 @@ int SizeBins::Check(const FreeSlot* slots, std::string* problem) const {
 void MemoryIndex::Reset(uint32_t count, uint32_t units) {
     vacant.ClearAll();
     starts.Reset(units);
-    bins.ClearAll();
+    bins.Reset(units);
     mSlot.assign(count, FreeSlot());
     bySize.Resize(count);
     byAddress.Resize(count);
@@ -360,7 +353,7 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
         if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
             s.place != expected ||
-            (expected == kBin && (s.bin != units || !bins.Holds(units, unit, i, mSlot.data())))) {
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit)))) {
             *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
             return -1;
         }
@@ -373,7 +366,7 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         *problem = "the free-start bitmap does not hold exactly the free blocks";
         return -1;
     }
-    int nBins = bins.Check(mSlot.data(), problem);
+    int nBins = bins.Check(problem);
     int nSize = nBins < 0 ? -1 : bySize.Check(t, problem);
     int nAddress = nSize < 0 ? -1 : byAddress.Check(t, problem);
     if (nAddress < 0)

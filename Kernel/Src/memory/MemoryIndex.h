@@ -18,6 +18,7 @@
 #include "MemoryMgr.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,22 @@ public:
     }
 
 private:
-    int FindAfterWord(uint32_t w) const;
+    // The lowest set bit in a word after w, or -1. Inline (no call), so that the callers
+    // keep their values in registers.
+    [[gnu::always_inline]] int FindAfterWord(uint32_t w) const {
+        uint32_t next = w + 1;
+        for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
+            uint64_t bits = mSummary[s];
+            if (s == next >> 6)
+                bits &= ~uint64_t{0} << (next & 63);
+            if (bits != 0) {
+                uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+                return static_cast<int>((word << 6) |
+                                        static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
+            }
+        }
+        return -1;
+    }
 
     uint64_t mWords[kWords] = {};
     uint64_t mSummary[(kWords + 63) / 64] = {}; // bit w: word w has a set bit
@@ -173,6 +189,7 @@ public:
     }
     bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
     int Owner(uint32_t unit) const { return mOwner[unit]; }
+    void SetOwner(uint32_t unit, int i) { mOwner[unit] = static_cast<int16_t>(i); }
     // The descriptor of the first free block starting above unit, or 0.
     int After(uint32_t unit) const {
         uint32_t next = unit + 1;
@@ -199,7 +216,6 @@ private:
 // and its position in that bin's heap. One per descriptor.
 struct FreeSlot {
     uint32_t unit = 0; // the start it is indexed under
-    uint16_t pos = 0;  // in a size bin: its place in the bin's heap
     uint8_t place = 0; // MemoryIndex::Place
     uint8_t bin = 0;
 };
@@ -208,99 +224,86 @@ class SizeBins {
 public:
     static constexpr uint32_t kBins = 64; // sizes 1 to 63 units; bin 0 stays empty
 
-    void ClearAll();
-    // Bin of the block i whose key (start unit) is key.
-    [[gnu::always_inline]] void Insert(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
-        Heap& h = mHeap[bin];
+    // Room for an area of units units, every bin empty.
+    void Reset(uint32_t units);
+    // A block of the bin starts at unit. (Without a branch but for a page's first block.)
+    [[gnu::always_inline]] void Insert(uint32_t bin, uint32_t unit) {
+        Bin& b = mBin[bin];
+        uint32_t page = unit >> kPageShift;
+        Page* p = b.pages[page].get();
+        if (p == nullptr) [[unlikely]]
+            p = NewPage(b, page);
+        uint32_t word = (unit >> 6) & 63;
+        p->words[word] |= uint64_t{1} << (unit & 63);
+        p->summary |= uint64_t{1} << word;
+        b.pageMask[page >> 6] |= uint64_t{1} << (page & 63);
+        b.count++;
+        b.lowest = unit < b.lowest ? unit : b.lowest;
         mMask |= uint64_t{1} << bin;
-        if (h.size == h.capacity) [[unlikely]]
-            Grow(h);
-        uint64_t* e = h.entries.get();
-        e[h.size] = Entry(key, i);
-        SiftUp(e, h.size++, slots);
     }
-    [[gnu::always_inline]] void Erase(uint32_t bin, int i, FreeSlot* slots) {
-        Heap& h = mHeap[bin];
-        uint64_t* e = h.entries.get();
-        size_t at = slots[i].pos;
-        size_t n = --h.size;
-        if (at < n)
-            FillHole(e, n, at, slots);
-        else if (n == 0)
-            mMask &= ~(uint64_t{1} << bin);
+    // The block of the bin that starts at unit is gone. (Without a branch.)
+    [[gnu::always_inline]] void Erase(uint32_t bin, uint32_t unit) {
+        Bin& b = mBin[bin];
+        uint32_t page = unit >> kPageShift;
+        Page* p = b.pages[page].get();
+        uint32_t word = (unit >> 6) & 63;
+        uint64_t left = p->words[word] & ~(uint64_t{1} << (unit & 63));
+        p->words[word] = left;
+        uint64_t summary = p->summary & ~(uint64_t{left == 0} << word);
+        p->summary = summary;
+        b.pageMask[page >> 6] &= ~(uint64_t{summary == 0} << (page & 63));
+        uint32_t count = --b.count;
+        mMask &= ~(uint64_t{count == 0} << bin);
+        if (unit == b.lowest)
+            b.lowest = count == 0 ? kNone : FindLowest(b);
     }
-    // The block's key changed, its bin did not.
-    void Rekey(uint32_t bin, uint32_t key, int i, FreeSlot* slots) {
-        Heap& h = mHeap[bin];
-        uint64_t* e = h.entries.get();
-        size_t at = slots[i].pos;
-        e[at] = Entry(key, i);
-        if (!SiftUp(e, at, slots))
-            SiftDown(e, h.size, at, slots);
-    }
-    // The lowest block of the least bin from bin up, or 0.
-    int LeastFrom(uint32_t bin) const {
+    // The least bin from bin up that holds a block, or 0.
+    uint32_t LeastBinFrom(uint32_t bin) const {
         uint64_t bins = mMask & (~uint64_t{0} << bin);
-        if (bins == 0)
-            return 0;
-        return Descriptor(mHeap[__builtin_ctzll(bins)].entries[0]);
+        return bins == 0 ? 0 : static_cast<uint32_t>(__builtin_ctzll(bins));
     }
-    // Whether block i is in the bin under the key.
-    bool Holds(uint32_t bin, uint32_t key, int i, const FreeSlot* slots) const {
-        const Heap& h = mHeap[bin];
-        size_t at = slots[i].pos;
-        return at < h.size && h.entries[at] == Entry(key, i);
-    }
-    // Checks each heap's order and positions; gives the number of blocks, or -1.
-    int Check(const FreeSlot* slots, std::string* problem) const;
+    // The lowest start of a bin that holds a block.
+    uint32_t Lowest(uint32_t bin) const { return mBin[bin].lowest; }
+    // Whether the bin holds a block below the unit.
+    bool LowerIn(uint32_t bin, uint32_t unit) const { return mBin[bin].lowest < unit; }
+    // Whether a block of the bin starts at unit.
+    bool Holds(uint32_t bin, uint32_t unit) const;
+    // Checks each bin's marks; gives the number of blocks, or -1.
+    int Check(std::string* problem) const;
 
 private:
-    static uint64_t Entry(uint32_t key, int i) {
-        return uint64_t{key} << 16 | static_cast<uint16_t>(i);
-    }
-    static int Descriptor(uint64_t e) { return static_cast<int>(e & 0xFFFF); }
-    // Both give whether the entry moved; the entry at at is put in place either way.
-    static bool SiftUp(uint64_t* h, size_t at, FreeSlot* slots) {
-        uint64_t e = h[at];
-        size_t start = at;
-        while (at > 0) {
-            size_t parent = (at - 1) / 2;
-            if (h[parent] <= e)
-                break;
-            h[at] = h[parent];
-            slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
-            at = parent;
-        }
-        h[at] = e;
-        slots[Descriptor(e)].pos = static_cast<uint16_t>(at);
-        return at != start;
-    }
-    static void SiftDown(uint64_t* h, size_t n, size_t at, FreeSlot* slots);
-    // The entry at at is gone from a heap of n entries plus the last one, h[n]: the hole
-    // goes down along the lesser children (picked without a branch) to the bottom, where
-    // h[n] goes in and rises to its place.
-    static void FillHole(uint64_t* h, size_t n, size_t at, FreeSlot* slots) {
-        uint64_t last = h[n];
-        for (size_t child = 2 * at + 1; child < n; child = 2 * at + 1) {
-            child += (child + 1 < n) & (h[child + 1] < h[child]);
-            h[at] = h[child];
-            slots[Descriptor(h[at])].pos = static_cast<uint16_t>(at);
-            at = child;
-        }
-        h[at] = last;
-        SiftUp(h, at, slots);
-    }
-
-    // One bin's blocks: a heap of entries (start unit, descriptor), the lowest first.
-    struct Heap {
-        std::unique_ptr<uint64_t[]> entries;
-        uint32_t size = 0;
-        uint32_t capacity = 0;
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // A page: the starts of a bin's blocks among 4096 units, with a bit for each word in
+    // use.
+    static constexpr uint32_t kPageShift = 12;
+    struct Page {
+        uint64_t summary = 0;
+        uint64_t words[64] = {};
     };
-    static void Grow(Heap& h);
+    // One bin's blocks by start: pages made when first needed, and a bit for each page in
+    // use.
+    struct Bin {
+        std::vector<std::unique_ptr<Page>> pages;
+        std::vector<uint64_t> pageMask;
+        uint32_t count = 0;
+        uint32_t lowest = kNone; // the lowest start, kNone when empty
+    };
+    // The lowest start of a bin's blocks, from its marks.
+    static uint32_t FindLowest(const Bin& b) {
+        const uint64_t* mask = b.pageMask.data();
+        while (*mask == 0)
+            ++mask;
+        uint32_t page = static_cast<uint32_t>(mask - b.pageMask.data()) << 6 |
+                        static_cast<uint32_t>(__builtin_ctzll(*mask));
+        const Page& p = *b.pages[page];
+        uint32_t word = static_cast<uint32_t>(__builtin_ctzll(p.summary));
+        return page << kPageShift | word << 6 |
+               static_cast<uint32_t>(__builtin_ctzll(p.words[word]));
+    }
+    static Page* NewPage(Bin& b, uint32_t page);
 
     uint64_t mMask = 0; // bit b: bin b holds a block
-    Heap mHeap[kBins];
+    Bin mBin[kBins];
 };
 
 // The indexes of one manager. Every free block has its start in the start bitmap; a free
@@ -335,9 +338,26 @@ public:
         s.place = kBin;
         s.bin = static_cast<uint8_t>(bin);
         starts.Set(unit, i);
-        bins.Insert(bin, unit, i, mSlot.data());
+        bins.Insert(bin, unit);
     }
     bool InBin(int i) const { return mSlot[i].place == kBin; }
+    // Block i, not indexed, takes the start of block old, which leaves its size bin; gives
+    // the start unit. (EnterBin then puts i into its bin.)
+    [[gnu::always_inline]] uint32_t TakeOverFromBin(int old, int i) {
+        FreeSlot& s = mSlot[old];
+        bins.Erase(s.bin, s.unit);
+        s.place = kNone;
+        starts.SetOwner(s.unit, i);
+        return s.unit;
+    }
+    // Block i, already in the start bitmap at unit, enters the size bin.
+    [[gnu::always_inline]] void EnterBin(int i, uint32_t unit, uint32_t bin) {
+        FreeSlot& s = mSlot[i];
+        s.unit = unit;
+        s.place = kBin;
+        s.bin = static_cast<uint8_t>(bin);
+        bins.Insert(bin, unit);
+    }
     // Block i, of the movable zone and too large for the bins, takes the place of block old
     // of the size tree.
     void ReplaceInSizeTree(const MemDescriptor* t, const uint8_t* area, int old, int i) {
@@ -352,7 +372,7 @@ public:
     [[gnu::always_inline]] void RemoveFromBin(int i) {
         FreeSlot& s = mSlot[i];
         starts.Clear(s.unit);
-        bins.Erase(s.bin, i, mSlot.data());
+        bins.Erase(s.bin, s.unit);
         s.place = kNone;
     }
     void Remove(const MemDescriptor* t, int i) {
@@ -372,8 +392,9 @@ public:
         }
         starts.Clear(s.unit);
         starts.Set(unit, i);
+        bins.Erase(bin, s.unit);
+        bins.Insert(bin, unit);
         s.unit = unit;
-        bins.Rekey(bin, unit, i, mSlot.data());
     }
     // After the block's size or address changed (its address keeps its place among the
     // free blocks).
@@ -409,9 +430,14 @@ public:
     int LeastFit(const MemDescriptor* t, uint64_t padded) const {
         uint64_t units = padded / MemoryMgr::kUnit;
         if (units < SizeBins::kBins)
-            if (int i = bins.LeastFrom(static_cast<uint32_t>(units)))
+            if (int i = LeastInBins(static_cast<uint32_t>(units)))
                 return i;
         return bySize.LeastFit(t, padded);
+    }
+    // The lowest block of the least size bin from bin up, or 0.
+    [[gnu::always_inline]] int LeastInBins(uint32_t bin) const {
+        uint32_t b = bins.LeastBinFrom(bin);
+        return b == 0 ? 0 : starts.Owner(bins.Lowest(b));
     }
     // The first free block above the address.
     [[gnu::always_inline]] int After(const uint8_t* area, const uint8_t* data) const {

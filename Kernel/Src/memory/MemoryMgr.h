@@ -350,9 +350,18 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    // A movable block of the pending block's size: it takes the pending block when that is
+    // the best fit, else AllocFast.
+    [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
+                                            MemoryOwner* owner, uint8_t fill);
+    int PendingWholeLinks(int h);
+    [[gnu::noinline]] int FillPendingWhole(int h, uint32_t size);
+    // Fills the requested bytes of a new block with its fill byte; gives h.
+    [[gnu::noinline]] int FillNew(int h, uint32_t size);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
+    void MergeInBins(int i, int lo, int hi, uint32_t merged);
     // The pending block: the last block that Free left between used blocks (a later free
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that
     // an allocation that takes it soon does no list or index work. Every other operation,
@@ -435,5 +444,10 @@ inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, Me
                                  uint8_t fill, uint16_t fixedNumber) {
     if ((fixedNumber != 0) | ((flags & kMemMovable) == 0))
         return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
+    // The pending block (see Settle) of exactly the size. (A pending block is never empty,
+    // so the size 0 of descriptor 0, or of a size rounded past the top, never matches.)
+    if ((mSlowAlloc == 0) & (mPending != 0) &&
+        mTable[mPending].size == ((size - 1) | (kUnit - 1)) + 1)
+        return static_cast<uint16_t>(AllocPendingWhole(flags, size, tag, owner, fill));
     return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
 }

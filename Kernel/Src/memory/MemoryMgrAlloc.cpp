@@ -15,6 +15,73 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 
 } // namespace
 
+// The commonest case, taken before the call (see Alloc): the pending block has exactly
+// the size (a block freed and one of its size asked for next). It is the best fit unless
+// a free block of the same size lies below it; the new block then takes its place and it
+// is released, without any list or index work.
+int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                 uint8_t fill) {
+    const MemDescriptor& pending = mTable[mPending];
+    if (mIndex->bins.LowerIn(pending.size / kUnit, MemoryIndex::Unit(mAreaStart, pending.data)))
+        return AllocFast(flags, size, tag, owner, fill);
+    const int h = mIndex->vacant.TakeFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        OutOfHandles();
+    // The caller's values go into the new descriptor first, so that few stay live. A
+    // vacant descriptor holds the released state: its status previous link, purge link,
+    // lock count and front are 0 already.
+    MemDescriptor* const t = mTable;
+    MemDescriptor& block = t[h];
+    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    block.flags = flags | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    if ((flags & kMemFill) != 0) [[unlikely]]
+        return FillPendingWhole(h, size);
+    return PendingWholeLinks(h);
+}
+
+// The new block h takes the pending block's bytes and its place in the address list, and
+// the front of the used list; the pending block's descriptor is released. Gives h.
+inline int MemoryMgr::PendingWholeLinks(int h) {
+    MemDescriptor* const t = mTable;
+    const int p = mPending;
+    MemDescriptor& from = t[p];
+    MemDescriptor& block = t[h];
+    const int usedFirst = UsedFirst();
+    const int below = from.addrPrev;
+    const int above = from.addrNext;
+    block.data = from.data;
+    block.statusNext = S(usedFirst);
+    block.addrNext = S(above);
+    block.addrPrev = S(below);
+    t[usedFirst].statusPrev = S(h);
+    t[0].statusNext = S(h);
+    t[below].addrNext = S(h);
+    t[above].addrPrev = S(h);
+    mIndex->vacant.Set(static_cast<uint32_t>(p));
+    mPending = 0;
+    // The pending block's number is 50 or more.
+    mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    from = MemDescriptor();
+    return h;
+}
+
+int MemoryMgr::FillPendingWhole(int h, uint32_t size) {
+    PendingWholeLinks(h);
+    return FillNew(h, size);
+}
+
+int MemoryMgr::FillNew(int h, uint32_t size) {
+    std::memset(D(h).data, D(h).fill, size);
+    return h;
+}
+
 // The common case in a straight line: a small movable block that a size bin or the
 // pending block holds room for. Everything else takes AllocIndex.
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
@@ -32,7 +99,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     const int p = mPending;
     // Best fit: the least size that holds padded, the lowest address among equals. Blocks
     // of the size tree are larger than any of the bins or the pending block.
-    int f = index.bins.LeastFrom(bin);
+    int f = index.LeastInBins(bin);
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
     uint32_t ps = t[p].size;
@@ -294,6 +361,9 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int lo = belowFree ? below : 0;
     int hi = aboveFree ? above : 0;
     uint32_t merged = b.size + (lo != 0 ? D(lo).size : 0) + (hi != 0 ? D(hi).size : 0);
+    if ((MemoryIndex::BinOf(merged) != 0) & (lo == 0 || index.InBin(lo)) &
+        (hi == 0 || index.InBin(hi)))
+        return MergeInBins(i, lo, hi, merged);
     // A large result takes the size-tree place of an absorbed block of the size tree.
     int reuse = 0;
     if (MemoryIndex::BinOf(merged) == 0) {
@@ -330,6 +400,46 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         index.ReplaceInSizeTree(mTable, mAreaStart, reuse, i);
     else
         index.Add(mTable, mAreaStart, i);
+    if (lo != 0)
+        ReleaseUnlinked(lo);
+    if (hi != 0)
+        ReleaseUnlinked(hi);
+}
+
+// The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
+// and the result has a bin's size: it takes the place of the lowest of them in the free
+// list, and in the start bitmap when that is lo (the start stays).
+void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
+    MemDescriptor* const t = mTable;
+    MemoryIndex& index = *mIndex;
+    MemDescriptor& b = t[i];
+    const int first = lo != 0 ? lo : hi;
+    const int last = hi != 0 ? hi : lo;
+    const int prev = t[first].statusPrev;
+    const int next = t[last].statusNext; // above follows below in the free list
+    b.statusPrev = S(prev);
+    b.statusNext = S(next);
+    *(prev != 0 ? &t[prev].statusNext : &mFreeFirst) = S(i);
+    *(next != 0 ? &t[next].statusPrev : &mFreeLast) = S(i);
+    uint32_t unit;
+    if (lo != 0) {
+        MemDescriptor& l = t[lo];
+        b.data = l.data;
+        b.addrPrev = l.addrPrev;
+        t[l.addrPrev].addrNext = S(i);
+        unit = index.TakeOverFromBin(lo, i);
+    } else {
+        unit = MemoryIndex::Unit(mAreaStart, b.data);
+        index.starts.Set(unit, i);
+    }
+    if (hi != 0) {
+        MemDescriptor& h = t[hi];
+        b.addrNext = h.addrNext;
+        t[h.addrNext].addrPrev = S(i);
+        index.RemoveFromBin(hi);
+    }
+    b.size = merged;
+    index.EnterBin(i, unit, merged / kUnit);
     if (lo != 0)
         ReleaseUnlinked(lo);
     if (hi != 0)

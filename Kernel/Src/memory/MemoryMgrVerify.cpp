@@ -108,7 +108,10 @@ bool MemoryMgr::Verify(std::string* problem) const {
         const MemDescriptor& d = D(i);
         if ((d.flags & kMemVacant) == 0) {
             ++described;
-        } else if (d.flags != kMemReleased || d.addrNext != -1 || d.addrPrev != -1) {
+        } else if (d.flags != kMemReleased || d.addrNext != -1 || d.addrPrev != -1 || d.size != 0 ||
+                   d.data != nullptr || d.owner != nullptr || d.statusNext != 0 ||
+                   d.statusPrev != 0 || d.purgeLink != 0 || d.tag != 0 || d.lockCount != 0 ||
+                   d.fill != 0 || d.front != 0) {
             return fail(ZilFormatArgs("vacant descriptor %u is not in the released state", i));
         } else if (i >= kFirstSearched && i < mSearchStart) {
             return fail(ZilFormatArgs("vacant descriptor %u below the search start", i));
