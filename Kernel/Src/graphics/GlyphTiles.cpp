@@ -166,10 +166,6 @@ BELMOR_WIDE_TARGET void DrawGroupWide(const GroupRows& g) {
     }
 }
 
-// The masked forms with every lane kept stand for the plain ones, whose unset source
-// operand the compiler takes for an uninitialised read.
-constexpr __mmask8 kAllLanes = 0xFF;
-
 // The n pixels (0 to 64) from at on that a run writes: opaque, all of them.
 BELMOR_WIDE_TARGET inline __mmask64 RunMask(int64_t n) {
     return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
