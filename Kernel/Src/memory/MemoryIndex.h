@@ -289,6 +289,8 @@ public:
     bool Holds(uint32_t bin, uint32_t unit) const;
     // Checks each bin's marks; gives the number of blocks, or -1.
     int Check(std::string* problem) const;
+    // The pages made and not yet given back, over every bin.
+    uint32_t PagesHeld() const;
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -300,12 +302,17 @@ private:
         uint64_t words[64] = {};
     };
     // One bin's blocks by start: pages made when first needed, and a bit for each page in
-    // use.
+    // use. Emptied pages stay until a new page is needed while they are as many as the
+    // pages in use (and a few); they are given back then, so that a bin holds at most
+    // about twice the pages its blocks need, and the work of giving back is spread over
+    // the pages made since.
+    static constexpr uint32_t kSparePages = 4;
     struct Bin {
         std::vector<std::unique_ptr<Page>> pages;
         std::vector<uint64_t> pageMask;
         uint32_t count = 0;
         uint32_t lowest = kNone; // the lowest start, kNone when empty
+        uint32_t made = 0;       // pages held, in use or emptied
     };
     // The lowest start of a bin's blocks, from its marks.
     static uint32_t FindLowest(const Bin& b) {
