@@ -245,20 +245,39 @@ uint32_t FreeStartBitmap::Count() const {
 void SizeBins::Reset(uint32_t units) {
     uint32_t pages = (units >> kPageShift) + 1;
     for (Bin& b : mBin) {
+        b.pages.clear();
         b.pages.resize(pages);
-        for (std::unique_ptr<Page>& p : b.pages)
-            if (p != nullptr)
-                *p = Page();
         b.pageMask.assign((pages + 63) / 64, 0);
         b.count = 0;
         b.lowest = kNone;
+        b.made = 0;
     }
     mMask = 0;
 }
 
 SizeBins::Page* SizeBins::NewPage(Bin& b, uint32_t page) {
+    uint32_t inUse = 0;
+    for (uint64_t m : b.pageMask)
+        inUse += static_cast<uint32_t>(__builtin_popcountll(m));
+    if (b.made >= 2 * inUse + kSparePages) {
+        // A page is in use exactly while its mark is set.
+        for (uint32_t i = 0; i < b.pages.size(); ++i) {
+            if (b.pages[i] != nullptr && ((b.pageMask[i >> 6] >> (i & 63)) & 1) == 0) {
+                b.pages[i].reset();
+                --b.made;
+            }
+        }
+    }
     b.pages[page] = std::make_unique<Page>();
+    ++b.made;
     return b.pages[page].get();
+}
+
+uint32_t SizeBins::PagesHeld() const {
+    uint32_t n = 0;
+    for (const Bin& b : mBin)
+        n += b.made;
+    return n;
 }
 
 bool SizeBins::Holds(uint32_t bin, uint32_t unit) const {

@@ -21,7 +21,25 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// a when c holds, else b, picked with a mask rather than a branch: the choices that use it
+// follow the workload, which a branch predictor can't. (The empty asm hides the mask from
+// the optimizer, which would otherwise turn the pick back into a branch.)
+template <class T> [[gnu::always_inline]] inline T Pick(bool c, T a, T b) {
+    if constexpr (std::is_pointer_v<T>) {
+        uintptr_t m = uintptr_t{0} - uintptr_t{c};
+        __asm__("" : "+r"(m));
+        return reinterpret_cast<T>((reinterpret_cast<uintptr_t>(a) & m) |
+                                   (reinterpret_cast<uintptr_t>(b) & ~m));
+    } else {
+        using U = std::make_unsigned_t<T>;
+        U m = static_cast<U>(U{0} - static_cast<U>(c));
+        __asm__("" : "+r"(m));
+        return static_cast<T>((static_cast<U>(a) & m) | (static_cast<U>(b) & ~m));
+    }
+}
 
 class DescriptorBitmap {
 public:
@@ -260,7 +278,8 @@ public:
     // The least bin from bin up that holds a block, or 0.
     uint32_t LeastBinFrom(uint32_t bin) const {
         uint64_t bins = mMask & (~uint64_t{0} << bin);
-        return bins == 0 ? 0 : static_cast<uint32_t>(__builtin_ctzll(bins));
+        uint32_t least = static_cast<uint32_t>(__builtin_ctzll(bins | uint64_t{1} << 63));
+        return Pick(bins != 0, least, 0u);
     }
     // The lowest start of a bin that holds a block.
     uint32_t Lowest(uint32_t bin) const { return mBin[bin].lowest; }
@@ -270,6 +289,8 @@ public:
     bool Holds(uint32_t bin, uint32_t unit) const;
     // Checks each bin's marks; gives the number of blocks, or -1.
     int Check(std::string* problem) const;
+    // The pages made and not yet given back, over every bin.
+    uint32_t PagesHeld() const;
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -281,12 +302,17 @@ private:
         uint64_t words[64] = {};
     };
     // One bin's blocks by start: pages made when first needed, and a bit for each page in
-    // use.
+    // use. Emptied pages stay until a new page is needed while they are as many as the
+    // pages in use (and a few); they are given back then, so that a bin holds at most
+    // about twice the pages its blocks need, and the work of giving back is spread over
+    // the pages made since.
+    static constexpr uint32_t kSparePages = 4;
     struct Bin {
         std::vector<std::unique_ptr<Page>> pages;
         std::vector<uint64_t> pageMask;
         uint32_t count = 0;
         uint32_t lowest = kNone; // the lowest start, kNone when empty
+        uint32_t made = 0;       // pages held, in use or emptied
     };
     // The lowest start of a bin's blocks, from its marks.
     static uint32_t FindLowest(const Bin& b) {
@@ -321,7 +347,7 @@ public:
     // The size bin a free block of the movable zone goes into, or 0 when it is too large.
     static uint32_t BinOf(uint32_t size) {
         uint32_t units = size / MemoryMgr::kUnit;
-        return units < SizeBins::kBins ? units : 0;
+        return Pick(units < SizeBins::kBins, units, 0u);
     }
     [[gnu::always_inline]] void Add(const MemDescriptor* t, const uint8_t* area, int i) {
         const MemDescriptor& d = t[i];

@@ -159,7 +159,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
-        searchStart = (f >= kFirstSearched) & (f < searchStart) ? f : searchStart;
+        searchStart = Pick((f >= kFirstSearched) & (f < searchStart), f, searchStart);
     } else {
         // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
@@ -358,11 +358,12 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     UsedListRemove(i);
     MakeFree(i);
     MemoryIndex& index = *mIndex;
-    int lo = belowFree ? below : 0;
-    int hi = aboveFree ? above : 0;
-    uint32_t merged = b.size + (lo != 0 ? D(lo).size : 0) + (hi != 0 ? D(hi).size : 0);
-    if ((MemoryIndex::BinOf(merged) != 0) & (lo == 0 || index.InBin(lo)) &
-        (hi == 0 || index.InBin(hi)))
+    // (Descriptor 0 has size 0.)
+    int lo = Pick(belowFree, below, 0);
+    int hi = Pick(aboveFree, above, 0);
+    uint32_t merged = b.size + D(lo).size + D(hi).size;
+    if ((MemoryIndex::BinOf(merged) != 0) & ((lo == 0) | index.InBin(lo)) &
+        ((hi == 0) | index.InBin(hi)))
         return MergeInBins(i, lo, hi, merged);
     // A large result takes the size-tree place of an absorbed block of the size tree.
     int reuse = 0;
@@ -413,14 +414,14 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
     MemDescriptor* const t = mTable;
     MemoryIndex& index = *mIndex;
     MemDescriptor& b = t[i];
-    const int first = lo != 0 ? lo : hi;
-    const int last = hi != 0 ? hi : lo;
+    const int first = Pick(lo != 0, lo, hi);
+    const int last = Pick(hi != 0, hi, lo);
     const int prev = t[first].statusPrev;
     const int next = t[last].statusNext; // above follows below in the free list
     b.statusPrev = S(prev);
     b.statusNext = S(next);
-    *(prev != 0 ? &t[prev].statusNext : &mFreeFirst) = S(i);
-    *(next != 0 ? &t[next].statusPrev : &mFreeLast) = S(i);
+    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
+    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
     uint32_t unit;
     if (lo != 0) {
         MemDescriptor& l = t[lo];

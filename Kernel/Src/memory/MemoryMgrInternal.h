@@ -55,11 +55,11 @@ inline int16_t MemoryMgr::Link(int i) {
 template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
 inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
     MemDescriptor& d = D(i);
-    int16_t* beforePrev = before != 0 ? &(D(before).*Prev) : &last;
+    int16_t* beforePrev = Pick(before != 0, &(D(before).*Prev), &last);
     int prev = *beforePrev;
     d.*Next = Link(before);
     d.*Prev = Link(prev);
-    *(prev != 0 ? &(D(prev).*Next) : &first) = Link(i);
+    *Pick(prev != 0, &(D(prev).*Next), &first) = Link(i);
     *beforePrev = Link(i);
 }
 
@@ -67,8 +67,8 @@ template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
 inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
     MemDescriptor& d = D(i);
     int prev = d.*Prev, next = d.*Next;
-    *(prev != 0 ? &(D(prev).*Next) : &first) = Link(next);
-    *(next != 0 ? &(D(next).*Prev) : &last) = Link(prev);
+    *Pick(prev != 0, &(D(prev).*Next), &first) = Link(next);
+    *Pick(next != 0, &(D(next).*Prev), &last) = Link(prev);
 }
 
 // A free block enters the free list before the free block before (0: at the end), which
