@@ -28,6 +28,7 @@ struct RunCodes {
     // past the end of any row so that it needs no test for them; the literal bytes used
     // above kWalkAdvance. One load gives both.
     uint32_t walk[256];
+    uint32_t literalMask[256]; // all ones for a literal run, else none
 };
 constexpr uint32_t kStopRun = 0x4000;
 constexpr int kWalkAdvance = 16;
@@ -42,6 +43,7 @@ constexpr RunCodes kRunCodes = [] {
         const uint32_t pixels =
             (literal || fill) && codes.count[c] != 0 ? codes.count[c] : kStopRun;
         codes.walk[c] = pixels | uint32_t{codes.advance[c]} << kWalkAdvance;
+        codes.literalMask[c] = literal ? ~0u : 0u;
     }
     return codes;
 }();
@@ -89,16 +91,18 @@ template <class Store>
                                             uint32_t& stop) {
     const uint8_t* c = reader.Control();
     const uint8_t* l = reader.LiteralsAt();
-    ptrdiff_t at = 0;
-    while (at < count) {
+    // The place is held as an address: a run that stops the walk takes it past the buffer.
+    uintptr_t o = reinterpret_cast<uintptr_t>(out);
+    const uintptr_t end = o + static_cast<uintptr_t>(count);
+    while (o < end) {
         const uint32_t code = *c++;
         const uint32_t walk = kRunCodes.walk[code];
-        Store::Run(out + at, l, code, walk & kWalkPixels);
+        Store::Run(reinterpret_cast<uint8_t*>(o), l, code, walk & kWalkPixels);
         l += walk >> kWalkAdvance;
-        at += walk & kWalkPixels;
+        o += walk & kWalkPixels;
     }
     stop = c[-1];
-    return at - count < kRleUnpackSlack;
+    return o - end < kRleUnpackSlack;
 }
 
 template <int W> struct StoreRunIn {
@@ -192,13 +196,14 @@ __attribute__((target("avx2"))) bool Unpack32(const RleRowReader& reader, int32_
     return UnpackRuns<32>(reader, count, out);
 }
 
-// Runs stored in AVX-512: a literal run's bytes are loaded under a mask into its colour
-// repeated, which leaves the run's kind out of the tables; the stores are of half
-// kRunStore as in StoreRun. Inlined into the walk of Unpack64, which runs AVX-512.
+// Runs stored in AVX-512: a literal run's bytes are loaded under a mask (looked up for the
+// control byte) into its colour repeated, so that no branch depends on the run's kind; the
+// stores are of half kRunStore as in StoreRun. Inlined into the walk of Unpack64, which
+// runs AVX-512.
 struct StoreRunMasked {
     __attribute__((target("avx512f,avx512bw,avx512vl"))) static void
     Run(uint8_t* o, const uint8_t* literals, uint32_t c, uint32_t n) {
-        const __mmask32 literal = (c >> 7) - 1;
+        const __mmask32 literal = _cvtu32_mask32(kRunCodes.literalMask[c]);
         const __m256i colour = _mm256_set1_epi8(static_cast<char>(*literals));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(o),
                             _mm256_mask_loadu_epi8(colour, literal, literals));

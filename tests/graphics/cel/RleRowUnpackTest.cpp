@@ -241,25 +241,30 @@ TEST(RleRowUnpack, CopiesStopBeforeTheSkipColour) {
                 b = static_cast<uint8_t>(random() % 250);
             if (skipAt >= 0)
                 source[skipAt] = kSkip;
-            for (RleUnpackWidth w : kWidths) {
-                SCOPED_TRACE(testing::Message() << int(w) << "-byte pieces, " << n
-                                                << " bytes, skip colour at " << skipAt);
-                std::vector<uint8_t> target(n + 2, 251);
-                ASSERT_EQ(skipAt < 0,
-                          CopyBytesWithout(target.data() + 1, source.data(), n, kSkip, w));
-                EXPECT_EQ(251, target.front());
-                EXPECT_EQ(251, target.back());
-                // A prefix of the bytes before the skip colour is copied, nothing from it on.
-                const int end = skipAt < 0 ? n : skipAt;
-                int copied = 0;
-                while (copied < end && target[1 + copied] == source[copied])
-                    ++copied;
-                if (skipAt < 0) {
-                    EXPECT_EQ(n, copied);
+            // The destination starts at several places within a cache line.
+            for (RleUnpackWidth w : kWidths)
+                for (int offset : {1, 16, 40, 63}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << int(w) << "-byte pieces, " << n << " bytes, skip colour at "
+                                 << skipAt << ", destination at " << offset);
+                    std::vector<uint8_t> buffer(n + 2 + 128, 251);
+                    const size_t base = (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
+                    uint8_t* target = buffer.data() + base + offset - 1;
+                    ASSERT_EQ(skipAt < 0, CopyBytesWithout(target + 1, source.data(), n, kSkip, w));
+                    EXPECT_EQ(251, target[0]);
+                    EXPECT_EQ(251, target[n + 1]);
+                    // A prefix of the bytes before the skip colour is copied, nothing from it
+                    // on.
+                    const int end = skipAt < 0 ? n : skipAt;
+                    int copied = 0;
+                    while (copied < end && target[1 + copied] == source[copied])
+                        ++copied;
+                    if (skipAt < 0) {
+                        EXPECT_EQ(n, copied);
+                    }
+                    for (int i = copied; i < n; ++i)
+                        ASSERT_EQ(251, target[1 + i]) << "at " << i;
                 }
-                for (int i = copied; i < n; ++i)
-                    ASSERT_EQ(251, target[1 + i]) << "at " << i;
-            }
         }
 }
 
