@@ -354,8 +354,10 @@ private:
     // the best fit, else AllocFast.
     [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
                                             MemoryOwner* owner, uint8_t fill);
-    int PendingWholeLinks(int h);
-    [[gnu::noinline]] int FillPendingWhole(int h, uint32_t size);
+    [[gnu::noinline]] int AllocPendingWholeSlow(uint32_t flags, uint32_t size, uint16_t tag,
+                                                MemoryOwner* owner, uint8_t fill);
+    int PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags, uint32_t size,
+                         uint16_t tag, MemoryOwner* owner, uint8_t fill);
     // Fills the requested bytes of a new block with its fill byte; gives h.
     [[gnu::noinline]] int FillNew(int h, uint32_t size);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
