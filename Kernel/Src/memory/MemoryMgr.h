@@ -363,6 +363,9 @@ private:
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
+    // A used block between used blocks becomes the pending block (see Settle).
+    void MakePending(int i);
+    [[gnu::noinline]] void MakePendingAfterSettle(int i);
     void MergeInBins(int i, int lo, int hi, uint32_t merged);
     // The pending block: the last block that Free left between used blocks (a later free
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that

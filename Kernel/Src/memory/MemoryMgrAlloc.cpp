@@ -321,10 +321,22 @@ void MemoryMgr::Free(uint16_t handle) {
         return FreeNextToFree(handle, belowFree, aboveFree);
     if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
         return static_cast<void>(FreeIndex(handle));
-    Settle();
-    UsedListRemove(handle);
-    MakeFree(handle);
-    mPending = S(handle);
+    // With a pending block already, linking it takes a call: out of line, so that this
+    // path needs no saved registers.
+    if (mPending != 0) [[unlikely]]
+        return MakePendingAfterSettle(handle);
+    MakePending(handle);
+}
+
+void MemoryMgr::MakePendingAfterSettle(int i) {
+    LinkPending();
+    MakePending(i);
+}
+
+inline void MemoryMgr::MakePending(int i) {
+    UsedListRemove(i);
+    MakeFree(i);
+    mPending = S(i);
 }
 
 // Free's checks and its other cases: an invalid handle or the table is fatal; growth that
