@@ -85,6 +85,27 @@ public:
         return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
     }
 
+    // The lowest set bit at or above from within the word of from, or -1.
+    [[gnu::always_inline]] int LowestInWordFrom(uint32_t from) const {
+        uint32_t w = from >> 6;
+        uint64_t bits = w < kWords ? mWords[w] & (~uint64_t{0} << (from & 63)) : 0;
+        return bits != 0 ? static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)))
+                         : -1;
+    }
+    // Clears the set bit taken and sets the clear bit released. When both lie in one word
+    // it stays non-zero and the summary as it is.
+    [[gnu::always_inline]] void Exchange(uint32_t taken, uint32_t released) {
+        uint32_t w = taken >> 6;
+        uint32_t r = released >> 6;
+        mWords[w] ^= uint64_t{1} << (taken & 63);
+        mWords[r] |= uint64_t{1} << (released & 63);
+        if (r != w) [[unlikely]] {
+            if (mWords[w] == 0)
+                mSummary[w >> 6] &= ~(uint64_t{1} << (w & 63));
+            mSummary[r >> 6] |= uint64_t{1} << (r & 63);
+        }
+    }
+
 private:
     // The lowest set bit in a word after w, or -1. Inline (no call), so that the callers
     // keep their values in registers.

@@ -354,13 +354,18 @@ private:
     // the best fit, else AllocFast.
     [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
                                             MemoryOwner* owner, uint8_t fill);
-    int PendingWholeLinks(int h);
-    [[gnu::noinline]] int FillPendingWhole(int h, uint32_t size);
+    [[gnu::noinline]] int AllocPendingWholeSlow(uint32_t flags, uint32_t size, uint16_t tag,
+                                                MemoryOwner* owner, uint8_t fill);
+    int PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags, uint32_t size,
+                         uint16_t tag, MemoryOwner* owner, uint8_t fill);
     // Fills the requested bytes of a new block with its fill byte; gives h.
     [[gnu::noinline]] int FillNew(int h, uint32_t size);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void MakeFree(int i);
+    // A used block between used blocks becomes the pending block (see Settle).
+    void MakePending(int i);
+    [[gnu::noinline]] void MakePendingAfterSettle(int i);
     void MergeInBins(int i, int lo, int hi, uint32_t merged);
     // The pending block: the last block that Free left between used blocks (a later free
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that

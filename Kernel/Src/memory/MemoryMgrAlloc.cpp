@@ -19,19 +19,50 @@ constexpr uint32_t kAllocKeep = 0x80FFFFFF;
 // the size (a block freed and one of its size asked for next). It is the best fit unless
 // a free block of the same size lies below it; the new block then takes its place and it
 // is released, without any list or index work.
+//
+// Its usual case is a leaf with few live values: the lowest vacant descriptor lies in the
+// word of the search start and no fill is asked for. Everything else goes to
+// AllocPendingWholeSlow, before anything has changed.
 int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill) {
-    const MemDescriptor& pending = mTable[mPending];
-    if (mIndex->bins.LowerIn(pending.size / kUnit, MemoryIndex::Unit(mAreaStart, pending.data)))
+    MemDescriptor* const t = mTable;
+    const int p = mPending;
+    const MemDescriptor& pending = t[p];
+    MemoryIndex& index = *mIndex;
+    if (index.bins.LowerIn(pending.size / kUnit, MemoryIndex::Unit(mAreaStart, pending.data)))
         return AllocFast(flags, size, tag, owner, fill);
+    const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestInWordFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        return AllocPendingWholeSlow(flags, size, tag, owner, fill);
+    PendingWholeInto(t, p, h, flags, size, tag, owner, fill);
+    index.vacant.Exchange(static_cast<uint32_t>(h), static_cast<uint32_t>(p));
+    return h;
+}
+
+int MemoryMgr::AllocPendingWholeSlow(uint32_t flags, uint32_t size, uint16_t tag,
+                                     MemoryOwner* owner, uint8_t fill) {
+    const int p = mPending;
     const int h = mIndex->vacant.TakeFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         OutOfHandles();
+    mIndex->vacant.Set(static_cast<uint32_t>(p));
+    PendingWholeInto(mTable, p, h, flags, size, tag, owner, fill);
+    if ((flags & kMemFill) != 0)
+        FillNew(h, size);
+    return h;
+}
+
+// The new block h, taken already, gets the caller's values, the pending block p's bytes,
+// its place in the address list and the front of the used list; p's descriptor is
+// released (its vacant bit is the caller's). Gives h.
+inline int MemoryMgr::PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags,
+                                       uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                       uint8_t fill) {
     // The caller's values go into the new descriptor first, so that few stay live. A
     // vacant descriptor holds the released state: its status previous link, purge link,
     // lock count and front are 0 already.
-    MemDescriptor* const t = mTable;
     MemDescriptor& block = t[h];
+    MemDescriptor& from = t[p];
     flags &= kAllocKeep & ~(kMemFree | kMemVacant);
     const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
     block.flags = flags | (padded - size) << kMemPadShift;
@@ -39,19 +70,7 @@ int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, Me
     block.owner = owner;
     block.tag = tag;
     block.fill = fill;
-    if ((flags & kMemFill) != 0) [[unlikely]]
-        return FillPendingWhole(h, size);
-    return PendingWholeLinks(h);
-}
-
-// The new block h takes the pending block's bytes and its place in the address list, and
-// the front of the used list; the pending block's descriptor is released. Gives h.
-inline int MemoryMgr::PendingWholeLinks(int h) {
-    MemDescriptor* const t = mTable;
-    const int p = mPending;
-    MemDescriptor& from = t[p];
-    MemDescriptor& block = t[h];
-    const int usedFirst = UsedFirst();
+    const int usedFirst = t[0].statusNext;
     const int below = from.addrPrev;
     const int above = from.addrNext;
     block.data = from.data;
@@ -62,7 +81,6 @@ inline int MemoryMgr::PendingWholeLinks(int h) {
     t[0].statusNext = S(h);
     t[below].addrNext = S(h);
     t[above].addrPrev = S(h);
-    mIndex->vacant.Set(static_cast<uint32_t>(p));
     mPending = 0;
     // The pending block's number is 50 or more.
     mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
@@ -70,11 +88,6 @@ inline int MemoryMgr::PendingWholeLinks(int h) {
         SetGrowPending(true);
     from = MemDescriptor();
     return h;
-}
-
-int MemoryMgr::FillPendingWhole(int h, uint32_t size) {
-    PendingWholeLinks(h);
-    return FillNew(h, size);
 }
 
 int MemoryMgr::FillNew(int h, uint32_t size) {
@@ -308,10 +321,22 @@ void MemoryMgr::Free(uint16_t handle) {
         return FreeNextToFree(handle, belowFree, aboveFree);
     if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
         return static_cast<void>(FreeIndex(handle));
-    Settle();
-    UsedListRemove(handle);
-    MakeFree(handle);
-    mPending = S(handle);
+    // With a pending block already, linking it takes a call: out of line, so that this
+    // path needs no saved registers.
+    if (mPending != 0) [[unlikely]]
+        return MakePendingAfterSettle(handle);
+    MakePending(handle);
+}
+
+void MemoryMgr::MakePendingAfterSettle(int i) {
+    LinkPending();
+    MakePending(i);
+}
+
+inline void MemoryMgr::MakePending(int i) {
+    UsedListRemove(i);
+    MakeFree(i);
+    mPending = S(i);
 }
 
 // Free's checks and its other cases: an invalid handle or the table is fatal; growth that
