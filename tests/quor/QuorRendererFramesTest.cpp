@@ -38,6 +38,16 @@ void UseMixingShades(RenderedLevel& r) {
     r.shades.Take(bytes.data());
 }
 
+// A generated grid of rooms (joined by doorways or left open) with the patterned textures
+// and the mixing shades.
+struct TestGrid : RenderedLevel {
+    TestGrid(bool doorways, int columns, int rows)
+        : RenderedLevel(doorways ? DoorwayGridLumps(columns, rows) : GridLumps(columns, rows)) {
+        UsePatternedTextures(*this);
+        UseMixingShades(*this);
+    }
+};
+
 enum class Limits { kNormal, kFullScreen, kLooking, kHalf };
 
 // The hashes of a walk of `steps` cameras along a row of rooms, turning as it goes,
@@ -85,9 +95,7 @@ TEST(QuorRendererFramesTest, GeneratedLevelFramesKeepTheirHash) {
                    Case{true, Limits::kFullScreen, 0xceb8e79a3118b25eull},
                    Case{true, Limits::kLooking, 0x4571f381fdbb5d13ull},
                    Case{true, Limits::kHalf, 0xc57b99140431fbffull}}) {
-        RenderedLevel r(c.doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
-        UsePatternedTextures(r);
-        UseMixingShades(r);
+        TestGrid r(c.doorways, 8, 6);
         r.renderer->SetThreads(1);
         const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits);
         EXPECT_EQ(hash, c.hash) << "doorways " << c.doorways << " limits "
@@ -125,12 +133,7 @@ struct CameraStream {
 // generated levels and at every set of limits.
 TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
     for (bool doorways : {false, true}) {
-        RenderedLevel serial(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
-        RenderedLevel threaded(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
-        for (RenderedLevel* r : {&serial, &threaded}) {
-            UsePatternedTextures(*r);
-            UseMixingShades(*r);
-        }
+        TestGrid serial(doorways, 10, 10), threaded(doorways, 10, 10);
         serial.renderer->SetThreads(1);
         CameraStream cameras{doorways ? 7u : 3u};
         for (int frame = 0; frame < 48; ++frame) {
@@ -150,11 +153,8 @@ TEST(QuorRendererFramesTest, WideWallColumnsDrawTheFramesOfThePlainPath) {
     if (!QuorWallColumns::WideSupported())
         GTEST_SKIP() << "this processor has no wide column drawer";
     for (bool doorways : {false, true}) {
-        RenderedLevel plain(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
-        RenderedLevel wide(doorways ? DoorwayGridLumps(10, 10) : GridLumps(10, 10));
+        TestGrid plain(doorways, 10, 10), wide(doorways, 10, 10);
         for (RenderedLevel* r : {&plain, &wide}) {
-            UsePatternedTextures(*r);
-            UseMixingShades(*r);
             if (!doorways) {
                 auto pattern = [](int c, int row) {
                     return static_cast<uint8_t>(1 + (c * 11 + row * 5 + (c ^ row) % 7) % 250);
@@ -185,12 +185,7 @@ TEST(QuorRendererFramesTest, FramesInARowOnTheSameThreadsDrawTheFramesOfOneThrea
     for (bool doorways : {false, true})
         for (int threads : {2, 3, QuorRenderer::kMaxThreads})
             for (Limits limits : {Limits::kNormal, Limits::kFullScreen, Limits::kHalf}) {
-                RenderedLevel serial(doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
-                RenderedLevel threaded(doorways ? DoorwayGridLumps(8, 6) : GridLumps(8, 6));
-                for (RenderedLevel* r : {&serial, &threaded}) {
-                    UsePatternedTextures(*r);
-                    UseMixingShades(*r);
-                }
+                TestGrid serial(doorways, 8, 6), threaded(doorways, 8, 6);
                 serial.renderer->SetThreads(1);
                 threaded.renderer->SetThreads(threads);
                 const int32_t y = doorways ? 2 * 256 + 128 : 600;

@@ -380,12 +380,8 @@ public:
     }
     // A free block of the movable zone whose size bin is bin.
     [[gnu::always_inline]] void AddToBin(int i, uint32_t unit, uint32_t bin) {
-        FreeSlot& s = mSlot[i];
-        s.unit = unit;
-        s.place = kBin;
-        s.bin = static_cast<uint8_t>(bin);
         starts.Set(unit, i);
-        bins.Insert(bin, unit);
+        EnterBin(i, unit, bin);
     }
     bool InBin(int i) const { return mSlot[i].place == kBin; }
     // Block i, not indexed, takes the start of block old, which leaves its size bin; gives
