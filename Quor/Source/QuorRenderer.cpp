@@ -761,6 +761,36 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
         bottomRow += w.bottomStep;
         const int64_t columnU = u;
         u += w.uStep;
+        if constexpr (kPixels != WallPixels::kMasked) {
+            if (Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(column, top, bottom)) {
+                // The flats end here; the run of columns the wall leaves as they are costs
+                // a test each, and closed columns less.
+                if constexpr (kCeiling)
+                    EndFlat(ceilingTracker);
+                if constexpr (kFloor)
+                    EndFlat(floorTracker);
+                while (column + 1 < w.to) {
+                    const int32_t next = column + 1;
+                    const int32_t closed = ClosedRun(walk, next, w.to);
+                    if (closed > 0) {
+                        column += closed;
+                        topRow += w.topStep * closed;
+                        bottomRow += w.bottomStep * closed;
+                        u += w.uStep * closed;
+                        continue;
+                    }
+                    if (!Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(
+                            next, static_cast<int32_t>(topRow >> 16),
+                            static_cast<int32_t>(bottomRow >> 16)))
+                        break;
+                    column = next;
+                    topRow += w.topStep;
+                    bottomRow += w.bottomStep;
+                    u += w.uStep;
+                }
+                continue;
+            }
+        }
         if constexpr (kCeiling)
             RecordCeiling(ceilingTracker, column, top, w.sector);
         if constexpr (kFloor) {
@@ -811,7 +841,8 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                         : Wrap(columnU >> 16, texture->columnCount);
                 const int shade = ColumnShade(w.darkening, w.shadeIndex, step);
                 if (w.wideBits > 0) {
-                    QuorWallColumn group;
+                    // Written in place: the group's slot is read back by the wide drawer.
+                    QuorWallColumn& group = NextWallColumn(walk, column, w.wideBits);
                     group.column = column;
                     group.top = clippedTop;
                     group.bottom = clippedBottom;
@@ -820,7 +851,6 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     group.table = mShades->Table(shade);
                     group.v = static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16);
                     group.step = static_cast<uint32_t>(step);
-                    QueueWallColumn(walk, group, w.wideBits);
                 } else {
                     DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
                                w.rowOffset, shade);
@@ -834,15 +864,6 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
         EndFlat(ceilingTracker);
     if constexpr (kFloor)
         EndFlat(floorTracker);
-}
-
-void QuorRenderer::QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k) {
-    const int count = walk.wallColumnCount;
-    if (count == QuorWallColumns::kGroup ||
-        (count > 0 && column.column >= QuorWallColumns::GroupBase(walk.wallColumns[0].column) +
-                                           QuorWallColumns::kGroup))
-        FlushWallColumns(walk, k);
-    walk.wallColumns[static_cast<size_t>(walk.wallColumnCount++)] = column;
 }
 
 void QuorRenderer::FlushWallColumns(Walk& walk, int k) {

@@ -12,8 +12,10 @@
 #include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -265,6 +267,13 @@ private:
     template <bool kCeiling, bool kFloor>
     void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
+    // Whether a wall column with rows top..bottom leaves the window and the flats as they
+    // are: the window refuses its ceiling extent (kCeiling), its floor extent (kFloor) and
+    // its wall rows (kWall).
+    template <bool kCeiling, bool kFloor, bool kWall>
+    bool Untouched(int column, int32_t top, int32_t bottom) const;
+    // How many columns from `column` on (before `to`) are closed.
+    static int32_t ClosedRun(const Walk& walk, int32_t column, int32_t to);
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -272,7 +281,9 @@ private:
     // The row of Project alone.
     int32_t ProjectRow(QuorMath::Point view, int32_t height) const;
     // Textured columns of 2^k texels through the walk's group.
-    void QueueWallColumn(Walk& walk, const QuorWallColumn& column, int k);
+    // The slot of the group for frame column `column`, after drawing the group when the
+    // column does not fit in it.
+    QuorWallColumn& NextWallColumn(Walk& walk, int column, int k);
     void FlushWallColumns(Walk& walk, int k);
     void DrawSkyColumn(int column, int32_t top, int32_t bottom);
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
@@ -424,6 +435,39 @@ QuorRenderer::ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& ski
             windowBottom = top - 1;
     }
     return true;
+}
+
+template <bool kCeiling, bool kFloor, bool kWall>
+[[gnu::always_inline]] inline bool QuorRenderer::Untouched(int column, int32_t top,
+                                                           int32_t bottom) const {
+    // The extents ClipWindow makes: a ceiling's rows 0..top become windowTop..min (top,
+    // windowBottom), a floor's rows bottom..480 become max (bottom, windowTop)..windowBottom.
+    const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
+    const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
+    bool untouched = true;
+    if constexpr (kCeiling)
+        untouched = windowTop >= std::min(top, windowBottom);
+    if constexpr (kFloor)
+        untouched = untouched && std::max(bottom, windowTop) >= windowBottom;
+    if constexpr (kWall)
+        untouched = untouched && std::max(top, windowTop) >= std::min(bottom, windowBottom);
+    return untouched;
+}
+
+[[gnu::always_inline]] inline int32_t QuorRenderer::ClosedRun(const Walk& walk, int32_t column,
+                                                              int32_t to) {
+    const uint64_t bits = walk.solid[static_cast<size_t>(column >> 6)] >> (column & 63);
+    return std::min(static_cast<int32_t>(std::countr_one(bits)), to - column);
+}
+
+[[gnu::always_inline]] inline QuorWallColumn& QuorRenderer::NextWallColumn(Walk& walk, int column,
+                                                                           int k) {
+    const int count = walk.wallColumnCount;
+    if (count == QuorWallColumns::kGroup ||
+        (count > 0 && column >= QuorWallColumns::GroupBase(walk.wallColumns[0].column) +
+                                    QuorWallColumns::kGroup))
+        FlushWallColumns(walk, k);
+    return walk.wallColumns[static_cast<size_t>(walk.wallColumnCount++)];
 }
 
 [[gnu::always_inline]] inline void
