@@ -771,22 +771,17 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     EndFlat(floorTracker);
                 while (column + 1 < w.to) {
                     const int32_t next = column + 1;
-                    const int32_t closed = ClosedRun(walk, next, w.to);
-                    if (closed > 0) {
-                        column += closed;
-                        topRow += w.topStep * closed;
-                        bottomRow += w.bottomStep * closed;
-                        u += w.uStep * closed;
-                        continue;
-                    }
                     if (!Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(
                             next, static_cast<int32_t>(topRow >> 16),
                             static_cast<int32_t>(bottomRow >> 16)))
                         break;
-                    column = next;
-                    topRow += w.topStep;
-                    bottomRow += w.bottomStep;
-                    u += w.uStep;
+                    const int32_t run = mClipTop[static_cast<size_t>(next)] == kClosedTop
+                                            ? std::max(ClosedRun(walk, next, w.to), int32_t{1})
+                                            : 1;
+                    column += run;
+                    topRow += w.topStep * run;
+                    bottomRow += w.bottomStep * run;
+                    u += w.uStep * run;
                 }
                 continue;
             }
