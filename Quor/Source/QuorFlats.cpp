@@ -111,11 +111,66 @@ void QuorRenderer::DrawPendingCloses(int firstRow, int lastRow) {
         DrawPendingClose(row);
 }
 
+void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
+    const WadLumps& lumps = *mLevel->lumps;
+    out.kind = FlatSurface::kNone;
+    const int32_t index = sector & kSectorMask;
+    if (index >= lumps.SectorCount())
+        return;
+    const bool ceiling = (sector & kCeilingBit) != 0;
+    const uint8_t* record = lumps.Sector(index);
+    const int8_t textureIndex = static_cast<int8_t>(
+        record[ceiling ? WadRecord::kSectorCeilingName : WadRecord::kSectorFloorName]);
+    if (textureIndex <= 0 || textureIndex >= mLevel->textureCount)
+        return;
+    const LevelTexture& texture = mLevel->textures[textureIndex];
+    if (texture.data == nullptr)
+        return;
+    if (ceiling && texture.sky != 0) {
+        out.kind = FlatSurface::kSky;
+        return;
+    }
+    const int32_t e = texture.columnLength;
+    if (e <= 0 || int64_t(texture.columnCount) < e)
+        return; // a flat is square: e columns of e texels
+    const int64_t s = texture.scale > 0 ? texture.scale : kUnitScale;
+    const int64_t p = int64_t(WadI16(record + (ceiling ? kSectorCeiling : 0))) + mCamera.eyeZ;
+    const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
+    out.kind = FlatSurface::kFlat;
+    out.texels = texture.data + 8;
+    out.size = e;
+    out.depth = int64_t(mHalfWidth) * s * p * 16;
+    out.uBase = (s * (e * x5 + y5)) * 16;
+    out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
+}
+
+void QuorRenderer::MakeFlatSurfaces() {
+    // The surfaces of the sectors the walk drew (the only ones with extents); any other
+    // sector's surface is made span by span.
+    ++mFlatFrame;
+    const WadLumps& lumps = *mLevel->lumps;
+    const size_t sectors = static_cast<size_t>(std::max(0, lumps.SectorCount()));
+    if (mFlatSurfaces.size() < 2 * sectors)
+        mFlatSurfaces.resize(2 * sectors);
+    const Walk& walk = *mWalks.front();
+    const size_t marked = std::min<size_t>(sectors, kSectorMarks);
+    for (size_t k = 0; k < marked; ++k) {
+        if (walk.sectorDrawn[k] == 0)
+            continue;
+        for (uint16_t flag : {uint16_t{0}, kCeilingBit}) {
+            FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
+            MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
+            surface.frame = mFlatFrame;
+        }
+    }
+}
+
 void QuorRenderer::DrawFlats() {
     const int64_t across = mHalfWidth - 1 != 0 ? mHalfWidth - 1 : 1;
     const int64_t acrossMagnitude = across < 0 ? -across : across;
     if (mFlatAcross.Divisor() != acrossMagnitude)
         mFlatAcross = QuorReciprocal(acrossMagnitude);
+    MakeFlatSurfaces();
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
         return;
@@ -228,29 +283,22 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
 }
 
 void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
-    const WadLumps& lumps = *mLevel->lumps;
-    const int32_t index = sector & kSectorMask;
-    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0 || index >= lumps.SectorCount())
+    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
         return;
-    const bool ceiling = (sector & kCeilingBit) != 0;
-    const uint8_t* record = lumps.Sector(index);
-    const int8_t textureIndex = static_cast<int8_t>(
-        record[ceiling ? WadRecord::kSectorCeilingName : WadRecord::kSectorFloorName]);
-    if (textureIndex <= 0 || textureIndex >= mLevel->textureCount)
-        return;
-    const LevelTexture& texture = mLevel->textures[textureIndex];
-    if (texture.data == nullptr)
-        return;
-    if (ceiling && texture.sky != 0) {
+    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
+    FlatSurface made;
+    const FlatSurface* surface = &made;
+    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame)
+        surface = &mFlatSurfaces[slot];
+    else
+        MakeFlatSurface(sector, made);
+    if (surface->kind == FlatSurface::kSky) {
         DrawSkySpan(row, x1, x2);
         return;
     }
-    const int32_t e = texture.columnLength;
-    if (e <= 0 || int64_t(texture.columnCount) < e)
-        return; // a flat is square: e columns of e texels
-    const int64_t s = texture.scale > 0 ? texture.scale : kUnitScale;
-    const int64_t p = int64_t(WadI16(record + (ceiling ? kSectorCeiling : 0))) + mCamera.eyeZ;
-    const int64_t h = mHalfWidth;
+    if (surface->kind != FlatSurface::kFlat)
+        return;
+    const int32_t e = surface->size;
     int64_t o = int64_t(row) - mHorizon;
     if (o == 0)
         o = 1;
@@ -260,9 +308,10 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
     if (depth.Divisor() != rowMagnitude)
         depth = QuorReciprocal(rowMagnitude);
-    int64_t distance = depth.Divide(h * s * p * 16);
+    int64_t distance = depth.Divide(surface->depth);
     if (rowDivisor < 0)
         distance = -distance;
+    const int64_t h = mHalfWidth;
     const int64_t across = h - 1 != 0 ? h - 1 : 1;
     auto perColumn = [&](int64_t n) {
         return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
@@ -272,19 +321,18 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     const Point64 r =
         RotatePrecise64(distance, perColumn(fromCentre * distance + distance * 65536), mCos, mSin);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
-    const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
-    uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>((s * (e * x5 + y5)) * 16 - l.x) << 12);
+    uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>(surface->uBase - l.x) << 12);
     uint32_t v = static_cast<uint32_t>(static_cast<uint64_t>(l.y) << 12);
     const uint32_t du = static_cast<uint32_t>((r.x - l.x) >> 4);
     const uint32_t dv = static_cast<uint32_t>((r.y - l.y) >> 4);
     const uint32_t mask = static_cast<uint32_t>(int64_t(e) * e - 1);
-    const int shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
+    const int shadeIndex = surface->shadeIndex;
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
     QuorFlatPixels::Span pixels;
     pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
     pixels.count = x2 - x1 + 1;
-    pixels.texels = texture.data + 8;
+    pixels.texels = surface->texels;
     pixels.table = mShades->Table(shade);
     pixels.u = u;
     pixels.v = v;

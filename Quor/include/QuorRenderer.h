@@ -304,6 +304,23 @@ private:
     void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
+    // What a span of a sector's floor or ceiling takes from the sector, its texture and the
+    // camera: nothing drawn, the sky, or a textured flat.
+    struct FlatSurface {
+        enum Kind : uint8_t { kNone, kSky, kFlat };
+        uint64_t frame = 0; // the frame of the flats it was made for
+        Kind kind = kNone;
+        int32_t size = 0; // the texture is size x size texels
+        int32_t shadeIndex = 0;
+        const uint8_t* texels = nullptr;
+        int64_t depth = 0; // the row distance's dividend: H * scale * plane height * 16
+        int64_t uBase = 0; // u before the span's start: scale * (size * X5 + Y5) * 16
+    };
+    void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
+    // The surfaces of this frame's flats, before the spans are drawn.
+    void MakeFlatSurfaces();
+    std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
+    uint64_t mFlatFrame = 0;
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
