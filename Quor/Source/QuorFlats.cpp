@@ -73,36 +73,45 @@ void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, in
         Hit(QuorPickResult::kFloor, WadI16(mLevel->lumps->Sector(sector) + 24));
 }
 
-void QuorRenderer::DrawPendingClose(int row) {
-    RowSpan& span = mRowSpans[static_cast<size_t>(row)];
-    if (span.closeColumn < 0)
-        return;
-    DrawFlatSpan(row, span.start, span.closeColumn, span.closeSector);
-    span.closeColumn = -1;
+void QuorRenderer::DrawClosedSpan(int row, RowSpan& span) {
+    DrawFlatSpan(row, span.start, static_cast<int>(span.close >> 16) - 1,
+                 static_cast<uint16_t>(span.close & 0xFFFF));
+    span.close = kNoClose;
     span.start = -1;
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::DrawPendingClose(int row) {
+    RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+    if (span.close != kNoClose)
+        DrawClosedSpan(row, span);
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::DrawFlatEntry(int column, const FlatEntry& entry,
                                                                int firstRow, int lastRow) {
     const int top = std::max<int>(entry.top, firstRow);
     const int bottom = std::min<int>(entry.bottom, lastRow);
-    for (int row = top; row <= bottom; ++row) {
-        RowSpan& span = mRowSpans[static_cast<size_t>(row)];
-        if (entry.open != 0) {
-            if (span.closeColumn >= 0 && span.closeSector == entry.sector &&
-                span.closeColumn == column - 1) {
-                span.closeColumn = -1; // the span goes on
+    if (entry.open != 0) {
+        // A row whose span closed at the previous column with the same sector goes on.
+        const uint32_t goesOn = CloseKey(column - 1, entry.sector);
+        for (int row = top; row <= bottom; ++row) {
+            RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+            if (span.close == goesOn) {
+                span.close = kNoClose;
                 continue;
             }
-            DrawPendingClose(row);
+            if (span.close != kNoClose)
+                DrawClosedSpan(row, span);
             span.start = column;
-        } else {
-            DrawPendingClose(row);
-            if (span.start >= 0) {
-                span.closeColumn = column;
-                span.closeSector = entry.sector;
-            }
         }
+        return;
+    }
+    const uint32_t close = CloseKey(column, entry.sector);
+    for (int row = top; row <= bottom; ++row) {
+        RowSpan& span = mRowSpans[static_cast<size_t>(row)];
+        if (span.close != kNoClose)
+            DrawClosedSpan(row, span);
+        if (span.start >= 0)
+            span.close = close;
     }
 }
 

@@ -159,11 +159,15 @@ private:
         uint16_t sector; // bit 0x8000: ceiling
         int16_t open;
     };
-    // The open span of a row (start -1: none) and its pending close (column -1: none).
+    // The open span of a row (start -1: none) and its pending close: (column + 1) << 16 |
+    // sector, kNoClose for none.
+    static constexpr uint32_t kNoClose = 0xFFFFFFFF;
+    static constexpr uint32_t CloseKey(int column, uint16_t sector) {
+        return (static_cast<uint32_t>(column + 1) << 16) | sector;
+    }
     struct RowSpan {
         int32_t start = -1;
-        int32_t closeColumn = -1;
-        uint16_t closeSector = 0;
+        uint32_t close = kNoClose;
     };
     // One walk of the BSP that draws the walls, flat extents and masked columns of a band
     // of columns. With several threads each walks the whole tree for its own band: whether
@@ -303,6 +307,7 @@ private:
     void DrawFlatBand(int band);
     void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
+    void DrawClosedSpan(int row, RowSpan& span);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
     // What a span of a sector's floor or ceiling takes from the sector, its texture and the
     // camera: nothing drawn, the sky, or a textured flat.
