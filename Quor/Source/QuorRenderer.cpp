@@ -775,9 +775,14 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                             next, static_cast<int32_t>(topRow >> 16),
                             static_cast<int32_t>(bottomRow >> 16)))
                         break;
-                    const int32_t run = mClipTop[static_cast<size_t>(next)] == kClosedTop
-                                            ? std::max(ClosedRun(walk, next, w.to), int32_t{1})
-                                            : 1;
+                    if (mClipTop[static_cast<size_t>(next)] != kClosedTop) {
+                        column = next;
+                        topRow += w.topStep;
+                        bottomRow += w.bottomStep;
+                        u += w.uStep;
+                        continue;
+                    }
+                    const int32_t run = std::max(ClosedRun(walk, next, w.to), int32_t{1});
                     column += run;
                     topRow += w.topStep * run;
                     bottomRow += w.bottomStep * run;
