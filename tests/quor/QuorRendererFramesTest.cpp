@@ -6,6 +6,7 @@
 #include "AllocationCounter.h"
 #include "RendererFixture.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -175,6 +176,31 @@ TEST(QuorRendererFramesTest, WideWallColumnsDrawTheFramesOfThePlainPath) {
             const std::string where = cameras.RenderBoth(plain, wide, frame);
             ASSERT_EQ(wide.Hash(), plain.Hash()) << "doorways " << doorways << where;
         }
+    }
+}
+
+// The pick drawers draw the frame of the normal ones, wherever the armed point lies (on a
+// wall, a floor, a ceiling, a thing), over a seeded stream of cameras and points in both
+// generated levels; the stream's points find walls and floors.
+TEST(QuorRendererFramesTest, PickFramesDrawTheFramesOfTheNormalDrawers) {
+    for (bool doorways : {false, true}) {
+        TestGrid normal(doorways, 10, 10), picking(doorways, 10, 10);
+        normal.renderer->SetThreads(1);
+        CameraStream cameras{doorways ? 11u : 13u};
+        std::array<int, 4> found{};
+        for (int frame = 0; frame < 32; ++frame) {
+            // Every other point in the lower rows, where the floors lie.
+            const int32_t x = 25 + cameras.Next(590);
+            const int32_t y = frame % 2 == 0 ? 25 + cameras.Next(300) : 250 + cameras.Next(70);
+            picking.renderer->ArmPick(x, y);
+            const std::string where = cameras.RenderBoth(normal, picking, frame);
+            picking.renderer->UseNormalDrawers();
+            ASSERT_EQ(picking.Hash(), normal.Hash())
+                << "doorways " << doorways << " pick " << x << "," << y << where;
+            ++found[static_cast<size_t>(picking.renderer->Pick().kind)];
+        }
+        EXPECT_GT(found[QuorPickResult::kWall], 0) << "doorways " << doorways;
+        EXPECT_GT(found[QuorPickResult::kFloor], 0) << "doorways " << doorways;
     }
 }
 
