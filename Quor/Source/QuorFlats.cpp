@@ -93,15 +93,14 @@ void QuorRenderer::DrawClosedSpan(int row, RowSpan& span) {
     if (entry.open != 0) {
         // A row whose span closed at the previous column with the same sector goes on.
         const uint32_t goesOn = CloseKey(column - 1, entry.sector);
+        // Either way the row is left open with no close pending.
         for (int row = top; row <= bottom; ++row) {
             RowSpan& span = mRowSpans[static_cast<size_t>(row)];
-            if (span.close == goesOn) {
-                span.close = kNoClose;
-                continue;
-            }
-            if (span.close != kNoClose)
+            const uint32_t pending = span.close;
+            if (pending != kNoClose && pending != goesOn)
                 DrawClosedSpan(row, span);
-            span.start = column;
+            span.start = pending == goesOn ? span.start : column;
+            span.close = kNoClose;
         }
         return;
     }
@@ -110,8 +109,7 @@ void QuorRenderer::DrawClosedSpan(int row, RowSpan& span) {
         RowSpan& span = mRowSpans[static_cast<size_t>(row)];
         if (span.close != kNoClose)
             DrawClosedSpan(row, span);
-        if (span.start >= 0)
-            span.close = close;
+        span.close = span.start >= 0 ? close : kNoClose;
     }
 }
 
