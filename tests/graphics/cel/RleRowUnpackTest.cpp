@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,6 +229,261 @@ TEST(RleRowUnpack, RandomRowsUnpackAsDecoded) {
         row.tail = pick(10) == 0 ? pick(130) : 200;
         SCOPED_TRACE(trial);
         ExpectUnpackedAsDecoded(row, width, 1 + pick(width));
+    }
+}
+
+// The row's first `count` pixels drawn by the plain rule over `old`: literal pixels except
+// the skip colour, fill runs whole, skip runs leave the pixel. False when the streams end
+// first.
+bool DrawnByRule(const RleRowReader& reader, int count, std::vector<uint8_t>& out) {
+    const uint8_t* control = reader.Control();
+    const uint8_t* literals = reader.LiteralsAt();
+    for (int x = 0; x < count;) {
+        if (control == reader.ControlEnd())
+            return false;
+        const uint8_t c = *control++;
+        const int n = std::min(c < 0x80 ? c : c & 0x3F, count - x);
+        if (c < 0x80) {
+            if (reader.LiteralsEnd() - literals < (c & 0x7F))
+                return false;
+            for (int i = 0; i < n; ++i)
+                if (literals[i] != kSkip)
+                    out[x + i] = literals[i];
+            literals += c;
+        } else if (c < 0xC0) {
+            if (literals == reader.LiteralsEnd())
+                return false;
+            std::fill(out.begin() + x, out.begin() + x + n, *literals++);
+        }
+        x += n;
+    }
+    return true;
+}
+
+enum class Drawn { kYes, kNo, kEither };
+
+// What lies between the row's control and literal bytes: nothing (the row's streams are
+// the cel's last bytes), or the control bytes of later rows: runs of five literal pixels,
+// or those and skip runs. Later rows' literal bytes then follow the row's.
+enum class Later { kNone, kClean, kSkipRuns };
+
+struct RowsCel {
+    std::vector<uint8_t> data;
+    RleRowReader reader;
+    RowsCel(const RowBytes& row, int width, Later later) {
+        data = row.control;
+        if (later != Later::kNone)
+            for (int i = 0; i < 64 + width; ++i)
+                data.push_back(later == Later::kSkipRuns && i % 3 == 1 ? 0xC3 : 5);
+        const size_t literals = data.size();
+        data.insert(data.end(), row.literals.begin(), row.literals.end());
+        data.resize(data.size() + row.tail + (later != Later::kNone ? width + kRleUnpackSlack : 0),
+                    7);
+        const uint8_t* base = data.data();
+        reader = RleRowReader(base, base + data.size(), base + literals, base + data.size(), width);
+    }
+};
+
+// Draws the row's first `count` pixels straight into a destination with guard bytes around
+// it, at every piece width, told that the row's runs lie in controlBytes control bytes:
+// where the draw is made, the destination holds what the rule draws and nothing outside it
+// changed; where it is refused, nothing changed. Pieces of 64 bytes (where the processor
+// runs them) draw as `drawn` says; narrower ones never do.
+void ExpectDrawnWith(const RowsCel& cel, int width, int count, Drawn drawn, int32_t controlBytes) {
+    constexpr int kGuard = 130;
+    std::vector<uint8_t> old(count + 2 * kGuard);
+    for (size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<uint8_t>(200 + i % 50);
+    std::vector<uint8_t> expected = old;
+    std::vector<uint8_t> pixels(old.begin() + kGuard, old.end() - kGuard);
+    const bool complete = DrawnByRule(cel.reader, count, pixels);
+    std::copy(pixels.begin(), pixels.end(), expected.begin() + kGuard);
+    for (RleUnpackWidth w : kWidths) {
+        SCOPED_TRACE(testing::Message() << int(w) << "-byte pieces, " << count << " of " << width
+                                        << " pixels, told of " << controlBytes << " control bytes");
+        std::vector<uint8_t> out = old;
+        const bool made =
+            DrawRleRow(cel.reader, count, out.data() + kGuard, kSkip, controlBytes, w);
+        if (made) {
+            ASSERT_TRUE(complete);
+            ASSERT_EQ(expected, out);
+        } else {
+            ASSERT_EQ(old, out);
+        }
+        const bool wide = w == RleUnpackWidth::k64 && WidestRleUnpack() == RleUnpackWidth::k64;
+        if (!wide || drawn == Drawn::kNo) {
+            EXPECT_FALSE(made);
+        } else if (drawn == Drawn::kYes) {
+            EXPECT_TRUE(made);
+        }
+        // A destination that ends where the row does, as the last row of a frame does.
+        if (made) {
+            auto exact = std::make_unique<uint8_t[]>(static_cast<size_t>(count));
+            ASSERT_TRUE(DrawRleRow(cel.reader, count, exact.get(), kSkip, controlBytes, w));
+            ASSERT_TRUE(std::equal(pixels.begin(), pixels.end(), exact.get()));
+        }
+    }
+}
+
+// The above with the row's control bytes told exactly, not told (where the control bytes
+// of later rows hold skip runs, they may then keep the row from being drawn), and told one
+// short.
+void ExpectDrawnByRule(const RowBytes& row, int width, int count, Drawn drawn,
+                       Later later = Later::kClean) {
+    const RowsCel cel(row, width, later);
+    const auto bytes = static_cast<int32_t>(row.control.size());
+    ExpectDrawnWith(cel, width, count, drawn, bytes);
+    ExpectDrawnWith(cel, width, count,
+                    later == Later::kSkipRuns && drawn == Drawn::kYes ? Drawn::kEither : drawn, 0);
+    if (bytes > 1)
+        ExpectDrawnWith(cel, width, count, drawn == Drawn::kNo ? drawn : Drawn::kEither, bytes - 1);
+}
+
+TEST(RleRowUnpack, RowsDrawStraightIntoTheDestinationByTheRule) {
+    struct Case {
+        const char* name;
+        int width;
+        Drawn drawn;
+        RowBytes row;
+        Later later = Later::kClean;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* name, int width, Drawn drawn, auto build) {
+        Case c{name, width, drawn, {}};
+        build(c.row);
+        cases.push_back(std::move(c));
+    };
+    add("runs of one", 9, Drawn::kYes, [](RowBytes& r) {
+        for (int i = 0; i < 5; ++i) {
+            r.Literal({static_cast<uint8_t>(10 + i)});
+            r.Fill(static_cast<uint8_t>(20 + i), 1);
+        }
+    });
+    for (int n : {1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 95, 96, 97, 127})
+        add("literal runs about a piece's size, among short runs", 3 * n + 80, Drawn::kYes,
+            [n](RowBytes& r) {
+                r.Literal(Ramp(n, 1));
+                r.Fill(9, 3);
+                r.Literal(Ramp(n, 100));
+                r.Literal({4, 5});
+                r.Fill(7, 40);
+                r.Literal(Ramp(n, 30));
+                r.Fill(6, 40);
+            });
+    for (int n : {1, 31, 32, 33, 63})
+        add("fill runs about a piece's size", 2 * n + 40, Drawn::kYes, [n](RowBytes& r) {
+            r.Fill(4, n);
+            r.Literal({1, 2});
+            r.Fill(5, n);
+            r.Literal(Ramp(40, 60));
+        });
+    add("a row ending in a literal run cut at the width", 100, Drawn::kYes, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal(Ramp(90, 50));
+    });
+    add("a row ending in a fill run cut at the width", 70, Drawn::kYes, [](RowBytes& r) {
+        r.Literal(Ramp(50, 5));
+        r.Fill(8, 63);
+    });
+    add("a screen-wide row of short runs", 640, Drawn::kYes, [](RowBytes& r) {
+        for (int x = 0; x < 640; x += 11) {
+            r.Literal(Ramp(7, x % 200));
+            r.Fill(static_cast<uint8_t>(x % 230), 4);
+        }
+    });
+    add("a row before rows with skip runs", 120, Drawn::kYes, [](RowBytes& r) {
+        for (int x = 0; x < 120; x += 24) {
+            r.Literal(Ramp(20, x));
+            r.Fill(static_cast<uint8_t>(x), 4);
+        }
+    });
+    cases.back().later = Later::kSkipRuns;
+    add("a literal of the skip colour", 80, Drawn::kNo, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal({1, 2, kSkip, 4});
+        r.Fill(3, 40);
+    });
+    add("a literal of the skip colour in the last pixel", 45, Drawn::kNo, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal({1, 2, 3, 4, kSkip});
+    });
+    add("a fill of the skip colour", 30, Drawn::kEither, [](RowBytes& r) {
+        r.Literal(Ramp(10, 0));
+        r.Fill(kSkip, 20);
+    });
+    add("a skip colour past the pixels drawn", 30, Drawn::kEither, [](RowBytes& r) {
+        r.Literal(Ramp(20, 0));
+        r.Literal({1, kSkip, 3});
+        r.Fill(2, 40);
+    });
+    add("a skip run", 30, Drawn::kNo, [](RowBytes& r) {
+        r.Literal(Ramp(10, 0));
+        r.Skip(5);
+        r.Fill(1, 15);
+    });
+    add("a skip run of no pixels", 30, Drawn::kNo, [](RowBytes& r) {
+        r.Literal(Ramp(10, 0));
+        r.Skip(0);
+        r.Fill(1, 20);
+    });
+    add("literal and fill runs of no pixels", 30, Drawn::kNo, [](RowBytes& r) {
+        r.Literal({});
+        r.Fill(6, 0);
+        r.Fill(1, 30);
+    });
+    add("control bytes that end early", 40, Drawn::kNo, [](RowBytes& r) {
+        r.Fill(5, 20);
+        r.Literal(Ramp(10, 0));
+        r.tail = 0;
+    });
+    add("literal bytes that end within the slack", 40, Drawn::kNo, [](RowBytes& r) {
+        r.Fill(1, 10);
+        r.Literal(Ramp(30, 0));
+        r.tail = 20;
+    });
+    cases.end()[-1].later = cases.end()[-2].later = Later::kNone;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int count : {c.width, c.width - 1, c.width / 2 + 1, 1}) {
+            // The skip colour of a row lies within its pixels only where it is drawn whole.
+            const Drawn drawn =
+                c.drawn == Drawn::kNo && count != c.width ? Drawn::kEither : c.drawn;
+            ExpectDrawnByRule(c.row, c.width, count, drawn, c.later);
+        }
+    }
+}
+
+TEST(RleRowUnpack, RandomRowsDrawStraightIntoTheDestinationByTheRule) {
+    // Rows of literal and fill runs of every length; a third of them with a few bytes of
+    // the skip colour, skip runs or runs of no pixels.
+    std::mt19937 random(23);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 400; ++trial) {
+        const bool clean = trial % 3 != 0;
+        RowBytes row;
+        const int width = 1 + pick(700);
+        for (int x = 0; x < width + 60;) {
+            const int kind = pick(clean ? 20 : 21);
+            if (kind < 10) {
+                const int n = 1 + (pick(8) == 0 ? pick(127) : pick(20));
+                std::vector<uint8_t> bytes = Ramp(n, pick(250));
+                if (!clean && pick(30) == 0)
+                    bytes[pick(n)] = kSkip;
+                row.Literal(bytes);
+                x += n;
+            } else if (kind < 20) {
+                const int n = (clean ? 1 : 0) + pick(63);
+                row.Fill(static_cast<uint8_t>(pick(clean ? 255 : 256)), n);
+                x += n;
+            } else {
+                const int n = pick(64);
+                row.Skip(n);
+                x += n;
+            }
+        }
+        SCOPED_TRACE(trial);
+        ExpectDrawnByRule(row, width, 1 + pick(width), clean ? Drawn::kYes : Drawn::kEither,
+                          trial % 2 == 0 ? Later::kClean : Later::kSkipRuns);
     }
 }
 
