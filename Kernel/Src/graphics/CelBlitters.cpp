@@ -358,29 +358,24 @@ bool RowRleSkipTo(RleRowReader& control, int32_t first, RleRun& run) {
     return false;
 }
 
-// A plain row drawn left to right without skip-colour pixels: drawn straight into the
-// destination, or unpacked whole into the row buffer and copied in one go. False when the
-// row is to be walked run by run instead (what was copied by then is what the walk draws
-// there). controlBytes as DrawRleRow takes it.
-bool RowRleUnpacked(const RleRowReader& control, int32_t controlBytes) {
+// A plain row drawn left to right without skip-colour pixels: unpacked whole into the row
+// buffer, then copied in one go. False when the row is to be walked run by run instead
+// (what was copied by then is what the walk draws there).
+bool RowRleUnpacked(const RleRowReader& control) {
     // A row that starts with a skip run (the edge of a sprite) is walked.
     constexpr uint8_t kFirstSkipRun = 0xC1;
     if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
         return false;
     const CelRowParams& r = gCelRowParams;
-    // An unclipped row start is drawn straight into the destination where the unpacking can.
-    if (r.first == 0 &&
-        gRleUnpacker.draw(control, r.count, r.destination, r.skipColour, controlBytes))
-        return true;
     return gRleUnpacker.unpack(control, r.first + r.count, gRowBuffer) &&
            gRleUnpacker.copyWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour);
 }
 
 // The row's reader comes as an argument, not in the shared row record: held locally, it
 // cannot be taken to change with the pixel stores.
-template <class Rule, bool Mirrored> void RowRle(RleRowReader control, int32_t controlBytes) {
+template <class Rule, bool Mirrored> void RowRle(RleRowReader control) {
     if constexpr (std::is_same_v<Rule, PlainRule> && !Mirrored) {
-        if (RowRleUnpacked(control, controlBytes))
+        if (RowRleUnpacked(control))
             return;
     }
     const CelRowParams& r = gCelRowParams;
@@ -544,15 +539,6 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
         });
 }
 
-// The control bytes of row s where the cel lays its rows out one after another: up to the
-// next row's, for the last row up to the literal stream; 0 where that gives none.
-int32_t RowControlBytes(const CelPixels& c, int32_t s) {
-    const uint32_t at = LoadU32(c.rowTable + 4 * static_cast<size_t>(s));
-    const int64_t next = s + 1 < c.height ? LoadU32(c.rowTable + 4 * (static_cast<size_t>(s) + 1))
-                                          : c.literals - c.pixels;
-    return next > at && next - at <= INT32_MAX ? static_cast<int32_t>(next - at) : 0;
-}
-
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
@@ -561,14 +547,12 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     const int32_t first = static_cast<int32_t>(
         Mirrored ? int64_t{b.pos.x} + b.cel.width - 1 - clip.right : int64_t{clip.left} - b.pos.x);
     const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
-    constexpr bool kDrawsStraight = std::is_same_v<Rule, PlainRule> && !Mirrored;
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;
         r.destination = rows.Row(y);
-        const int32_t s = y - b.pos.y;
-        RowRle<Rule, Mirrored>(b.cel.RleRow(s), kDrawsStraight ? RowControlBytes(b.cel, s) : 0);
+        RowRle<Rule, Mirrored>(b.cel.RleRow(y - b.pos.y));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "WideSimd.h"
 
-#include <algorithm>
 #include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
@@ -161,11 +160,6 @@ bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
     return UnpackRuns<16>(reader, count, out);
 }
 
-// Narrower pieces draw no row straight into the destination.
-bool DrawNone(const RleRowReader&, int32_t, uint8_t*, uint8_t, int32_t) {
-    return false;
-}
-
 // Bytes fewer than the narrowest piece.
 bool CopyShortWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
     if (n <= 0)
@@ -232,133 +226,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) bool Unpack64(const RleRowR
     return stop <= kEmptySkipRun && UnpackTestedRuns<64>(reader, count, out);
 }
 
-// ---- Drawing straight into the destination row (AVX-512) ----
-
-#define BELMOR_DRAW_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi2")))
-
-// Whether the runs of the row's first count pixels are all literal or fill runs that leave
-// pixels and no literal byte among them is the skip colour. Tests the first controlBytes
-// control bytes (where 0, up to count of them: bytes of later rows among them may then make
-// it false, and the row is drawn otherwise), which must hold runs of count pixels, then the
-// literal bytes those runs use. Needs the streams to hold count control bytes and count +
-// kRleUnpackSlack literal bytes.
-BELMOR_DRAW_TARGET inline bool RunsDrawWhole(const RleRowReader& reader, int32_t count,
-                                             uint8_t skip, int32_t controlBytes) {
-    const __m512i lowBits = _mm512_set1_epi8(0x7F);
-    const __m512i firstSkipRun = _mm512_set1_epi8(static_cast<char>(kEmptySkipRun));
-    const __m512i literalEnd = _mm512_set1_epi8(static_cast<char>(0x80));
-    const __m512i ones = _mm512_set1_epi8(1);
-    const uint8_t* const control = reader.Control();
-    const int64_t tested =
-        std::min<int64_t>(controlBytes > 0 ? controlBytes : count, reader.ControlEnd() - control);
-    int64_t pixels = 0, literals = 0;
-    for (int64_t at = 0; at < tested && pixels < count; at += 64) {
-        const __mmask64 in =
-            tested - at >= 64 ? ~__mmask64{0} : _bzhi_u64(~uint64_t{0}, tested - at);
-        const __m512i codes = _mm512_maskz_loadu_epi8(in, control + at);
-        // Skip runs, and runs of no pixels (0x00, 0x80, 0xC0).
-        if (((_mm512_cmpge_epu8_mask(codes, firstSkipRun) |
-              _mm512_testn_epi8_mask(codes, lowBits)) &
-             in) != 0)
-            return false;
-        // Pixels: the low seven bits of either kind; literal bytes: a literal run's pixels,
-        // one for a fill. Summed in eights, the literal bytes above the pixels.
-        const __m512i counts = _mm512_and_si512(codes, lowBits);
-        const __m512i used =
-            _mm512_mask_blend_epi8(_mm512_cmplt_epu8_mask(codes, literalEnd), ones, codes);
-        const __m512i sums =
-            _mm512_add_epi64(_mm512_sad_epu8(counts, _mm512_setzero_si512()),
-                             _mm512_bslli_epi128(_mm512_sad_epu8(used, _mm512_setzero_si512()), 4));
-        const __m256i quarters = _mm256_add_epi64(_mm512_maskz_extracti64x4_epi64(0xF, sums, 0),
-                                                  _mm512_maskz_extracti64x4_epi64(0xF, sums, 1));
-        const __m128i halves =
-            _mm_add_epi64(_mm256_castsi256_si128(quarters), _mm256_extracti128_si256(quarters, 1));
-        const uint64_t both = static_cast<uint64_t>(_mm_cvtsi128_si64(halves)) +
-                              static_cast<uint64_t>(_mm_extract_epi64(halves, 1));
-        pixels += static_cast<int64_t>(both & 0xFFFFFFFF);
-        literals += static_cast<int64_t>(both >> 32);
-    }
-    if (pixels < count)
-        return false;
-    // The drawn pixels' literal bytes lie within the first `count` and within those used.
-    const int64_t n = std::min<int64_t>(literals, count);
-    const __m512i skips = _mm512_set1_epi8(static_cast<char>(skip));
-    const uint8_t* l = reader.LiteralsAt();
-    for (int64_t at = 0; at < n; at += 64) {
-        const __mmask64 in = n - at >= 64 ? ~__mmask64{0} : _bzhi_u64(~uint64_t{0}, n - at);
-        if (_mm512_mask_cmpeq_epi8_mask(in, _mm512_loadu_si512(l + at), skips) != 0)
-            return false;
-    }
-    return true;
-}
-
-// Stores a run's first `n` pixels exactly, in pieces of half kRunStore under masks.
-BELMOR_DRAW_TARGET inline void StoreRunExactly(uint8_t* o, const uint8_t* literals, uint32_t c,
-                                               uint32_t n) {
-    const __mmask32 literal = _cvtu32_mask32(kRunCodes.literalMask[c]);
-    const __m256i colour = _mm256_set1_epi8(static_cast<char>(*literals));
-    for (uint32_t k = 0; k < n; k += kRunStore / 2) {
-        const __mmask32 in = _cvtu32_mask32(_bzhi_u32(~0u, n - k));
-        _mm256_mask_storeu_epi8(o + k, in,
-                                _mm256_mask_loadu_epi8(colour, literal & in, literals + k));
-    }
-}
-
-// Draws the row's runs into out as DrawRleRow does, once RunsDrawWhole holds: runs that end
-// at least kRunStore / 2 pixels before the row's end are stored whole (in pieces of half
-// kRunStore, the last overrunning the run by less than a piece), the next runs' stores
-// writing over the overrun; the last runs are stored exactly.
-BELMOR_DRAW_TARGET bool Draw64(const RleRowReader& reader, int32_t count, uint8_t* out,
-                               uint8_t skip, int32_t controlBytes) {
-    if (count <= 0)
-        return true;
-    // One control byte more than the runs can take is read to find the walk's end.
-    if (reader.Damaged() || reader.Left() < count ||
-        reader.ControlEnd() - reader.Control() <= count || !WalkStaysInside(reader, count) ||
-        !RunsDrawWhole(reader, count, skip, controlBytes))
-        return false;
-    const uint8_t* c = reader.Control();
-    const uint8_t* l = reader.LiteralsAt();
-    uintptr_t o = reinterpret_cast<uintptr_t>(out);
-    const uintptr_t end = o + static_cast<uintptr_t>(count);
-    // A run of n pixels at o stores below o + n + kRunStore / 2.
-    constexpr uint32_t kOverrun = kRunStore / 2 - 1;
-    const uintptr_t wholeEnd = end - kOverrun;
-    for (;;) {
-        const uint32_t code = *c;
-        const uint32_t walk = kRunCodes.walk[code];
-        const uint32_t n = walk & kWalkPixels;
-        if (o + n > wholeEnd)
-            break;
-        ++c;
-        const __mmask32 literal = _cvtu32_mask32(kRunCodes.literalMask[code]);
-        const __m256i colour = _mm256_set1_epi8(static_cast<char>(*l));
-        auto* at = reinterpret_cast<uint8_t*>(o);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
-                            _mm256_mask_loadu_epi8(colour, literal, l));
-        if (n > kRunStore / 2) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + kRunStore / 2),
-                                _mm256_mask_loadu_epi8(colour, literal, l + kRunStore / 2));
-            // Longer runs are literal runs.
-            for (uint32_t k = kRunStore; k < n; k += kRunStore / 2)
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + k),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + k)));
-        }
-        l += walk >> kWalkAdvance;
-        o += n;
-    }
-    while (o < end) {
-        const uint32_t code = *c++;
-        const uint32_t walk = kRunCodes.walk[code];
-        const uint32_t n = walk & kWalkPixels;
-        StoreRunExactly(reinterpret_cast<uint8_t*>(o), l, code,
-                        std::min<uint32_t>(n, static_cast<uint32_t>(end - o)));
-        l += walk >> kWalkAdvance;
-        o += n;
-    }
-    return true;
-}
-
 __attribute__((target("avx2"))) bool Copy32(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
     if (n < 32)
         return Copy16(d, s, n, skip);
@@ -395,12 +262,12 @@ __attribute__((target("avx512f,avx512bw"))) bool Copy64(uint8_t* d, const uint8_
 
 RleUnpackWidth WidestRleUnpack() {
 #ifdef BELMOR_WIDE_SIMD
-    static const RleUnpackWidth widest =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2")
-            ? RleUnpackWidth::k64
-        : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
-                                         : RleUnpackWidth::k16;
+    static const RleUnpackWidth widest = __builtin_cpu_supports("avx512f") &&
+                                                 __builtin_cpu_supports("avx512bw") &&
+                                                 __builtin_cpu_supports("avx512vl")
+                                             ? RleUnpackWidth::k64
+                                         : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
+                                                                          : RleUnpackWidth::k16;
     return widest;
 #else
     return RleUnpackWidth::k16;
@@ -412,11 +279,11 @@ RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
     if (width == RleUnpackWidth::k64)
-        return {Unpack64, Copy64, Draw64};
+        return {Unpack64, Copy64};
     if (width == RleUnpackWidth::k32)
-        return {Unpack32, Copy32, DrawNone};
+        return {Unpack32, Copy32};
 #endif
-    return {Unpack16, Copy16, DrawNone};
+    return {Unpack16, Copy16};
 }
 
 bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
@@ -425,9 +292,4 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
     return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
-}
-
-bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, uint8_t skip,
-                int32_t controlBytes, RleUnpackWidth width) {
-    return RleRowUnpackerOf(width).draw(reader, count, out, skip, controlBytes);
 }

@@ -27,21 +27,10 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 // before the piece that holds it copied and none from there on.
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);
 
-// Draws the first `count` pixels of the reader's row into out[0, count) as the plain rule
-// draws them, writing no byte outside them: true when the row's runs there are all literal
-// and fill runs that leave pixels, none of its literal bytes is `skip`, and the pieces are
-// 64 bytes wide (narrowed as above). Else false, with nothing written (the row may be drawn
-// another way). controlBytes: how many control bytes the row's runs lie in, as far as the
-// caller knows (0: not known; bytes of later rows may then keep the row from being drawn).
-bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, uint8_t skip,
-                int32_t controlBytes, RleUnpackWidth width);
-
-// The three functions above for pieces of one width (narrowed as they narrow it), looked up
+// The two functions above for pieces of one width (narrowed as they narrow it), looked up
 // once for rows drawn one after another.
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
-    bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* out, uint8_t skip,
-                 int32_t controlBytes);
 };
 RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);
