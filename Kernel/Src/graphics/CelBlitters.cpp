@@ -539,83 +539,6 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
         });
 }
 
-// Plain rows drawn from their first pixel go straight into the destination where the
-// bytes the draw of a row reads hold no skip run, no run of no pixels and no skip-colour
-// literal. Those are found for a band of rows at once, in pieces of 64 bytes: the control
-// and literal bytes from the band's first row's to its last row's and count more (rows of
-// a cel mostly follow each other), as far as the marks reach.
-constexpr int32_t kBandRows = 32;
-constexpr int64_t kBandPieces = 64 * 64;
-uint64_t gStopPieces[kBandPieces / 64];
-uint64_t gSkipPieces[kBandPieces / 64];
-
-// Whether no piece among those holding bytes [from, from + n) is marked.
-bool NoPieceMarked(const uint64_t* pieces, int64_t from, int64_t n) {
-    const int64_t first = from / 64, last = (from + n - 1) / 64;
-    for (int64_t w = first / 64; w <= last / 64; ++w) {
-        uint64_t bits = pieces[w];
-        if (w == first / 64)
-            bits &= ~uint64_t{0} << (first % 64);
-        if (w == last / 64)
-            bits &= ~uint64_t{0} >> (63 - last % 64);
-        if (bits != 0)
-            return false;
-    }
-    return true;
-}
-
-class StraightBand {
-public:
-    // Marks the bytes the draws of rows s0 .. s1 of count pixels read; false where they lie
-    // too far apart for the marks.
-    bool Mark(const CelPixels& c, int32_t s0, int32_t s1, int32_t count) {
-        uint32_t controlLow = UINT32_MAX, controlHigh = 0, literalLow = UINT32_MAX, literalHigh = 0;
-        for (int32_t s = s0; s <= s1; ++s) {
-            const uint32_t control = ControlAt(c, s), literal = LiteralAt(c, s);
-            controlLow = std::min(controlLow, control);
-            controlHigh = std::max(controlHigh, control);
-            literalLow = std::min(literalLow, literal);
-            literalHigh = std::max(literalHigh, literal);
-        }
-        const int64_t controlSize = c.end - c.pixels, literalSize = c.end - c.literals;
-        if (controlLow > controlSize || literalLow > literalSize)
-            return false;
-        mControlFrom = controlLow;
-        mLiteralFrom = literalLow;
-        mControlBytes = std::min<int64_t>(int64_t{controlHigh} + count, controlSize) - controlLow;
-        mLiteralBytes = std::min<int64_t>(int64_t{literalHigh} + count, literalSize) - literalLow;
-        if (mControlBytes > kBandPieces * 64 || mLiteralBytes > kBandPieces * 64)
-            return false;
-        std::memset(gStopPieces, 0,
-                    static_cast<size_t>(mControlBytes + 64 * 64 - 1) / (64 * 64) * 8);
-        std::memset(gSkipPieces, 0,
-                    static_cast<size_t>(mLiteralBytes + 64 * 64 - 1) / (64 * 64) * 8);
-        gRleUnpacker.markStopRuns(c.pixels + controlLow, mControlBytes, gStopPieces);
-        gRleUnpacker.markSkipColour(c.literals + literalLow, mLiteralBytes, c.skipColour,
-                                    gSkipPieces);
-        return true;
-    }
-    // Whether the first count control and literal bytes of row s lie within the marked
-    // bytes, none of their pieces marked.
-    bool Clean(const CelPixels& c, int32_t s, int32_t count) const {
-        const int64_t control = int64_t{ControlAt(c, s)} - mControlFrom;
-        const int64_t literal = int64_t{LiteralAt(c, s)} - mLiteralFrom;
-        return control >= 0 && control + count <= mControlBytes && literal >= 0 &&
-               literal + count <= mLiteralBytes && NoPieceMarked(gStopPieces, control, count) &&
-               NoPieceMarked(gSkipPieces, literal, count);
-    }
-
-private:
-    static uint32_t ControlAt(const CelPixels& c, int32_t s) {
-        return LoadU32(c.rowTable + 4 * static_cast<size_t>(s));
-    }
-    static uint32_t LiteralAt(const CelPixels& c, int32_t s) {
-        return LoadU32(c.rowTable + 4 * (static_cast<size_t>(c.height) + s));
-    }
-
-    int64_t mControlFrom = 0, mLiteralFrom = 0, mControlBytes = 0, mLiteralBytes = 0;
-};
-
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
@@ -624,25 +547,12 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     const int32_t first = static_cast<int32_t>(
         Mirrored ? int64_t{b.pos.x} + b.cel.width - 1 - clip.right : int64_t{clip.left} - b.pos.x);
     const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
-    const bool straight = std::is_same_v<Rule, PlainRule> && !Mirrored && first == 0 &&
-                          gRleUnpacker.markStopRuns != nullptr;
-    StraightBand band;
-    bool marked = false;
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;
         r.destination = rows.Row(y);
-        const int32_t s = y - b.pos.y;
-        if (straight) {
-            if ((y - clip.top) % kBandRows == 0)
-                marked = band.Mark(b.cel, s, std::min(s + kBandRows - 1, clip.bottom - b.pos.y),
-                                   r.count);
-            if (marked && band.Clean(b.cel, s, r.count) &&
-                gRleUnpacker.draw(b.cel.RleRow(s), r.count, r.destination))
-                continue;
-        }
-        RowRle<Rule, Mirrored>(b.cel.RleRow(s));
+        RowRle<Rule, Mirrored>(b.cel.RleRow(y - b.pos.y));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "WideSimd.h"
 
-#include <algorithm>
 #include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
@@ -161,11 +160,6 @@ bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
     return UnpackRuns<16>(reader, count, out);
 }
 
-// Narrower pieces draw no row straight into the destination.
-bool DrawNone(const RleRowReader&, int32_t, uint8_t*) {
-    return false;
-}
-
 // Bytes fewer than the narrowest piece.
 bool CopyShortWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
     if (n <= 0)
@@ -232,124 +226,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) bool Unpack64(const RleRowR
     return stop <= kEmptySkipRun && UnpackTestedRuns<64>(reader, count, out);
 }
 
-// ---- Drawing straight into the destination row (AVX-512) ----
-
-#define BELMOR_DRAW_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi2")))
-
-// The first n of 64 bytes (none for n of 0 or below, all for 64 and above).
-BELMOR_DRAW_TARGET inline __mmask64 FirstBytes(int64_t n) {
-    return _bzhi_u64(~uint64_t{0}, static_cast<uint32_t>(std::clamp<int64_t>(n, 0, 64)));
-}
-
-// Sets the bit of every piece of 64 of the n bytes for which has(piece, mask of the bytes
-// in the piece) is not 0; pieces counted from bit 0 of pieces[0]. The bits are gathered in
-// a register, a word of them stored at a time; only the last piece is loaded under a mask.
-template <class Has>
-BELMOR_DRAW_TARGET inline void MarkPieces(const uint8_t* bytes, int64_t n, uint64_t* pieces,
-                                          Has has) {
-    constexpr int64_t kWordBytes = 64 * 64;
-    const __mmask64 all = ~__mmask64{0};
-    int64_t at = 0;
-    for (; n - at >= kWordBytes; at += kWordBytes) {
-        uint64_t word = 0;
-        for (int k = 0; k < 64; ++k)
-            word |= uint64_t{has(_mm512_loadu_si512(bytes + at + 64 * k), all) != 0} << k;
-        pieces[at / kWordBytes] |= word;
-    }
-    uint64_t word = 0;
-    int k = 0;
-    for (; n - at - 64 * k >= 64; ++k)
-        word |= uint64_t{has(_mm512_loadu_si512(bytes + at + 64 * k), all) != 0} << k;
-    if (n - at - 64 * k > 0) {
-        const __mmask64 in = FirstBytes(n - at - 64 * k);
-        word |= uint64_t{has(_mm512_maskz_loadu_epi8(in, bytes + at + 64 * k), in) != 0} << k;
-    }
-    pieces[at / kWordBytes] |= word;
-}
-
-BELMOR_DRAW_TARGET void MarkSkipColour64(const uint8_t* bytes, int64_t n, uint8_t skip,
-                                         uint64_t* pieces) {
-    const __m512i skips = _mm512_set1_epi8(static_cast<char>(skip));
-    MarkPieces(bytes, n, pieces, [skips](__m512i v, __mmask64 in) BELMOR_DRAW_TARGET {
-        return _mm512_mask_cmpeq_epi8_mask(in, v, skips);
-    });
-}
-
-// Skip runs, and runs of no pixels (0x00, 0x80, 0xC0).
-BELMOR_DRAW_TARGET void MarkStopRuns64(const uint8_t* control, int64_t n, uint64_t* pieces) {
-    const __m512i lowBits = _mm512_set1_epi8(0x7F);
-    const __m512i firstSkipRun = _mm512_set1_epi8(static_cast<char>(kEmptySkipRun));
-    MarkPieces(control, n, pieces, [=](__m512i v, __mmask64 in) BELMOR_DRAW_TARGET {
-        return (_mm512_cmpge_epu8_mask(v, firstSkipRun) | _mm512_testn_epi8_mask(v, lowBits)) & in;
-    });
-}
-
-// Stores a run's first `n` pixels exactly, in pieces of half kRunStore under masks.
-BELMOR_DRAW_TARGET inline void StoreRunExactly(uint8_t* o, const uint8_t* literals, uint32_t c,
-                                               uint32_t n) {
-    const __mmask32 literal = _cvtu32_mask32(kRunCodes.literalMask[c]);
-    const __m256i colour = _mm256_set1_epi8(static_cast<char>(*literals));
-    for (uint32_t k = 0; k < n; k += kRunStore / 2) {
-        const __mmask32 in = _cvtu32_mask32(_bzhi_u32(~0u, n - k));
-        _mm256_mask_storeu_epi8(o + k, in,
-                                _mm256_mask_loadu_epi8(colour, literal & in, literals + k));
-    }
-}
-
-// Draws the row's runs into out as DrawRleRow does: runs that end at least kRunStore / 2
-// pixels before the row's end are stored whole (in pieces of half kRunStore, the last
-// overrunning the run by less than a piece), the next runs' stores writing over the
-// overrun; the last runs are stored exactly. A skip run, or a run of no pixels, ends the
-// whole stores; the exact ones stay inside the row whatever the runs.
-BELMOR_DRAW_TARGET bool Draw64(const RleRowReader& reader, int32_t count, uint8_t* out) {
-    if (count <= 0)
-        return true;
-    // One control byte more than the runs can take is read to find the walk's end.
-    if (reader.Damaged() || reader.Left() < count ||
-        reader.ControlEnd() - reader.Control() <= count || !WalkStaysInside(reader, count))
-        return false;
-    const uint8_t* c = reader.Control();
-    const uint8_t* l = reader.LiteralsAt();
-    uintptr_t o = reinterpret_cast<uintptr_t>(out);
-    const uintptr_t end = o + static_cast<uintptr_t>(count);
-    // A run of n pixels at o stores below o + n + kRunStore / 2.
-    constexpr uint32_t kOverrun = kRunStore / 2 - 1;
-    const uintptr_t wholeEnd = end - kOverrun;
-    for (;;) {
-        const uint32_t code = *c;
-        const uint32_t walk = kRunCodes.walk[code];
-        const uint32_t n = walk & kWalkPixels;
-        if (o + n > wholeEnd)
-            break;
-        ++c;
-        const __mmask32 literal = _cvtu32_mask32(kRunCodes.literalMask[code]);
-        const __m256i colour = _mm256_set1_epi8(static_cast<char>(*l));
-        auto* at = reinterpret_cast<uint8_t*>(o);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
-                            _mm256_mask_loadu_epi8(colour, literal, l));
-        if (n > kRunStore / 2) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + kRunStore / 2),
-                                _mm256_mask_loadu_epi8(colour, literal, l + kRunStore / 2));
-            // Longer runs are literal runs.
-            for (uint32_t k = kRunStore; k < n; k += kRunStore / 2)
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + k),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + k)));
-        }
-        l += walk >> kWalkAdvance;
-        o += n;
-    }
-    while (o < end) {
-        const uint32_t code = *c++;
-        const uint32_t walk = kRunCodes.walk[code];
-        const uint32_t n = walk & kWalkPixels;
-        StoreRunExactly(reinterpret_cast<uint8_t*>(o), l, code,
-                        std::min<uint32_t>(n, static_cast<uint32_t>(end - o)));
-        l += walk >> kWalkAdvance;
-        o += n;
-    }
-    return true;
-}
-
 __attribute__((target("avx2"))) bool Copy32(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
     if (n < 32)
         return Copy16(d, s, n, skip);
@@ -386,12 +262,12 @@ __attribute__((target("avx512f,avx512bw"))) bool Copy64(uint8_t* d, const uint8_
 
 RleUnpackWidth WidestRleUnpack() {
 #ifdef BELMOR_WIDE_SIMD
-    static const RleUnpackWidth widest =
-        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2")
-            ? RleUnpackWidth::k64
-        : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
-                                         : RleUnpackWidth::k16;
+    static const RleUnpackWidth widest = __builtin_cpu_supports("avx512f") &&
+                                                 __builtin_cpu_supports("avx512bw") &&
+                                                 __builtin_cpu_supports("avx512vl")
+                                             ? RleUnpackWidth::k64
+                                         : __builtin_cpu_supports("avx2") ? RleUnpackWidth::k32
+                                                                          : RleUnpackWidth::k16;
     return widest;
 #else
     return RleUnpackWidth::k16;
@@ -403,11 +279,11 @@ RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
     if (width == RleUnpackWidth::k64)
-        return {Unpack64, Copy64, Draw64, MarkStopRuns64, MarkSkipColour64};
+        return {Unpack64, Copy64};
     if (width == RleUnpackWidth::k32)
-        return {Unpack32, Copy32, DrawNone, nullptr, nullptr};
+        return {Unpack32, Copy32};
 #endif
-    return {Unpack16, Copy16, DrawNone, nullptr, nullptr};
+    return {Unpack16, Copy16};
 }
 
 bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
@@ -416,8 +292,4 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
     return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
-}
-
-bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
-    return RleRowUnpackerOf(width).draw(reader, count, out);
 }

@@ -27,24 +27,10 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 // before the piece that holds it copied and none from there on.
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);
 
-// Draws the first `count` pixels of the reader's row into out[0, count) as the plain rule
-// draws them, writing no byte outside them, where the pieces are 64 bytes wide (narrowed as
-// above; narrower ones draw nothing and give false) and the streams hold what UnpackRleRow
-// needs and one control byte more. The caller makes sure that none of the first count
-// control bytes is a skip run or a run of no pixels and none of the first count literal
-// bytes is the skip colour: else the pixels drawn are undefined (though still only those).
-bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width);
-
-// The functions above for pieces of one width (narrowed as they narrow it), looked up once
-// for rows drawn one after another. Where `draw` draws, the two marks find what it must not
-// meet: each sets the bit of every piece of 64 of the n bytes (counted from bit 0 of
-// pieces[0]) that holds a skip run or a run of no pixels (control bytes), or the skip
-// colour (literal bytes).
+// The two functions above for pieces of one width (narrowed as they narrow it), looked up
+// once for rows drawn one after another.
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
-    bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* out);
-    void (*markStopRuns)(const uint8_t* control, int64_t n, uint64_t* pieces);
-    void (*markSkipColour)(const uint8_t* literals, int64_t n, uint8_t skip, uint64_t* pieces);
 };
 RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);
