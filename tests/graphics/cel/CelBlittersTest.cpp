@@ -511,6 +511,96 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
     CelObj::SetUnpackedRows(unpacked);
 }
 
+TEST(CelBlitters, PictureRowsDrawByTheirRunsIntoATargetTheirWidth) {
+    // A picture-like cel as wide as its target, so that each row ends where the next row
+    // in memory starts and the last row at the end of the target's memory (top-down, and
+    // bottom-up where the rows drawn later lie before): rows of short literal and fill
+    // runs, cut at the width within a run, some with a literal or a fill of the skip colour
+    // or a skip run; unclipped, clipped on either side, mirrored; each way of unpacking
+    // gives the pixels of the rule.
+    constexpr int kWidth = 200, kHeight = 40;
+    std::mt19937 random(31);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    TestCel cel{kWidth, kHeight, 255, 0x81, {}, {}};
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<struct Run> runs;
+        const int form = y % 5; // 0-2 plain, 3 skip-colour pixels, 4 a skip run
+        for (int x = 0; x < kWidth + 30;) {
+            if (pick(2) == 0) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(1 + pick(pick(6) == 0 ? 127 : 20)));
+                for (uint8_t& b : bytes)
+                    b = static_cast<uint8_t>(pick(190));
+                if (form == 3 && pick(4) == 0)
+                    bytes[static_cast<size_t>(pick(static_cast<int>(bytes.size())))] = 255;
+                x += static_cast<int>(bytes.size());
+                runs.push_back(L(std::move(bytes)));
+            } else {
+                const int n = 1 + pick(63);
+                runs.push_back(
+                    F(form == 3 && pick(5) == 0 ? 255 : static_cast<uint8_t>(pick(230)), n));
+                x += n;
+            }
+        }
+        if (form == 4)
+            runs.insert(runs.begin() + static_cast<ptrdiff_t>(runs.size() / 2), S(1 + pick(30)));
+        cel.rows.push_back(std::move(runs));
+    }
+    const auto pixels = Expand(cel);
+    OneCel one(cel);
+    CelObjView view(7, 0, 0);
+    const bool unpacked = CelObj::SetUnpackedRows(false);
+    const RleUnpackWidth widest = SetCelRleUnpackWidth(RleUnpackWidth::k64);
+    struct Case {
+        Qel_Rect clip;
+        int x;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {{0, 0, kWidth - 1, kHeight - 1}, 0, false}, {{0, 0, kWidth - 1, kHeight - 1}, 0, true},
+        {{0, 2, kWidth - 2, kHeight - 1}, 0, false}, {{0, 0, 130, 27}, 0, false},
+        {{3, 0, kWidth - 1, kHeight - 1}, 0, false}, {{0, 0, kWidth - 1, kHeight - 1}, -7, false},
+        {{0, 0, kWidth - 1, kHeight - 1}, 9, false}, {{60, 0, 60, kHeight - 1}, 0, false},
+        {{0, 0, 150, kHeight - 1}, 0, true},
+    };
+    for (const RleUnpackWidth width :
+         {RleUnpackWidth::k64, RleUnpackWidth::k32, RleUnpackWidth::k16})
+        for (const bool bottomUp : {false, true})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << int(width) << "-byte pieces, "
+                             << (bottomUp ? "bottom-up" : "top-down") << ", clip " << c.clip.left
+                             << ".." << c.clip.right << ", at " << c.x
+                             << (c.mirrored ? " mirrored" : ""));
+                SetCelRleUnpackWidth(width);
+                // Both targets' memory ends where their last row does.
+                const size_t size = size_t{kWidth} * kHeight;
+                auto store = std::make_unique<uint8_t[]>(size);
+                MemBuffer topDown(kWidth, kHeight, store.get());
+                BottomUpBuffer bottomUpTarget(kWidth, kHeight);
+                PixelBuffer& target =
+                    bottomUp ? static_cast<PixelBuffer&>(bottomUpTarget) : topDown;
+                auto old = [&target](int x, int y) {
+                    return static_cast<uint8_t>((target.Address(x, y) - target.GetPixels()) % 200);
+                };
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x)
+                        *target.Address(x, y) = old(x, y);
+                view.Draw(target, CelDrawItem{{1, 1}, {1, 1}, {c.x, 0}, 0}, c.clip, c.mirrored);
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        uint8_t expected = old(x, y);
+                        const int cx = c.mirrored ? kWidth - 1 - (x - c.x) : x - c.x;
+                        if (c.clip.Contains(x, y) && cx >= 0 && cx < kWidth)
+                            expected = Rule(Family::Plain, false, pixels[y][cx], 255, expected,
+                                            FakeRemap());
+                        ASSERT_EQ(int(expected), int(*target.Address(x, y)))
+                            << "at " << x << "," << y;
+                    }
+            }
+    SetCelRleUnpackWidth(widest);
+    CelObj::SetUnpackedRows(unpacked);
+}
+
 // Checks an unscaled draw of a cel's pixels at `at` under `clip` into a target of
 // targetW x targetH filled with i % 229 + 1 beforehand: the cel's pixel wherever the cel
 // and the clip meet (except the skip colour 255 of a transparent cel), else the fill.
