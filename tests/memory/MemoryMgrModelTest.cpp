@@ -125,7 +125,12 @@ struct StreamKind {
     uint32_t seed;
     uint32_t maxSmall; // most sizes are below this
     uint32_t live;     // about this many live blocks
+    // The small sizes come from a few values only (many free blocks of one size, whole
+    // and cut reuse of freed blocks); otherwise any size below maxSmall.
+    bool fewSizes = false;
 };
+
+constexpr uint32_t kFewSizes[] = {8, 24, 40, 64, 120};
 
 void PrintTo(const StreamKind& kind, std::ostream* os) {
     *os << kind.name;
@@ -149,7 +154,9 @@ TEST_P(MemoryMgrModel, OwnerlessBlocksGoWhereThePlainModelPutsThem) {
         uint32_t op = pick(100);
         bool grow = live.size() < kind.live;
         if (live.empty() || op < (grow ? 60u : 35u)) {
-            uint32_t size = pick(10) == 0 ? pick(3000) : pick(kind.maxSmall);
+            uint32_t small =
+                kind.fewSizes ? kFewSizes[pick(std::size(kFewSizes))] : pick(kind.maxSmall);
+            uint32_t size = pick(10) == 0 ? pick(3000) : small;
             bool movable = pick(20) != 0;
             uint32_t flags = MemType::Text | (movable ? kMemMovable : 0);
             std::pair<int, uint32_t> expected =
@@ -199,7 +206,9 @@ TEST_P(MemoryMgrModel, OwnerlessBlocksGoWhereThePlainModelPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Streams, MemoryMgrModel,
     ::testing::Values(StreamKind{"FewSmall", 11, 130, 16}, StreamKind{"ManySmall", 12, 130, 300},
-                      StreamKind{"FewMixed", 13, 1100, 24}, StreamKind{"ManyMixed", 14, 1100, 200}),
+                      StreamKind{"FewMixed", 13, 1100, 24}, StreamKind{"ManyMixed", 14, 1100, 200},
+                      StreamKind{"FewOfFewSizes", 15, 130, 16, true},
+                      StreamKind{"ManyOfFewSizes", 16, 130, 300, true}),
     [](const ::testing::TestParamInfo<StreamKind>& info) { return std::string(info.param.name); });
 
 } // namespace
