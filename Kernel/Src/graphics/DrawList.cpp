@@ -15,6 +15,8 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Draw items list exceeds %d", kCapacity);
     mEntries[mCount] = DrawItem{item, rect};
     mFilled[mCount] = true;
+    if (mItemPlaces != nullptr && !mItemPlacesStale && item != nullptr)
+        mItemPlaces->Insert(mCount, item->mId, rect);
     if (mPlaces != nullptr && !mPlacesStale)
         mPlaces->Insert(mCount, rect);
     ++mCount;
@@ -24,6 +26,7 @@ void DrawList::Clear() {
     mCount = 0;
     mHoles = 0;
     // Filed again only once a search finds the list long enough.
+    mItemPlacesStale = true;
     mPlacesStale = true;
 }
 
@@ -32,14 +35,39 @@ bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
     return mFilled[i] && entry.item != nullptr && entry.item->mId == id && rect.Meets(entry.rect);
 }
 
+void DrawList::FileItemPlaces() {
+    if (mItemPlaces == nullptr)
+        mItemPlaces = std::make_unique<DrawEntryIndex>(kCapacity);
+    else if (!mItemPlacesStale)
+        return;
+    mItemPlaces->Clear();
+    for (int i = 0; i < mCount; ++i)
+        if (mFilled[i] && mEntries[i].item != nullptr)
+            mItemPlaces->Insert(i, mEntries[i].item->mId, mEntries[i].rect);
+    mItemPlacesStale = false;
+}
+
 int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
     if (mCount < RectGrid::kWorthFrom) {
+        mItemPlacesStale = true;
         mPlacesStale = true;
         for (int i = 0; i < mCount; ++i)
             if (EntryMeets(i, id, rect))
                 return i;
         return -1;
     }
+    if (!RectGrid::WalkOnly()) {
+        FileItemPlaces();
+        const int found =
+            mItemPlaces->First(id, rect, [&](int i) { return EntryMeets(i, id, rect); });
+        if (found != DrawEntryIndex::kAskWalk)
+            return found;
+    }
+    return WalkFirstMeeting(id, rect);
+}
+
+// Through the index by place alone: what the index by item cannot answer.
+int DrawList::WalkFirstMeeting(int32_t id, const Qel_Rect& rect) {
     if (mPlaces == nullptr) {
         mPlaces = std::make_unique<RectGrid>(kCapacity);
         mPlacesStale = true;
@@ -85,8 +113,10 @@ void DrawList::Pack() {
     }
     for (int i = to; i < mCount; ++i)
         mFilled[i] = false;
-    if (to != mCount)
+    if (to != mCount) {
+        mItemPlacesStale = true;
         mPlacesStale = true;
+    }
     mCount = to;
     mHoles = 0;
 }
@@ -180,5 +210,6 @@ void DrawList::Sort() {
     }
     for (int i = 0; i < mCount; ++i)
         mEntries[i] = from[i].entry;
+    mItemPlacesStale = true;
     mPlacesStale = true;
 }

@@ -2,9 +2,11 @@
 // entries for every item a plane can hold (a moving item over a picture draws itself and
 // the picture under its old place). It does not own the items. Entries live in the list
 // itself, so a frame allocates nothing; the index of entries by place, made on the first
-// search, is kept from frame to frame.
+// search, is kept from frame to frame: entries by item and place, and, for what that
+// index cannot answer, entries by place alone.
 #pragma once
 
+#include "DrawEntryIndex.h"
 #include "QelTypes.h"
 #include "RectGrid.h"
 #include "SIList.h"
@@ -55,6 +57,12 @@ private:
     bool mFilled[kCapacity] = {};
     int32_t mCount = 0;
     int32_t mHoles = 0;
-    std::unique_ptr<RectGrid> mPlaces; // entries by place; null until the first search
+    // Files the entries again when they moved since they were filed.
+    void FileItemPlaces();
+    int WalkFirstMeeting(int32_t id, const Qel_Rect& rect);
+
+    std::unique_ptr<DrawEntryIndex> mItemPlaces; // null until the first search
+    bool mItemPlacesStale = false;
+    std::unique_ptr<RectGrid> mPlaces; // entries by place; null until first needed
     bool mPlacesStale = false;         // entries moved since the index was filed
 };
