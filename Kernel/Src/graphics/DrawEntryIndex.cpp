@@ -11,17 +11,17 @@ constexpr int kNodesPerSlot = 3;
 
 DrawEntryIndex::DrawEntryIndex(int slots) {
     const int nodes = std::max(slots, 1) * kNodesPerSlot;
-    // About two buckets for every node.
-    const uint32_t buckets = std::bit_ceil(static_cast<uint32_t>(2 * nodes));
+    // A bucket for every few nodes: the table stays small enough to stay in the nearest
+    // cache between frames, and a frame's lists hold far fewer entries than the capacity.
+    const uint32_t buckets = std::bit_ceil(static_cast<uint32_t>(nodes)) / 8;
     mBucketMask = buckets - 1;
-    mStamps.assign(buckets, 0);
-    mHeads.assign(buckets, -1);
+    mBuckets.assign(buckets, Bucket{0, -1});
     mNodes.resize(static_cast<size_t>(nodes));
 }
 
 void DrawEntryIndex::Clear() {
     if (++mGeneration == 0) {
-        std::fill(mStamps.begin(), mStamps.end(), 0);
+        std::fill(mBuckets.begin(), mBuckets.end(), Bucket{0, -1});
         mGeneration = 1;
     }
     mNodeCount = 0;
@@ -49,10 +49,9 @@ void DrawEntryIndex::Insert(int slot, int32_t id, const Qel_Rect& rect) {
     for (int y = span.y0; y <= span.y1; ++y)
         for (int x = span.x0; x <= span.x1; ++x) {
             const int32_t cell = y * kSide + x;
-            const int bucket = Bucket(id, cell);
+            const int bucket = BucketOf(id, cell);
             const int32_t n = mNodeCount++;
             mNodes[n] = Node{slot, id, cell, Head(bucket)};
-            mHeads[bucket] = n;
-            mStamps[bucket] = mGeneration;
+            mBuckets[bucket] = Bucket{mGeneration, n};
         }
 }

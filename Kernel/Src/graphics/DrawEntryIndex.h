@@ -57,17 +57,23 @@ private:
     using Cells = GridCells<kCellShift, kSide>;
     using CellSpan = Cells::Span;
     static CellSpan SpanOf(const Qel_Rect& rect) { return Cells::SpanOf(rect); }
-    int Bucket(int32_t id, int32_t cell) const {
+    int BucketOf(int32_t id, int32_t cell) const {
         const uint32_t key =
             static_cast<uint32_t>(id) * 0x9E3779B1u ^ static_cast<uint32_t>(cell) * 0x85EBCA77u;
         return static_cast<int>((key ^ (key >> 15)) & mBucketMask);
     }
-    int32_t Head(int bucket) const { return mStamps[bucket] == mGeneration ? mHeads[bucket] : -1; }
+    // A bucket's head is valid when its stamp is the generation.
+    struct Bucket {
+        uint32_t stamp;
+        int32_t head;
+    };
+    int32_t Head(int bucket) const {
+        return mBuckets[bucket].stamp == mGeneration ? mBuckets[bucket].head : -1;
+    }
 
     uint32_t mBucketMask;
     uint32_t mGeneration = 1;
-    std::vector<uint32_t> mStamps; // a bucket's head is valid when its stamp is the generation
-    std::vector<int32_t> mHeads;
+    std::vector<Bucket> mBuckets;
     std::vector<Node> mNodes;
     int mNodeCount = 0;
     Wide mWide[kMaxWide];
@@ -93,7 +99,7 @@ int DrawEntryIndex::First(int32_t id, const Qel_Rect& area, Accept&& accept) con
     for (int y = span.y0; y <= span.y1; ++y)
         for (int x = span.x0; x <= span.x1; ++x) {
             const int32_t cell = y * kSide + x;
-            for (int32_t n = Head(Bucket(id, cell)); n >= 0; n = mNodes[n].next) {
+            for (int32_t n = Head(BucketOf(id, cell)); n >= 0; n = mNodes[n].next) {
                 const Node& node = mNodes[n];
                 if (node.id == id && node.cell == cell && (best == kNone || node.slot < best) &&
                     accept(node.slot))
