@@ -539,6 +539,25 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
         });
 }
 
+// Transparent rows of up to 64 pixels in one masked move each: the row is loaded under
+// the mask of its width and stored under the mask of its pixels that are not the skip
+// colour. Chosen at run time where the processor has the 64-byte byte masks.
+constexpr int32_t kMaskedRowsUpTo = 64;
+
+__attribute__((target("avx512f,avx512bw"))) void
+MaskedSkipRows(const uint8_t* source, size_t sourceStep, uint8_t* destination,
+               ptrdiff_t destinationStep, int32_t rows, int32_t count, uint8_t skip) {
+    const __mmask64 width = count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+    const __m512i skips = _mm512_set1_epi8(static_cast<char>(skip));
+    for (int32_t y = 0; y < rows; ++y, source += sourceStep, destination += destinationStep) {
+        const __m512i p = _mm512_maskz_loadu_epi8(width, source);
+        _mm512_mask_storeu_epi8(destination, _mm512_mask_cmpneq_epi8_mask(width, p, skips), p);
+    }
+}
+
+const bool gHasMaskedRows = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+bool gMaskedRowsOn = true;
+
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
@@ -628,6 +647,16 @@ template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& t
 
 // ---- The blitters ----------------------------------------------------------------------
 
+bool SetCelMaskedRows(bool on) {
+    const bool was = gMaskedRowsOn;
+    gMaskedRowsOn = on;
+    return was;
+}
+
+bool CelMaskedRowsRun() {
+    return gHasMaskedRows;
+}
+
 RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width) {
     const RleUnpackWidth was = gRleUnpackWidth;
     gRleUnpackWidth = width;
@@ -669,6 +698,15 @@ void SkipRows(const CelBlit& b, PixelBuffer& t) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
         return;
+    if (gMaskedRowsOn && gHasMaskedRows && clip.Width() <= kMaskedRowsUpTo) {
+        const TargetRows rows(t, clip.left, clip.top, clip.bottom);
+        uint8_t* destination = rows.Row(clip.top);
+        MaskedSkipRows(b.cel.Row(clip.top - b.pos.y) + (clip.left - b.pos.x),
+                       static_cast<size_t>(b.cel.width), destination,
+                       clip.bottom > clip.top ? rows.Row(clip.top + 1) - destination : 0,
+                       clip.bottom - clip.top + 1, clip.Width(), b.cel.skipColour);
+        return;
+    }
     if (clip.Width() >= 16 && clip.Width() <= 32) {
         const __m128i skip = _mm_set1_epi8(static_cast<char>(b.cel.skipColour));
         UncompressedRowsBy<false, false>(
