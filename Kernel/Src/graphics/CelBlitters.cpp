@@ -498,13 +498,10 @@ bool BlackRow(PixelBuffer& target, int32_t left, int32_t y, int32_t count) {
 
 // ---- Blitter bodies --------------------------------------------------------------------
 
-// The rows of an unscaled uncompressed draw, each handed to row(source, destination,
-// count, skip colour).
+// The rows of an unscaled uncompressed draw within its clip (from ClipUnscaled), each
+// handed to row(source, destination, count, skip colour).
 template <bool Mirrored, bool Interlace, class RowLoop>
-void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
-    Qel_Rect clip;
-    if (!ClipUnscaled(b, clip))
-        return;
+void UncompressedRowsIn(const CelBlit& b, PixelBuffer& target, const Qel_Rect& clip, RowLoop row) {
     const int32_t count = clip.Width();
     const uint8_t skip = b.cel.skipColour;
     const int32_t column =
@@ -523,6 +520,14 @@ void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
             continue;
         row(source, destination, count, skip);
     }
+}
+
+// The same with the clip found first.
+template <bool Mirrored, bool Interlace, class RowLoop>
+void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
+    Qel_Rect clip;
+    if (ClipUnscaled(b, clip))
+        UncompressedRowsIn<Mirrored, Interlace>(b, target, clip, row);
 }
 
 // The same with an inner loop that reads the row record.
@@ -681,8 +686,9 @@ void CopyRows(const CelBlit& b, PixelBuffer& t) {
     if (!ClipUnscaled(b, clip))
         return;
     WithCopyFor(clip.Width(), [&](auto copy) {
-        UncompressedRowsBy<false, true>(
-            b, t, [copy](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) { copy(d, s, n); });
+        UncompressedRowsIn<false, true>(
+            b, t, clip,
+            [copy](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) { copy(d, s, n); });
     });
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
@@ -709,8 +715,8 @@ void SkipRows(const CelBlit& b, PixelBuffer& t) {
     }
     if (clip.Width() >= 16 && clip.Width() <= 32) {
         const __m128i skip = _mm_set1_epi8(static_cast<char>(b.cel.skipColour));
-        UncompressedRowsBy<false, false>(
-            b, t, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
+        UncompressedRowsIn<false, false>(
+            b, t, clip, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
                 auto* lastPlace = reinterpret_cast<__m128i*>(d + n - 16);
                 const __m128i lastThere = _mm_loadu_si128(lastPlace);
                 const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));

@@ -9,6 +9,7 @@
 
 #include "CelPixels.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -31,7 +32,16 @@ public:
     // False when the cel keeps no rows.
     bool Usable() const { return mPixels != nullptr; }
     // The rows as an uncompressed cel (Usable only).
-    CelPixels Pixels() const;
+    CelPixels Pixels() const {
+        CelPixels out;
+        out.width = mWidth;
+        out.height = mHeight;
+        out.skipColour = mSkipColour;
+        out.compressed = false;
+        out.pixels = mPixels.get();
+        out.end = mPixels.get() + static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+        return out;
+    }
 
 private:
     const uint8_t* mControl;

@@ -243,7 +243,7 @@ void ScreenItem::SetCel(CelObj* cel) {
     mCelStale = false;
 }
 
-CelObj* ScreenItem::GetCel() {
+CelObj* ScreenItem::BuildCel() {
     // An update rebuilds the cel. A view or picture cel of the same resource, loop and
     // cel would come back from the cel cache field for field, so it is kept (a picture
     // cel can only be made by its plane).

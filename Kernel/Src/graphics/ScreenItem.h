@@ -82,7 +82,7 @@ public:
     // The visible copy takes over what the next frame shows of other.
     void Assign(const ScreenItem& other);
     // The cel, built when the item has none.
-    CelObj* GetCel();
+    CelObj* GetCel() { return mCel != nullptr && !mCelStale ? mCel : BuildCel(); }
     // Replaces the item's cel (the item owns it).
     void SetCel(CelObj* cel);
     // Where the item lands on the screen: screenRect, scaledPos, the update rectangles and
@@ -128,6 +128,8 @@ public:
 
 private:
     void Init(int32_t planeId, const CelInfo& celInfo, int32_t id);
+    // GetCel for an item without a cel or changed since it was built.
+    CelObj* BuildCel();
     // The scale ratios of the item in the plane; false when the item is scaled to nothing.
     bool ScaleRatios(const Plane& plane, Ratio& x, Ratio& y) const;
     void ReadObject(ScriptObjectAccess& objects, uint16_t object, bool constructing);
