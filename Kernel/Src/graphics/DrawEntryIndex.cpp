@@ -46,12 +46,21 @@ void DrawEntryIndex::Insert(int slot, int32_t id, const Qel_Rect& rect) {
         mSpent = true;
         return;
     }
-    for (int y = span.y0; y <= span.y1; ++y)
-        for (int x = span.x0; x <= span.x1; ++x) {
-            const int32_t cell = y * kSide + x;
-            const int bucket = BucketOf(id, cell);
-            const int32_t n = mNodeCount++;
-            mNodes[n] = Node{slot, id, cell, Head(bucket)};
-            mBuckets[bucket] = Bucket{mGeneration, n};
+    const uint32_t idHash = IdHash(id);
+    const int columns = span.x1 - span.x0 + 1;
+    int32_t n = mNodeCount;
+    mNodeCount += cells;
+    for (int y = span.y0; y <= span.y1; ++y) {
+        int32_t cell = y * kSide + span.x0;
+        for (int x = 0; x < columns; ++x, ++cell, ++n) {
+            Bucket& bucket = mBuckets[BucketOf(idHash, cell)];
+            Node& node = mNodes[n];
+            node.slot = slot;
+            node.id = id;
+            node.cell = cell;
+            node.next = bucket.stamp == mGeneration ? bucket.head : -1;
+            bucket.stamp = mGeneration;
+            bucket.head = n;
         }
+    }
 }

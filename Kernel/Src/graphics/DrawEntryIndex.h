@@ -57,9 +57,9 @@ private:
     using Cells = GridCells<kCellShift, kSide>;
     using CellSpan = Cells::Span;
     static CellSpan SpanOf(const Qel_Rect& rect) { return Cells::SpanOf(rect); }
-    int BucketOf(int32_t id, int32_t cell) const {
-        const uint32_t key =
-            static_cast<uint32_t>(id) * 0x9E3779B1u ^ static_cast<uint32_t>(cell) * 0x85EBCA77u;
+    static uint32_t IdHash(int32_t id) { return static_cast<uint32_t>(id) * 0x9E3779B1u; }
+    int BucketOf(uint32_t idHash, int32_t cell) const {
+        const uint32_t key = idHash ^ static_cast<uint32_t>(cell) * 0x85EBCA77u;
         return static_cast<int>((key ^ (key >> 15)) & mBucketMask);
     }
     // A bucket's head is valid when its stamp is the generation.
@@ -96,10 +96,11 @@ int DrawEntryIndex::First(int32_t id, const Qel_Rect& area, Accept&& accept) con
         if (wide.id == id && (best == kNone || wide.slot < best) && accept(wide.slot))
             best = wide.slot;
     }
+    const uint32_t idHash = IdHash(id);
     for (int y = span.y0; y <= span.y1; ++y)
         for (int x = span.x0; x <= span.x1; ++x) {
             const int32_t cell = y * kSide + x;
-            for (int32_t n = Head(BucketOf(id, cell)); n >= 0; n = mNodes[n].next) {
+            for (int32_t n = Head(BucketOf(idHash, cell)); n >= 0; n = mNodes[n].next) {
                 const Node& node = mNodes[n];
                 if (node.id == id && node.cell == cell && (best == kNone || node.slot < best) &&
                     accept(node.slot))

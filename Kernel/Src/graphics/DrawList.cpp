@@ -15,7 +15,7 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Draw items list exceeds %d", kCapacity);
     mEntries[mCount] = DrawItem{item, rect};
     mFilled[mCount] = true;
-    if (mItemPlaces != nullptr && !mItemPlacesStale && item != nullptr)
+    if (mItemPlaces != nullptr && !mItemPlacesStale && item != nullptr && ItemFiled(item->mId))
         mItemPlaces->Insert(mCount, item->mId, rect);
     if (mPlaces != nullptr && !mPlacesStale)
         mPlaces->Insert(mCount, rect);
@@ -35,16 +35,39 @@ bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
     return mFilled[i] && entry.item != nullptr && entry.item->mId == id && rect.Meets(entry.rect);
 }
 
-void DrawList::FileItemPlaces() {
-    if (mItemPlaces == nullptr)
+bool DrawList::ItemFiled(int32_t id) const {
+    if (mEveryItemFiled)
+        return true;
+    for (int k = 0; k < mItemsFiledCount; ++k)
+        if (mItemsFiled[k] == id)
+            return true;
+    return false;
+}
+
+void DrawList::FileItemPlaces(int32_t id) {
+    if (mItemPlaces == nullptr) {
         mItemPlaces = std::make_unique<DrawEntryIndex>(kCapacity);
-    else if (!mItemPlacesStale)
+        mItemPlacesStale = true;
+    }
+    if (mItemPlacesStale) {
+        mItemPlaces->Clear();
+        mEveryItemFiled = false;
+        mItemsFiledCount = 0;
+        mItemPlacesStale = false;
+    }
+    if (ItemFiled(id))
         return;
-    mItemPlaces->Clear();
-    for (int i = 0; i < mCount; ++i)
-        if (mFilled[i] && mEntries[i].item != nullptr)
-            mItemPlaces->Insert(i, mEntries[i].item->mId, mEntries[i].rect);
-    mItemPlacesStale = false;
+    const bool alone = mItemsFiledCount < kItemsFiledAlone;
+    if (alone)
+        mItemsFiled[mItemsFiledCount++] = id;
+    else
+        mItemPlaces->Clear();
+    for (int i = 0; i < mCount; ++i) {
+        const ScreenItem* item = mEntries[i].item;
+        if (mFilled[i] && item != nullptr && (!alone || item->mId == id))
+            mItemPlaces->Insert(i, item->mId, mEntries[i].rect);
+    }
+    mEveryItemFiled = !alone;
 }
 
 int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
@@ -57,7 +80,7 @@ int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
         return -1;
     }
     if (!RectGrid::WalkOnly()) {
-        FileItemPlaces();
+        FileItemPlaces(id);
         const int found =
             mItemPlaces->First(id, rect, [&](int i) { return EntryMeets(i, id, rect); });
         if (found != DrawEntryIndex::kAskWalk)
