@@ -352,7 +352,7 @@ void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect& rect,
                 ? (mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr)
                 : UnpackedRows(blit.cel);
         if (rows != nullptr) {
-            blit.cel = rows->Pixels();
+            rows->PixelsIn(blit.cel);
             blitter = unpacked;
         }
     }

@@ -31,16 +31,17 @@ public:
     }
     // False when the cel keeps no rows.
     bool Usable() const { return mPixels != nullptr; }
-    // The rows as an uncompressed cel (Usable only).
-    CelPixels Pixels() const {
-        CelPixels out;
+    // Describes the rows in out as an uncompressed cel (Usable only), field by field in
+    // place: the draw reads them at once, and a copy from a temporary would wait for it.
+    void PixelsIn(CelPixels& out) const {
         out.width = mWidth;
         out.height = mHeight;
         out.skipColour = mSkipColour;
         out.compressed = false;
         out.pixels = mPixels.get();
+        out.literals = nullptr;
+        out.rowTable = nullptr;
         out.end = mPixels.get() + static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
-        return out;
     }
 
 private:
