@@ -302,11 +302,11 @@ bool ScreenItem::ScaleRatios(const Plane& plane, Ratio& x, Ratio& y) const {
     return x.mNumer > 0 && y.mNumer > 0;
 }
 
-void ScreenItem::CalcRects(const Plane& plane) {
+Qel_Rect ScreenItem::CalcRects(const Plane& plane) {
     CelObj* cel = GetCel();
     if (cel == nullptr) {
         mScreenRect = Qel_Rect{};
-        return;
+        return mScreenRect;
     }
     const int32_t w = cel->mWidth;
     const Qel_Rect bounds = CelBounds(*cel);
@@ -320,7 +320,7 @@ void ScreenItem::CalcRects(const Plane& plane) {
     Ratio rx, ry;
     if (!ScaleRatios(plane, rx, ry)) {
         mScreenRect = Qel_Rect{};
-        return;
+        return mScreenRect;
     }
 
     Qel_Rect r = within;
@@ -361,10 +361,14 @@ void ScreenItem::CalcRects(const Plane& plane) {
     mRatioX = rx;
     mRatioY = ry;
 
-    mScreenRect = Qel_Rect::Clip(r, plane.mScreenRect);
-    eachUpdate([this](Qel_Rect& u) { u = Qel_Rect::Clip(u, mScreenRect); });
+    // The rectangle is handed back as well as stored: the caller reads it from registers
+    // rather than from the store just made.
+    const Qel_Rect screenRect = Qel_Rect::Clip(r, plane.mScreenRect);
+    mScreenRect = screenRect;
+    eachUpdate([&screenRect](Qel_Rect& u) { u = Qel_Rect::Clip(u, screenRect); });
     if (!mFixedPriority)
         mPriority = mPos.y + mZ;
+    return screenRect;
 }
 
 void ScreenItem::GetNowSeenRect(const Plane& plane, Qel_Rect& out) {

@@ -86,8 +86,8 @@ public:
     // Replaces the item's cel (the item owns it).
     void SetCel(CelObj* cel);
     // Where the item lands on the screen: screenRect, scaledPos, the update rectangles and
-    // the ratios.
-    void CalcRects(const Plane& plane);
+    // the ratios. Answers the new screen rectangle.
+    Qel_Rect CalcRects(const Plane& plane);
     // The rectangle the item covers in plane coordinates, unclipped.
     void GetNowSeenRect(const Plane& plane, Qel_Rect& out);
     int UpdateRectCount() const { return mUpdateRects.Count(); }
