@@ -121,7 +121,6 @@ public:
     int32_t mReserved3 = 0;
     Qel_Point mScaledPos;
     Qel_Rect mScreenRect = kUnsetRect;
-    RectList mUpdateRects;
     Ratio mRatioX;
     Ratio mRatioY;
     Qel_Rect mInsetRect = kUnsetRect;
@@ -135,6 +134,11 @@ private:
     void ReadObject(ScriptObjectAccess& objects, uint16_t object, bool constructing);
 
     bool mCelStale = false; // changed since the cel was built
+
+public:
+    // Last: the list holds its rectangles in place, so the fields a frame reads of every
+    // item lie together before it.
+    RectList mUpdateRects;
 };
 
 // Drawing order: priority, then y + z, then id; a missing item comes after every item.
