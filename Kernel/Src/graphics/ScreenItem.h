@@ -88,6 +88,10 @@ public:
     // Where the item lands on the screen: screenRect, scaledPos, the update rectangles and
     // the ratios. Answers the new screen rectangle.
     Qel_Rect CalcRects(const Plane& plane);
+    // Whether CalcRects places an unscaled item without inset or update rectangles by its
+    // own short way (the default); off, every item takes the whole computation. Gives the
+    // setting before.
+    static bool SetPlainPlacement(bool on);
     // The rectangle the item covers in plane coordinates, unclipped.
     void GetNowSeenRect(const Plane& plane, Qel_Rect& out);
     int UpdateRectCount() const { return mUpdateRects.Count(); }
@@ -129,6 +133,8 @@ private:
     void Init(int32_t planeId, const CelInfo& celInfo, int32_t id);
     // GetCel for an item without a cel or changed since it was built.
     CelObj* BuildCel();
+    // CalcRects of the item whose rectangle is its whole cel, unscaled.
+    Qel_Rect PlacePlain(const Plane& plane, const CelObj& cel);
     // The scale ratios of the item in the plane; false when the item is scaled to nothing.
     bool ScaleRatios(const Plane& plane, Ratio& x, Ratio& y) const;
     void ReadObject(ScriptObjectAccess& objects, uint16_t object, bool constructing);
