@@ -498,13 +498,10 @@ bool BlackRow(PixelBuffer& target, int32_t left, int32_t y, int32_t count) {
 
 // ---- Blitter bodies --------------------------------------------------------------------
 
-// The rows of an unscaled uncompressed draw, each handed to row(source, destination,
-// count, skip colour).
+// The rows of an unscaled uncompressed draw within its clip (from ClipUnscaled), each
+// handed to row(source, destination, count, skip colour).
 template <bool Mirrored, bool Interlace, class RowLoop>
-void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
-    Qel_Rect clip;
-    if (!ClipUnscaled(b, clip))
-        return;
+void UncompressedRowsIn(const CelBlit& b, PixelBuffer& target, const Qel_Rect& clip, RowLoop row) {
     const int32_t count = clip.Width();
     const uint8_t skip = b.cel.skipColour;
     const int32_t column =
@@ -525,6 +522,14 @@ void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
     }
 }
 
+// The same with the clip found first.
+template <bool Mirrored, bool Interlace, class RowLoop>
+void UncompressedRowsBy(const CelBlit& b, PixelBuffer& target, RowLoop row) {
+    Qel_Rect clip;
+    if (ClipUnscaled(b, clip))
+        UncompressedRowsIn<Mirrored, Interlace>(b, target, clip, row);
+}
+
 // The same with an inner loop that reads the row record.
 template <void (*Row)(), bool Mirrored, bool Interlace>
 void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
@@ -538,6 +543,25 @@ void UncompressedRows(const CelBlit& b, PixelBuffer& target) {
             Row();
         });
 }
+
+// Transparent rows of up to 64 pixels in one masked move each: the row is loaded under
+// the mask of its width and stored under the mask of its pixels that are not the skip
+// colour. Chosen at run time where the processor has the 64-byte byte masks.
+constexpr int32_t kMaskedRowsUpTo = 64;
+
+__attribute__((target("avx512f,avx512bw"))) void
+MaskedSkipRows(const uint8_t* source, size_t sourceStep, uint8_t* destination,
+               ptrdiff_t destinationStep, int32_t rows, int32_t count, uint8_t skip) {
+    const __mmask64 width = count >= 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+    const __m512i skips = _mm512_set1_epi8(static_cast<char>(skip));
+    for (int32_t y = 0; y < rows; ++y, source += sourceStep, destination += destinationStep) {
+        const __m512i p = _mm512_maskz_loadu_epi8(width, source);
+        _mm512_mask_storeu_epi8(destination, _mm512_mask_cmpneq_epi8_mask(width, p, skips), p);
+    }
+}
+
+const bool gHasMaskedRows = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+bool gMaskedRowsOn = true;
 
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
     Qel_Rect clip;
@@ -628,6 +652,16 @@ template <class Rule> void ScaledCompressedRows(const CelBlit& b, PixelBuffer& t
 
 // ---- The blitters ----------------------------------------------------------------------
 
+bool SetCelMaskedRows(bool on) {
+    const bool was = gMaskedRowsOn;
+    gMaskedRowsOn = on;
+    return was;
+}
+
+bool CelMaskedRowsRun() {
+    return gHasMaskedRows;
+}
+
 RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width) {
     const RleUnpackWidth was = gRleUnpackWidth;
     gRleUnpackWidth = width;
@@ -652,8 +686,9 @@ void CopyRows(const CelBlit& b, PixelBuffer& t) {
     if (!ClipUnscaled(b, clip))
         return;
     WithCopyFor(clip.Width(), [&](auto copy) {
-        UncompressedRowsBy<false, true>(
-            b, t, [copy](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) { copy(d, s, n); });
+        UncompressedRowsIn<false, true>(
+            b, t, clip,
+            [copy](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) { copy(d, s, n); });
     });
 }
 void SkipRowsMirrored(const CelBlit& b, PixelBuffer& t) {
@@ -669,10 +704,19 @@ void SkipRows(const CelBlit& b, PixelBuffer& t) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
         return;
+    if (gMaskedRowsOn && gHasMaskedRows && clip.Width() <= kMaskedRowsUpTo) {
+        const TargetRows rows(t, clip.left, clip.top, clip.bottom);
+        uint8_t* destination = rows.Row(clip.top);
+        MaskedSkipRows(b.cel.Row(clip.top - b.pos.y) + (clip.left - b.pos.x),
+                       static_cast<size_t>(b.cel.width), destination,
+                       clip.bottom > clip.top ? rows.Row(clip.top + 1) - destination : 0,
+                       clip.bottom - clip.top + 1, clip.Width(), b.cel.skipColour);
+        return;
+    }
     if (clip.Width() >= 16 && clip.Width() <= 32) {
         const __m128i skip = _mm_set1_epi8(static_cast<char>(b.cel.skipColour));
-        UncompressedRowsBy<false, false>(
-            b, t, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
+        UncompressedRowsIn<false, false>(
+            b, t, clip, [skip](const uint8_t* s, uint8_t* d, int32_t n, uint8_t) {
                 auto* lastPlace = reinterpret_cast<__m128i*>(d + n - 16);
                 const __m128i lastThere = _mm_loadu_si128(lastPlace);
                 const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));

@@ -47,6 +47,12 @@ extern CelRowParams gCelRowParams;
 // runs; wider ones than it runs are narrowed). Gives the setting before.
 RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width);
 
+// Whether plain transparent rows of up to 64 pixels are drawn with masked moves where the
+// processor has them (the default; off, with sixteen-byte moves). Gives the setting
+// before. CelMaskedRowsRun: whether this processor has them.
+bool SetCelMaskedRows(bool on);
+bool CelMaskedRowsRun();
+
 // Plain family.
 void RleRowsMirrored(const CelBlit& blit, PixelBuffer& target);
 void RleRows(const CelBlit& blit, PixelBuffer& target);

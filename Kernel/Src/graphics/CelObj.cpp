@@ -346,8 +346,13 @@ void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect& rect,
     if (!ResolvePixels(blit.cel))
         return;
     if (unpacked != nullptr) {
-        if (const CelUnpackedRows* rows = UnpackedRows(blit.cel)) {
-            blit.cel = rows->Pixels();
+        // Mostly the rows of the last draw serve again.
+        const CelUnpackedRows* rows =
+            mUnpackedRows != nullptr && mUnpackedRows->From(blit.cel)
+                ? (mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr)
+                : UnpackedRows(blit.cel);
+        if (rows != nullptr) {
+            rows->PixelsIn(blit.cel);
             blitter = unpacked;
         }
     }

@@ -32,14 +32,3 @@ CelUnpackedRows::CelUnpackedRows(const CelPixels& cel)
     }
     mPixels = std::move(pixels);
 }
-
-CelPixels CelUnpackedRows::Pixels() const {
-    CelPixels out;
-    out.width = mWidth;
-    out.height = mHeight;
-    out.skipColour = mSkipColour;
-    out.compressed = false;
-    out.pixels = mPixels.get();
-    out.end = mPixels.get() + static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
-    return out;
-}

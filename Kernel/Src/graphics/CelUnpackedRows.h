@@ -9,6 +9,7 @@
 
 #include "CelPixels.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -30,8 +31,18 @@ public:
     }
     // False when the cel keeps no rows.
     bool Usable() const { return mPixels != nullptr; }
-    // The rows as an uncompressed cel (Usable only).
-    CelPixels Pixels() const;
+    // Describes the rows in out as an uncompressed cel (Usable only), field by field in
+    // place: the draw reads them at once, and a copy from a temporary would wait for it.
+    void PixelsIn(CelPixels& out) const {
+        out.width = mWidth;
+        out.height = mHeight;
+        out.skipColour = mSkipColour;
+        out.compressed = false;
+        out.pixels = mPixels.get();
+        out.literals = nullptr;
+        out.rowTable = nullptr;
+        out.end = mPixels.get() + static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    }
 
 private:
     const uint8_t* mControl;

@@ -15,6 +15,8 @@ void DrawList::Add(ScreenItem* item, const Qel_Rect& rect) {
         KernelErrorMgr::FatalAt(kModule, __LINE__, "Draw items list exceeds %d", kCapacity);
     mEntries[mCount] = DrawItem{item, rect};
     mFilled[mCount] = true;
+    if (mItemPlaces != nullptr && !mItemPlacesStale && item != nullptr && ItemFiled(item->mId))
+        mItemPlaces->Insert(mCount, item->mId, rect);
     if (mPlaces != nullptr && !mPlacesStale)
         mPlaces->Insert(mCount, rect);
     ++mCount;
@@ -24,6 +26,7 @@ void DrawList::Clear() {
     mCount = 0;
     mHoles = 0;
     // Filed again only once a search finds the list long enough.
+    mItemPlacesStale = true;
     mPlacesStale = true;
 }
 
@@ -32,14 +35,62 @@ bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
     return mFilled[i] && entry.item != nullptr && entry.item->mId == id && rect.Meets(entry.rect);
 }
 
+bool DrawList::ItemFiled(int32_t id) const {
+    if (mEveryItemFiled)
+        return true;
+    for (int k = 0; k < mItemsFiledCount; ++k)
+        if (mItemsFiled[k] == id)
+            return true;
+    return false;
+}
+
+void DrawList::FileItemPlaces(int32_t id) {
+    if (mItemPlaces == nullptr) {
+        mItemPlaces = std::make_unique<DrawEntryIndex>(kCapacity);
+        mItemPlacesStale = true;
+    }
+    if (mItemPlacesStale) {
+        mItemPlaces->Clear();
+        mEveryItemFiled = false;
+        mItemsFiledCount = 0;
+        mItemPlacesStale = false;
+    }
+    if (ItemFiled(id))
+        return;
+    const bool alone = mItemsFiledCount < kItemsFiledAlone;
+    if (alone)
+        mItemsFiled[mItemsFiledCount++] = id;
+    else
+        mItemPlaces->Clear();
+    for (int i = 0; i < mCount; ++i) {
+        const ScreenItem* item = mEntries[i].item;
+        if (mFilled[i] && item != nullptr && (!alone || item->mId == id))
+            mItemPlaces->Insert(i, item->mId, mEntries[i].rect);
+    }
+    mEveryItemFiled = !alone;
+}
+
 int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
     if (mCount < RectGrid::kWorthFrom) {
+        mItemPlacesStale = true;
         mPlacesStale = true;
         for (int i = 0; i < mCount; ++i)
             if (EntryMeets(i, id, rect))
                 return i;
         return -1;
     }
+    if (!RectGrid::WalkOnly()) {
+        FileItemPlaces(id);
+        const int found =
+            mItemPlaces->First(id, rect, [&](int i) { return EntryMeets(i, id, rect); });
+        if (found != DrawEntryIndex::kAskWalk)
+            return found;
+    }
+    return WalkFirstMeeting(id, rect);
+}
+
+// Through the index by place alone: what the index by item cannot answer.
+int DrawList::WalkFirstMeeting(int32_t id, const Qel_Rect& rect) {
     if (mPlaces == nullptr) {
         mPlaces = std::make_unique<RectGrid>(kCapacity);
         mPlacesStale = true;
@@ -85,8 +136,10 @@ void DrawList::Pack() {
     }
     for (int i = to; i < mCount; ++i)
         mFilled[i] = false;
-    if (to != mCount)
+    if (to != mCount) {
+        mItemPlacesStale = true;
         mPlacesStale = true;
+    }
     mCount = to;
     mHoles = 0;
 }
@@ -180,5 +233,6 @@ void DrawList::Sort() {
     }
     for (int i = 0; i < mCount; ++i)
         mEntries[i] = from[i].entry;
+    mItemPlacesStale = true;
     mPlacesStale = true;
 }

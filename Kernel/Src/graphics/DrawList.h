@@ -2,9 +2,11 @@
 // entries for every item a plane can hold (a moving item over a picture draws itself and
 // the picture under its old place). It does not own the items. Entries live in the list
 // itself, so a frame allocates nothing; the index of entries by place, made on the first
-// search, is kept from frame to frame.
+// search, is kept from frame to frame: entries by item and place, and, for what that
+// index cannot answer, entries by place alone.
 #pragma once
 
+#include "DrawEntryIndex.h"
 #include "QelTypes.h"
 #include "RectGrid.h"
 #include "SIList.h"
@@ -55,6 +57,20 @@ private:
     bool mFilled[kCapacity] = {};
     int32_t mCount = 0;
     int32_t mHoles = 0;
-    std::unique_ptr<RectGrid> mPlaces; // entries by place; null until the first search
+    // Items are filed only once searched for: the entries of the first few items
+    // searched since the entries last moved, then every entry.
+    static constexpr int kItemsFiledAlone = 4;
+    // Makes sure the entries of the item are filed, starting again when the entries moved
+    // since they were filed.
+    void FileItemPlaces(int32_t id);
+    bool ItemFiled(int32_t id) const;
+    int WalkFirstMeeting(int32_t id, const Qel_Rect& rect);
+
+    std::unique_ptr<DrawEntryIndex> mItemPlaces; // null until the first search
+    bool mItemPlacesStale = false;
+    bool mEveryItemFiled = false;
+    int32_t mItemsFiled[kItemsFiledAlone] = {};
+    int mItemsFiledCount = 0;
+    std::unique_ptr<RectGrid> mPlaces; // entries by place; null until first needed
     bool mPlacesStale = false;         // entries moved since the index was filed
 };

@@ -160,8 +160,7 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
         if (!item->mUpdated && !item->mCreated)
             continue;
         item->GetCel();
-        item->CalcRects(*this);
-        const Qel_Rect r = item->mScreenRect;
+        const Qel_Rect r = item->CalcRects(*this);
         if (item->mCreated) {
             if (!r.IsEmpty()) {
                 drawList.Add(item, r);
@@ -249,9 +248,9 @@ void Plane::RedrawAll(Plane* visible, PlaneList& planeList, DrawList& drawList,
         if (item == nullptr || item->mDeleted)
             continue;
         item->GetCel();
-        item->CalcRects(*this);
-        if (!item->mScreenRect.IsEmpty())
-            MergeIntoDrawList(item, item->mScreenRect, drawList);
+        const Qel_Rect r = item->CalcRects(*this);
+        if (!r.IsEmpty())
+            MergeIntoDrawList(item, r, drawList);
     }
     eraseList.Clear();
     if (!mScreenRect.IsEmpty() && mType != kPlanePicture && mType != kPlaneOpaque)

@@ -10,6 +10,7 @@
 // only the words filed since the last one.
 #pragma once
 
+#include "GridCells.h"
 #include "QelTypes.h"
 
 #include <algorithm>
@@ -45,19 +46,12 @@ public:
     // While set, every query answers kEverySlot, so each list is walked whole: the plain
     // path that the indexed one must agree with.
     static void SetWalkOnly(bool walkOnly) { sWalkOnly = walkOnly; }
+    static bool WalkOnly() { return sWalkOnly; }
 
 private:
-    struct CellSpan {
-        int x0, y0, x1, y1;
-        int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-    };
-    static int CellOf(int32_t coordinate) {
-        return std::clamp(coordinate >> kCellShift, 0, kSide - 1);
-    }
-    static CellSpan SpanOf(const Qel_Rect& rect) {
-        return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
-                        CellOf(rect.bottom)};
-    }
+    using Cells = GridCells<kCellShift, kSide>;
+    using CellSpan = Cells::Span;
+    static CellSpan SpanOf(const Qel_Rect& rect) { return Cells::SpanOf(rect); }
     // The sets of bands first .. last (rows, or columns) ORed into `into`; kWords, when not
     // 0, is the number of words in use.
     template <int kWords>

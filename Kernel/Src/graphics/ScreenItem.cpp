@@ -16,6 +16,8 @@ constexpr const char* kModule = "Si";
 // Items made without an id are numbered above every script handle.
 int32_t gScreenItemCounter = 0x10000;
 
+bool gPlainPlacement = true;
+
 int32_t ScreenOfPlane(int32_t planeId) {
     return gGraphMgr != nullptr ? gGraphMgr->FindPlaneScreen(planeId) : -1;
 }
@@ -243,7 +245,7 @@ void ScreenItem::SetCel(CelObj* cel) {
     mCelStale = false;
 }
 
-CelObj* ScreenItem::GetCel() {
+CelObj* ScreenItem::BuildCel() {
     // An update rebuilds the cel. A view or picture cel of the same resource, loop and
     // cel would come back from the cel cache field for field, so it is kept (a picture
     // cel can only be made by its plane).
@@ -302,12 +304,40 @@ bool ScreenItem::ScaleRatios(const Plane& plane, Ratio& x, Ratio& y) const {
     return x.mNumer > 0 && y.mNumer > 0;
 }
 
-void ScreenItem::CalcRects(const Plane& plane) {
+bool ScreenItem::SetPlainPlacement(bool on) {
+    const bool was = gPlainPlacement;
+    gPlainPlacement = on;
+    return was;
+}
+
+Qel_Rect ScreenItem::PlacePlain(const Plane& plane, const CelObj& cel) {
+    int32_t originX = cel.mOriginX;
+    if (!IsPicture() && mMirrored != cel.mMirrored)
+        originX = cel.mWidth - originX - 1;
+    mScaledPos = Qel_Point{mPos.x - originX + plane.mPlaneRect.left,
+                           mPos.y - cel.mOriginY + plane.mPlaneRect.top};
+    const Qel_Rect r{mScaledPos.x, mScaledPos.y, mScaledPos.x + cel.mWidth - 1,
+                     mScaledPos.y + cel.mHeight - 1};
+    mRatioX = mRatioY = Ratio(1, 1);
+    const Qel_Rect screenRect = Qel_Rect::Clip(r, plane.mScreenRect);
+    mScreenRect = screenRect;
+    if (!mFixedPriority)
+        mPriority = mPos.y + mZ;
+    return screenRect;
+}
+
+Qel_Rect ScreenItem::CalcRects(const Plane& plane) {
     CelObj* cel = GetCel();
     if (cel == nullptr) {
         mScreenRect = Qel_Rect{};
-        return;
+        return mScreenRect;
     }
+    // Most items show their whole cel unscaled: no rectangle but their own to clip, scale
+    // or move (a mirrored picture cel is moved across its plane, so it goes the long way).
+    if (gPlainPlacement && !mUseInsetRect && mUpdateRects.Count() == 0 &&
+        mScale.signal != kScaleXY && mScale.signal != kScaleVanishing &&
+        !(IsPicture() && mMirrored != cel->mMirrored))
+        return PlacePlain(plane, *cel);
     const int32_t w = cel->mWidth;
     const Qel_Rect bounds = CelBounds(*cel);
     if (mUseInsetRect)
@@ -320,7 +350,7 @@ void ScreenItem::CalcRects(const Plane& plane) {
     Ratio rx, ry;
     if (!ScaleRatios(plane, rx, ry)) {
         mScreenRect = Qel_Rect{};
-        return;
+        return mScreenRect;
     }
 
     Qel_Rect r = within;
@@ -361,10 +391,14 @@ void ScreenItem::CalcRects(const Plane& plane) {
     mRatioX = rx;
     mRatioY = ry;
 
-    mScreenRect = Qel_Rect::Clip(r, plane.mScreenRect);
-    eachUpdate([this](Qel_Rect& u) { u = Qel_Rect::Clip(u, mScreenRect); });
+    // The rectangle is handed back as well as stored: the caller reads it from registers
+    // rather than from the store just made.
+    const Qel_Rect screenRect = Qel_Rect::Clip(r, plane.mScreenRect);
+    mScreenRect = screenRect;
+    eachUpdate([&screenRect](Qel_Rect& u) { u = Qel_Rect::Clip(u, screenRect); });
     if (!mFixedPriority)
         mPriority = mPos.y + mZ;
+    return screenRect;
 }
 
 void ScreenItem::GetNowSeenRect(const Plane& plane, Qel_Rect& out) {

@@ -82,12 +82,16 @@ public:
     // The visible copy takes over what the next frame shows of other.
     void Assign(const ScreenItem& other);
     // The cel, built when the item has none.
-    CelObj* GetCel();
+    CelObj* GetCel() { return mCel != nullptr && !mCelStale ? mCel : BuildCel(); }
     // Replaces the item's cel (the item owns it).
     void SetCel(CelObj* cel);
     // Where the item lands on the screen: screenRect, scaledPos, the update rectangles and
-    // the ratios.
-    void CalcRects(const Plane& plane);
+    // the ratios. Answers the new screen rectangle.
+    Qel_Rect CalcRects(const Plane& plane);
+    // Whether CalcRects places an unscaled item without inset or update rectangles by its
+    // own short way (the default); off, every item takes the whole computation. Gives the
+    // setting before.
+    static bool SetPlainPlacement(bool on);
     // The rectangle the item covers in plane coordinates, unclipped.
     void GetNowSeenRect(const Plane& plane, Qel_Rect& out);
     int UpdateRectCount() const { return mUpdateRects.Count(); }
@@ -121,18 +125,26 @@ public:
     int32_t mReserved3 = 0;
     Qel_Point mScaledPos;
     Qel_Rect mScreenRect = kUnsetRect;
-    RectList mUpdateRects;
     Ratio mRatioX;
     Ratio mRatioY;
     Qel_Rect mInsetRect = kUnsetRect;
 
 private:
     void Init(int32_t planeId, const CelInfo& celInfo, int32_t id);
+    // GetCel for an item without a cel or changed since it was built.
+    CelObj* BuildCel();
+    // CalcRects of the item whose rectangle is its whole cel, unscaled.
+    Qel_Rect PlacePlain(const Plane& plane, const CelObj& cel);
     // The scale ratios of the item in the plane; false when the item is scaled to nothing.
     bool ScaleRatios(const Plane& plane, Ratio& x, Ratio& y) const;
     void ReadObject(ScriptObjectAccess& objects, uint16_t object, bool constructing);
 
     bool mCelStale = false; // changed since the cel was built
+
+public:
+    // Last: the list holds its rectangles in place, so the fields a frame reads of every
+    // item lie together before it.
+    RectList mUpdateRects;
 };
 
 // Drawing order: priority, then y + z, then id; a missing item comes after every item.

@@ -735,6 +735,46 @@ TEST(CelBlitters, OpaqueRowsOfEveryLengthCopyTheirPixels) {
     }
 }
 
+TEST(CelBlitters, TransparentRowsDrawTheirPixelsWithAndWithoutMaskedMoves) {
+    // Seeded random transparent cels 1 to 80 pixels wide (rows up to and past the 64 of a
+    // masked move), unscaled and mirrored under random clips, drawn with masked moves
+    // (where the processor has them) and with sixteen-byte moves, against the pixel model.
+    std::mt19937 random(29);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    constexpr int kTargetW = 100, kTargetH = 12;
+    FakeCelSource source;
+    const bool was = SetCelMaskedRows(true);
+    for (const bool masked : {true, false}) {
+        SetCelMaskedRows(masked);
+        for (int round = 0; round < 160; ++round) {
+            const int width = 1 + round % 80;
+            const int height = 1 + pick(6);
+            TestCel cel{width, height, 255, 0x81, {}, {}};
+            for (int i = 0; i < width * height; ++i)
+                cel.pixels.push_back(pick(3) == 0 ? uint8_t{255} : static_cast<uint8_t>(pick(230)));
+            ViewWriter view;
+            view.AddLoop({ToViewCel(cel)});
+            source.PutResource(kResView, 611, view.Build());
+            CelObj::DeleteCache();
+            const Qel_Point at{pick(20) - 5, pick(4) - 1};
+            const Qel_Rect clip{pick(30), pick(3), 50 + pick(kTargetW - 50),
+                                6 + pick(kTargetH - 6)};
+            const bool mirrored = round >= 80;
+            SCOPED_TRACE(testing::Message()
+                         << (masked ? "masked" : "sixteens") << " round " << round << " width "
+                         << width << (mirrored ? " mirrored" : ""));
+            std::vector<uint8_t> store(size_t{kTargetW} * kTargetH);
+            for (size_t i = 0; i < store.size(); ++i)
+                store[i] = static_cast<uint8_t>(i % 229 + 1);
+            MemBuffer target(kTargetW, kTargetH, store.data());
+            CelObjView obj(611, 0, 0);
+            obj.Draw(target, CelDrawItem{k1, k1, at, 0}, clip, mirrored);
+            ExpectUnscaledDraw(store, kTargetW, kTargetH, Expand(cel), at, clip, mirrored, true);
+        }
+    }
+    SetCelMaskedRows(was);
+}
+
 TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {
     OneCel one(kRle);
     CelObjView cel(7, 0, 0);

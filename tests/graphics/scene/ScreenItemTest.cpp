@@ -3,11 +3,14 @@
 #include "CelObj.h"
 #include "FakeCelSource.h"
 #include "FatalHook.h"
+#include "PictureWriter.h"
 #include "Plane.h"
 #include "ScriptHeap.h"
 #include "ViewWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -175,6 +178,90 @@ TEST_F(ScreenItemTest, AnUpdateKeepsAnUnchangedViewCelAndRebuildsAChangedOne) {
     picture.type = kCelPicture;
     ScreenItem lost(mPlane.mId, picture);
     EXPECT_FATAL(lost.GetCel(), 255, "pic screen item with no cel");
+}
+
+TEST_F(ScreenItemTest, PlainPlacementsLandWhereTheWholeComputationPutsThem) {
+    // Seeded random view and picture items (own and mirrored loops, mirrored items, cels
+    // of odd and even sizes), fixed and y priorities, now and then scaled, inset or with an
+    // update rectangle, over planes at random places partly off the screen: placed with
+    // the short way for plain items and with the whole computation alike.
+    ViewWriter odd;
+    odd.AddLoop({Cel(7, 5), Cel(1, 1)});
+    odd.AddMirroredLoop(0);
+    mSource.PutResource(kResView, 32, odd.Build());
+    PictureWriter picture;
+    PictureCel back;
+    back.image = MakeCelImage(9, 6, std::vector<uint8_t>(54, 3));
+    back.originX = 2;
+    back.originY = 1;
+    back.placementX = 30;
+    back.placementY = 12;
+    picture.AddCel(back);
+    mSource.PutResource(kResPic, 33, picture.Build());
+    std::mt19937 random(41);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    struct Placed {
+        Qel_Rect answered, screenRect;
+        Qel_Point scaledPos;
+        Ratio ratioX, ratioY;
+        int32_t priority;
+    };
+    for (int round = 0; round < 600; ++round) {
+        const int left = pick(-60, 400), top = pick(-60, 300);
+        Plane plane{kPictureColour,
+                    0,
+                    Qel_Rect{left, top, left + pick(0, 400), top + pick(0, 300)},
+                    0,
+                    1,
+                    Qel_Point{0, pick(0, 200)},
+                    0,
+                    0};
+        plane.mScreenRect = Qel_Rect::Clip(plane.mPlaneRect, Qel_Rect{0, 0, 639, 479});
+        const bool isPicture = round % 5 == 0;
+        const int view = pick(30, 32);
+        const CelInfo info = isPicture ? CelInfo{kCelPicture, 33, 0, 0, 0, 0}
+                                       : MakeViewCelInfo(view, pick(0, 2), pick(0, 3));
+        ScaleInfo scale;
+        const int kind = pick(0, 9);
+        scale.signal = kind == 0 ? kScaleXY : kind == 1 ? kScaleVanishing : kind == 2 ? 2 : 0;
+        scale.x = pick(1, 300);
+        scale.y = pick(1, 300);
+        auto place = [&](bool plain) {
+            const bool was = ScreenItem::SetPlainPlacement(plain);
+            ScreenItem item(7, info, Qel_Point{pick(-100, 700), pick(-100, 500)}, scale);
+            if (isPicture)
+                item.SetCel(new ("Test", 1) CelObjPic(33, 0));
+            item.mMirrored = pick(0, 1);
+            item.mZ = pick(-5, 5);
+            item.mFixedPriority = pick(0, 1);
+            item.mPriority = 77;
+            if (kind == 3) {
+                item.mUseInsetRect = 1;
+                item.mInsetRect = Qel_Rect{1, 0, 3, 2};
+            } else if (kind == 4) {
+                item.mUpdateRects.Add(Qel_Rect{0, 0, 2, 2});
+            }
+            const Qel_Rect answered = item.CalcRects(plane);
+            ScreenItem::SetPlainPlacement(was);
+            return Placed{answered,     item.mScreenRect, item.mScaledPos,
+                          item.mRatioX, item.mRatioY,     item.mPriority};
+        };
+        const std::mt19937 at = random;
+        const Placed shortWay = place(true);
+        random = at; // the same item again
+        const Placed longWay = place(false);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        EXPECT_EQ(shortWay.answered, longWay.answered);
+        EXPECT_EQ(shortWay.answered, shortWay.screenRect);
+        EXPECT_EQ(shortWay.screenRect, longWay.screenRect);
+        EXPECT_EQ(shortWay.scaledPos.x, longWay.scaledPos.x);
+        EXPECT_EQ(shortWay.scaledPos.y, longWay.scaledPos.y);
+        EXPECT_EQ(shortWay.ratioX, longWay.ratioX);
+        EXPECT_EQ(shortWay.ratioY, longWay.ratioY);
+        EXPECT_EQ(shortWay.priority, longWay.priority);
+    }
 }
 
 } // namespace
