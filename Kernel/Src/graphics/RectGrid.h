@@ -45,6 +45,7 @@ public:
     // While set, every query answers kEverySlot, so each list is walked whole: the plain
     // path that the indexed one must agree with.
     static void SetWalkOnly(bool walkOnly) { sWalkOnly = walkOnly; }
+    static bool WalkOnly() { return sWalkOnly; }
 
 private:
     struct CellSpan {
