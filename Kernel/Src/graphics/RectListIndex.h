@@ -165,11 +165,20 @@ template <int kWords> inline void RectListIndex::Gather(CellSpan span) {
         if (row == rowEnd)
             break;
     }
-    for (;; column += stride) {
+    if (span.x1 - span.x0 < 4) {
+        // The few column bands of most areas without a loop: the last band ORed again in
+        // place of those beyond it.
+        const std::ptrdiff_t last = (span.x1 - span.x0) * stride;
+        const std::ptrdiff_t second = std::min(stride, last), third = std::min(2 * stride, last);
         for (int w = 0; w < kWords; ++w)
-            columns[w] |= column[w];
-        if (column == columnEnd)
-            break;
+            columns[w] = column[w] | column[second + w] | column[third + w] | column[last + w];
+    } else {
+        for (;; column += stride) {
+            for (int w = 0; w < kWords; ++w)
+                columns[w] |= column[w];
+            if (column == columnEnd)
+                break;
+        }
     }
     for (int w = 0; w < kWords; ++w)
         acc[w] = rows[w] & columns[w];
