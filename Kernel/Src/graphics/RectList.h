@@ -5,9 +5,9 @@
 // are held in the list itself, or for a larger capacity in storage allocated when the
 // list is made, and only the slots in use are ever touched, so filling, copying into an
 // existing list and emptying it allocate nothing and cost only what it holds. A list made
-// indexed also files its rectangles by place, for Near: all but the last few added, which
-// are often taken out again at once (a merged rectangle that the next one merges with) and
-// are looked at one by one instead.
+// indexed also files its rectangles by place, for Near: all but the last one added, which
+// is often taken out again at once (a merged rectangle that the next one merges with) and
+// is looked at on its own instead.
 #pragma once
 
 #include "QelTypes.h"
@@ -62,7 +62,7 @@ public:
     bool Indexed() const { return mPlaces != nullptr; }
 
 private:
-    // The slots an indexed list leaves out of its index: at most this many, the last ones.
+    // The slots an indexed list leaves out of its index: the last ones added, this many.
     static constexpr int kUnfiled = 1;
     // Lists shorter than this are walked: a walk of a few slots costs less than a search.
     static constexpr int kIndexFrom = 16;
