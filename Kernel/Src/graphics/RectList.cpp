@@ -47,7 +47,8 @@ void RectList::CopyFrom(const RectList& other) {
     if (mPlaces != nullptr) {
         mPlaces->Clear();
         mFiled = 0;
-        FileUpTo(mCount - kUnfiled);
+        if (mCount >= kIndexFrom)
+            FileUpTo(mCount - kUnfiled);
     }
 }
 
@@ -63,7 +64,8 @@ void RectList::Add(const Qel_Rect& rect) {
     mRects[mCount] = rect;
     mFilled[mCount] = 1;
     ++mCount;
-    if (mPlaces != nullptr && mCount - mFiled > kUnfiled)
+    // A short list is walked: it is filed once it has grown long enough to be searched.
+    if (mPlaces != nullptr && mCount >= kIndexFrom && mCount - mFiled > kUnfiled)
         FileUpTo(mCount - kUnfiled);
 }
 
