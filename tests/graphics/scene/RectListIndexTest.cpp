@@ -131,6 +131,7 @@ std::vector<int32_t> MeetingByWalk(const RectList& list, const Qel_Rect& area) {
 TEST(RectListIndex, AnIndexedListFindsEverySlotAWalkFinds) {
     std::mt19937 random(11);
     RectList list(RectList::kFrameCapacity, true), other(RectList::kFrameCapacity, true);
+    int searched = 0;
     for (int step = 0; step < 8000; ++step) {
         const int op = static_cast<int>(random() % 20);
         if (op < 11 && !list.IsFull()) {
@@ -143,7 +144,7 @@ TEST(RectListIndex, AnIndexedListFindsEverySlotAWalkFinds) {
             // A copy files what it takes; the list it came from goes on unchanged.
             other = list;
             std::swap(list, other);
-        } else {
+        } else if (step % 7 == 0) {
             list.Clear();
         }
         const Qel_Rect area = RandomRect(random);
@@ -151,6 +152,7 @@ TEST(RectListIndex, AnIndexedListFindsEverySlotAWalkFinds) {
         const std::vector<int32_t> walked = MeetingByWalk(list, area);
         if (found == RectGrid::kEverySlot)
             continue;
+        ++searched;
         const std::vector<int32_t> near(list.NearSlots(), list.NearSlots() + found);
         ASSERT_TRUE(std::is_sorted(near.begin(), near.end())) << "step " << step;
         ASSERT_EQ(std::adjacent_find(near.begin(), near.end()), near.end()) << "step " << step;
@@ -161,6 +163,8 @@ TEST(RectListIndex, AnIndexedListFindsEverySlotAWalkFinds) {
                             std::back_inserter(missed));
         ASSERT_TRUE(missed.empty()) << "step " << step << " missed slot " << missed.front();
     }
+    // Most searches went through the index rather than a walk.
+    EXPECT_GT(searched, 4000);
 }
 
 } // namespace
