@@ -250,43 +250,49 @@ void GraphicsMgr::FrameOutHidden() {
 void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int threshold) {
     // Every merge takes one rectangle out of the show list and adds at most three to the
     // work list, so the work list never holds more than this. One work list serves the
-    // program: show lists are merged on the main thread only.
+    // program: show lists are merged on the main thread only. A work rectangle that merged
+    // is emptied.
     constexpr int kWork = 1 + 3 * RectList::kFrameCapacity;
     static Qel_Rect work[kWork];
-    static bool live[kWork];
     int count = 0;
-    work[count] = rect;
-    live[count++] = true;
+    work[count++] = rect;
+    // Rectangles a gap apart waste at least the gap's width (or height) in pixels: those
+    // further apart than the threshold neither merge nor meet. Within these bounds the
+    // reach of a rectangle is worked out without overflow in 32 bits.
+    constexpr int32_t kPlainReach = 1 << 29;
+    const bool plainReach = threshold >= 0 && threshold < kPlainReach;
+    const int32_t grow = plainReach ? threshold + 1 : 0;
     for (int w = 0; w < count; ++w) {
-        if (!live[w] || work[w].IsEmpty())
-            continue;
         const Qel_Rect r = work[w];
-        const int64_t areaR = Area(r);
-        // Rectangles a gap apart waste at least the gap's width (or height) in pixels:
-        // those further apart than the threshold neither merge nor meet.
-        const int64_t reachLeft = int64_t{r.left} - 1 - threshold;
-        const int64_t reachTop = int64_t{r.top} - 1 - threshold;
-        const int64_t reachRight = int64_t{r.right} + 1 + threshold;
-        const int64_t reachBottom = int64_t{r.bottom} + 1 + threshold;
-        auto clamped = [](int64_t v) {
-            return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-        };
-        const int near = showList.Near(Qel_Rect{clamped(reachLeft), clamped(reachTop),
-                                                clamped(reachRight), clamped(reachBottom)});
+        if (r.IsEmpty())
+            continue;
+        Qel_Rect reach;
+        if (plainReach && r.left > -kPlainReach && r.top > -kPlainReach && r.right < kPlainReach &&
+            r.bottom < kPlainReach) {
+            reach = Qel_Rect{r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
+        } else {
+            auto clamped = [](int64_t v) {
+                return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+            };
+            reach = Qel_Rect{clamped(int64_t{r.left} - 1 - threshold),
+                             clamped(int64_t{r.top} - 1 - threshold),
+                             clamped(int64_t{r.right} + 1 + threshold),
+                             clamped(int64_t{r.bottom} + 1 + threshold)};
+        }
+        const int near = showList.Near(reach);
         // Merges the work rectangle with slot s when the two are near enough: true once
         // it has.
         auto mergeWith = [&](int s) __attribute__((always_inline)) {
             if (!showList.Filled(s))
                 return false;
-            const Qel_Rect& slot = showList.Slot(s);
-            if (slot.left > reachRight || slot.right < reachLeft || slot.top > reachBottom ||
-                slot.bottom < reachTop || slot.IsEmpty())
+            const Qel_Rect other = showList.Slot(s);
+            if (other.left > reach.right || other.right < reach.left || other.top > reach.bottom ||
+                other.bottom < reach.top || other.IsEmpty())
                 return false;
-            const Qel_Rect other = slot;
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
-            int64_t waste = Area(both) - areaR - Area(other);
+            int64_t waste = Area(both) - Area(r) - Area(other);
             const bool meet = r.Meets(other);
             if (meet) {
                 const int64_t w2 =
@@ -295,10 +301,9 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 waste += w2;
             }
             if (waste <= threshold) {
-                live[w] = false;
+                work[w] = Qel_Rect{};
                 showList.RemoveAt(s);
-                work[count] = both;
-                live[count++] = true;
+                work[count++] = both;
                 return true;
             }
             if (!meet)
@@ -306,14 +311,11 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             Qel_Rect band = r;
             Qel_Rect pieces[2];
             const int n = Qel_Rect::MergeBand(band, other, pieces);
-            live[w] = false;
+            work[w] = Qel_Rect{};
             showList.RemoveAt(s);
-            work[count] = band;
-            live[count++] = true;
-            for (int p = n - 1; p >= 0; --p) {
-                work[count] = pieces[p];
-                live[count++] = true;
-            }
+            work[count++] = band;
+            for (int p = n - 1; p >= 0; --p)
+                work[count++] = pieces[p];
             return true;
         };
         // The slots in list order: every one of a walked list, else those found near.
@@ -332,12 +334,12 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
     // The holes left in the show list are closed once they outnumber its rectangles (and
     // a few more): rectangles that merged into a few large ones leave a short list,
     // walked rather than looked up. A pack, which keeps the order, costs what the list
-    // holds, no more than its holes; so does filing an indexed list's places again.
+    // holds, no more than its holes; an indexed list's places stay filed through it.
     const int holes = showList.Holes();
     if (holes > 8 && holes > showList.Count() - holes)
         showList.Pack();
     for (int w = 0; w < count; ++w) {
-        if (!live[w] || work[w].IsEmpty())
+        if (work[w].IsEmpty())
             continue;
         if (showList.IsFull())
             showList.Pack();
@@ -352,7 +354,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 if (const Qel_Rect* shown = showList.At(s))
                     grow(*shown);
             for (int rest = w + 1; rest < count; ++rest)
-                if (live[rest] && !work[rest].IsEmpty())
+                if (!work[rest].IsEmpty())
                     grow(work[rest]);
             showList.Clear();
             showList.Add(all);

@@ -5,7 +5,7 @@
 RectList::RectList(int capacity, bool indexed) {
     UseStorage(capacity);
     if (indexed)
-        mPlaces = std::make_unique<RectGrid>(mCapacity);
+        mPlaces = std::make_unique<RectListIndex>(mCapacity);
 }
 
 RectList::RectList(const RectList& other) {
@@ -31,8 +31,10 @@ void RectList::UseStorage(int capacity) {
     mRects = mHeapRects.get();
     mFilled = mHeapFilled.get();
     mCapacity = capacity;
-    if (mPlaces != nullptr)
-        mPlaces = std::make_unique<RectGrid>(mCapacity);
+    if (mPlaces != nullptr) {
+        mPlaces = std::make_unique<RectListIndex>(mCapacity);
+        mFiled = 0;
+    }
 }
 
 void RectList::CopyFrom(const RectList& other) {
@@ -42,7 +44,18 @@ void RectList::CopyFrom(const RectList& other) {
         mFilled[i] = other.mFilled[i];
         mRects[i] = other.mRects[i];
     }
-    mPlacesStale = true;
+    if (mPlaces != nullptr) {
+        mPlaces->Clear();
+        mFiled = 0;
+        if (mCount >= kIndexFrom)
+            FileUpTo(mCount - kUnfiled);
+    }
+}
+
+void RectList::FileUpTo(int end) {
+    for (; mFiled < end; ++mFiled)
+        if (mFilled[mFiled])
+            mPlaces->Insert(mFiled, mRects[mFiled]);
 }
 
 void RectList::Add(const Qel_Rect& rect) {
@@ -50,31 +63,29 @@ void RectList::Add(const Qel_Rect& rect) {
         KernelErrorMgr::FatalNumAt("Rectlist", __LINE__, kFatalRectListFull);
     mRects[mCount] = rect;
     mFilled[mCount] = 1;
-    if (mPlaces != nullptr && !mPlacesStale)
-        mPlaces->Insert(mCount, rect);
     ++mCount;
-}
-
-void RectList::RemoveAt(int i) {
-    if (i >= 0 && i < mCount && mFilled[i]) {
-        mFilled[i] = 0;
-        ++mHoles;
-        if (mPlaces != nullptr && !mPlacesStale)
-            mPlaces->Drop(i);
-    }
+    // A short list is walked: it is filed once it has grown long enough to be searched.
+    if (mPlaces != nullptr && mCount >= kIndexFrom && mCount - mFiled > kUnfiled)
+        FileUpTo(mCount - kUnfiled);
 }
 
 void RectList::Pack() {
+    if (mHoles == 0)
+        return;
+    if (mPlaces != nullptr)
+        mPlaces->Pack(mFilled, mFiled);
     int to = 0;
+    int filed = 0;
     for (int from = 0; from < mCount; ++from) {
+        if (from == mFiled)
+            filed = to;
         if (!mFilled[from])
             continue;
         mRects[to] = mRects[from];
         mFilled[to] = 1;
         ++to;
     }
-    if (to != mCount)
-        mPlacesStale = true;
+    mFiled = mFiled >= mCount ? to : filed;
     mCount = to;
     mHoles = 0;
 }
@@ -82,21 +93,8 @@ void RectList::Pack() {
 void RectList::Clear() {
     mCount = 0;
     mHoles = 0;
-    // Filed again only once a search finds the list long enough.
-    mPlacesStale = true;
-}
-
-int RectList::Near(const Qel_Rect& area) {
-    if (mPlaces == nullptr || mCount < RectGrid::kWorthFrom) {
-        mPlacesStale = true;
-        return RectGrid::kEverySlot;
-    }
-    if (mPlacesStale) {
+    if (mPlaces != nullptr) {
         mPlaces->Clear();
-        for (int i = 0; i < mCount; ++i)
-            if (mFilled[i])
-                mPlaces->Insert(i, mRects[i]);
-        mPlacesStale = false;
+        mFiled = 0;
     }
-    return mPlaces->Query(area);
 }

@@ -5,11 +5,14 @@
 // are held in the list itself, or for a larger capacity in storage allocated when the
 // list is made, and only the slots in use are ever touched, so filling, copying into an
 // existing list and emptying it allocate nothing and cost only what it holds. A list made
-// indexed also files its rectangles by place, for Near.
+// indexed also files its rectangles by place, for Near: all but the last one added, which
+// is often taken out again at once (a merged rectangle that the next one merges with) and
+// is looked at on its own instead.
 #pragma once
 
 #include "QelTypes.h"
 #include "RectGrid.h"
+#include "RectListIndex.h"
 #include "SIList.h"
 #include "TrackedAlloc.h"
 
@@ -52,15 +55,22 @@ public:
     bool Filled(int i) const { return mFilled[i] != 0; }
 
     // For an indexed list: the number of slots whose rectangles may meet `area`, listed
-    // ascending by NearSlots() (holes among them); RectGrid::kEverySlot when every slot
-    // is to be looked at (an unindexed list, or an area too large for the index).
+    // ascending by NearSlots(), each filled; RectGrid::kEverySlot when every slot is to be
+    // looked at (an unindexed or short list, or an area too large for the index).
     int Near(const Qel_Rect& area);
     const int32_t* NearSlots() const { return mPlaces != nullptr ? mPlaces->Found() : nullptr; }
     bool Indexed() const { return mPlaces != nullptr; }
 
 private:
+    // The slots an indexed list leaves out of its index: the last ones added, this many.
+    static constexpr int kUnfiled = 1;
+    // Lists shorter than this are walked: a walk of a few slots costs less than a search.
+    static constexpr int kIndexFrom = 16;
+
     void CopyFrom(const RectList& other);
     void UseStorage(int capacity);
+    // Files the slots from mFiled up to `end` (those still filled).
+    void FileUpTo(int end);
 
     int32_t mCount = 0;
     int32_t mHoles = 0;
@@ -69,10 +79,34 @@ private:
     uint8_t* mFilled = mInlineFilled;
     std::unique_ptr<Qel_Rect[]> mHeapRects;
     std::unique_ptr<uint8_t[]> mHeapFilled;
-    std::unique_ptr<RectGrid> mPlaces; // indexed lists only
-    bool mPlacesStale = false;         // rectangles moved since they were filed
-    uint8_t mInlineFilled[kCapacity];  // slots at and beyond the count are never read
+    std::unique_ptr<RectListIndex> mPlaces; // indexed lists only
+    int32_t mFiled = 0;               // slots below this are filed in mPlaces, those above are not
+    uint8_t mInlineFilled[kCapacity]; // slots at and beyond the count are never read
     union {
         Qel_Rect mInlineRects[kCapacity];
     };
 };
+
+// Emptying a slot and searching run for every rectangle merged into the show list: inline.
+
+inline void RectList::RemoveAt(int i) {
+    if (i >= 0 && i < mCount && mFilled[i]) {
+        mFilled[i] = 0;
+        ++mHoles;
+        if (mPlaces != nullptr && i < mFiled)
+            mPlaces->Remove(i);
+    }
+}
+
+inline int RectList::Near(const Qel_Rect& area) {
+    if (mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly())
+        return RectGrid::kEverySlot;
+    int found = mPlaces->Query(area);
+    if (found == RectListIndex::kEverySlot)
+        return RectGrid::kEverySlot;
+    // The slots not filed come after every filed one.
+    for (int i = mFiled; i < mCount; ++i)
+        if (mFilled[i] && mRects[i].Meets(area))
+            found = mPlaces->AddFound(found, i);
+    return found;
+}
