@@ -172,35 +172,42 @@ QUOR_FLAT_WIDE inline void StoreRun(uint8_t* out, int left, __m512i bytes) {
         _mm512_mask_storeu_epi8(out, (__mmask64(1) << left) - 1, bytes);
 }
 
+// Four runs of sixteen bytes as one register.
+QUOR_FLAT_WIDE inline __m512i Join(__m128i a, __m128i b, __m128i c, __m128i d) {
+    return _mm512_maskz_inserti64x4(
+        0xFF, _mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1)),
+        _mm256_inserti128_si256(_mm256_castsi128_si256(c), d, 1), 1);
+}
+
 // Sixteen columns at a time: the texels gathered as dwords that end at the texel (so a
 // gather never reads past the texture's last texel: the three bytes before the first
-// texel are the texture's header), narrowed to bytes and shaded. Indices stay below 2^30
-// (e < 2^15), inside the gather's signed 32-bit range.
+// texel are the texture's header), narrowed to bytes and shaded 64 at a time. Indices stay
+// below 2^30 (e < 2^15), inside the gather's signed 32-bit range. The span's last run
+// gathers only the sixteens it needs; their lanes past the span's end read texels inside
+// the texture (every index is masked) that are not stored.
 template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawGathered(const Span& s) {
     WideLanes lanes = WideLanes::Of<kPowerOfTwo>(s);
     const WideShade shade(s.table);
     const uint8_t* ends = s.texels - 3;
-    // The texels of the next sixteen columns (lanes outside `active` read nothing).
-    auto texels = [&](__mmask16 active) QUOR_FLAT_WIDE {
-        const __m512i words = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), active,
+    auto texels = [&]() QUOR_FLAT_WIDE {
+        const __m512i words = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), kAllLanes,
                                                           lanes.Next<kPowerOfTwo>(), ends, 1);
         return _mm512_maskz_cvtepi32_epi8(kAllLanes, ShiftRight(words, 24));
     };
     uint8_t* out = s.out;
     int x = 0;
     for (; x + 64 <= s.count; x += 64) {
-        const __m128i a = texels(kAllLanes), b = texels(kAllLanes);
-        const __m128i c = texels(kAllLanes), d = texels(kAllLanes);
-        const __m512i bytes = _mm512_maskz_inserti64x4(
-            0xFF, _mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1)),
-            _mm256_inserti128_si256(_mm256_castsi128_si256(c), d, 1), 1);
-        _mm512_storeu_si512(out + x, shade(bytes));
+        const __m128i a = texels(), b = texels(), c = texels(), d = texels();
+        _mm512_storeu_si512(out + x, shade(Join(a, b, c, d)));
     }
-    for (; x < s.count; x += 16) {
-        const int left = s.count - x;
-        const __mmask16 active = left >= 16 ? kAllLanes : __mmask16((1u << left) - 1);
-        _mm512_mask_storeu_epi8(out + x, __mmask64(active),
-                                shade(_mm512_zextsi128_si512(texels(active))));
+    const int left = s.count - x;
+    if (left > 0) {
+        const __m128i none = _mm_setzero_si128();
+        const __m128i a = texels();
+        const __m128i b = left > 16 ? texels() : none;
+        const __m128i c = left > 32 ? texels() : none;
+        const __m128i d = left > 48 ? texels() : none;
+        StoreRun(out + x, left, shade(Join(a, b, c, d)));
     }
 }
 
