@@ -293,10 +293,11 @@ template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawSmall(const Span& s) {
     WideLanes lanes = WideLanes::Of<kPowerOfTwo>(s);
     const WideShade shade(s.table);
     const uint32_t texels = s.mask + 1;
-    const __m512i low = _mm512_maskz_loadu_epi8(
-        texels >= 64 ? ~__mmask64(0) : (__mmask64(1) << texels) - 1, s.texels);
-    const __m512i high = _mm512_maskz_loadu_epi8(
-        texels > 64 ? (__mmask64(1) << (texels - 64)) - 1 : 0, s.texels + 64);
+    // The texels' first 64 bytes and the rest (nothing past the last texel is read).
+    auto bytes = [](uint32_t n) { return n >= 64 ? ~__mmask64(0) : (__mmask64(1) << n) - 1; };
+    const __m512i low = _mm512_maskz_loadu_epi8(bytes(texels), s.texels);
+    const __m512i high =
+        _mm512_maskz_loadu_epi8(bytes(texels > 64 ? texels - 64 : 0), s.texels + 64);
     for (int x = 0; x < s.count; x += 64) {
         const __m512i i0 = lanes.Next<kPowerOfTwo>(), i1 = lanes.Next<kPowerOfTwo>();
         const __m512i i2 = lanes.Next<kPowerOfTwo>(), i3 = lanes.Next<kPowerOfTwo>();
