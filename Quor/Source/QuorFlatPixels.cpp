@@ -105,7 +105,7 @@ void DrawBaseline(const Span& s) {
 constexpr __mmask16 kAllLanes = 0xFFFF;
 
 // Shorter spans cost the wide kernel more in its setup than they gain.
-constexpr int kWideFrom = 12;
+constexpr int kWideFrom = 4;
 
 QUOR_FLAT_WIDE inline __m512i ShiftRight(__m512i a, unsigned int n) {
     return _mm512_maskz_srli_epi32(kAllLanes, a, n);
