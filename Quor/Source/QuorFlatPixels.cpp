@@ -103,6 +103,7 @@ void DrawBaseline(const Span& s) {
 // The all-lanes forms of the intrinsics that start from an undefined register (which
 // GCC's -Wmaybe-uninitialized takes for a read of an uninitialised value).
 constexpr __mmask16 kAllLanes = 0xFFFF;
+constexpr __mmask32 kAllWords = 0xFFFFFFFF;
 
 // Shorter spans cost the wide kernel more in its setup than they gain.
 constexpr int kWideFrom = 4;
@@ -129,6 +130,9 @@ public:
         l.mMask = _mm512_set1_epi32(static_cast<int>(s.mask));
         l.mSize =
             _mm512_set1_epi32(static_cast<int>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
+        l.mMaskWords = _mm512_set1_epi16(static_cast<short>(s.mask));
+        l.mSizeWords =
+            _mm512_set1_epi16(static_cast<short>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
         return l;
     }
 
@@ -143,8 +147,31 @@ public:
         return index;
     }
 
+    // The texel indices of the next 64 columns as 16-bit words, for a mask below 2^16:
+    // columns 0..31 in `first`, 32..63 in `second`. The words are the upper halves of the
+    // coordinates; an index wraps the same in 16 bits as in 32 under such a mask.
+    template <bool kPowerOfTwo> QUOR_FLAT_WIDE void NextWords(__m512i& first, __m512i& second) {
+        const __m512i upper = _mm512_setr_epi32(0x00030001, 0x00070005, 0x000B0009, 0x000F000D,
+                                                0x00130011, 0x00170015, 0x001B0019, 0x001F001D,
+                                                0x00230021, 0x00270025, 0x002B0029, 0x002F002D,
+                                                0x00330031, 0x00370035, 0x003B0039, 0x003F003D);
+        auto words = [&]() QUOR_FLAT_WIDE {
+            const __m512i u0 = mU, v0 = mV;
+            const __m512i u1 = _mm512_sub_epi32(u0, mDu), v1 = _mm512_add_epi32(v0, mDv);
+            mU = _mm512_sub_epi32(u1, mDu);
+            mV = _mm512_add_epi32(v1, mDv);
+            const __m512i u = _mm512_permutex2var_epi16(u0, upper, u1);
+            const __m512i v = _mm512_permutex2var_epi16(v0, upper, v1);
+            const __m512i across = kPowerOfTwo ? _mm512_maskz_sllv_epi16(kAllWords, v, mSizeWords)
+                                               : _mm512_maskz_mullo_epi16(kAllWords, v, mSizeWords);
+            return _mm512_and_si512(_mm512_sub_epi16(u, across), mMaskWords);
+        };
+        first = words();
+        second = words();
+    }
+
 private:
-    __m512i mU, mV, mDu, mDv, mMask, mSize;
+    __m512i mU, mV, mDu, mDv, mMask, mSize, mMaskWords, mSizeWords;
 };
 
 // The shade table held in four registers: the low and high 128 entries looked up by the
@@ -227,20 +254,15 @@ struct RunBytes {
     __m512i low, window;
 };
 
-QUOR_FLAT_WIDE inline RunBytes ToBytes(__m512i i0, __m512i i1, __m512i i2, __m512i i3) {
-    // Indices below 2^15: the low words of the dwords, then the low bytes of the words.
-    const __m512i words =
-        _mm512_setr_epi32(0x00020000, 0x00060004, 0x000A0008, 0x000E000C, 0x00120010, 0x00160014,
-                          0x001A0018, 0x001E001C, 0x00220020, 0x00260024, 0x002A0028, 0x002E002C,
-                          0x00320030, 0x00360034, 0x003A0038, 0x003E003C);
-    const __m512i bytes = _mm512_set_epi64(
-        0x7E7C7A7876747270, 0x6E6C6A6866646260, 0x5E5C5A5856545250, 0x4E4C4A4846444240,
-        0x3E3C3A3836343230, 0x2E2C2A2826242220, 0x1E1C1A1816141210, 0x0E0C0A0806040200);
-    const __m512i a = _mm512_permutex2var_epi16(i0, words, i1);
-    const __m512i b = _mm512_permutex2var_epi16(i2, words, i3);
-    return RunBytes{_mm512_permutex2var_epi8(a, bytes, b),
-                    _mm512_permutex2var_epi8(_mm512_srli_epi16(a, kWindowShift), bytes,
-                                             _mm512_srli_epi16(b, kWindowShift))};
+// The bytes of a run's 64 word indices (NextWords).
+QUOR_FLAT_WIDE inline RunBytes ToBytes(__m512i first, __m512i second) {
+    const __m512i low = _mm512_set_epi64(0x7E7C7A7876747270, 0x6E6C6A6866646260, 0x5E5C5A5856545250,
+                                         0x4E4C4A4846444240, 0x3E3C3A3836343230, 0x2E2C2A2826242220,
+                                         0x1E1C1A1816141210, 0x0E0C0A0806040200);
+    return RunBytes{
+        _mm512_permutex2var_epi8(first, low, second),
+        _mm512_permutex2var_epi8(_mm512_maskz_srli_epi16(kAllWords, first, kWindowShift), low,
+                                 _mm512_maskz_srli_epi16(kAllWords, second, kWindowShift))};
 }
 
 // The most windows a run of 64 columns of the span meets: its indices lie within
@@ -262,9 +284,9 @@ QUOR_FLAT_WIDE void DrawWindowed(const Span& s) {
     const uint32_t windows = (s.mask + 1) >> kWindowShift;
     int64_t u = s.u, v = s.v;
     for (int x = 0; x < s.count; x += 64) {
-        const __m512i i0 = lanes.Next<true>(), i1 = lanes.Next<true>();
-        const __m512i i2 = lanes.Next<true>(), i3 = lanes.Next<true>();
-        const RunBytes run = ToBytes(i0, i1, i2, i3);
+        __m512i first16, second16;
+        lanes.NextWords<true>(first16, second16);
+        const RunBytes run = ToBytes(first16, second16);
         const int64_t lastU = u - 63 * du, lastV = v + 63 * dv;
         const int64_t least = (std::min(u, lastU) >> 16) - e * (std::max(v, lastV) >> 16);
         const int64_t greatest = (std::max(u, lastU) >> 16) - e * (std::min(v, lastV) >> 16);
@@ -299,10 +321,10 @@ template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawSmall(const Span& s) {
     const __m512i high =
         _mm512_maskz_loadu_epi8(bytes(texels > 64 ? texels - 64 : 0), s.texels + 64);
     for (int x = 0; x < s.count; x += 64) {
-        const __m512i i0 = lanes.Next<kPowerOfTwo>(), i1 = lanes.Next<kPowerOfTwo>();
-        const __m512i i2 = lanes.Next<kPowerOfTwo>(), i3 = lanes.Next<kPowerOfTwo>();
+        __m512i first16, second16;
+        lanes.NextWords<kPowerOfTwo>(first16, second16);
         StoreRun(s.out + x, s.count - x,
-                 shade(_mm512_permutex2var_epi8(low, ToBytes(i0, i1, i2, i3).low, high)));
+                 shade(_mm512_permutex2var_epi8(low, ToBytes(first16, second16).low, high)));
     }
 }
 
