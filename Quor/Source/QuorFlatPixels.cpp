@@ -265,8 +265,8 @@ QUOR_FLAT_WIDE inline RunBytes ToBytes(__m512i first, __m512i second) {
                                  _mm512_maskz_srli_epi16(kAllWords, second, kWindowShift))};
 }
 
-// The most windows a run of 64 columns of the span meets: its indices lie within
-// 64 |du| / 65536 + e * 64 |dv| / 65536 + 2 of each other.
+// About how many windows a run of 64 columns of the span meets, from its steps: it picks
+// the kernel (each run finds its own windows exactly).
 inline int64_t WindowsPerRun(const Span& s) {
     const int64_t du = std::abs(int64_t(static_cast<int32_t>(s.du)));
     const int64_t dv = std::abs(int64_t(static_cast<int32_t>(s.dv)));
