@@ -1,6 +1,6 @@
 // The pixels of flat spans alone: the floor rows of a full-resolution view (590 columns,
-// rows below the horizon down to the view's bottom) from a camera turning through every
-// heading, cut into spans of at most the argument's length as sector borders cut them,
+// rows below the horizon down to the view's bottom) from a camera at seven headings spread
+// over a turn, cut into spans of at most the argument's length as sector borders cut them,
 // over a 64 x 64 flat with varied texels. Reports `ratio`, the time of the renderer's
 // kernel over the time of the plain loop drawing the same spans in the same run, and
 // `ns_per_pixel` for the renderer's kernel.
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
