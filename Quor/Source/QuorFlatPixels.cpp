@@ -1,6 +1,8 @@
 #include "QuorFlatPixels.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -101,69 +103,228 @@ void DrawBaseline(const Span& s) {
 // The all-lanes forms of the intrinsics that start from an undefined register (which
 // GCC's -Wmaybe-uninitialized takes for a read of an uninitialised value).
 constexpr __mmask16 kAllLanes = 0xFFFF;
+constexpr __mmask32 kAllWords = 0xFFFFFFFF;
 
 // Shorter spans cost the wide kernel more in its setup than they gain.
-constexpr int kWideFrom = 12;
+constexpr int kWideFrom = 4;
 
 QUOR_FLAT_WIDE inline __m512i ShiftRight(__m512i a, unsigned int n) {
     return _mm512_maskz_srli_epi32(kAllLanes, a, n);
 }
 
-// Sixteen columns at a time: the indices in 32-bit lanes, the texels gathered as dwords
-// that end at the texel (so a gather never reads past the texture's last texel: the three
-// bytes before the first texel are the texture's header), narrowed to bytes and looked up
-// in the shade table held in four registers: the low and high 128 entries by the low
-// seven bits, the top bit picks one. Indices stay below 2^30 (e < 2^15), inside the
-// gather's signed 32-bit range.
-template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawWideOf(const Span& s) {
-    const __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    __m512i us =
-        _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(s.u)),
-                         _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.du))));
-    __m512i vs =
-        _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(s.v)),
-                         _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.dv))));
-    const __m512i du16 = _mm512_set1_epi32(static_cast<int>(16 * s.du));
-    const __m512i dv16 = _mm512_set1_epi32(static_cast<int>(16 * s.dv));
-    const __m512i mask = _mm512_set1_epi32(static_cast<int>(s.mask));
-    const __m512i size =
-        _mm512_set1_epi32(static_cast<int>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
-    const __m512i table0 = _mm512_loadu_si512(s.table), table1 = _mm512_loadu_si512(s.table + 64);
-    const __m512i table2 = _mm512_loadu_si512(s.table + 128);
-    const __m512i table3 = _mm512_loadu_si512(s.table + 192);
-    const uint8_t* ends = s.texels - 3;
-    // The texels of the next sixteen columns (lanes outside `lanes` read nothing).
-    auto texels = [&](__mmask16 lanes) QUOR_FLAT_WIDE {
-        const __m512i row = ShiftRight(vs, 16);
-        const __m512i across = kPowerOfTwo ? _mm512_maskz_sllv_epi32(kAllLanes, row, size)
-                                           : _mm512_mullo_epi32(row, size);
-        const __m512i index = _mm512_and_si512(_mm512_sub_epi32(ShiftRight(us, 16), across), mask);
-        us = _mm512_sub_epi32(us, du16);
-        vs = _mm512_add_epi32(vs, dv16);
-        const __m512i words =
-            _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, index, ends, 1);
-        return _mm512_maskz_cvtepi32_epi8(kAllLanes, ShiftRight(words, 24));
-    };
-    auto shade = [&](__m512i bytes) QUOR_FLAT_WIDE {
+// The texture coordinates of the next sixteen columns in 32-bit lanes.
+class WideLanes {
+public:
+    template <bool kPowerOfTwo> QUOR_FLAT_WIDE static WideLanes Of(const Span& s) {
+        const __m512i lane =
+            _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        WideLanes l;
+        l.mU =
+            _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(s.u)),
+                             _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.du))));
+        l.mV =
+            _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(s.v)),
+                             _mm512_mullo_epi32(lane, _mm512_set1_epi32(static_cast<int>(s.dv))));
+        l.mDu = _mm512_set1_epi32(static_cast<int>(16 * s.du));
+        l.mDv = _mm512_set1_epi32(static_cast<int>(16 * s.dv));
+        l.mMask = _mm512_set1_epi32(static_cast<int>(s.mask));
+        l.mSize =
+            _mm512_set1_epi32(static_cast<int>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
+        l.mMaskWords = _mm512_set1_epi16(static_cast<short>(s.mask));
+        l.mSizeWords =
+            _mm512_set1_epi16(static_cast<short>(kPowerOfTwo ? std::countr_zero(s.size) : s.size));
+        return l;
+    }
+
+    // The texel indices of the next sixteen columns, below e * e.
+    template <bool kPowerOfTwo> QUOR_FLAT_WIDE __m512i Next() {
+        const __m512i row = ShiftRight(mV, 16);
+        const __m512i across = kPowerOfTwo ? _mm512_maskz_sllv_epi32(kAllLanes, row, mSize)
+                                           : _mm512_mullo_epi32(row, mSize);
+        const __m512i index = _mm512_and_si512(_mm512_sub_epi32(ShiftRight(mU, 16), across), mMask);
+        mU = _mm512_sub_epi32(mU, mDu);
+        mV = _mm512_add_epi32(mV, mDv);
+        return index;
+    }
+
+    // The texel indices of the next 64 columns as 16-bit words, for a mask below 2^16:
+    // columns 0..31 in `first`, 32..63 in `second`. The words are the upper halves of the
+    // coordinates; an index wraps the same in 16 bits as in 32 under such a mask.
+    template <bool kPowerOfTwo> QUOR_FLAT_WIDE void NextWords(__m512i& first, __m512i& second) {
+        const __m512i upper = _mm512_setr_epi32(0x00030001, 0x00070005, 0x000B0009, 0x000F000D,
+                                                0x00130011, 0x00170015, 0x001B0019, 0x001F001D,
+                                                0x00230021, 0x00270025, 0x002B0029, 0x002F002D,
+                                                0x00330031, 0x00370035, 0x003B0039, 0x003F003D);
+        auto words = [&]() QUOR_FLAT_WIDE {
+            const __m512i u0 = mU, v0 = mV;
+            const __m512i u1 = _mm512_sub_epi32(u0, mDu), v1 = _mm512_add_epi32(v0, mDv);
+            mU = _mm512_sub_epi32(u1, mDu);
+            mV = _mm512_add_epi32(v1, mDv);
+            const __m512i u = _mm512_permutex2var_epi16(u0, upper, u1);
+            const __m512i v = _mm512_permutex2var_epi16(v0, upper, v1);
+            const __m512i across = kPowerOfTwo ? _mm512_maskz_sllv_epi16(kAllWords, v, mSizeWords)
+                                               : _mm512_maskz_mullo_epi16(kAllWords, v, mSizeWords);
+            return _mm512_and_si512(_mm512_sub_epi16(u, across), mMaskWords);
+        };
+        first = words();
+        second = words();
+    }
+
+private:
+    __m512i mU, mV, mDu, mDv, mMask, mSize, mMaskWords, mSizeWords;
+};
+
+// The shade table held in four registers: the low and high 128 entries looked up by the
+// low seven bits, the top bit picks one.
+class WideShade {
+public:
+    QUOR_FLAT_WIDE explicit WideShade(const uint8_t* table)
+        : m0(_mm512_loadu_si512(table)), m1(_mm512_loadu_si512(table + 64)),
+          m2(_mm512_loadu_si512(table + 128)), m3(_mm512_loadu_si512(table + 192)) {}
+    QUOR_FLAT_WIDE __m512i operator()(__m512i bytes) const {
         return _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes),
-                                      _mm512_permutex2var_epi8(table0, bytes, table1),
-                                      _mm512_permutex2var_epi8(table2, bytes, table3));
+                                      _mm512_permutex2var_epi8(m0, bytes, m1),
+                                      _mm512_permutex2var_epi8(m2, bytes, m3));
+    }
+
+private:
+    __m512i m0, m1, m2, m3;
+};
+
+// Stores the shaded bytes of a run of 64 columns, or of the `left` ones that remain.
+QUOR_FLAT_WIDE inline void StoreRun(uint8_t* out, int left, __m512i bytes) {
+    if (left >= 64)
+        _mm512_storeu_si512(out, bytes);
+    else
+        _mm512_mask_storeu_epi8(out, (__mmask64(1) << left) - 1, bytes);
+}
+
+// Four runs of sixteen bytes as one register.
+QUOR_FLAT_WIDE inline __m512i Join(__m128i a, __m128i b, __m128i c, __m128i d) {
+    return _mm512_maskz_inserti64x4(
+        0xFF, _mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1)),
+        _mm256_inserti128_si256(_mm256_castsi128_si256(c), d, 1), 1);
+}
+
+// Sixteen columns at a time: the texels gathered as dwords that end at the texel (so a
+// gather never reads past the texture's last texel: the three bytes before the first
+// texel are the texture's header), narrowed to bytes and shaded 64 at a time. Indices stay
+// below 2^30 (e < 2^15), inside the gather's signed 32-bit range. The span's last run
+// gathers only the sixteens it needs; their lanes past the span's end read texels inside
+// the texture (every index is masked) that are not stored.
+template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawGathered(const Span& s) {
+    WideLanes lanes = WideLanes::Of<kPowerOfTwo>(s);
+    const WideShade shade(s.table);
+    const uint8_t* ends = s.texels - 3;
+    auto texels = [&]() QUOR_FLAT_WIDE {
+        const __m512i words = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), kAllLanes,
+                                                          lanes.Next<kPowerOfTwo>(), ends, 1);
+        return _mm512_maskz_cvtepi32_epi8(kAllLanes, ShiftRight(words, 24));
     };
     uint8_t* out = s.out;
     int x = 0;
     for (; x + 64 <= s.count; x += 64) {
-        const __m128i a = texels(kAllLanes), b = texels(kAllLanes);
-        const __m128i c = texels(kAllLanes), d = texels(kAllLanes);
-        const __m512i bytes = _mm512_maskz_inserti64x4(
-            0xFF, _mm512_castsi256_si512(_mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1)),
-            _mm256_inserti128_si256(_mm256_castsi128_si256(c), d, 1), 1);
-        _mm512_storeu_si512(out + x, shade(bytes));
+        const __m128i a = texels(), b = texels(), c = texels(), d = texels();
+        _mm512_storeu_si512(out + x, shade(Join(a, b, c, d)));
     }
-    for (; x < s.count; x += 16) {
-        const int left = s.count - x;
-        const __mmask16 lanes = left >= 16 ? kAllLanes : __mmask16((1u << left) - 1);
-        _mm512_mask_storeu_epi8(out + x, __mmask64(lanes),
-                                shade(_mm512_zextsi128_si512(texels(lanes))));
+    const int left = s.count - x;
+    if (left > 0) {
+        const __m128i none = _mm_setzero_si128();
+        const __m128i a = texels();
+        const __m128i b = left > 16 ? texels() : none;
+        const __m128i c = left > 32 ? texels() : none;
+        const __m128i d = left > 48 ? texels() : none;
+        StoreRun(out + x, left, shade(Join(a, b, c, d)));
+    }
+}
+
+// Windows of 128 texels, the texture's bytes from 128 w on: the texel of index i is byte
+// i & 127 of window i >> 7. Where the 64 columns of a run take their texels from few
+// windows (a flat seen close up, its texture's columns along the screen's rows), two loads
+// and a byte permute per window replace the run's four gathers.
+constexpr int kWindowShift = 7;
+constexpr uint32_t kWindowBytes = 1u << kWindowShift;
+// A window costs about a twentieth of a run's four gathers.
+constexpr int64_t kMostWindows = 20;
+// Window numbers fit in a byte.
+constexpr uint32_t kMostWindowedTexels = 128 * kWindowBytes;
+
+// The 64 indices of a run as bytes: their low byte (the byte in a window), and the window.
+struct RunBytes {
+    __m512i low, window;
+};
+
+// The bytes of a run's 64 word indices (NextWords).
+QUOR_FLAT_WIDE inline RunBytes ToBytes(__m512i first, __m512i second) {
+    const __m512i low = _mm512_set_epi64(0x7E7C7A7876747270, 0x6E6C6A6866646260, 0x5E5C5A5856545250,
+                                         0x4E4C4A4846444240, 0x3E3C3A3836343230, 0x2E2C2A2826242220,
+                                         0x1E1C1A1816141210, 0x0E0C0A0806040200);
+    return RunBytes{
+        _mm512_permutex2var_epi8(first, low, second),
+        _mm512_permutex2var_epi8(_mm512_maskz_srli_epi16(kAllWords, first, kWindowShift), low,
+                                 _mm512_maskz_srli_epi16(kAllWords, second, kWindowShift))};
+}
+
+// About how many windows a run of 64 columns of the span meets, from its steps: it picks
+// the kernel (each run finds its own windows exactly).
+inline int64_t WindowsPerRun(const Span& s) {
+    const int64_t du = std::abs(int64_t(static_cast<int32_t>(s.du)));
+    const int64_t dv = std::abs(int64_t(static_cast<int32_t>(s.dv)));
+    return ((64 * du + 64 * int64_t(s.size) * dv) >> 16) / kWindowBytes + 2;
+}
+
+// A power-of-two flat of 256 to kMostWindowedTexels texels, a run of 64 columns at a time.
+// The run's windows follow from its end columns: u and v move in straight lines (without
+// their 32-bit wrap, which does not change an index), so its unwrapped indices lie between
+// (least u >> 16) - e * (greatest v >> 16) and (greatest u >> 16) - e * (least v >> 16).
+QUOR_FLAT_WIDE void DrawWindowed(const Span& s) {
+    WideLanes lanes = WideLanes::Of<true>(s);
+    const WideShade shade(s.table);
+    const int64_t e = s.size, du = static_cast<int32_t>(s.du), dv = static_cast<int32_t>(s.dv);
+    const uint32_t windows = (s.mask + 1) >> kWindowShift;
+    int64_t u = s.u, v = s.v;
+    for (int x = 0; x < s.count; x += 64) {
+        __m512i first16, second16;
+        lanes.NextWords<true>(first16, second16);
+        const RunBytes run = ToBytes(first16, second16);
+        const int64_t lastU = u - 63 * du, lastV = v + 63 * dv;
+        const int64_t least = (std::min(u, lastU) >> 16) - e * (std::max(v, lastV) >> 16);
+        const int64_t greatest = (std::max(u, lastU) >> 16) - e * (std::min(v, lastV) >> 16);
+        u -= 64 * du;
+        v += 64 * dv;
+        const int64_t first = least >> kWindowShift;
+        const int64_t count =
+            std::min<int64_t>((greatest >> kWindowShift) - first + 1, int64_t(windows));
+        __m512i bytes = _mm512_setzero_si512();
+        for (int64_t k = 0; k < count; ++k) {
+            const uint32_t w = static_cast<uint32_t>(first + k) & (windows - 1);
+            const uint8_t* window = s.texels + size_t(w) * kWindowBytes;
+            const __mmask64 in =
+                _mm512_cmpeq_epi8_mask(run.window, _mm512_set1_epi8(static_cast<char>(w)));
+            bytes =
+                _mm512_mask_blend_epi8(in, bytes,
+                                       _mm512_permutex2var_epi8(_mm512_loadu_si512(window), run.low,
+                                                                _mm512_loadu_si512(window + 64)));
+        }
+        StoreRun(s.out + x, s.count - x, shade(bytes));
+    }
+}
+
+// A flat of at most 128 texels (of any size): all of it in two registers.
+template <bool kPowerOfTwo> QUOR_FLAT_WIDE void DrawSmall(const Span& s) {
+    WideLanes lanes = WideLanes::Of<kPowerOfTwo>(s);
+    const WideShade shade(s.table);
+    const uint32_t texels = s.mask + 1;
+    // The texels' first 64 bytes and the rest (nothing past the last texel is read).
+    auto bytes = [](uint32_t n) { return n >= 64 ? ~__mmask64(0) : (__mmask64(1) << n) - 1; };
+    const __m512i low = _mm512_maskz_loadu_epi8(bytes(texels), s.texels);
+    const __m512i high =
+        _mm512_maskz_loadu_epi8(bytes(texels > 64 ? texels - 64 : 0), s.texels + 64);
+    for (int x = 0; x < s.count; x += 64) {
+        __m512i first16, second16;
+        lanes.NextWords<kPowerOfTwo>(first16, second16);
+        StoreRun(s.out + x, s.count - x,
+                 shade(_mm512_permutex2var_epi8(low, ToBytes(first16, second16).low, high)));
     }
 }
 
@@ -184,10 +345,24 @@ QUOR_FLAT_WIDE void ShadeWide(uint8_t* out, const uint8_t* texels, int count,
 }
 
 void DrawWide(const Span& s) {
-    if ((s.size & (s.size - 1)) == 0)
-        DrawWideOf<true>(s);
+    const bool powerOfTwo = (s.size & (s.size - 1)) == 0;
+    const uint64_t texels = uint64_t(s.mask) + 1;
+    if (texels <= kWindowBytes) {
+        if (powerOfTwo)
+            DrawSmall<true>(s);
+        else
+            DrawSmall<false>(s);
+        return;
+    }
+    if (powerOfTwo && texels <= kMostWindowedTexels && texels == uint64_t(s.size) * s.size &&
+        ((texels >> kWindowShift) <= uint64_t(kMostWindows) || WindowsPerRun(s) <= kMostWindows)) {
+        DrawWindowed(s);
+        return;
+    }
+    if (powerOfTwo)
+        DrawGathered<true>(s);
     else
-        DrawWideOf<false>(s);
+        DrawGathered<false>(s);
 }
 
 #endif

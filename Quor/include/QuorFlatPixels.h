@@ -3,8 +3,9 @@
 // index (u, v) = (u >> 16) - e * (v >> 16) on 32-bit unsigned values (the texture is e
 // texels square). Three kernels that draw the same bytes: the plain loop, the x86-64
 // baseline one (SSE2 lanes for the indices) and, where the processor has it, an AVX-512
-// one (gathered texels, the shade table looked up in registers). The same kernels shade a
-// run of texels read in order.
+// one (texels gathered, or permuted out of the texture's bytes held in registers where a
+// run of columns meets few of them; the shade table looked up in registers). The same
+// kernels shade a run of texels read in order.
 #pragma once
 
 #include <cstdint>

@@ -2,12 +2,13 @@
 // of a direct model of the mapping (texel = data [((u >> 16) - e * (v >> 16)) AND
 // (e * e - 1)] through the shade table), and nothing outside the span, over a table of
 // lengths and alignments and a seeded random stream (coordinates that wrap, steps of
-// either sign, flats of power-of-two and other sizes, every shade table); and the shading
-// of a run of texels the same way.
+// either sign, flats of power-of-two and other sizes, every shade table) and over spans of
+// a flat seen close up in every direction; and the shading of a run of texels the same way.
 #include "QuorFlatPixels.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -211,6 +212,63 @@ TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
                 ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count "
                                          << count << " offset " << offset;
             }
+}
+
+// Spans of a flat seen close up, where a run of columns meets few of the texture's
+// columns: every direction of a turn, steps from a small fraction of a texel to a few
+// texels a column (either side of where the kernels change how they fetch texels), start
+// points near the ends of the coordinate range and of the texture, flats whose texels all
+// fit in a register or two and larger ones, and lengths that end inside a run.
+TEST_F(FlatPixelsTest, SpansSeenCloseUpDrawTheModel) {
+    constexpr uint32_t sizes[] = {4, 8, 11, 12, 16, 32, 64, 128, 256};
+    constexpr double directions = 24;
+    constexpr uint32_t steps[] = {0x0800, 0x3000, 0x8000, 0xC000, 0x14000, 0x30000};
+    constexpr int counts[] = {12, 63, 64, 65, 130, 590};
+    std::vector<std::vector<uint8_t>> flats;
+    for (uint32_t e : sizes)
+        flats.push_back(Flat(e));
+    for (Kernel kernel : Kernels())
+        for (size_t f = 0; f < std::size(sizes); ++f) {
+            const uint32_t e = sizes[f];
+            for (int d = 0; d < directions; ++d)
+                for (uint32_t step : steps)
+                    for (int count : counts) {
+                        const double angle = 2 * 3.14159265358979 * d / directions;
+                        const auto du = static_cast<int32_t>(step * std::cos(angle));
+                        const auto dv = static_cast<int32_t>(step * std::sin(angle));
+                        // Starts inside the first and last texels and at the 32-bit wrap.
+                        const uint32_t u =
+                            Next() % 3 == 0 ? 0xFFFFFF00u - (Next() & 0xFFFF) : Next();
+                        const uint32_t v = Next() % 3 == 0 ? Next() & 0x1FFFF : Next();
+                        std::vector<uint8_t> expected(kGuard + size_t(count) + kGuard, kUntouched);
+                        std::vector<uint8_t> got = expected;
+                        const uint8_t* table = mTables.data() + size_t(d % kTables) * 256;
+                        const uint32_t mask = e * e - 1;
+                        uint32_t pu = u, pv = v;
+                        for (int x = 0; x < count; ++x) {
+                            expected[kGuard + size_t(x)] =
+                                table[flats[f][8 + (((pu >> 16) - e * (pv >> 16)) & mask)]];
+                            pu -= static_cast<uint32_t>(du);
+                            pv += static_cast<uint32_t>(dv);
+                        }
+                        QuorFlatPixels::Span span;
+                        span.out = got.data() + kGuard;
+                        span.count = count;
+                        span.texels = flats[f].data() + 8;
+                        span.table = table;
+                        span.u = u;
+                        span.v = v;
+                        span.du = static_cast<uint32_t>(du);
+                        span.dv = static_cast<uint32_t>(dv);
+                        span.mask = mask;
+                        span.size = e;
+                        QuorFlatPixels::Draw(kernel, span);
+                        ASSERT_EQ(got, expected)
+                            << "kernel " << static_cast<int>(kernel) << " size " << e
+                            << " direction " << d << " step " << step << " count " << count
+                            << std::hex << " u " << u << " v " << v;
+                    }
+        }
 }
 
 } // namespace
