@@ -243,19 +243,21 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
-    GatherSegSectors();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
             StartWorkers();
-        BeginFrame();
+        // The walks clear the columns of their bands and the flats the rows of theirs.
         if (WalkBands()) {
+            mMaskedWithFlats = true;
             DrawFlats();
-            mWorkers->Run(mMaskedJob);
+            mMaskedWithFlats = false;
             return;
         }
         // A walk dropped what one walk over every column might have kept: the frame is
         // drawn again on this thread, which draws the same walls over those already drawn.
+    } else {
+        GatherSegSectors();
     }
     BeginFrame();
     mWalkCount = 1;
@@ -305,27 +307,77 @@ void QuorRenderer::StartWorkers() {
     };
     job(
         mWalkJob,
-        [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            const int width = r.mLastColumn - r.mFirstColumn;
-            Walk& walk = *r.mWalks[static_cast<size_t>(band)];
-            r.BeginWalk(walk, r.mFirstColumn + width * band / r.mWalkJob.bands,
-                        r.mFirstColumn + width * (band + 1) / r.mWalkJob.bands);
-            r.WalkBsp(walk);
-            r.SortFlatExtents(walk, band);
-        },
+        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->WalkBand(band); },
         threads);
     job(
         mFlatJob,
-        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
-        2 * threads);
-    job(
-        mMaskedJob,
         [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            r.DrawMasked(*r.mWalks[static_cast<size_t>(band)]);
+            static_cast<QuorRenderer*>(renderer)->DrawFlatsAndMaskedBand(band);
         },
-        threads);
+        2 * threads);
+}
+
+void QuorRenderer::SetBandColumns() {
+    // The last frame's extents per column still stand in mFlatCount: each walk clears
+    // its own columns when it starts.
+    const int bands = mWalkJob.bands;
+    int64_t total = 0;
+    for (int column = mFirstColumn; column < mLastColumn; ++column)
+        total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
+    mBandColumns[0] = mFirstColumn;
+    int column = mFirstColumn;
+    int64_t cost = 0;
+    for (int band = 1; band < bands; ++band) {
+        const int64_t share = total * band / bands;
+        while (column < mLastColumn && cost < share)
+            cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
+        const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+        mBandColumns[static_cast<size_t>(band)] =
+            std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
+    }
+    mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
+}
+
+void QuorRenderer::HelpGatherSegSectors() {
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
+    for (;;) {
+        const int slice = mGatherNext.fetch_add(1, std::memory_order_acq_rel);
+        if (slice >= mGatherSlices)
+            break;
+        const size_t from = size_t(slice) * kGatherSlice;
+        GatherSegSectors(from, std::min(segs, from + kGatherSlice));
+        mGatherDone.fetch_add(1, std::memory_order_release);
+    }
+    for (int spin = 0; mGatherDone.load(std::memory_order_acquire) < mGatherSlices; ++spin)
+        QuorWorkers::Pause(spin);
+}
+
+void QuorRenderer::WalkBand(int band) {
+    HelpGatherSegSectors();
+    const int first = mBandColumns[static_cast<size_t>(band)];
+    const int last = mBandColumns[static_cast<size_t>(band) + 1];
+    // The first and the last band also clear the columns outside the drawing limits.
+    const size_t clearFrom = band == 0 ? 0 : static_cast<size_t>(first);
+    const size_t clearTo = band == mWalkJob.bands - 1 ? kColumns : static_cast<size_t>(last);
+    std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
+    std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
+    std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
+    Walk& walk = *mWalks[static_cast<size_t>(band)];
+    BeginWalk(walk, first, last);
+    WalkBsp(walk);
+    SortFlatExtents(walk, band);
+}
+
+void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
+    int firstRow = 0, lastRow = 0;
+    const bool rows = FlatBandRange(band, firstRow, lastRow);
+    if (rows && mMaskedWithFlats)
+        std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
+    DrawFlatBand(band);
+    if (!rows || !mMaskedWithFlats)
+        return;
+    for (int k = 0; k < mWalkCount; ++k)
+        DrawMaskedRows(*mWalks[static_cast<size_t>(k)], firstRow, lastRow);
 }
 
 bool QuorRenderer::WalkBands() {
@@ -337,6 +389,11 @@ bool QuorRenderer::WalkBands() {
         mSegViewStamps = std::make_unique<std::atomic<uint32_t>[]>(segs);
         mSegViewFrame = 0;
     }
+    if (mSegSectors.size() < segs)
+        mSegSectors.resize(segs);
+    mGatherSlices = static_cast<int>((segs + kGatherSlice - 1) / kGatherSlice);
+    mGatherNext.store(0, std::memory_order_relaxed);
+    mGatherDone.store(0, std::memory_order_relaxed);
     if (mSegViewFrame >= std::numeric_limits<uint32_t>::max() - kSegViewReady) {
         for (size_t k = 0; k < mSegViews.size(); ++k)
             mSegViewStamps[k].store(0, std::memory_order_relaxed);
@@ -345,6 +402,7 @@ bool QuorRenderer::WalkBands() {
     mSegViewFrame += 2;
     mSegViewsReady = true;
     mWalkCount = mWalkJob.bands;
+    SetBandColumns();
     mWorkers->Run(mWalkJob);
     mSegViewsReady = false;
     // The bands add extents where a flat crosses from one band into the next, and each
@@ -446,11 +504,15 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 }
 
 void QuorRenderer::GatherSegSectors() {
-    const WadLumps& lumps = *mLevel->lumps;
-    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
     if (mSegSectors.size() < segs)
         mSegSectors.resize(segs);
-    for (size_t s = 0; s < segs; ++s) {
+    GatherSegSectors(0, segs);
+}
+
+void QuorRenderer::GatherSegSectors(size_t from, size_t to) {
+    const WadLumps& lumps = *mLevel->lumps;
+    for (size_t s = from; s < to; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
         const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);

@@ -138,15 +138,24 @@ uint8_t QuorRenderer::MaskedTexel(const MaskedEntry& entry, int32_t row) const {
 }
 
 void QuorRenderer::DrawMasked(const Walk& walk) {
+    DrawMaskedRows(walk, 0, kRows);
+}
+
+void QuorRenderer::DrawMaskedRows(const Walk& walk, int firstRow, int lastRow) {
     for (int i = walk.maskedCount - 1; i >= 0; --i) {
         const MaskedEntry& entry = walk.masked[static_cast<size_t>(i)];
+        const int32_t top = std::max(entry.top, firstRow);
+        const int32_t bottom = std::min(entry.bottom, lastRow);
+        if (top > bottom)
+            continue;
         const uint8_t* table = mShades->Table(entry.shade);
         const uint8_t* texels =
             entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);
         const int64_t length = entry.columnLength;
-        uint8_t* out = mBuffer + size_t(entry.top) * QuorFrame::kStride + size_t(entry.column);
-        int64_t v = int64_t(entry.skipped) * entry.step;
-        for (int32_t row = entry.top; row <= entry.bottom; ++row) {
+        uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(entry.column);
+        // v at the first row drawn: it advances by the step from the entry's top row.
+        int64_t v = (int64_t(entry.skipped) + (top - entry.top)) * entry.step;
+        for (int32_t row = top; row <= bottom; ++row) {
             const int64_t texel = v >> 15;
             if (texel >= length)
                 break;

@@ -198,6 +198,14 @@ private:
     // The frame's walls on the worker threads, one band of columns each; false when a
     // walk dropped a flat extent or a masked column that one walk might have kept.
     bool WalkBands();
+    // The borders of the walks' bands of columns for the coming frame (see mBandColumns).
+    void SetBandColumns();
+    // What one walk of a threaded frame does: its share of the frame's set-up, then its
+    // band of columns.
+    void WalkBand(int band);
+    // Gathers slices of the seg sectors until none is left, then waits for the slices
+    // the other walks took: every walk reads the sectors of every seg.
+    void HelpGatherSegSectors();
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
@@ -207,6 +215,7 @@ private:
         int16_t right = -1, left = -1;
     };
     void GatherSegSectors();
+    void GatherSegSectors(size_t from, size_t to);
     std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
@@ -290,6 +299,12 @@ private:
     void DrawFlats();
     void DrawFlatRows(int firstRow, int lastRow);
     void DrawFlatBand(int band);
+    // The rows of a band of the flats (the outer bands reach past the drawing limits to
+    // rows 0 and kRows); false when the band has none.
+    bool FlatBandRange(int band, int& firstRow, int& lastRow) const;
+    // A band of the flats of a threaded frame, with the masked columns of its rows after
+    // them when mMaskedWithFlats is set.
+    void DrawFlatsAndMaskedBand(int band);
     void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
@@ -307,6 +322,8 @@ private:
     }
     static void QueueMasked(Walk& walk, const MaskedEntry& entry);
     void DrawMasked(const Walk& walk);
+    // The rows of the walk's masked columns inside firstRow..lastRow.
+    void DrawMaskedRows(const Walk& walk, int firstRow, int lastRow);
     uint8_t MaskedTexel(const MaskedEntry& entry, int32_t row) const;
     void Hit(int32_t kind, int32_t id);
 
@@ -376,10 +393,25 @@ private:
     std::vector<std::unique_ptr<Walk>> mWalks;
     int mWalkCount = 1;
 
-    // The worker threads and their jobs: the walks by bands of columns, the flats by bands
-    // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
+    // The worker threads and their jobs: the walks by bands of columns, then the flats by
+    // bands of mBandRows rows, each band drawing the masked columns of its rows after its
+    // flats (the masked queues are drawn over the flats, row by row the same as column by
+    // column). The jobs outlive the workers.
     int mThreads = 1;
-    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
+    QuorWorkers::Job mWalkJob, mFlatJob;
+    bool mMaskedWithFlats = false;
+    // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
+    // what the columns cost in the last frame, each column counted as its flat extents (one
+    // or two for every wall that crossed it) and a base: every walk walks the whole tree,
+    // so only the columns' part of its work depends on its band.
+    static constexpr int kColumnBaseCost = 2;
+    static constexpr int kBandColumnStep = 16; // the borders lie on multiples of it
+    std::array<int, kMaxThreads + 1> mBandColumns{};
+    // The threaded frame's seg sectors, gathered by the walks in slices of kGatherSlice.
+    static constexpr int kGatherSlice = 512;
+    int mGatherSlices = 0;
+    alignas(64) std::atomic<int> mGatherNext{0};
+    alignas(64) std::atomic<int> mGatherDone{0};
     std::vector<SegView> mSegViews;                          // of every seg, while the walks run
     std::unique_ptr<std::atomic<uint32_t>[]> mSegViewStamps; // one per seg in mSegViews
     uint32_t mSegViewFrame = 0; // even; advanced by 2 per threaded frame
