@@ -93,14 +93,36 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
         const int sum = shadeIndex + RowLight(top + (bottom - top) / 2);
         shade = sum < 0 ? kShadeTables - 1 : std::min(sum, kShadeTables - 1);
     }
-    const int64_t rowStep = (int64_t(length) << 15) / (int64_t(bottom) - top);
-    for (int32_t column = left; column < right; ++column, position += texelStep) {
+    BandItem item;
+    item.sprite = true;
+    BandSprite& sprite = item.thing;
+    sprite.left = left;
+    sprite.right = right;
+    sprite.top = top;
+    sprite.bottom = bottom;
+    sprite.position = position;
+    sprite.texelStep = texelStep;
+    sprite.rowStep = (int64_t(length) << 15) / (int64_t(bottom) - top);
+    sprite.count = count;
+    sprite.length = length;
+    sprite.shade = shade;
+    sprite.objectId = thing.objectId;
+    sprite.pixels = data + kTextureHeader;
+    if (mHandingOn)
+        HandOn(item);
+    DrawBandSprite(walk, sprite);
+}
+
+void QuorRenderer::DrawBandSprite(Walk& walk, const BandSprite& sprite) {
+    int64_t position = sprite.position;
+    for (int32_t column = sprite.left; column < sprite.right;
+         ++column, position += sprite.texelStep) {
         const int64_t textureColumn = position >> 15;
-        if (textureColumn >= count)
+        if (textureColumn >= sprite.count)
             break;
         if (column < walk.firstColumn || column >= walk.lastColumn)
             continue; // another walk's band
-        int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
+        int32_t clippedTop = sprite.top, clippedBottom = sprite.bottom, skipped = 0;
         if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
             continue;
         MaskedEntry entry{};
@@ -109,15 +131,15 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
         entry.top = clippedTop;
         entry.bottom = clippedBottom;
         entry.skipped = skipped;
-        entry.step = rowStep;
-        entry.pixels = data + kTextureHeader;
-        entry.columnLength = length;
+        entry.step = sprite.rowStep;
+        entry.pixels = sprite.pixels;
+        entry.columnLength = sprite.length;
         entry.rowOffset = 0;
-        entry.shade = shade;
+        entry.shade = sprite.shade;
         QueueMasked(walk, entry);
         if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
             MaskedTexel(entry, mPick.mouseY) != 0)
-            Hit(QuorPickResult::kThing, thing.objectId);
+            Hit(QuorPickResult::kThing, sprite.objectId);
     }
 }
 
