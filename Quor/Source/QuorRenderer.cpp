@@ -785,10 +785,11 @@ void QuorRenderer::DrawHandedOn(Walk& walk) {
         if (next < count) {
             for (; next < count; ++next) {
                 const BandItem& item = mHandOn[next];
-                if (item.sprite)
-                    DrawBandSprite(walk, item.thing);
-                else
+                BandSprite sprite;
+                if (item.sprite == nullptr)
                     DrawBandWall(walk, item.wall);
+                else if (SpriteOf(nullptr, *item.sprite, sprite))
+                    DrawBandSprite(walk, sprite);
             }
             spin = 0;
         } else if ((published & kHandOnDone) != 0) {

@@ -50,11 +50,26 @@ void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
 }
 
 void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
+    if (mHandingOn) {
+        // The other walks work out the sprite themselves: nothing the walk keeps depends
+        // on it.
+        BandItem item;
+        item.sprite = &thing;
+        HandOn(item);
+        if (walk.firstColumn >= walk.lastColumn)
+            return;
+    }
+    BandSprite sprite;
+    if (SpriteOf(&walk, thing, sprite))
+        DrawBandSprite(walk, sprite);
+}
+
+bool QuorRenderer::SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
     if (length <= 0 || count <= 0)
-        return;
+        return false;
     // A quad of the sprite's world width across the line of sight.
     const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
     const QuorMath::Point q = QuorMath::Rotate(0, width, mCamera.heading);
@@ -62,7 +77,7 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     const QuorMath::Point end = ToView(thing.x + (q.y >> 1), thing.y + (q.x >> 1));
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipToView(x1, y1, x2, y2))
-        return;
+        return false;
     const QuorMath::Point p1{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
     const int64_t len = QuorMath::Distance(p1.x, p1.y, p2.x, p2.y);
@@ -74,13 +89,15 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     const int32_t right = std::max(topPoint.x, bottomPoint.x);
     const int32_t top = topPoint.y, bottom = bottomPoint.y;
     if (right <= left || bottom <= top)
-        return;
+        return false;
+    // A sprite behind solid columns only is left at once (the window of a solid column
+    // refuses every sprite column in it).
     const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
-    if (!AnyOpen(walk, from, to))
-        return;
+    if (solid != nullptr && !AnyOpen(*solid, from, to))
+        return false;
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)
-        return;
+        return false;
     const int64_t texelStep = scale * baseStep / kUnitScale;
     int64_t position = scale * (skip << 15) / kUnitScale;
 
@@ -93,9 +110,6 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
         const int sum = shadeIndex + RowLight(top + (bottom - top) / 2);
         shade = sum < 0 ? kShadeTables - 1 : std::min(sum, kShadeTables - 1);
     }
-    BandItem item;
-    item.sprite = true;
-    BandSprite& sprite = item.thing;
     sprite.left = left;
     sprite.right = right;
     sprite.top = top;
@@ -108,9 +122,7 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     sprite.shade = shade;
     sprite.objectId = thing.objectId;
     sprite.pixels = data + kTextureHeader;
-    if (mHandingOn)
-        HandOn(item);
-    DrawBandSprite(walk, sprite);
+    return true;
 }
 
 void QuorRenderer::DrawBandSprite(Walk& walk, const BandSprite& sprite) {
