@@ -231,8 +231,6 @@ private:
         int32_t offset = 0, length = 0;
     };
     void ViewSeg(int32_t seg, SegView& out) const;
-    // The seg's view of this threaded frame, computed by the first walk that asks for it
-    // (or into local while another walk computes it).
     static bool SectorDrawn(const Walk& walk, int32_t sector) {
         return sector >= 0 && sector < kSectorMarks &&
                walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
@@ -260,8 +258,8 @@ private:
         int32_t tag = 0;
     };
 
-    // A wall span or a sprite that the walk decided to draw, over all the columns it
-    // covers inside the drawing limits: every walk draws the columns of its band of it.
+    // A wall span that the walk decided to draw, over all its columns inside the drawing
+    // limits, and a sprite: every walk draws the columns of its band of them.
     struct BandWall {
         WallSpan span;
         WallPixels pixels = WallPixels::kNone;
