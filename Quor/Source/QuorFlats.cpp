@@ -246,13 +246,21 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
     }
 }
 
-void QuorRenderer::DrawFlatBand(int band) {
+bool QuorRenderer::FlatBandRange(int band, int& firstRow, int& lastRow) const {
     const int from = mFirstRow + band * mBandRows;
     if (from > mLastRow)
-        return;
+        return false;
     const int to = std::min(from + mBandRows - 1, mLastRow);
     // The outer bands also take any rows outside the drawing limits.
-    const int firstRow = band == 0 ? 0 : from, lastRow = to == mLastRow ? int(kRows) : to;
+    firstRow = band == 0 ? 0 : from;
+    lastRow = to == mLastRow ? int(kRows) : to;
+    return true;
+}
+
+void QuorRenderer::DrawFlatBand(int band) {
+    int firstRow = 0, lastRow = 0;
+    if (!FlatBandRange(band, firstRow, lastRow))
+        return;
     bool sorted = mRowBandsReady;
     const size_t walks = static_cast<size_t>(mWalkJob.bands);
     for (size_t w = 0; sorted && w < walks; ++w)

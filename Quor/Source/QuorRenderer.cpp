@@ -243,19 +243,21 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
-    GatherSegSectors();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
             StartWorkers();
-        BeginFrame();
+        // The walks clear the columns of their bands and the flats the rows of theirs.
         if (WalkBands()) {
+            mMaskedWithFlats = true;
             DrawFlats();
-            mWorkers->Run(mMaskedJob);
+            mMaskedWithFlats = false;
             return;
         }
         // A walk dropped what one walk over every column might have kept: the frame is
         // drawn again on this thread, which draws the same walls over those already drawn.
+    } else {
+        GatherSegSectors();
     }
     BeginFrame();
     mWalkCount = 1;
@@ -298,6 +300,7 @@ void QuorRenderer::StartWorkers() {
     const int threads = mWorkers->Threads();
     while (static_cast<int>(mWalks.size()) < threads)
         mWalks.push_back(std::make_unique<Walk>());
+    mHandOn.resize(kHandOnItems);
     auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
         j.task = task;
         j.context = this;
@@ -305,48 +308,108 @@ void QuorRenderer::StartWorkers() {
     };
     job(
         mWalkJob,
-        [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            const int width = r.mLastColumn - r.mFirstColumn;
-            Walk& walk = *r.mWalks[static_cast<size_t>(band)];
-            r.BeginWalk(walk, r.mFirstColumn + width * band / r.mWalkJob.bands,
-                        r.mFirstColumn + width * (band + 1) / r.mWalkJob.bands);
-            r.WalkBsp(walk);
-            r.SortFlatExtents(walk, band);
-        },
+        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->WalkBand(band); },
         threads);
     job(
         mFlatJob,
-        [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->DrawFlatBand(band); },
-        2 * threads);
-    job(
-        mMaskedJob,
         [](void* renderer, int band) {
-            auto& r = *static_cast<QuorRenderer*>(renderer);
-            r.DrawMasked(*r.mWalks[static_cast<size_t>(band)]);
+            static_cast<QuorRenderer*>(renderer)->DrawFlatsAndMaskedBand(band);
         },
-        threads);
+        2 * threads);
+}
+
+void QuorRenderer::SetBandColumns() {
+    // The last frame's extents per column still stand in mFlatCount: each walk clears
+    // its own columns when it starts.
+    const int bands = mWalkJob.bands;
+    int64_t total = 0;
+    for (int column = mFirstColumn; column < mLastColumn; ++column)
+        total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
+    // In sixteenths of the share of one of the other bands.
+    const int64_t first = kFirstBandShare[static_cast<size_t>(bands)];
+    const int64_t shares = first + int64_t(16) * (bands - 1);
+    mBandColumns[0] = mFirstColumn;
+    int column = mFirstColumn;
+    int64_t cost = 0;
+    for (int band = 1; band < bands; ++band) {
+        const int64_t share = total * (first + int64_t(16) * (band - 1)) / shares;
+        while (column < mLastColumn && cost < share)
+            cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
+        const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+        mBandColumns[static_cast<size_t>(band)] =
+            std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
+    }
+    mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
+}
+
+void QuorRenderer::HelpGatherSegSectors() {
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
+    for (;;) {
+        const int slice = mGatherNext.value.fetch_add(1, std::memory_order_acq_rel);
+        if (slice >= mGatherSlices)
+            break;
+        const size_t from = size_t(slice) * kGatherSlice;
+        GatherSegSectors(from, std::min(segs, from + kGatherSlice));
+        mGatherDone.value.fetch_add(1, std::memory_order_release);
+    }
+    for (int spin = 0; mGatherDone.value.load(std::memory_order_acquire) < mGatherSlices; ++spin)
+        QuorWorkers::Pause(spin);
+}
+
+void QuorRenderer::WalkBand(int band) {
+    HelpGatherSegSectors();
+    const int first = mBandColumns[static_cast<size_t>(band)];
+    const int last = mBandColumns[static_cast<size_t>(band) + 1];
+    // The first and the last band also clear the columns outside the drawing limits.
+    const size_t clearFrom = band == 0 ? 0 : static_cast<size_t>(first);
+    const size_t clearTo = band == mWalkJob.bands - 1 ? kColumns : static_cast<size_t>(last);
+    std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
+    std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
+    std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
+    Walk& walk = *mWalks[static_cast<size_t>(band)];
+    if (band == 0) {
+        BeginWalk(walk, first, last);
+        WalkBsp(walk);
+        mHandOnPublished.count.store(static_cast<uint32_t>(mHandOnState.count) | kHandOnDone,
+                                     std::memory_order_release);
+    } else {
+        walk.firstColumn = first;
+        walk.lastColumn = last;
+        walk.maskedCount = 0;
+        DrawHandedOn(walk);
+    }
+    SortFlatExtents(walk, band);
+}
+
+void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
+    int firstRow = 0, lastRow = 0;
+    const bool rows = FlatBandRange(band, firstRow, lastRow);
+    if (rows && mMaskedWithFlats)
+        std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
+    DrawFlatBand(band);
+    if (!rows || !mMaskedWithFlats)
+        return;
+    for (int k = 0; k < mWalkCount; ++k)
+        DrawMaskedRows(*mWalks[static_cast<size_t>(k)], firstRow, lastRow);
 }
 
 bool QuorRenderer::WalkBands() {
-    // Every walk takes the same segs: the first walk that reaches a seg computes its
-    // view-space ends for all (see SharedSegView).
     const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegViews.size() < segs) {
-        mSegViews.resize(segs);
-        mSegViewStamps = std::make_unique<std::atomic<uint32_t>[]>(segs);
-        mSegViewFrame = 0;
-    }
-    if (mSegViewFrame >= std::numeric_limits<uint32_t>::max() - kSegViewReady) {
-        for (size_t k = 0; k < mSegViews.size(); ++k)
-            mSegViewStamps[k].store(0, std::memory_order_relaxed);
-        mSegViewFrame = 0;
-    }
-    mSegViewFrame += 2;
-    mSegViewsReady = true;
+    if (mSegSectors.size() < segs)
+        mSegSectors.resize(segs);
+    mGatherSlices = static_cast<int>((segs + kGatherSlice - 1) / kGatherSlice);
+    mGatherNext.value.store(0, std::memory_order_relaxed);
+    mGatherDone.value.store(0, std::memory_order_relaxed);
+    mHandingOn = true;
+    mHandOnState.count = 0;
+    mHandOnState.full = false;
+    mHandOnPublished.count.store(0, std::memory_order_relaxed);
     mWalkCount = mWalkJob.bands;
+    SetBandColumns();
     mWorkers->Run(mWalkJob);
-    mSegViewsReady = false;
+    mHandingOn = false;
+    if (mHandOnState.full)
+        return false;
     // The bands add extents where a flat crosses from one band into the next, and each
     // keeps its own masked queue: when a column's extents or the queues reach their
     // limits, the result could differ from one walk's.
@@ -401,24 +464,6 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
-const QuorRenderer::SegView* QuorRenderer::SharedSegView(int32_t s, SegView& local) {
-    // The stamp is the frame's number once a walk took the seg, one more once its view is
-    // written; a walk that finds it taken but not written computes its own copy.
-    std::atomic<uint32_t>& stamp = mSegViewStamps[static_cast<size_t>(s)];
-    SegView& shared = mSegViews[static_cast<size_t>(s)];
-    const uint32_t frame = mSegViewFrame;
-    uint32_t seen = stamp.load(std::memory_order_acquire);
-    if (seen == frame + kSegViewReady)
-        return &shared;
-    if (seen != frame && stamp.compare_exchange_strong(seen, frame, std::memory_order_acq_rel)) {
-        ViewSeg(s, shared);
-        stamp.store(frame + kSegViewReady, std::memory_order_release);
-        return &shared;
-    }
-    ViewSeg(s, local);
-    return &local;
-}
-
 void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const WadLumps& lumps = *mLevel->lumps;
     const WadSegment record = lumps.Seg(s);
@@ -446,11 +491,15 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 }
 
 void QuorRenderer::GatherSegSectors() {
-    const WadLumps& lumps = *mLevel->lumps;
-    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
     if (mSegSectors.size() < segs)
         mSegSectors.resize(segs);
-    for (size_t s = 0; s < segs; ++s) {
+    GatherSegSectors(0, segs);
+}
+
+void QuorRenderer::GatherSegSectors(size_t from, size_t to) {
+    const WadLumps& lumps = *mLevel->lumps;
+    for (size_t s = from; s < to; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
         const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
@@ -476,10 +525,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     const bool twoSided = line.left >= 0;
     SegView computed;
     const SegView* view = &computed;
-    if (mSegViewsReady)
-        view = SharedSegView(s, computed);
-    else
-        ViewSeg(s, computed);
+    ViewSeg(s, computed);
     if (!view->visible)
         return;
     const bool behind = view->behind;
@@ -605,7 +651,6 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
     if (!AnyOpen(walk, openFrom, openTo))
         return false;
-    const int32_t from = std::max(c, walk.firstColumn), to = std::min(d, walk.lastColumn);
 
     // The side's texture, when it has a usable one.
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
@@ -619,12 +664,6 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         }
     }
     const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
-    if (from >= to) {
-        // None of the wall's columns lie in this walk's band: it only closes its columns.
-        if (part == WallPart::kMiddle && !masked)
-            MarkSolid(walk, openFrom, openTo);
-        return true;
-    }
     const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
     const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
     const int64_t span = int64_t(d) - c;
@@ -648,16 +687,18 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         part == WallPart::kMiddle || part == WallPart::kLower || part == WallPart::kFloorOnly;
     const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
 
-    // Rows along the span, in 16.16.
-    WallSpan w;
+    // Rows along the span, in 16.16, from the first column inside the drawing limits.
+    const int32_t from = openFrom;
+    BandWall wall;
+    WallSpan& w = wall.span;
     w.from = from;
-    w.to = to;
+    w.to = openTo;
     w.topRow = int64_t(topA.y) << 16;
     w.bottomRow = int64_t(bottomA.y) << 16;
     w.topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
     w.bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
     if (from > c) {
-        const int64_t skip = from - c;
+        const int64_t skip = int64_t(from) - c;
         w.topRow += w.topStep * skip;
         w.bottomRow += w.bottomStep * skip;
         u += uStep * skip;
@@ -678,26 +719,85 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         w.wideBits = std::countr_zero(static_cast<uint32_t>(texture->columnLength));
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
-    WallPixels pixels = WallPixels::kNone;
     if (drawsWall)
-        pixels = masked               ? WallPixels::kMasked
-                 : sky                ? WallPixels::kSky
-                 : texture != nullptr ? WallPixels::kTextured
-                                      : WallPixels::kClipOnly;
-    if (recordsCeiling && recordsFloor)
-        DrawWallColumnsOf<true, true>(walk, w, pixels);
-    else if (recordsCeiling)
-        DrawWallColumnsOf<true, false>(walk, w, pixels);
-    else
-        DrawWallColumnsOf<false, true>(walk, w, pixels);
-    if (part == WallPart::kMiddle && !masked) {
+        wall.pixels = masked               ? WallPixels::kMasked
+                      : sky                ? WallPixels::kSky
+                      : texture != nullptr ? WallPixels::kTextured
+                                           : WallPixels::kClipOnly;
+    wall.ceiling = recordsCeiling;
+    wall.floor = recordsFloor;
+    wall.closes = part == WallPart::kMiddle && !masked;
+    if (mHandingOn) {
+        BandItem item;
+        item.wall = wall;
+        HandOn(item);
+    }
+    DrawBandWall(walk, wall);
+    if (wall.closes)
         MarkSolid(walk, openFrom, openTo);
+    return true;
+}
+
+void QuorRenderer::DrawBandWall(Walk& walk, const BandWall& wall) {
+    const int32_t from = std::max(wall.span.from, walk.firstColumn);
+    const int32_t to = std::min(wall.span.to, walk.lastColumn);
+    if (from >= to)
+        return;
+    WallSpan w = wall.span;
+    if (from > w.from) {
+        const int64_t skip = from - w.from;
+        w.topRow += w.topStep * skip;
+        w.bottomRow += w.bottomStep * skip;
+        w.u += w.uStep * skip;
+    }
+    w.from = from;
+    w.to = to;
+    if (wall.ceiling && wall.floor)
+        DrawWallColumnsOf<true, true>(walk, w, wall.pixels);
+    else if (wall.ceiling)
+        DrawWallColumnsOf<true, false>(walk, w, wall.pixels);
+    else
+        DrawWallColumnsOf<false, true>(walk, w, wall.pixels);
+    if (wall.closes) {
         for (int32_t column = from; column < to; ++column) {
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
         }
     }
-    return true;
+}
+
+void QuorRenderer::HandOn(const BandItem& item) {
+    if (mHandOnState.count >= kHandOnItems) {
+        mHandOnState.full = true;
+        return;
+    }
+    mHandOn[static_cast<size_t>(mHandOnState.count++)] = item;
+    if (mHandOnState.count % kHandOnBatch == 0)
+        mHandOnPublished.count.store(static_cast<uint32_t>(mHandOnState.count),
+                                     std::memory_order_release);
+}
+
+void QuorRenderer::DrawHandedOn(Walk& walk) {
+    uint32_t next = 0;
+    for (int spin = 0;;) {
+        const uint32_t published = mHandOnPublished.count.load(std::memory_order_acquire);
+        const uint32_t count = published & ~kHandOnDone;
+        if (next < count) {
+            for (; next < count; ++next) {
+                const BandItem& item = mHandOn[next];
+                BandSprite sprite;
+                if (item.sprite == nullptr)
+                    DrawBandWall(walk, item.wall);
+                else if (SpriteOf(nullptr, *item.sprite, sprite))
+                    DrawBandSprite(walk, sprite);
+            }
+            spin = 0;
+        } else if ((published & kHandOnDone) != 0) {
+            return;
+        } else {
+            QuorWorkers::Pause(spin++);
+        }
+    }
 }
 
 namespace {

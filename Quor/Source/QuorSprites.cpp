@@ -50,11 +50,26 @@ void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
 }
 
 void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
+    if (mHandingOn) {
+        // The other walks work out the sprite themselves: nothing the walk keeps depends
+        // on it.
+        BandItem item;
+        item.sprite = &thing;
+        HandOn(item);
+        if (walk.firstColumn >= walk.lastColumn)
+            return;
+    }
+    BandSprite sprite;
+    if (SpriteOf(&walk, thing, sprite))
+        DrawBandSprite(walk, sprite);
+}
+
+bool QuorRenderer::SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
     if (length <= 0 || count <= 0)
-        return;
+        return false;
     // A quad of the sprite's world width across the line of sight.
     const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
     const QuorMath::Point q = QuorMath::Rotate(0, width, mCamera.heading);
@@ -62,7 +77,7 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     const QuorMath::Point end = ToView(thing.x + (q.y >> 1), thing.y + (q.x >> 1));
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipToView(x1, y1, x2, y2))
-        return;
+        return false;
     const QuorMath::Point p1{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
     const int64_t len = QuorMath::Distance(p1.x, p1.y, p2.x, p2.y);
@@ -74,13 +89,15 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
     const int32_t right = std::max(topPoint.x, bottomPoint.x);
     const int32_t top = topPoint.y, bottom = bottomPoint.y;
     if (right <= left || bottom <= top)
-        return;
+        return false;
+    // A sprite behind solid columns only is left at once (the window of a solid column
+    // refuses every sprite column in it).
     const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
-    if (!AnyOpen(walk, from, to))
-        return;
+    if (solid != nullptr && !AnyOpen(*solid, from, to))
+        return false;
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)
-        return;
+        return false;
     const int64_t texelStep = scale * baseStep / kUnitScale;
     int64_t position = scale * (skip << 15) / kUnitScale;
 
@@ -93,14 +110,31 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
         const int sum = shadeIndex + RowLight(top + (bottom - top) / 2);
         shade = sum < 0 ? kShadeTables - 1 : std::min(sum, kShadeTables - 1);
     }
-    const int64_t rowStep = (int64_t(length) << 15) / (int64_t(bottom) - top);
-    for (int32_t column = left; column < right; ++column, position += texelStep) {
+    sprite.left = left;
+    sprite.right = right;
+    sprite.top = top;
+    sprite.bottom = bottom;
+    sprite.position = position;
+    sprite.texelStep = texelStep;
+    sprite.rowStep = (int64_t(length) << 15) / (int64_t(bottom) - top);
+    sprite.count = count;
+    sprite.length = length;
+    sprite.shade = shade;
+    sprite.objectId = thing.objectId;
+    sprite.pixels = data + kTextureHeader;
+    return true;
+}
+
+void QuorRenderer::DrawBandSprite(Walk& walk, const BandSprite& sprite) {
+    int64_t position = sprite.position;
+    for (int32_t column = sprite.left; column < sprite.right;
+         ++column, position += sprite.texelStep) {
         const int64_t textureColumn = position >> 15;
-        if (textureColumn >= count)
+        if (textureColumn >= sprite.count)
             break;
         if (column < walk.firstColumn || column >= walk.lastColumn)
             continue; // another walk's band
-        int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
+        int32_t clippedTop = sprite.top, clippedBottom = sprite.bottom, skipped = 0;
         if (!ClipColumn(column, clippedTop, clippedBottom, skipped, false))
             continue;
         MaskedEntry entry{};
@@ -109,15 +143,15 @@ void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
         entry.top = clippedTop;
         entry.bottom = clippedBottom;
         entry.skipped = skipped;
-        entry.step = rowStep;
-        entry.pixels = data + kTextureHeader;
-        entry.columnLength = length;
+        entry.step = sprite.rowStep;
+        entry.pixels = sprite.pixels;
+        entry.columnLength = sprite.length;
         entry.rowOffset = 0;
-        entry.shade = shade;
+        entry.shade = sprite.shade;
         QueueMasked(walk, entry);
         if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
             MaskedTexel(entry, mPick.mouseY) != 0)
-            Hit(QuorPickResult::kThing, thing.objectId);
+            Hit(QuorPickResult::kThing, sprite.objectId);
     }
 }
 
@@ -138,15 +172,24 @@ uint8_t QuorRenderer::MaskedTexel(const MaskedEntry& entry, int32_t row) const {
 }
 
 void QuorRenderer::DrawMasked(const Walk& walk) {
+    DrawMaskedRows(walk, 0, kRows);
+}
+
+void QuorRenderer::DrawMaskedRows(const Walk& walk, int firstRow, int lastRow) {
     for (int i = walk.maskedCount - 1; i >= 0; --i) {
         const MaskedEntry& entry = walk.masked[static_cast<size_t>(i)];
+        const int32_t top = std::max(entry.top, firstRow);
+        const int32_t bottom = std::min(entry.bottom, lastRow);
+        if (top > bottom)
+            continue;
         const uint8_t* table = mShades->Table(entry.shade);
         const uint8_t* texels =
             entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);
         const int64_t length = entry.columnLength;
-        uint8_t* out = mBuffer + size_t(entry.top) * QuorFrame::kStride + size_t(entry.column);
-        int64_t v = int64_t(entry.skipped) * entry.step;
-        for (int32_t row = entry.top; row <= entry.bottom; ++row) {
+        uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(entry.column);
+        // v at the first row drawn: it advances by the step from the entry's top row.
+        int64_t v = (int64_t(entry.skipped) + (top - entry.top)) * entry.step;
+        for (int32_t row = top; row <= bottom; ++row) {
             const int64_t texel = v >> 15;
             if (texel >= length)
                 break;

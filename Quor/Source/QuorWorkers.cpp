@@ -57,12 +57,15 @@ void QuorWorkers::Run(Job& job) {
         }
     }
     Work(job);
-    for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin) {
-        if (spin < kSpins)
-            Relax();
-        else
-            std::this_thread::yield();
-    }
+    for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin)
+        Pause(spin);
+}
+
+void QuorWorkers::Pause(int spin) {
+    if (spin < kSpins)
+        Relax();
+    else
+        std::this_thread::yield();
 }
 
 void QuorWorkers::Loop() {

@@ -170,9 +170,9 @@ private:
         uint32_t close = kNoClose;
     };
     // One walk of the BSP that draws the walls, flat extents and masked columns of a band
-    // of columns. With several threads each walks the whole tree for its own band: whether
-    // a wall drew depends only on the solid columns, which every walk keeps for the whole
-    // width, so all walks mark the same sectors and take the same segs.
+    // of columns. With several threads the first walk walks the tree and decides, from
+    // the solid columns it keeps for the whole width, which walls and sprites draw; it
+    // hands each of them on (see BandItem) and the other walks draw their bands of them.
     struct Walk {
         int firstColumn = 0, lastColumn = 0;                // the band
         std::array<uint64_t, (kColumns + 63) / 64> solid{}; // bit c: column c is closed
@@ -204,6 +204,15 @@ private:
     // The frame's walls on the worker threads, one band of columns each; false when a
     // walk dropped a flat extent or a masked column that one walk might have kept.
     bool WalkBands();
+    // The borders of the walks' bands of columns for the coming frame (see mBandColumns).
+    void SetBandColumns();
+    // What one walk of a threaded frame does: its share of the frame's set-up, then its
+    // band of columns: the first walk walks the tree, the others draw what it hands on.
+    void WalkBand(int band);
+    void DrawHandedOn(Walk& walk);
+    // Gathers slices of the seg sectors until none is left, then waits for the slices
+    // the other walks took: every walk reads the sectors of every seg.
+    void HelpGatherSegSectors();
     void WalkBsp(Walk& walk);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
@@ -213,6 +222,7 @@ private:
         int16_t right = -1, left = -1;
     };
     void GatherSegSectors();
+    void GatherSegSectors(size_t from, size_t to);
     std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
@@ -227,10 +237,6 @@ private:
         int32_t offset = 0, length = 0;
     };
     void ViewSeg(int32_t seg, SegView& out) const;
-    // The seg's view of this threaded frame, computed by the first walk that asks for it
-    // (or into local while another walk computes it).
-    const SegView* SharedSegView(int32_t seg, SegView& local);
-    static constexpr uint32_t kSegViewReady = 1;
     static bool SectorDrawn(const Walk& walk, int32_t sector) {
         return sector >= 0 && sector < kSectorMarks &&
                walk.sectorDrawn[static_cast<size_t>(sector)] != 0;
@@ -257,6 +263,33 @@ private:
         bool pickFloor = false; // the pick version of RecordFloor is installed
         int32_t tag = 0;
     };
+
+    // A wall span that the walk decided to draw, over all its columns inside the drawing
+    // limits, and a sprite: every walk draws the columns of its band of them.
+    struct BandWall {
+        WallSpan span;
+        WallPixels pixels = WallPixels::kNone;
+        bool ceiling = false, floor = false;
+        bool closes = false; // a solid middle: its columns close
+    };
+    struct BandSprite {
+        int32_t left = 0, right = 0, top = 0, bottom = 0;
+        int64_t position = 0, texelStep = 0, rowStep = 0;
+        int32_t count = 0, length = 0, shade = 0, objectId = 0;
+        const uint8_t* pixels = nullptr;
+    };
+    // A wall, or a thing whose sprite each walk works out for itself.
+    struct BandItem {
+        const LevelThing* sprite = nullptr;
+        BandWall wall;
+    };
+    void DrawBandWall(Walk& walk, const BandWall& wall);
+    void DrawBandSprite(Walk& walk, const BandSprite& sprite);
+    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
+    // columns closed in it).
+    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
+    // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
+    void HandOn(const BandItem& item);
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
@@ -305,6 +338,12 @@ private:
     void DrawFlats();
     void DrawFlatRows(int firstRow, int lastRow);
     void DrawFlatBand(int band);
+    // The rows of a band of the flats (the outer bands reach past the drawing limits to
+    // rows 0 and kRows); false when the band has none.
+    bool FlatBandRange(int band, int& firstRow, int& lastRow) const;
+    // A band of the flats of a threaded frame, with the masked columns of its rows after
+    // them when mMaskedWithFlats is set.
+    void DrawFlatsAndMaskedBand(int band);
     void StartWorkers(); // the rows of the flats inside firstRow..lastRow
     void DrawPendingClose(int row);
     void DrawClosedSpan(int row, RowSpan& span);
@@ -340,6 +379,8 @@ private:
     }
     static void QueueMasked(Walk& walk, const MaskedEntry& entry);
     void DrawMasked(const Walk& walk);
+    // The rows of the walk's masked columns inside firstRow..lastRow.
+    void DrawMaskedRows(const Walk& walk, int firstRow, int lastRow);
     uint8_t MaskedTexel(const MaskedEntry& entry, int32_t row) const;
     void Hit(int32_t kind, int32_t id);
 
@@ -360,11 +401,12 @@ private:
     int mFirstColumn = 0, mLastColumn = kColumns, mFirstRow = 0, mLastRow = kRows;
 
     // Per-frame state.
-    std::array<int32_t, kColumns> mClipTop{}, mClipBottom{};
+    alignas(64) std::array<int32_t, kColumns> mClipTop{};
+    alignas(64) std::array<int32_t, kColumns> mClipBottom{};
 
     // Flats.
     std::array<std::array<FlatEntry, kFlatExtents>, kColumns> mFlatEntries{};
-    std::array<uint8_t, kColumns> mFlatCount{};
+    alignas(64) std::array<uint8_t, kColumns> mFlatCount{};
     std::array<RowSpan, kRows + 1> mRowSpans{};
     // The threaded flats: after its walk, each walk copies the extents of its columns into
     // the list of every band of rows they reach, in column order, so that a band reads a
@@ -409,14 +451,49 @@ private:
     std::vector<std::unique_ptr<Walk>> mWalks;
     int mWalkCount = 1;
 
-    // The worker threads and their jobs: the walks by bands of columns, the flats by bands
-    // of mBandRows rows, the masked queues of the walks. The jobs outlive the workers.
+    // The worker threads and their jobs: the walks by bands of columns, then the flats by
+    // bands of mBandRows rows, each band drawing the masked columns of its rows after its
+    // flats (the masked queues are drawn over the flats, row by row the same as column by
+    // column). The jobs outlive the workers.
     int mThreads = 1;
-    QuorWorkers::Job mWalkJob, mFlatJob, mMaskedJob;
-    std::vector<SegView> mSegViews;                          // of every seg, while the walks run
-    std::unique_ptr<std::atomic<uint32_t>[]> mSegViewStamps; // one per seg in mSegViews
-    uint32_t mSegViewFrame = 0; // even; advanced by 2 per threaded frame
-    bool mSegViewsReady = false;
+    QuorWorkers::Job mWalkJob, mFlatJob;
+    bool mMaskedWithFlats = false;
+    // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
+    // what the columns cost in the last frame, each column counted as its flat extents (one
+    // or two for every wall that crossed it) and a base; the first walk, which also walks
+    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another.
+    static constexpr int kColumnBaseCost = 2;
+    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 0, 0, 0, 0, 0, 0};
+    // The borders lie on multiples of it, so that no cache line of the column arrays holds
+    // the columns of two bands.
+    static constexpr int kBandColumnStep = 64;
+    std::array<int, kMaxThreads + 1> mBandColumns{};
+    // The threaded frame's seg sectors, gathered by the walks in slices of kGatherSlice.
+    static constexpr int kGatherSlice = 512;
+    int mGatherSlices = 0;
+    struct alignas(64) GatherCounter {
+        std::atomic<int> value{0};
+    };
+    GatherCounter mGatherNext, mGatherDone;
+    // What the first walk hands on, in walk order; it publishes the count every few items
+    // and at its end with kHandOnDone added. A frame with more items than the list holds is
+    // drawn again on one thread.
+    static constexpr int kHandOnItems = 16384;
+    static constexpr int kHandOnBatch = 8;
+    static constexpr uint32_t kHandOnDone = 0x80000000u;
+    std::vector<BandItem> mHandOn;
+    bool mHandingOn = false;
+    // What the first walk writes as it hands on, in lines of its own: the other walks read
+    // the fields around it all the time.
+    struct alignas(64) HandOnState {
+        int count = 0;
+        bool full = false;
+    };
+    HandOnState mHandOnState;
+    struct alignas(64) HandOnPublished {
+        std::atomic<uint32_t> count{0};
+    };
+    HandOnPublished mHandOnPublished;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 

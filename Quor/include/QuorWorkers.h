@@ -35,6 +35,9 @@ public:
     int Threads() const { return static_cast<int>(mWorkers.size()) + 1; }
     // Runs job.task (job.context, band) for every band 0..job.bands - 1 and waits for all.
     void Run(Job& job);
+    // One step of a wait for other threads, the spin-th: a pause while the wait is short,
+    // then a yield, so that a thread the waiter waits for can run on its processor.
+    static void Pause(int spin);
 
 private:
     void Loop();
