@@ -367,6 +367,9 @@ bool RowRleUnpacked(const RleRowReader& control) {
     if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
         return false;
     const CelRowParams& r = gCelRowParams;
+    if (r.first == 0 &&
+        gRleUnpacker.draw(control, r.count, r.destination, r.skipColour, gRowBuffer))
+        return true;
     return gRleUnpacker.unpack(control, r.first + r.count, gRowBuffer) &&
            gRleUnpacker.copyWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour);
 }

@@ -53,7 +53,7 @@ constexpr RunCodes kRunCodes = [] {
 // short: in pieces of half kRunStore the second is stored only for runs longer than the
 // first, since storing bytes, not testing the length, is what limits the unpacking there
 // (in narrower pieces the test costs more than it saves).
-template <int W>
+template <int W, bool kTestHalf = true>
 [[gnu::always_inline]] inline void StoreRun(uint8_t* o, const uint8_t* literals, uint32_t c,
                                             uint32_t n) {
     constexpr int32_t kHalf = kRunStore / 2;
@@ -62,7 +62,7 @@ template <int W>
     const Piece keep = Piece{} + kRunCodes.keep[c];
     const Piece fill = (Piece{} + *literals) & ~keep;
     for (int32_t k = 0; k < kRunStore; k += kPiece) {
-        if (kPiece == kHalf && k == kHalf && n <= kHalf)
+        if (kTestHalf && kPiece == kHalf && k == kHalf && n <= kHalf)
             return;
         Piece bytes;
         std::memcpy(&bytes, literals + k, kPiece);
@@ -83,9 +83,30 @@ bool WalkStaysInside(const RleRowReader& reader, int32_t count) {
            reader.LiteralsEnd() - reader.LiteralsAt() - kRleUnpackSlack >= count;
 }
 
-// Walks the runs of count pixels where WalkStaysInside holds, Store::Run(o, literals, c, n)
-// storing each run as StoreRun does. True when the walk reached the row's end; else it
-// stopped at a run that leaves no pixels, and `stop` is that run's control byte.
+// Walks the runs from control byte c and literal byte l while the place o lies before
+// end, Store::Run(o, literals, c, n) storing each run as StoreRun does; c, l and o are left
+// where the walk stopped. A run that leaves no pixels takes o past end by kStopRun.
+template <class Store>
+[[gnu::always_inline]] inline void WalkRunsTo(const uint8_t*& c, const uint8_t*& l, uintptr_t& o,
+                                              uintptr_t end) {
+    const uint8_t* control = c;
+    const uint8_t* literals = l;
+    uintptr_t at = o;
+    while (at < end) {
+        const uint32_t code = *control++;
+        const uint32_t walk = kRunCodes.walk[code];
+        Store::Run(reinterpret_cast<uint8_t*>(at), literals, code, walk & kWalkPixels);
+        literals += walk >> kWalkAdvance;
+        at += walk & kWalkPixels;
+    }
+    c = control;
+    l = literals;
+    o = at;
+}
+
+// Walks the runs of count pixels where WalkStaysInside holds. True when the walk reached
+// the row's end; else it stopped at a run that leaves no pixels, and `stop` is that run's
+// control byte.
 template <class Store>
 [[gnu::always_inline]] inline bool WalkRuns(const RleRowReader& reader, int32_t count, uint8_t* out,
                                             uint32_t& stop) {
@@ -94,21 +115,15 @@ template <class Store>
     // The place is held as an address: a run that stops the walk takes it past the buffer.
     uintptr_t o = reinterpret_cast<uintptr_t>(out);
     const uintptr_t end = o + static_cast<uintptr_t>(count);
-    while (o < end) {
-        const uint32_t code = *c++;
-        const uint32_t walk = kRunCodes.walk[code];
-        Store::Run(reinterpret_cast<uint8_t*>(o), l, code, walk & kWalkPixels);
-        l += walk >> kWalkAdvance;
-        o += walk & kWalkPixels;
-    }
+    WalkRunsTo<Store>(c, l, o, end);
     stop = c[-1];
     return o - end < kRleUnpackSlack;
 }
 
-template <int W> struct StoreRunIn {
+template <int W, bool kTestHalf = true> struct StoreRunIn {
     [[gnu::always_inline]] static void Run(uint8_t* o, const uint8_t* literals, uint32_t c,
                                            uint32_t n) {
-        StoreRun<W>(o, literals, c, n);
+        StoreRun<W, kTestHalf>(o, literals, c, n);
     }
 };
 
@@ -156,6 +171,162 @@ template <int W>
     return UnpackTestedRuns<W>(reader, count, out);
 }
 
+// Rows drawn straight into their place, without a second pass over them: the runs that
+// start more than kRleUnpackSlack pixels before the row's end are stored there (what a
+// run stores past its end, the runs after it store over), and the rest are unpacked into
+// a scratch row and copied, so that nothing is stored past the row's end. That takes rows
+// whose pixels are all drawn: no skip run, no run of no pixels, no literal of the skip
+// colour, all of which AllDrawn finds before anything is stored.
+
+// Vectors of W bytes, and the sums of their bytes in each of their eight-byte words.
+template <int W> struct Lanes {
+    typedef uint8_t Bytes __attribute__((vector_size(W)));
+    typedef uint16_t Halves __attribute__((vector_size(W)));
+    typedef uint32_t Words __attribute__((vector_size(W)));
+    typedef uint64_t Longs __attribute__((vector_size(W)));
+    // (By reference: vectors wider than the baseline's are not passed by value.)
+    [[gnu::always_inline]] static void Sums(const Bytes& bytes, Longs& sums) {
+        const Halves h = reinterpret_cast<Halves>(bytes);
+        const Words w = reinterpret_cast<Words>((h & 0xFF) + (h >> 8));
+        const Longs l = reinterpret_cast<Longs>((w & 0xFFFF) + (w >> 16));
+        sums = (l & 0xFFFFFFFF) + (l >> 32);
+    }
+};
+constexpr uint8_t kByteIndex[64] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                    13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                    26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                    39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
+                                    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+
+// Whether all of the first count pixels of the row are drawn, the runs holding them
+// ending in whole pieces of control bytes of the first count. The control bytes are
+// looked at a piece at a time until their runs hold count pixels; then the literal bytes
+// those runs take at most. Bytes of the row after these runs (in the piece where they end,
+// or of its literal bytes) may refuse a row that is drawn.
+template <int W>
+[[gnu::always_inline]] inline bool AllDrawn(const uint8_t* control, const uint8_t* literals,
+                                            int32_t count, uint8_t skip) {
+    using Piece = typename Lanes<W>::Bytes;
+    using Longs = typename Lanes<W>::Longs;
+    Piece refused{};
+    uint64_t pixels = 0, advance = 0;
+    for (int32_t k = 0; pixels < static_cast<uint64_t>(count); k += W) {
+        if (k + W > count)
+            return false; // rows of runs of a pixel or two are left to the unpacking
+        Piece c;
+        std::memcpy(&c, control + k, W);
+        const Piece n = c & 0x7F; // the pixels of a literal or a fill run
+        refused |= reinterpret_cast<Piece>((c >= kEmptySkipRun) | (n == 0));
+        const Piece used = c < 0x80 ? c : 1; // the literal bytes they take
+        // Pixels in the low half of each word, literal bytes in the high half.
+        Longs pixelSums, usedSums;
+        Lanes<W>::Sums(n, pixelSums);
+        Lanes<W>::Sums(used, usedSums);
+        const Longs sums = pixelSums + (usedSums << 32);
+        uint64_t words[W / 8];
+        std::memcpy(words, &sums, W);
+        uint64_t total = 0;
+        for (uint64_t w : words)
+            total += w;
+        pixels += total & 0xFFFFFFFF;
+        advance += total >> 32;
+    }
+    // As many literal bytes as the runs take, at most count, in pieces the last of which
+    // overlaps the one before; fewer than a piece are picked out of one.
+    const int32_t bytes = static_cast<int32_t>(advance < static_cast<uint64_t>(count) ? advance : count);
+    const Piece skips = Piece{} + skip;
+    if (bytes < W) {
+        Piece l, at;
+        std::memcpy(&l, literals, W);
+        std::memcpy(&at, kByteIndex, W);
+        refused |= reinterpret_cast<Piece>((l == skips) & (at < static_cast<uint8_t>(bytes)));
+    } else {
+        for (int32_t k = 0;; k += W) {
+            const int32_t at = k + W > bytes ? bytes - W : k;
+            Piece l;
+            std::memcpy(&l, literals + at, W);
+            refused |= reinterpret_cast<Piece>(l == skips);
+            if (at + W == bytes)
+                break;
+        }
+    }
+    uint64_t words[W / 8];
+    std::memcpy(words, &refused, W);
+    uint64_t any = 0;
+    for (uint64_t w : words)
+        any |= w;
+    return any == 0;
+}
+
+// Walks runs that all leave pixels, of literals and fills only, while the place o lies
+// before end, storing the pixels of each run and up to a piece past them. Here a branch
+// on the kind of run costs less than storing both kinds alike: rows mostly alternate
+// between a literal and a fill run, which the processor foresees.
+template <int W>
+[[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
+                                                   uint8_t*& o, const uint8_t* end) {
+    constexpr int32_t kPiece = W < kRunStore / 2 ? W : kRunStore / 2;
+    typedef uint8_t Piece __attribute__((vector_size(kPiece)));
+    const uint8_t* control = c;
+    const uint8_t* literals = l;
+    uint8_t* at = o;
+    while (at < end) {
+        const uint32_t code = *control++;
+        uint32_t n;
+        if (code >= 0x80) {
+            n = code & 0x3F;
+            const Piece colour = Piece{} + *literals++;
+            std::memcpy(at, &colour, kPiece);
+            for (uint32_t k = kPiece; k < n; k += kPiece)
+                std::memcpy(at + k, &colour, kPiece);
+        } else {
+            n = code;
+            std::memcpy(at, literals, kPiece);
+            for (uint32_t k = kPiece; k < n; k += kPiece)
+                std::memcpy(at + k, literals + k, kPiece);
+            literals += n;
+        }
+        at += n;
+    }
+    c = control;
+    l = literals;
+    o = at;
+}
+
+template <int W> struct AllDrawnIn {
+    [[gnu::always_inline]] static bool Check(const uint8_t* control, const uint8_t* literals,
+                                             int32_t count, uint8_t skip) {
+        return AllDrawn<W>(control, literals, count, skip);
+    }
+};
+
+// Draws the row as DrawRleRow does, in pieces of W bytes, Check::Check testing as
+// AllDrawn does.
+template <int W, class Check = AllDrawnIn<W>>
+[[gnu::always_inline]] inline bool DrawRuns(const RleRowReader& reader, int32_t count, uint8_t* d,
+                                            uint8_t skip, uint8_t* scratch) {
+    if (count <= kRleUnpackSlack || reader.Damaged() || reader.Left() < count ||
+        !WalkStaysInside(reader, count) ||
+        !Check::Check(reader.Control(), reader.LiteralsAt(), count, skip))
+        return false;
+    const uint8_t* c = reader.Control();
+    const uint8_t* l = reader.LiteralsAt();
+    uint8_t* o = d;
+    uint8_t* const end = d + count;
+    WalkDrawnRunsTo<W>(c, l, o, end - kRleUnpackSlack);
+    // A run starting before end - kRleUnpackSlack ends before end, so 0 < rest <= slack.
+    const size_t rest = static_cast<size_t>(end - o);
+    uint8_t* s = scratch;
+    WalkDrawnRunsTo<W>(c, l, s, scratch + rest);
+    std::memcpy(o, scratch, rest);
+    return true;
+}
+
+bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
+            uint8_t* scratch) {
+    return DrawRuns<16>(reader, count, d, skip, scratch);
+}
+
 bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
     return UnpackRuns<16>(reader, count, out);
 }
@@ -194,6 +365,68 @@ bool Copy16(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip) {
 __attribute__((target("avx2"))) bool Unpack32(const RleRowReader& reader, int32_t count,
                                               uint8_t* out) {
     return UnpackRuns<32>(reader, count, out);
+}
+
+// AllDrawn in AVX2, whose byte sums take one instruction.
+struct AllDrawn32 {
+    __attribute__((target("avx2"))) static bool Check(const uint8_t* control,
+                                                      const uint8_t* literals, int32_t count,
+                                                      uint8_t skip) {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i ones = _mm256_set1_epi8(1);
+        const __m256i pixelBits = _mm256_set1_epi8(0x7F);
+        const __m256i skipRuns = _mm256_set1_epi8(static_cast<char>(kEmptySkipRun));
+        __m256i refused = zero, sums = zero;
+        // Two pieces at a time: most rows' runs take fewer control bytes, so that the
+        // loop mostly ends after the first step, as the processor foresees.
+        for (int32_t k = 0;; k += 64) {
+            if (k + 64 > count)
+                return false;
+            for (int32_t half = 0; half < 64; half += 32) {
+                const __m256i c =
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(control + k + half));
+                const __m256i n = _mm256_and_si256(c, pixelBits);
+                refused = _mm256_or_si256(
+                    refused,
+                    _mm256_or_si256(_mm256_cmpeq_epi8(n, zero),
+                                    _mm256_cmpeq_epi8(_mm256_max_epu8(c, skipRuns), c)));
+                const __m256i used = _mm256_blendv_epi8(c, ones, c);
+                sums = _mm256_add_epi64(
+                    sums, _mm256_add_epi64(_mm256_sad_epu8(n, zero),
+                                           _mm256_slli_epi64(_mm256_sad_epu8(used, zero), 32)));
+            }
+            __m128i total = _mm_add_epi64(_mm256_castsi256_si128(sums),
+                                          _mm256_extracti128_si256(sums, 1));
+            total = _mm_add_epi64(total, _mm_unpackhi_epi64(total, total));
+            const uint64_t both = static_cast<uint64_t>(_mm_cvtsi128_si64(total));
+            if ((both & 0xFFFFFFFF) < static_cast<uint64_t>(count))
+                continue;
+            const uint64_t advance = both >> 32;
+            const int32_t bytes =
+                static_cast<int32_t>(advance < static_cast<uint64_t>(count) ? advance : count);
+            const __m256i skips = _mm256_set1_epi8(static_cast<char>(skip));
+            if (bytes < 32) {
+                const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(literals));
+                const uint32_t at = static_cast<uint32_t>(
+                    _mm256_movemask_epi8(_mm256_cmpeq_epi8(l, skips)));
+                return _mm256_testz_si256(refused, refused) && (at & ((1u << bytes) - 1)) == 0;
+            }
+            for (int32_t j = 0;; j += 32) {
+                const int32_t at = j + 32 > bytes ? bytes - 32 : j;
+                refused = _mm256_or_si256(
+                    refused,
+                    _mm256_cmpeq_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(literals + at)), skips));
+                if (at + 32 == bytes)
+                    return _mm256_testz_si256(refused, refused);
+            }
+        }
+    }
+};
+
+__attribute__((target("avx2"))) bool Draw32(const RleRowReader& reader, int32_t count,
+                                                 uint8_t* d, uint8_t skip, uint8_t* scratch) {
+    return DrawRuns<32, AllDrawn32>(reader, count, d, skip, scratch);
 }
 
 // Runs stored in AVX-512: a literal run's bytes are loaded under a mask (looked up for the
@@ -278,12 +511,13 @@ RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
     if (width > WidestRleUnpack())
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
+    // Rows drawn straight into place store in pieces of half a run's store at most.
     if (width == RleUnpackWidth::k64)
-        return {Unpack64, Copy64};
+        return {Unpack64, Copy64, Draw32};
     if (width == RleUnpackWidth::k32)
-        return {Unpack32, Copy32};
+        return {Unpack32, Copy32, Draw32};
 #endif
-    return {Unpack16, Copy16};
+    return {Unpack16, Copy16, Draw16};
 }
 
 bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {
@@ -292,4 +526,9 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
     return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
+}
+
+bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
+                uint8_t* scratch, RleUnpackWidth width) {
+    return RleRowUnpackerOf(width).draw(reader, count, d, skip, scratch);
 }

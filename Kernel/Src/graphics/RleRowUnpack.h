@@ -27,10 +27,22 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 // before the piece that holds it copied and none from there on.
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);
 
-// The two functions above for pieces of one width (narrowed as they narrow it), looked up
+// Writes the first `count` pixels of the reader's row into d, as UnpackRleRow and then
+// CopyBytesWithout would, storing nothing outside those count bytes; scratch has room for
+// 2 * kRleUnpackSlack bytes. False, with d untouched, for rows it leaves to those two: rows
+// of up to kRleUnpackSlack pixels, rows whose literal bytes end within count +
+// kRleUnpackSlack bytes, rows of very short runs, and rows where a skip run, a run of no
+// pixels or a literal of the skip colour may lie within count (it may refuse a row for such
+// bytes that follow the row's runs, and for a fill of the skip colour).
+bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
+                uint8_t* scratch, RleUnpackWidth width);
+
+// The three functions above for pieces of one width (narrowed as they narrow it), looked up
 // once for rows drawn one after another.
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
+    bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
+                 uint8_t* scratch);
 };
 RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);

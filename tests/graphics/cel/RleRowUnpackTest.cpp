@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,6 +228,180 @@ TEST(RleRowUnpack, RandomRowsUnpackAsDecoded) {
         row.tail = pick(10) == 0 ? pick(130) : 200;
         SCOPED_TRACE(trial);
         ExpectUnpackedAsDecoded(row, width, 1 + pick(width));
+    }
+}
+
+// The first `count` pixels of the row drawn over `pixels` by the plain rule: literal
+// pixels but those of the skip colour, fill runs whole, skip runs left; false when the
+// streams end first.
+bool DrawnByRule(const RleRowReader& reader, int count, std::vector<uint8_t>& pixels) {
+    const uint8_t* control = reader.Control();
+    const uint8_t* literals = reader.LiteralsAt();
+    for (int x = 0; x < count;) {
+        if (control == reader.ControlEnd())
+            return false;
+        const uint8_t c = *control++;
+        const int n = std::min(c < 0x80 ? c : c & 0x3F, count - x);
+        if (c < 0x80) {
+            if (reader.LiteralsEnd() - literals < c)
+                return false;
+            for (int i = 0; i < n; ++i)
+                if (literals[i] != kSkip)
+                    pixels[x + i] = literals[i];
+            literals += c;
+        } else if (c < 0xC0) {
+            if (literals == reader.LiteralsEnd())
+                return false;
+            std::fill_n(pixels.begin() + x, n, *literals++);
+        }
+        x += n;
+    }
+    return true;
+}
+
+// Rows drawn straight into place give the pixels of the plain rule and store nothing
+// outside the row, or are left untouched for the unpacking. `drawable` rows have no skip
+// run, no run of no pixels and no literal of the skip colour in any of their bytes (nor
+// in the data after them) and runs of some length, so must be drawn once they are longer
+// than the slack, unless their literal bytes end within count and the slack.
+void ExpectDrawnInPlace(const RowBytes& given, int width, int count, bool drawable) {
+    // The control bytes of later rows follow, runs that are drawn, and their literal
+    // bytes (which a walk without tests of the streams' ends needs) unless the row's
+    // literal bytes are to be near the end of the data.
+    RowBytes row = given;
+    row.control.resize(row.control.size() + 64, 0x85);
+    if (row.tail >= 200)
+        row.tail += static_cast<size_t>(count) + kRleUnpackSlack;
+    const Cel cel(row, width);
+    constexpr int kGuard = 160;
+    std::vector<uint8_t> before(count);
+    for (int i = 0; i < count; ++i)
+        before[i] = static_cast<uint8_t>(i % 199 + 1);
+    std::vector<uint8_t> expected = before;
+    const bool complete = DrawnByRule(cel.reader, count, expected);
+    for (RleUnpackWidth w : kWidths)
+        for (int offset : {0, 1, 33}) {
+            SCOPED_TRACE(testing::Message() << int(w) << "-byte pieces, " << count << " of "
+                                            << width << " pixels, at " << offset);
+            std::vector<uint8_t> buffer(kGuard + 64 + count + kGuard, 0xEE);
+            const size_t base = (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
+            uint8_t* target = buffer.data() + base + kGuard + offset;
+            std::copy(before.begin(), before.end(), target);
+            std::vector<uint8_t> scratch(2 * kRleUnpackSlack, 0);
+            const bool drawn = DrawRleRow(cel.reader, count, target, kSkip, scratch.data(), w);
+            if (drawable && complete && count > kRleUnpackSlack &&
+                cel.reader.LiteralsEnd() - cel.reader.LiteralsAt() >= count + kRleUnpackSlack) {
+                ASSERT_TRUE(drawn);
+            }
+            if (drawn) {
+                ASSERT_TRUE(complete);
+            }
+            ASSERT_EQ(drawn ? expected : before, std::vector<uint8_t>(target, target + count));
+            for (uint8_t* p = buffer.data(); p < target; ++p)
+                ASSERT_EQ(0xEE, *p) << "before the row at " << target - p;
+            for (uint8_t* p = target + count; p < buffer.data() + buffer.size(); ++p)
+                ASSERT_EQ(0xEE, *p) << "past the row at " << p - target - count;
+        }
+}
+
+TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
+    struct Case {
+        const char* name;
+        int width;
+        bool drawable;
+        RowBytes row;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* name, int width, bool drawable, auto build) {
+        Case c{name, width, drawable, {}};
+        build(c.row);
+        cases.push_back(std::move(c));
+    };
+    for (int n : {1, 2, 31, 32, 33, 63, 64, 65, 127})
+        add("literal runs of a piece's size and about, between fills", 640, true, [n](RowBytes& r) {
+            for (int x = 0; x < 700; x += n + 40) {
+                r.Literal(Ramp(n, x));
+                r.Fill(static_cast<uint8_t>(x % 200), 40);
+            }
+        });
+    for (int n : {1, 31, 32, 33, 63})
+        add("fill runs of a piece's size and about, between literals", 500, true, [n](RowBytes& r) {
+            for (int x = 0; x < 600; x += n + 7) {
+                r.Fill(static_cast<uint8_t>(x % 200), n);
+                r.Literal(Ramp(7, x));
+            }
+        });
+    add("a row ending in a long literal run cut at the width", 300, true, [](RowBytes& r) {
+        r.Fill(3, 60);
+        r.Fill(4, 60);
+        r.Literal(Ramp(127, 50));
+        r.Literal(Ramp(127, 90));
+    });
+    add("fills of the skip colour, which may be left", 400, false, [](RowBytes& r) {
+        for (int i = 0; i < 10; ++i) {
+            r.Fill(kSkip, 30);
+            r.Literal(Ramp(12, i));
+        }
+    });
+    add("a literal of the skip colour", 400, false, [](RowBytes& r) {
+        for (int i = 0; i < 10; ++i) {
+            r.Fill(9, 30);
+            r.Literal(i == 6 ? std::vector<uint8_t>{1, kSkip, 3} : Ramp(12, i));
+        }
+    });
+    add("a skip run", 400, false, [](RowBytes& r) {
+        for (int i = 0; i < 10; ++i) {
+            r.Fill(9, 30);
+            if (i == 8)
+                r.Skip(5);
+            r.Literal(Ramp(12, i));
+        }
+    });
+    add("a run of no pixels", 400, false, [](RowBytes& r) {
+        for (int i = 0; i < 10; ++i) {
+            r.Fill(9, 30);
+            r.Literal(i == 3 ? std::vector<uint8_t>{} : Ramp(12, i));
+        }
+    });
+    add("runs of a pixel, which may be left", 300, false, [](RowBytes& r) {
+        for (int i = 0; i < 300; ++i)
+            r.Literal({static_cast<uint8_t>(i % 200)});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int count : {c.width, c.width - 1, kRleUnpackSlack + 1, kRleUnpackSlack})
+            ExpectDrawnInPlace(c.row, c.width, count, c.drawable);
+    }
+}
+
+TEST(RleRowUnpack, RandomRowsDrawnInPlaceAsByTheRule) {
+    std::mt19937 random(23);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int trial = 0; trial < 400; ++trial) {
+        // A quarter of the rows have skip runs, literals of the skip colour or runs of no
+        // pixels somewhere.
+        const bool drawable = trial % 4 != 0;
+        RowBytes row;
+        const int width = 129 + pick(600);
+        for (int x = 0; x < width + 60;) {
+            const int n = pick(6) == 0 ? 1 + pick(127) : 1 + pick(40);
+            if (pick(2) == 0) {
+                std::vector<uint8_t> bytes = Ramp(n, pick(250));
+                if (!drawable && pick(20) == 0)
+                    bytes[pick(n)] = kSkip;
+                row.Literal(bytes);
+                x += n;
+            } else if (!drawable && pick(15) == 0) {
+                row.Skip(pick(64));
+            } else {
+                const int fill = drawable ? 1 + (n - 1) % 63 : n % 64;
+                row.Fill(static_cast<uint8_t>(pick(drawable ? 250 : 256)), fill);
+                x += fill;
+            }
+        }
+        row.tail = pick(10) == 0 ? pick(130) : 200;
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << row.tail << " bytes after");
+        ExpectDrawnInPlace(row, width, width - pick(width / 4), drawable);
     }
 }
 
