@@ -281,9 +281,14 @@ template <int W>
                 std::memcpy(at + k, &colour, kPiece);
         } else {
             n = code;
-            std::memcpy(at, literals, kPiece);
-            for (uint32_t k = kPiece; k < n; k += kPiece)
-                std::memcpy(at + k, literals + k, kPiece);
+            for (uint32_t k = 0;;) {
+                Piece bytes;
+                std::memcpy(&bytes, literals + k, kPiece);
+                std::memcpy(at + k, &bytes, kPiece);
+                k += kPiece;
+                if (k >= n)
+                    break;
+            }
             literals += n;
         }
         at += n;
