@@ -192,17 +192,11 @@ template <int W> struct Lanes {
         sums = (l & 0xFFFFFFFF) + (l >> 32);
     }
 };
-constexpr uint8_t kByteIndex[64] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                    13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                                    26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                                    39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
-                                    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
-// Whether all of the first count pixels of the row are drawn, the runs holding them
-// ending in whole pieces of control bytes of the first count. The control bytes are
-// looked at a piece at a time until their runs hold count pixels; then the literal bytes
-// those runs take at most. Bytes of the row after these runs (in the piece where they end,
-// or of its literal bytes) may refuse a row that is drawn.
+// Whether every one of the first count pixels of the row is drawn. The control bytes are
+// looked at a piece at a time until their runs hold count pixels (false if that takes more
+// than count of them), then the literal bytes those runs take at most. Bytes that follow
+// the row's runs in the last piece, or follow its literal bytes, may refuse a row.
 template <int W>
 [[gnu::always_inline]] inline bool AllDrawn(const uint8_t* control, const uint8_t* literals,
                                             int32_t count, uint8_t skip) {
@@ -232,23 +226,19 @@ template <int W>
         advance += total >> 32;
     }
     // As many literal bytes as the runs take, at most count, in pieces the last of which
-    // overlaps the one before; fewer than a piece are picked out of one.
-    const int32_t bytes = static_cast<int32_t>(advance < static_cast<uint64_t>(count) ? advance : count);
+    // overlaps the one before.
+    const int32_t bytes =
+        static_cast<int32_t>(advance < static_cast<uint64_t>(count) ? advance : count);
+    if (bytes < W) // only where a run is refused: the others take a byte or more
+        return false;
     const Piece skips = Piece{} + skip;
-    if (bytes < W) {
-        Piece l, at;
-        std::memcpy(&l, literals, W);
-        std::memcpy(&at, kByteIndex, W);
-        refused |= reinterpret_cast<Piece>((l == skips) & (at < static_cast<uint8_t>(bytes)));
-    } else {
-        for (int32_t k = 0;; k += W) {
-            const int32_t at = k + W > bytes ? bytes - W : k;
-            Piece l;
-            std::memcpy(&l, literals + at, W);
-            refused |= reinterpret_cast<Piece>(l == skips);
-            if (at + W == bytes)
-                break;
-        }
+    for (int32_t k = 0;; k += W) {
+        const int32_t at = k + W > bytes ? bytes - W : k;
+        Piece l;
+        std::memcpy(&l, literals + at, W);
+        refused |= reinterpret_cast<Piece>(l == skips);
+        if (at + W == bytes)
+            break;
     }
     uint64_t words[W / 8];
     std::memcpy(words, &refused, W);
@@ -327,8 +317,7 @@ template <int W, class Check = AllDrawnIn<W>>
     return true;
 }
 
-bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
-            uint8_t* scratch) {
+bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip, uint8_t* scratch) {
     return DrawRuns<16>(reader, count, d, skip, scratch);
 }
 
@@ -374,9 +363,8 @@ __attribute__((target("avx2"))) bool Unpack32(const RleRowReader& reader, int32_
 
 // AllDrawn in AVX2, whose byte sums take one instruction.
 struct AllDrawn32 {
-    __attribute__((target("avx2"))) static bool Check(const uint8_t* control,
-                                                      const uint8_t* literals, int32_t count,
-                                                      uint8_t skip) {
+    __attribute__((target("avx2"))) static bool
+    Check(const uint8_t* control, const uint8_t* literals, int32_t count, uint8_t skip) {
         const __m256i zero = _mm256_setzero_si256();
         const __m256i ones = _mm256_set1_epi8(1);
         const __m256i pixelBits = _mm256_set1_epi8(0x7F);
@@ -392,16 +380,15 @@ struct AllDrawn32 {
                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(control + k + half));
                 const __m256i n = _mm256_and_si256(c, pixelBits);
                 refused = _mm256_or_si256(
-                    refused,
-                    _mm256_or_si256(_mm256_cmpeq_epi8(n, zero),
-                                    _mm256_cmpeq_epi8(_mm256_max_epu8(c, skipRuns), c)));
+                    refused, _mm256_or_si256(_mm256_cmpeq_epi8(n, zero),
+                                             _mm256_cmpeq_epi8(_mm256_max_epu8(c, skipRuns), c)));
                 const __m256i used = _mm256_blendv_epi8(c, ones, c);
                 sums = _mm256_add_epi64(
                     sums, _mm256_add_epi64(_mm256_sad_epu8(n, zero),
                                            _mm256_slli_epi64(_mm256_sad_epu8(used, zero), 32)));
             }
-            __m128i total = _mm_add_epi64(_mm256_castsi256_si128(sums),
-                                          _mm256_extracti128_si256(sums, 1));
+            __m128i total =
+                _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
             total = _mm_add_epi64(total, _mm_unpackhi_epi64(total, total));
             const uint64_t both = static_cast<uint64_t>(_mm_cvtsi128_si64(total));
             if ((both & 0xFFFFFFFF) < static_cast<uint64_t>(count))
@@ -410,18 +397,14 @@ struct AllDrawn32 {
             const int32_t bytes =
                 static_cast<int32_t>(advance < static_cast<uint64_t>(count) ? advance : count);
             const __m256i skips = _mm256_set1_epi8(static_cast<char>(skip));
-            if (bytes < 32) {
-                const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(literals));
-                const uint32_t at = static_cast<uint32_t>(
-                    _mm256_movemask_epi8(_mm256_cmpeq_epi8(l, skips)));
-                return _mm256_testz_si256(refused, refused) && (at & ((1u << bytes) - 1)) == 0;
-            }
+            if (bytes < 32) // only where a run is refused: others take a byte or more
+                return false;
             for (int32_t j = 0;; j += 32) {
                 const int32_t at = j + 32 > bytes ? bytes - 32 : j;
                 refused = _mm256_or_si256(
-                    refused,
-                    _mm256_cmpeq_epi8(
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(literals + at)), skips));
+                    refused, _mm256_cmpeq_epi8(_mm256_loadu_si256(
+                                                   reinterpret_cast<const __m256i*>(literals + at)),
+                                               skips));
                 if (at + 32 == bytes)
                     return _mm256_testz_si256(refused, refused);
             }
@@ -429,8 +412,8 @@ struct AllDrawn32 {
     }
 };
 
-__attribute__((target("avx2"))) bool Draw32(const RleRowReader& reader, int32_t count,
-                                                 uint8_t* d, uint8_t skip, uint8_t* scratch) {
+__attribute__((target("avx2"))) bool Draw32(const RleRowReader& reader, int32_t count, uint8_t* d,
+                                            uint8_t skip, uint8_t* scratch) {
     return DrawRuns<32, AllDrawn32>(reader, count, d, skip, scratch);
 }
 

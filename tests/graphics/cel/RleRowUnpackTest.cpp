@@ -357,6 +357,27 @@ TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
             r.Literal(Ramp(12, i));
         }
     });
+    add("a literal of the skip colour among few literal bytes", 400, false, [](RowBytes& r) {
+        for (int i = 0; i < 10; ++i) {
+            r.Fill(9, 40);
+            r.Literal({static_cast<uint8_t>(i == 7 ? kSkip : 20 + i)});
+        }
+    });
+    for (int at : {40, 100, 150})
+        add("a skip run after many short runs", 600, false, [at](RowBytes& r) {
+            for (int i = 0; i < 160; ++i) {
+                if (i == at)
+                    r.Skip(2);
+                r.Fill(static_cast<uint8_t>(i % 200), 3);
+                r.Literal({1, 2});
+            }
+        });
+    add("many short runs", 600, true, [](RowBytes& r) {
+        for (int i = 0; i < 160; ++i) {
+            r.Fill(static_cast<uint8_t>(i % 200), 3);
+            r.Literal({1, 2});
+        }
+    });
     add("a run of no pixels", 400, false, [](RowBytes& r) {
         for (int i = 0; i < 10; ++i) {
             r.Fill(9, 30);
@@ -384,7 +405,9 @@ TEST(RleRowUnpack, RandomRowsDrawnInPlaceAsByTheRule) {
         RowBytes row;
         const int width = 129 + pick(600);
         for (int x = 0; x < width + 60;) {
-            const int n = pick(6) == 0 ? 1 + pick(127) : 1 + pick(40);
+            const int n = trial % 5 == 1 ? 1 + pick(6)
+                          : pick(6) == 0 ? 1 + pick(127)
+                                         : 1 + pick(40);
             if (pick(2) == 0) {
                 std::vector<uint8_t> bytes = Ramp(n, pick(250));
                 if (!drawable && pick(20) == 0)
