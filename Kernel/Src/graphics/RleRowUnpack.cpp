@@ -53,7 +53,7 @@ constexpr RunCodes kRunCodes = [] {
 // short: in pieces of half kRunStore the second is stored only for runs longer than the
 // first, since storing bytes, not testing the length, is what limits the unpacking there
 // (in narrower pieces the test costs more than it saves).
-template <int W, bool kTestHalf = true>
+template <int W>
 [[gnu::always_inline]] inline void StoreRun(uint8_t* o, const uint8_t* literals, uint32_t c,
                                             uint32_t n) {
     constexpr int32_t kHalf = kRunStore / 2;
@@ -62,7 +62,7 @@ template <int W, bool kTestHalf = true>
     const Piece keep = Piece{} + kRunCodes.keep[c];
     const Piece fill = (Piece{} + *literals) & ~keep;
     for (int32_t k = 0; k < kRunStore; k += kPiece) {
-        if (kTestHalf && kPiece == kHalf && k == kHalf && n <= kHalf)
+        if (kPiece == kHalf && k == kHalf && n <= kHalf)
             return;
         Piece bytes;
         std::memcpy(&bytes, literals + k, kPiece);
@@ -83,30 +83,9 @@ bool WalkStaysInside(const RleRowReader& reader, int32_t count) {
            reader.LiteralsEnd() - reader.LiteralsAt() - kRleUnpackSlack >= count;
 }
 
-// Walks the runs from control byte c and literal byte l while the place o lies before
-// end, Store::Run(o, literals, c, n) storing each run as StoreRun does; c, l and o are left
-// where the walk stopped. A run that leaves no pixels takes o past end by kStopRun.
-template <class Store>
-[[gnu::always_inline]] inline void WalkRunsTo(const uint8_t*& c, const uint8_t*& l, uintptr_t& o,
-                                              uintptr_t end) {
-    const uint8_t* control = c;
-    const uint8_t* literals = l;
-    uintptr_t at = o;
-    while (at < end) {
-        const uint32_t code = *control++;
-        const uint32_t walk = kRunCodes.walk[code];
-        Store::Run(reinterpret_cast<uint8_t*>(at), literals, code, walk & kWalkPixels);
-        literals += walk >> kWalkAdvance;
-        at += walk & kWalkPixels;
-    }
-    c = control;
-    l = literals;
-    o = at;
-}
-
-// Walks the runs of count pixels where WalkStaysInside holds. True when the walk reached
-// the row's end; else it stopped at a run that leaves no pixels, and `stop` is that run's
-// control byte.
+// Walks the runs of count pixels where WalkStaysInside holds, Store::Run(o, literals, c, n)
+// storing each run as StoreRun does. True when the walk reached the row's end; else it
+// stopped at a run that leaves no pixels, and `stop` is that run's control byte.
 template <class Store>
 [[gnu::always_inline]] inline bool WalkRuns(const RleRowReader& reader, int32_t count, uint8_t* out,
                                             uint32_t& stop) {
@@ -115,15 +94,21 @@ template <class Store>
     // The place is held as an address: a run that stops the walk takes it past the buffer.
     uintptr_t o = reinterpret_cast<uintptr_t>(out);
     const uintptr_t end = o + static_cast<uintptr_t>(count);
-    WalkRunsTo<Store>(c, l, o, end);
+    while (o < end) {
+        const uint32_t code = *c++;
+        const uint32_t walk = kRunCodes.walk[code];
+        Store::Run(reinterpret_cast<uint8_t*>(o), l, code, walk & kWalkPixels);
+        l += walk >> kWalkAdvance;
+        o += walk & kWalkPixels;
+    }
     stop = c[-1];
     return o - end < kRleUnpackSlack;
 }
 
-template <int W, bool kTestHalf = true> struct StoreRunIn {
+template <int W> struct StoreRunIn {
     [[gnu::always_inline]] static void Run(uint8_t* o, const uint8_t* literals, uint32_t c,
                                            uint32_t n) {
-        StoreRun<W, kTestHalf>(o, literals, c, n);
+        StoreRun<W>(o, literals, c, n);
     }
 };
 
@@ -295,8 +280,8 @@ template <int W> struct AllDrawnIn {
     }
 };
 
-// Draws the row as DrawRleRow does, in pieces of W bytes, Check::Check testing as
-// AllDrawn does.
+// Draws the row as DrawRleRow does, in pieces of W bytes (32 at most); Check::Check tests
+// the row as AllDrawn does.
 template <int W, class Check = AllDrawnIn<W>>
 [[gnu::always_inline]] inline bool DrawRuns(const RleRowReader& reader, int32_t count, uint8_t* d,
                                             uint8_t skip, uint8_t* scratch) {
@@ -499,7 +484,7 @@ RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
     if (width > WidestRleUnpack())
         width = WidestRleUnpack();
 #ifdef BELMOR_WIDE_SIMD
-    // Rows drawn straight into place store in pieces of half a run's store at most.
+    // Rows are drawn in place in pieces of 32 bytes at most, which AVX2 stores.
     if (width == RleUnpackWidth::k64)
         return {Unpack64, Copy64, Draw32};
     if (width == RleUnpackWidth::k32)
