@@ -246,27 +246,30 @@ template <int W>
     const uint8_t* literals = l;
     uint8_t* at = o;
     while (at < end) {
-        const uint32_t code = *control++;
-        uint32_t n;
+        const uintptr_t code = *control++;
         if (code >= 0x80) {
-            n = code & 0x3F;
-            const Piece colour = Piece{} + *literals++;
+            const Piece colour = Piece{} + *literals;
+            ++literals;
             std::memcpy(at, &colour, kPiece);
-            for (uint32_t k = kPiece; k < n; k += kPiece)
-                std::memcpy(at + k, &colour, kPiece);
+            for (uintptr_t k = kPiece; k < kRunStore; k += kPiece)
+                if (code > 0x80 + k)
+                    std::memcpy(at + k, &colour, kPiece);
+            at += code - 0x80; // no control byte here is 0xC0 or more
         } else {
-            n = code;
-            for (uint32_t k = 0;;) {
+            for (uintptr_t k = 0;;) {
                 Piece bytes;
                 std::memcpy(&bytes, literals + k, kPiece);
                 std::memcpy(at + k, &bytes, kPiece);
                 k += kPiece;
-                if (k >= n)
+                if (k >= code)
                     break;
             }
-            literals += n;
+            literals += code;
+            at += code;
         }
-        at += n;
+        // Both paths leave the two places in the same registers (else the compiler moves
+        // them between registers once for every run).
+        __asm__("" : "+r"(literals), "+r"(at));
     }
     c = control;
     l = literals;
