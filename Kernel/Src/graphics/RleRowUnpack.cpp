@@ -351,6 +351,10 @@ __attribute__((target("avx2"))) bool Unpack32(const RleRowReader& reader, int32_
 
 // AllDrawn in AVX2, whose byte sums take one instruction.
 struct AllDrawn32 {
+    // The bytes of the 32 at p that are the skip colour.
+    __attribute__((target("avx2"))) static __m256i SkipsAt(const uint8_t* p, __m256i skips) {
+        return _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), skips);
+    }
     __attribute__((target("avx2"))) static bool
     Check(const uint8_t* control, const uint8_t* literals, int32_t count, uint8_t skip) {
         const __m256i zero = _mm256_setzero_si256();
@@ -387,15 +391,19 @@ struct AllDrawn32 {
             const __m256i skips = _mm256_set1_epi8(static_cast<char>(skip));
             if (bytes < 32) // only where a run is refused: others take a byte or more
                 return false;
-            for (int32_t j = 0;; j += 32) {
-                const int32_t at = j + 32 > bytes ? bytes - 32 : j;
+            // Four pieces a step, then single ones, the last overlapping the one before.
+            int32_t j = 0;
+            for (; j + 128 <= bytes; j += 128)
                 refused = _mm256_or_si256(
-                    refused, _mm256_cmpeq_epi8(_mm256_loadu_si256(
-                                                   reinterpret_cast<const __m256i*>(literals + at)),
-                                               skips));
-                if (at + 32 == bytes)
-                    return _mm256_testz_si256(refused, refused);
-            }
+                    _mm256_or_si256(refused, _mm256_or_si256(SkipsAt(literals + j, skips),
+                                                             SkipsAt(literals + j + 32, skips))),
+                    _mm256_or_si256(SkipsAt(literals + j + 64, skips),
+                                    SkipsAt(literals + j + 96, skips)));
+            for (; j + 32 <= bytes; j += 32)
+                refused = _mm256_or_si256(refused, SkipsAt(literals + j, skips));
+            if (j < bytes)
+                refused = _mm256_or_si256(refused, SkipsAt(literals + bytes - 32, skips));
+            return _mm256_testz_si256(refused, refused);
         }
     }
 };

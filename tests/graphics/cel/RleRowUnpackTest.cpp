@@ -357,6 +357,16 @@ TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
             r.Literal(Ramp(12, i));
         }
     });
+    for (int at : {0, 100, 127, 128, 255, 256, 383, 384, 511, 512, 543, 575, 576, 590, 599})
+        add("a literal of the skip colour anywhere in long literal runs", 600, false,
+            [at](RowBytes& r) {
+                for (int i = 0; i < 5; ++i) {
+                    std::vector<uint8_t> bytes = Ramp(120, i * 7);
+                    if (at / 120 == i)
+                        bytes[at % 120] = kSkip;
+                    r.Literal(bytes);
+                }
+            });
     add("a literal of the skip colour among few literal bytes", 400, false, [](RowBytes& r) {
         for (int i = 0; i < 10; ++i) {
             r.Fill(9, 40);
