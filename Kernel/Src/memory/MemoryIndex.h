@@ -418,6 +418,17 @@ public:
         starts.Set(s.unit, i);
         bySize.Replace(t, old, i);
     }
+    // Block i of the size tree lost units from its low end; it stays in the tree when it
+    // is still too large for the bins.
+    void CutInSizeTree(const MemDescriptor* t, const uint8_t* area, int i) {
+        if (BinOf(t[i].size) != 0)
+            return Changed(t, area, i);
+        FreeSlot& s = mSlot[i];
+        starts.Clear(s.unit);
+        s.unit = Unit(area, t[i].data);
+        starts.Set(s.unit, i);
+        bySize.Changed(t, i);
+    }
     [[gnu::always_inline]] void RemoveFromBin(int i) {
         FreeSlot& s = mSlot[i];
         starts.Clear(s.unit);

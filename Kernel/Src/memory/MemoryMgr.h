@@ -238,6 +238,7 @@ private:
     [[gnu::noinline]] int FillNew(int h, uint32_t size);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
+    void FreeBelowLarge(int i, int hi);
     void MakeFree(int i);
     // A used block between used blocks becomes the pending block (see Settle).
     void MakePending(int i);

@@ -110,7 +110,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         from.data = data + padded;
         from.size -= padded;
         if (tree)
-            index.Changed(t, mAreaStart, f);
+            index.CutInSizeTree(t, mAreaStart, f);
         else if (!pending)
             index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
     }
@@ -244,6 +244,9 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int below = b.addrPrev;
     int above = b.addrNext;
     int p = mPending;
+    MemoryIndex& index = mIndex;
+    if (!belowFree && index.PlaceOf(above) == MemoryIndex::kSizeTree)
+        return FreeBelowLarge(i, above);
     // (Tested without branches: the cases follow the workload.)
     bool withPending = (p != 0) & (((p == below) & !aboveFree) | ((p == above) & !belowFree)) &
                        (b.size + D(p).size < SizeBins::kBins * kUnit);
@@ -271,7 +274,6 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         Settle();
     UsedListRemove(i);
     MakeFree(i);
-    MemoryIndex& index = mIndex;
     // (Descriptor 0 has size 0.)
     int lo = Pick(belowFree, below, 0);
     int hi = Pick(aboveFree, above, 0);
@@ -319,6 +321,28 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         ReleaseUnlinked(lo);
     if (hi != 0)
         ReleaseUnlinked(hi);
+}
+
+// The freed block i, between a used block below and the free block hi of the size tree
+// above (the pending block is neither), absorbs hi and takes its places in the free list
+// and the size tree.
+void MemoryMgr::FreeBelowLarge(int i, int hi) {
+    MemDescriptor* const t = mTable;
+    MemDescriptor& b = t[i];
+    MemDescriptor& h = t[hi];
+    UsedListRemove(i);
+    MakeFree(i);
+    const int prev = h.statusPrev;
+    const int next = h.statusNext;
+    b.statusPrev = S(prev);
+    b.statusNext = S(next);
+    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
+    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
+    b.addrNext = h.addrNext;
+    t[h.addrNext].addrPrev = S(i);
+    b.size += h.size;
+    mIndex.ReplaceInSizeTree(t, mAreaStart, hi, i);
+    ReleaseUnlinked(hi);
 }
 
 // The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
