@@ -85,12 +85,18 @@ public:
         return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
     }
 
-    // The lowest set bit at or above from within the word of from, or -1.
-    [[gnu::always_inline]] int LowestInWordFrom(uint32_t from) const {
+    // The lowest set bit at or above from within the word of from or the next, or -1.
+    [[gnu::always_inline]] int LowestNearFrom(uint32_t from) const {
         uint32_t w = from >> 6;
-        uint64_t bits = w < kWords ? mWords[w] & (~uint64_t{0} << (from & 63)) : 0;
-        return bits != 0 ? static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)))
-                         : -1;
+        if (w + 1 >= kWords) [[unlikely]]
+            return -1;
+        uint64_t bits = mWords[w] & (~uint64_t{0} << (from & 63));
+        if (bits != 0)
+            return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+        uint64_t next = mWords[w + 1];
+        return next != 0
+                   ? static_cast<int>(((w + 1) << 6) | static_cast<uint32_t>(__builtin_ctzll(next)))
+                   : -1;
     }
     // Clears the set bit taken and sets the clear bit released. When both lie in one word
     // it stays non-zero and the summary as it is.

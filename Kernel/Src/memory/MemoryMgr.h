@@ -367,7 +367,7 @@ inline int MemoryMgr::PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t 
 // is released, without any list or index work.
 //
 // Its usual case is a leaf with few live values: the lowest vacant descriptor lies in the
-// word of the search start and no fill is asked for. Everything else goes to
+// word of the search start or the next and no fill is asked for. Everything else goes to
 // AllocPendingWholeSlow, before anything has changed.
 inline int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
                                         MemoryOwner* owner, uint8_t fill) {
@@ -379,7 +379,7 @@ inline int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t 
     const uint32_t bin = (pending.size / kUnit) & (SizeBins::kBins - 1);
     if (index.bins.LowerIn(bin, MemoryIndex::Unit(mAreaStart, pending.data)))
         return AllocFast(flags, size, tag, owner, fill);
-    const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestInWordFrom(mSearchStart);
+    const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestNearFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         return AllocPendingWholeSlow(flags, size, tag, owner, fill);
     PendingWholeInto(t, p, h, flags, size, tag, owner, fill);
