@@ -150,7 +150,7 @@ void FreeBlockTree::Replace(const MemDescriptor* t, int old, int i) {
     Changed(t, i);
 }
 
-void FreeBlockTree::Changed(const MemDescriptor* t, int i) {
+void FreeBlockTree::Reorder(const MemDescriptor* t, int i) {
     if (!mBySize) {
         FixLargest(t, i); // the address order among free blocks holds
         return;
@@ -367,7 +367,7 @@ int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirs
         const MemDescriptor& d = t[i];
         const FreeSlot& s = mSlot[i];
         uint32_t unit = Unit(area, d.data);
-        uint32_t units = d.size / MemoryMgr::kUnit;
+        uint32_t units = d.size / kMemUnit;
         bool movable = (d.flags & kMemMovable) != 0;
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
         if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||

@@ -15,7 +15,7 @@
 // All hold descriptor numbers; descriptor 0 never describes a block and is "none".
 #pragma once
 
-#include "MemoryMgr.h"
+#include "MemDescriptor.h"
 
 #include <cstdint>
 #include <iterator>
@@ -43,7 +43,7 @@ template <class T> [[gnu::always_inline]] inline T Pick(bool c, T a, T b) {
 
 class DescriptorBitmap {
 public:
-    static constexpr uint32_t kWords = (MemoryMgr::kMaxDescriptors + 63) / 64;
+    static constexpr uint32_t kWords = (kMemMaxDescriptors + 63) / 64;
 
     void ClearAll();
     void Set(uint32_t i) {
@@ -85,12 +85,18 @@ public:
         return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
     }
 
-    // The lowest set bit at or above from within the word of from, or -1.
-    [[gnu::always_inline]] int LowestInWordFrom(uint32_t from) const {
+    // The lowest set bit at or above from within the word of from or the next, or -1.
+    [[gnu::always_inline]] int LowestNearFrom(uint32_t from) const {
         uint32_t w = from >> 6;
-        uint64_t bits = w < kWords ? mWords[w] & (~uint64_t{0} << (from & 63)) : 0;
-        return bits != 0 ? static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)))
-                         : -1;
+        if (w + 1 >= kWords) [[unlikely]]
+            return -1;
+        uint64_t bits = mWords[w] & (~uint64_t{0} << (from & 63));
+        if (bits != 0)
+            return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+        uint64_t next = mWords[w + 1];
+        return next != 0
+                   ? static_cast<int>(((w + 1) << 6) | static_cast<uint32_t>(__builtin_ctzll(next)))
+                   : -1;
     }
     // Clears the set bit taken and sets the clear bit released. When both lie in one word
     // it stays non-zero and the summary as it is.
@@ -141,8 +147,13 @@ public:
     void Insert(const MemDescriptor* table, int i);
     void Erase(const MemDescriptor* table, int i);
     // After the block's size or address changed (its address keeps its place among the
-    // free blocks): the tree is put in order again.
-    void Changed(const MemDescriptor* table, int i);
+    // free blocks): the tree is put in order again. (A block alone in a tree by size, such
+    // as the free space above every block, is in order already.)
+    void Changed(const MemDescriptor* table, int i) {
+        const Node& n = mNode[i];
+        if (!mBySize || (n.left | n.right | n.parent) != 0)
+            Reorder(table, i);
+    }
     // Block i takes the place of block old, then is put in order as by Changed.
     void Replace(const MemDescriptor* table, int old, int i);
 
@@ -198,6 +209,7 @@ private:
             m = mNode[n.right].largest;
         return m;
     }
+    void Reorder(const MemDescriptor* t, int i);
     void RotateUp(const MemDescriptor* t, int x);
     // By address: the largest sizes from i up to the root.
     void FixLargest(const MemDescriptor* t, int i);
@@ -261,7 +273,7 @@ struct FreeSlot {
 
 class SizeBins {
 public:
-    static constexpr uint32_t kBins = 64; // sizes 1 to 63 units; bin 0 stays empty
+    static constexpr uint32_t kBins = kMemBinnedUnits; // sizes 1 to 63 units; bin 0 stays empty
 
     // Room for an area of units units, every bin empty.
     void Reset(uint32_t units);
@@ -367,7 +379,7 @@ public:
 
     // The size bin a free block of the movable zone goes into, or 0 when it is too large.
     static uint32_t BinOf(uint32_t size) {
-        uint32_t units = size / MemoryMgr::kUnit;
+        uint32_t units = size / kMemUnit;
         return Pick(units < SizeBins::kBins, units, 0u);
     }
     [[gnu::always_inline]] void Add(const MemDescriptor* t, const uint8_t* area, int i) {
@@ -411,6 +423,17 @@ public:
         s.place = kSizeTree;
         starts.Set(s.unit, i);
         bySize.Replace(t, old, i);
+    }
+    // Block i of the size tree lost units from its low end; it stays in the tree when it
+    // is still too large for the bins.
+    void CutInSizeTree(const MemDescriptor* t, const uint8_t* area, int i) {
+        if (BinOf(t[i].size) != 0)
+            return Changed(t, area, i);
+        FreeSlot& s = mSlot[i];
+        starts.Clear(s.unit);
+        s.unit = Unit(area, t[i].data);
+        starts.Set(s.unit, i);
+        bySize.Changed(t, i);
     }
     [[gnu::always_inline]] void RemoveFromBin(int i) {
         FreeSlot& s = mSlot[i];
@@ -471,7 +494,7 @@ public:
     // Best fit over the free blocks of the movable zone: the least size of at least
     // padded bytes, the lowest address among equals.
     int LeastFit(const MemDescriptor* t, uint64_t padded) const {
-        uint64_t units = padded / MemoryMgr::kUnit;
+        uint64_t units = padded / kMemUnit;
         if (units < SizeBins::kBins)
             if (int i = LeastInBins(static_cast<uint32_t>(units)))
                 return i;
@@ -494,7 +517,7 @@ public:
               std::string* problem) const;
 
     static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
-        return static_cast<uint32_t>(static_cast<size_t>(data - area) / MemoryMgr::kUnit);
+        return static_cast<uint32_t>(static_cast<size_t>(data - area) / kMemUnit);
     }
 
     DescriptorBitmap vacant;

@@ -87,7 +87,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     table.data = area;
     table.size = static_cast<uint32_t>(tableBytes);
     table.addrNext = table.addrPrev = 0;
-    mIndex->vacant.Clear(kTableHandle);
+    mIndex.vacant.Clear(kTableHandle);
     AddrFirst() = AddrLast() = S(kTableHandle);
     UsedFirst() = UsedLast() = S(kTableHandle);
 
@@ -103,9 +103,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
 }
 
 void MemoryMgr::RebuildIndex() {
-    if (mIndex == nullptr)
-        mIndex = std::make_unique<MemoryIndex>();
-    MemoryIndex& index = *mIndex;
+    MemoryIndex& index = mIndex;
     index.Reset(mCount, mAreaSize / kUnit);
     for (uint32_t i = 0; i < mCount; ++i)
         if ((D(static_cast<int>(i)).flags & kMemVacant) != 0)

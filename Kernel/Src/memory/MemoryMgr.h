@@ -18,141 +18,13 @@
 #pragma once
 
 #include "KernelObject.h"
+#include "MemDescriptor.h"
+#include "MemoryIndex.h"
 #include "SaveSection.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// Memory types: the low byte of a block's flags. Codes 0 to 27 are the resource types.
-namespace MemType {
-enum : uint8_t {
-    View_Res = 0,
-    Pic_Res,
-    Script_Res,
-    Animation_Res,
-    Sound_Res,
-    Etc_Res,
-    Vocab_Res,
-    Font_Res,
-    Cursor_Res,
-    Patch_Res,
-    Bitmap_Res,
-    Palette_Res,
-    WAVE_Res,
-    Audio_Res,
-    Sync_Res,
-    Msg_Res,
-    Map_Res,
-    UNUSED_Res,
-    Chunk_Res,
-    Audio36_Res,
-    Sync36_Res,
-    Msg_Translation_Res,
-    Robot_Res,
-    VMD_Res,
-    Duck_Res,
-    Clut_Res,
-    TGA_Res,
-    ZZZ_Res,
-    Driver = 48,
-    Resource_List,
-    Patch_Table,
-    Text,
-    Object,
-    Array,
-    Movie_Buffer,
-    Sample,
-    List,
-    List_Node,
-    Kernel_List_Node,
-    Dictionary,
-    Class_Table,
-    Dispatch_Table,
-    Script_Entry,
-    Variables,
-    Script,
-    View_Header,
-    Msg_Stack,
-    Movie,
-    Code,
-    Polygon_Floats,
-    Polygon_List,
-    Point_List,
-    Sound,
-    Sync,
-    PMachine_Stack,
-    Edit_Struct,
-    Bitmap,
-    Special_Code,
-    Descriptor_Table,
-    Decompression_Buffer,
-    Audio_Buffer,
-    SaveGame_Dump_Buffer,
-    Code_Fixup_Table,
-    Window,
-    Window_Entry,
-    Font_Mgr,
-    Edit,
-    No_Resource = 112,
-    Free = 113,
-};
-} // namespace MemType
-
-// Attribute bits of the flags word (the values are also stored in kernel save files).
-constexpr uint32_t kMemTypeMask = 0xFF;
-constexpr uint32_t kMemInterruptUse = 0x100; // read by the audio output; moved under the audio lock
-constexpr uint32_t kMemMovable = 0x200;      // unlocked, in the movable zone
-constexpr uint32_t kMemPurgeable = 0x400;    // a movable block that may be thrown away
-constexpr uint32_t kMemFree = 0x800;         // the descriptor describes free space
-constexpr uint32_t kMemTable = 0x4000;       // the descriptor table's own block
-constexpr uint32_t kMemFill = 0x10000;       // filled with its fill byte when allocated and grown
-constexpr uint32_t kMemVacant = 0x20000;     // the descriptor describes nothing
-constexpr uint32_t kMemPersistent = 0x80000; // never saved; survives a restore
-constexpr uint32_t kMemResident = 0x100000;  // a resource the resource manager holds
-constexpr uint32_t kMemSaveLocked = 0x200000; // a locked block that is saved all the same
-constexpr uint32_t kMemNeverSave = 0x400000;  // a locked block left out of a save quietly
-constexpr uint32_t kMemUnsaved = 0x800000;    // left out of a save
-// Bits 24-27: the pad count, 0 to 15, the block's bytes behind the requested size.
-constexpr uint32_t kMemPadMask = 0x0F000000;
-constexpr uint32_t kMemPadShift = 24;
-// A released descriptor: vacant, free, purgeable, type Free.
-constexpr uint32_t kMemReleased = 0x20C71;
-
-class MemoryIndex;
-
-// An object told when a block it owns is freed or purged.
-class MemoryOwner {
-public:
-    virtual void OnFree(int memType, uint16_t tag) = 0;
-
-protected:
-    ~MemoryOwner() = default;
-};
-
-// One descriptor per block. Links are descriptor numbers: 0 ends a list, -1 in the address
-// links means not linked. data is the block's first byte (16-aligned); the caller's data
-// starts front bytes into it (0 unless the front was trimmed by an odd count).
-struct MemDescriptor {
-    uint32_t flags = kMemReleased;
-    uint32_t size = 0; // bytes of the block from data, a multiple of 16
-    uint8_t* data = nullptr;
-    MemoryOwner* owner = nullptr;
-    int16_t statusNext = 0; // free list (free blocks) or used list (used blocks)
-    int16_t statusPrev = 0;
-    int16_t addrNext = -1; // towards higher addresses
-    int16_t addrPrev = -1;
-    int16_t purgeLink = 0;
-    uint16_t tag = 0;
-    uint8_t lockCount = 0;
-    uint8_t fill = 0;
-    uint8_t front = 0;
-
-    uint32_t Pad() const { return (flags & kMemPadMask) >> kMemPadShift; }
-    // The size the caller asked for.
-    uint32_t Requested() const { return size - front - Pad(); }
-    uint8_t* Address() const { return data + front; }
-};
 
 // The parts of the kernel the manager calls but does not own; set by their owners.
 struct MemoryHooks {
@@ -174,9 +46,9 @@ extern MemoryHooks gMemoryHooks;
 
 class MemoryMgr : public KernelObject {
 public:
-    static constexpr uint32_t kUnit = 16;
+    static constexpr uint32_t kUnit = kMemUnit;
     static constexpr uint32_t kInitialDescriptors = 2000;
-    static constexpr uint32_t kMaxDescriptors = 32767;
+    static constexpr uint32_t kMaxDescriptors = kMemMaxDescriptors;
     static constexpr uint16_t kTableHandle = 1;
     static constexpr uint16_t kFirstSearched = 50; // numbers below are given only on request
     static constexpr uint16_t kReserveHandle = 47; // freed first when memory runs out
@@ -291,6 +163,10 @@ public:
     virtual void* GetHeap(uint64_t asking) = 0;
 
 private:
+    // Allocation keeps the memory type, the attribute bits and bit 31 of the caller's flags;
+    // the pad bits are the manager's own.
+    static constexpr uint32_t kAllocKeep = 0x80FFFFFF;
+
     // The manager's own operations on its table and lists; the inline ones are defined in
     // MemoryMgrInternal.h, which only the manager's sources include.
     MemDescriptor& D(int i);
@@ -352,8 +228,8 @@ private:
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
     // A movable block of the pending block's size: it takes the pending block when that is
     // the best fit, else AllocFast.
-    [[gnu::noinline]] int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
-                                            MemoryOwner* owner, uint8_t fill);
+    int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                          uint8_t fill);
     [[gnu::noinline]] int AllocPendingWholeSlow(uint32_t flags, uint32_t size, uint16_t tag,
                                                 MemoryOwner* owner, uint8_t fill);
     int PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags, uint32_t size,
@@ -362,6 +238,7 @@ private:
     [[gnu::noinline]] int FillNew(int h, uint32_t size);
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
+    void FreeBelowLarge(int i, int hi);
     void MakeFree(int i);
     // A used block between used blocks becomes the pending block (see Settle).
     void MakePending(int i);
@@ -436,14 +313,79 @@ private:
     uint32_t mAreaSize = 0;
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
-    // Vacant descriptors and free blocks by size and by address (MemoryIndex.h).
-    std::unique_ptr<MemoryIndex> mIndex;
+    // Vacant descriptors and free blocks by size and by address (MemoryIndex.h), beside
+    // the manager's own fields: the hot paths reach them without a pointer between.
+    MemoryIndex mIndex;
 
 private:
     SaveSectionEntry mSaveSection{SaveSection::Memory, this};
 };
 
 // Allocation, inline: the hot path of every user.
+
+// The new block h, taken already, gets the caller's values, the pending block p's bytes,
+// its place in the address list and the front of the used list; p's descriptor is
+// released (its vacant bit is the caller's). Gives h.
+inline int MemoryMgr::PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags,
+                                       uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                       uint8_t fill) {
+    // The caller's values go into the new descriptor first, so that few stay live. A
+    // vacant descriptor holds the released state: its status previous link, purge link,
+    // lock count and front are 0 already.
+    MemDescriptor& block = t[h];
+    MemDescriptor& from = t[p];
+    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    block.flags = flags | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.owner = owner;
+    block.tag = tag;
+    block.fill = fill;
+    const int usedFirst = t[0].statusNext;
+    const int below = from.addrPrev;
+    const int above = from.addrNext;
+    block.data = from.data;
+    block.statusNext = static_cast<int16_t>(usedFirst);
+    block.addrNext = static_cast<int16_t>(above);
+    block.addrPrev = static_cast<int16_t>(below);
+    t[usedFirst].statusPrev = static_cast<int16_t>(h);
+    t[0].statusNext = static_cast<int16_t>(h);
+    t[below].addrNext = static_cast<int16_t>(h);
+    t[above].addrPrev = static_cast<int16_t>(h);
+    mPending = 0;
+    // The pending block's number is 50 or more.
+    mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    from = MemDescriptor();
+    return h;
+}
+
+// The commonest case, taken before the call (see Alloc): the pending block has exactly
+// the size (a block freed and one of its size asked for next). It is the best fit unless
+// a free block of the same size lies below it; the new block then takes its place and it
+// is released, without any list or index work.
+//
+// Its usual case is a leaf with few live values: the lowest vacant descriptor lies in the
+// word of the search start or the next and no fill is asked for. Everything else goes to
+// AllocPendingWholeSlow, before anything has changed.
+inline int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag,
+                                        MemoryOwner* owner, uint8_t fill) {
+    MemDescriptor* const t = mTable;
+    const int p = mPending;
+    const MemDescriptor& pending = t[p];
+    MemoryIndex& index = mIndex;
+    // (A pending block has a bin's size; the mask says so to the compiler.)
+    const uint32_t bin = (pending.size / kUnit) & (SizeBins::kBins - 1);
+    if (index.bins.LowerIn(bin, MemoryIndex::Unit(mAreaStart, pending.data)))
+        return AllocFast(flags, size, tag, owner, fill);
+    const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestNearFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        return AllocPendingWholeSlow(flags, size, tag, owner, fill);
+    PendingWholeInto(t, p, h, flags, size, tag, owner, fill);
+    index.vacant.Exchange(static_cast<uint32_t>(h), static_cast<uint32_t>(p));
+    return h;
+}
 
 inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                                  uint8_t fill, uint16_t fixedNumber) {
@@ -455,4 +397,62 @@ inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, Me
         mTable[mPending].size == ((size - 1) | (kUnit - 1)) + 1)
         return static_cast<uint16_t>(AllocPendingWhole(flags, size, tag, owner, fill));
     return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
+}
+
+// Release, inline: the hot path of every user.
+
+// A used block of the movable zone, out of the used list, becomes free space.
+inline void MemoryMgr::MakeFree(int i) {
+    MemDescriptor& b = mTable[i];
+    b.flags = kFreeFlags | kMemMovable;
+    b.tag = 0;
+    b.lockCount = 0;
+    b.fill = 0;
+    b.front = 0;
+}
+
+// A used block between used blocks becomes the pending block: out of the used list, free.
+inline void MemoryMgr::MakePending(int i) {
+    MemDescriptor* const t = mTable;
+    int prev = t[i].statusPrev, next = t[i].statusNext;
+    t[prev].statusNext = static_cast<int16_t>(next);
+    t[next].statusPrev = static_cast<int16_t>(prev);
+    t[i].statusNext = t[i].statusPrev = 0;
+    MakeFree(i);
+    mPending = static_cast<int16_t>(i);
+}
+
+// The common cases in a straight line: a block of the movable zone between two used
+// blocks, of a size bin's size, becomes the pending block (see Settle); one next to the
+// pending block merges with it and stays pending while it has a bin's size; one next to
+// free blocks absorbs them and takes their place in the free list. Everything else takes
+// FreeSlow.
+inline void MemoryMgr::Free(uint16_t handle) {
+    MemDescriptor* const t = mTable;
+    if (handle >= mCount) [[unlikely]]
+        return FreeSlow(handle);
+    MemDescriptor& b = t[handle];
+    bool slow = ((b.flags & (kMemVacant | kMemFree)) != 0) | (handle < kFirstSearched) |
+                (b.owner != nullptr) | (b.size == 0) | ((mSlowAlloc & kSlowGrow) != 0);
+    if (slow) [[unlikely]]
+        return FreeSlow(handle);
+    int below = b.addrPrev;
+    int above = b.addrNext;
+    // Descriptor 0 (no block: below the bottom or above the top) is not movable, so the
+    // bottom block takes FreeIndex; above the top is not free.
+    uint32_t belowFlags = t[below].flags;
+    uint32_t aboveFlags = t[above].flags;
+    if ((belowFlags & kMemMovable) == 0) [[unlikely]]
+        return static_cast<void>(FreeIndex(handle));
+    bool belowFree = (belowFlags & kMemFree) != 0;
+    bool aboveFree = ((aboveFlags & kMemFree) != 0) & (above != 0);
+    if (belowFree | aboveFree)
+        return FreeNextToFree(handle, belowFree, aboveFree);
+    if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
+        return static_cast<void>(FreeIndex(handle));
+    // With a pending block already, linking it takes a call: out of line, so that this
+    // path needs no saved registers.
+    if (mPending != 0) [[unlikely]]
+        return MakePendingAfterSettle(handle);
+    MakePending(handle);
 }

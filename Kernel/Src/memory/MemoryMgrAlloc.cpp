@@ -7,86 +7,16 @@
 
 #include <cstring>
 
-namespace {
-
-// Allocation keeps the memory type, the attribute bits and bit 31 of the caller's flags;
-// the pad bits are the manager's own.
-constexpr uint32_t kAllocKeep = 0x80FFFFFF;
-
-} // namespace
-
-// The commonest case, taken before the call (see Alloc): the pending block has exactly
-// the size (a block freed and one of its size asked for next). It is the best fit unless
-// a free block of the same size lies below it; the new block then takes its place and it
-// is released, without any list or index work.
-//
-// Its usual case is a leaf with few live values: the lowest vacant descriptor lies in the
-// word of the search start and no fill is asked for. Everything else goes to
-// AllocPendingWholeSlow, before anything has changed.
-int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                                 uint8_t fill) {
-    MemDescriptor* const t = mTable;
-    const int p = mPending;
-    const MemDescriptor& pending = t[p];
-    MemoryIndex& index = *mIndex;
-    if (index.bins.LowerIn(pending.size / kUnit, MemoryIndex::Unit(mAreaStart, pending.data)))
-        return AllocFast(flags, size, tag, owner, fill);
-    const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestInWordFrom(mSearchStart);
-    if (h < 0) [[unlikely]]
-        return AllocPendingWholeSlow(flags, size, tag, owner, fill);
-    PendingWholeInto(t, p, h, flags, size, tag, owner, fill);
-    index.vacant.Exchange(static_cast<uint32_t>(h), static_cast<uint32_t>(p));
-    return h;
-}
-
 int MemoryMgr::AllocPendingWholeSlow(uint32_t flags, uint32_t size, uint16_t tag,
                                      MemoryOwner* owner, uint8_t fill) {
     const int p = mPending;
-    const int h = mIndex->vacant.TakeFrom(mSearchStart);
+    const int h = mIndex.vacant.TakeFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         OutOfHandles();
-    mIndex->vacant.Set(static_cast<uint32_t>(p));
+    mIndex.vacant.Set(static_cast<uint32_t>(p));
     PendingWholeInto(mTable, p, h, flags, size, tag, owner, fill);
     if ((flags & kMemFill) != 0)
         FillNew(h, size);
-    return h;
-}
-
-// The new block h, taken already, gets the caller's values, the pending block p's bytes,
-// its place in the address list and the front of the used list; p's descriptor is
-// released (its vacant bit is the caller's). Gives h.
-inline int MemoryMgr::PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t flags,
-                                       uint32_t size, uint16_t tag, MemoryOwner* owner,
-                                       uint8_t fill) {
-    // The caller's values go into the new descriptor first, so that few stay live. A
-    // vacant descriptor holds the released state: its status previous link, purge link,
-    // lock count and front are 0 already.
-    MemDescriptor& block = t[h];
-    MemDescriptor& from = t[p];
-    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
-    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
-    block.flags = flags | (padded - size) << kMemPadShift;
-    block.size = padded;
-    block.owner = owner;
-    block.tag = tag;
-    block.fill = fill;
-    const int usedFirst = t[0].statusNext;
-    const int below = from.addrPrev;
-    const int above = from.addrNext;
-    block.data = from.data;
-    block.statusNext = S(usedFirst);
-    block.addrNext = S(above);
-    block.addrPrev = S(below);
-    t[usedFirst].statusPrev = S(h);
-    t[0].statusNext = S(h);
-    t[below].addrNext = S(h);
-    t[above].addrPrev = S(h);
-    mPending = 0;
-    // The pending block's number is 50 or more.
-    mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
-    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
-        SetGrowPending(true);
-    from = MemDescriptor();
     return h;
 }
 
@@ -108,7 +38,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     // The table and the manager's fields are read once: the byte stores below could alias
     // them otherwise.
     MemDescriptor* const t = mTable;
-    MemoryIndex& index = *mIndex;
+    MemoryIndex& index = mIndex;
     const int p = mPending;
     // Best fit: the least size that holds padded, the lowest address among equals. Blocks
     // of the size tree are larger than any of the bins or the pending block.
@@ -180,7 +110,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         from.data = data + padded;
         from.size -= padded;
         if (tree)
-            index.Changed(t, mAreaStart, f);
+            index.CutInSizeTree(t, mAreaStart, f);
         else if (!pending)
             index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
     }
@@ -264,7 +194,7 @@ void MemoryMgr::AllocSetUp() {
 int MemoryMgr::PlaceLocked(uint64_t padded) {
     if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
-    const FreeBlockTree& locked = mIndex->byAddress;
+    const FreeBlockTree& locked = mIndex.byAddress;
     if (int i = locked.HighestFit(mTable, padded))
         return i;
     int top = locked.Empty() ? mFreeLast : D(locked.Lowest()).statusPrev;
@@ -293,50 +223,9 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
-// The common cases in a straight line: a block of the movable zone between two used
-// blocks, of a size bin's size, becomes the pending block (see Settle); one next to the
-// pending block merges with it and stays pending while it has a bin's size; one next to
-// free blocks absorbs them and takes their place in the free list. Everything else takes
-// FreeSlow.
-void MemoryMgr::Free(uint16_t handle) {
-    MemDescriptor* const t = mTable;
-    if (handle >= mCount) [[unlikely]]
-        return FreeSlow(handle);
-    MemDescriptor& b = t[handle];
-    bool slow = ((b.flags & (kMemVacant | kMemFree)) != 0) | (handle < kFirstSearched) |
-                (b.owner != nullptr) | (b.size == 0) | ((mSlowAlloc & kSlowGrow) != 0);
-    if (slow) [[unlikely]]
-        return FreeSlow(handle);
-    int below = b.addrPrev;
-    int above = b.addrNext;
-    // Descriptor 0 (no block: below the bottom or above the top) is not movable, so the
-    // bottom block takes FreeIndex; above the top is not free.
-    uint32_t belowFlags = t[below].flags;
-    uint32_t aboveFlags = t[above].flags;
-    if ((belowFlags & kMemMovable) == 0) [[unlikely]]
-        return static_cast<void>(FreeIndex(handle));
-    bool belowFree = (belowFlags & kMemFree) != 0;
-    bool aboveFree = ((aboveFlags & kMemFree) != 0) & (above != 0);
-    if (belowFree | aboveFree)
-        return FreeNextToFree(handle, belowFree, aboveFree);
-    if (b.size >= SizeBins::kBins * kUnit) [[unlikely]] // too large for a bin
-        return static_cast<void>(FreeIndex(handle));
-    // With a pending block already, linking it takes a call: out of line, so that this
-    // path needs no saved registers.
-    if (mPending != 0) [[unlikely]]
-        return MakePendingAfterSettle(handle);
-    MakePending(handle);
-}
-
 void MemoryMgr::MakePendingAfterSettle(int i) {
     LinkPending();
     MakePending(i);
-}
-
-inline void MemoryMgr::MakePending(int i) {
-    UsedListRemove(i);
-    MakeFree(i);
-    mPending = S(i);
 }
 
 // Free's checks and its other cases: an invalid handle or the table is fatal; growth that
@@ -355,6 +244,9 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int below = b.addrPrev;
     int above = b.addrNext;
     int p = mPending;
+    MemoryIndex& index = mIndex;
+    if (!belowFree && index.PlaceOf(above) == MemoryIndex::kSizeTree)
+        return FreeBelowLarge(i, above);
     // (Tested without branches: the cases follow the workload.)
     bool withPending = (p != 0) & (((p == below) & !aboveFree) | ((p == above) & !belowFree)) &
                        (b.size + D(p).size < SizeBins::kBins * kUnit);
@@ -382,7 +274,6 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         Settle();
     UsedListRemove(i);
     MakeFree(i);
-    MemoryIndex& index = *mIndex;
     // (Descriptor 0 has size 0.)
     int lo = Pick(belowFree, below, 0);
     int hi = Pick(aboveFree, above, 0);
@@ -432,12 +323,34 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         ReleaseUnlinked(hi);
 }
 
+// The freed block i, between a used block below and the free block hi of the size tree
+// above (the pending block is neither), absorbs hi and takes its places in the free list
+// and the size tree.
+void MemoryMgr::FreeBelowLarge(int i, int hi) {
+    MemDescriptor* const t = mTable;
+    MemDescriptor& b = t[i];
+    MemDescriptor& h = t[hi];
+    UsedListRemove(i);
+    MakeFree(i);
+    const int prev = h.statusPrev;
+    const int next = h.statusNext;
+    b.statusPrev = S(prev);
+    b.statusNext = S(next);
+    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
+    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
+    b.addrNext = h.addrNext;
+    t[h.addrNext].addrPrev = S(i);
+    b.size += h.size;
+    mIndex.ReplaceInSizeTree(t, mAreaStart, hi, i);
+    ReleaseUnlinked(hi);
+}
+
 // The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
 // and the result has a bin's size: it takes the place of the lowest of them in the free
 // list, and in the start bitmap when that is lo (the start stays).
 void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
     MemDescriptor* const t = mTable;
-    MemoryIndex& index = *mIndex;
+    MemoryIndex& index = mIndex;
     MemDescriptor& b = t[i];
     const int first = Pick(lo != 0, lo, hi);
     const int last = Pick(hi != 0, hi, lo);
@@ -472,21 +385,11 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         ReleaseUnlinked(hi);
 }
 
-// A used block of the movable zone, out of the used list, becomes free space.
-inline void MemoryMgr::MakeFree(int i) {
-    MemDescriptor& b = D(i);
-    b.flags = kFreeFlags | kMemMovable;
-    b.tag = 0;
-    b.lockCount = 0;
-    b.fill = 0;
-    b.front = 0;
-}
-
 // The pending block enters the free list, in address order, and its size bin.
 void MemoryMgr::LinkPending() {
     int i = mPending;
     mPending = 0;
-    MemoryIndex& index = *mIndex;
+    MemoryIndex& index = mIndex;
     uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
     int before = index.starts.After(unit);
     ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,

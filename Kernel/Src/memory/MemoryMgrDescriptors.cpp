@@ -39,7 +39,7 @@ void MemoryMgr::CheckFixedNumber(uint16_t number) const {
 void MemoryMgr::MoveDescriptor(int from, int to) {
     bool isFree = IsFreeBlock(from);
     if (isFree)
-        mIndex->Remove(mTable, from);
+        mIndex.Remove(mTable, from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
     int16_t& first = isFree ? mFreeFirst : UsedFirst();
@@ -65,7 +65,7 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
     D(from).addrNext = D(from).addrPrev = -1;
     D(from).statusNext = D(from).statusPrev = 0;
     if (isFree)
-        mIndex->Add(mTable, mAreaStart, to);
+        mIndex.Add(mTable, mAreaStart, to);
 }
 
 uint32_t MemoryMgr::Pin(int i) {
@@ -88,11 +88,11 @@ void MemoryMgr::GrowTable(uint32_t newCount) {
         return;
     mGrowing = true;
     uint32_t old = mCount;
-    mIndex->Resize(newCount);
+    mIndex.Resize(newCount);
     Realloc(kTableHandle, newCount * static_cast<uint32_t>(sizeof(MemDescriptor)));
     for (uint32_t i = old; i < newCount; ++i) {
         new (&mTable[i]) MemDescriptor();
-        mIndex->vacant.Set(i);
+        mIndex.vacant.Set(i);
     }
     mCount = newCount;
     mGrowing = false;

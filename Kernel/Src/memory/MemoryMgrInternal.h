@@ -8,9 +8,6 @@
 
 #include <cstdint>
 
-// The flags of a free block (movable or not as the zone it lies in).
-constexpr uint32_t kFreeFlags = kMemFree | kMemPurgeable | MemType::Free;
-
 // A byte count rounded up to whole units.
 constexpr uint64_t RoundUp(uint64_t n) {
     return (n + MemoryMgr::kUnit - 1) & ~uint64_t{MemoryMgr::kUnit - 1};
@@ -76,7 +73,7 @@ inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
 inline void MemoryMgr::FreeBlockAdd(int i, int before) {
     ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
                                                                              mFreeLast);
-    mIndex->Add(mTable, mAreaStart, i);
+    mIndex.Add(mTable, mAreaStart, i);
 }
 
 inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
@@ -108,12 +105,12 @@ inline void MemoryMgr::AddrRemove(int i) {
 }
 
 inline void MemoryMgr::FreeBlockRemove(int i) {
-    mIndex->Remove(mTable, i);
+    mIndex.Remove(mTable, i);
     StatusUnlink(i, mFreeFirst, mFreeLast);
 }
 
 inline void MemoryMgr::FreeBlockDrop(int i, bool addressLinked) {
-    mIndex->Remove(mTable, i);
+    mIndex.Remove(mTable, i);
     ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, mFreeFirst, mFreeLast);
     if (addressLinked)
         AddrUnlink(i);
@@ -121,11 +118,11 @@ inline void MemoryMgr::FreeBlockDrop(int i, bool addressLinked) {
 }
 
 inline void MemoryMgr::FreeBlockChanged(int i) {
-    mIndex->Changed(mTable, mAreaStart, i);
+    mIndex.Changed(mTable, mAreaStart, i);
 }
 
 inline int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
-    return mIndex->After(mAreaStart, data);
+    return mIndex.After(mAreaStart, data);
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {
@@ -154,7 +151,7 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
     if (fixedNumber != 0) {
         CheckFixedNumber(fixedNumber);
     } else {
-        i = mIndex->vacant.FindFrom(mSearchStart);
+        i = mIndex.vacant.FindFrom(mSearchStart);
         if (i < 0) [[unlikely]]
             OutOfHandles();
         if (i >= static_cast<int>(mCount) - 3)
@@ -164,7 +161,7 @@ inline int MemoryMgr::TakeDescriptor(uint16_t fixedNumber) {
     // Taken: not vacant any more, in no list yet (still marked free) until it gets a block.
     D(i).flags &= ~kMemVacant;
     D(i).addrNext = D(i).addrPrev = -1;
-    mIndex->vacant.Clear(static_cast<uint32_t>(i));
+    mIndex.vacant.Clear(static_cast<uint32_t>(i));
     return i;
 }
 
@@ -176,7 +173,7 @@ inline void MemoryMgr::ReleaseDescriptor(int i) {
 
 inline void MemoryMgr::ReleaseUnlinked(int i) {
     D(i) = MemDescriptor();
-    mIndex->vacant.Set(static_cast<uint32_t>(i));
+    mIndex.vacant.Set(static_cast<uint32_t>(i));
     LowerSearchStart(i);
 }
 
@@ -197,7 +194,7 @@ inline void MemoryMgr::SetPad(int i, uint32_t requested) {
 // Best fit over the free blocks of the movable zone: the least size that holds padded,
 // the lowest address among equals.
 inline int MemoryMgr::PlaceMovable(uint64_t padded) {
-    int best = mIndex->LeastFit(mTable, padded);
+    int best = mIndex.LeastFit(mTable, padded);
     if (best != 0)
         return best;
     int y = LowMemory(static_cast<uint32_t>(padded));

@@ -184,7 +184,7 @@ void MemoryMgr::ClearForRestore(int h) {
     }
     D(h).flags &= ~kMemVacant;
     D(h).addrNext = D(h).addrPrev = -1;
-    mIndex->vacant.Clear(static_cast<uint32_t>(h));
+    mIndex.vacant.Clear(static_cast<uint32_t>(h));
 }
 
 void MemoryMgr::RestoreBlocks(SaveStream* stream) {

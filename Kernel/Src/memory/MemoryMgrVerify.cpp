@@ -84,7 +84,7 @@ bool MemoryMgr::Verify(std::string* problem) const {
             (d.flags & (kMemFree | kMemMovable | kMemVacant)) != (kMemFree | kMemMovable) ||
             d.statusNext != 0 || d.statusPrev != 0 || MemoryIndex::BinOf(d.size) == 0 ||
             d.addrNext == -1 || (below != 0 && IsFreeBlock(below)) ||
-            (above != 0 && IsFreeBlock(above)) || mIndex->PlaceOf(mPending) != MemoryIndex::kNone)
+            (above != 0 && IsFreeBlock(above)) || mIndex.PlaceOf(mPending) != MemoryIndex::kNone)
             return fail(ZilFormatArgs("pending block %d is wrong", mPending));
         --freeBlocks;
     }
@@ -122,12 +122,12 @@ bool MemoryMgr::Verify(std::string* problem) const {
     // The indexes: the vacant bits follow the flags; every free block is indexed by its
     // start, and by its size or address as its zone and size say.
     for (uint32_t i = 0; i < mCount; ++i)
-        if (mIndex->vacant.Test(i) != ((D(static_cast<int>(i)).flags & kMemVacant) != 0))
+        if (mIndex.vacant.Test(i) != ((D(static_cast<int>(i)).flags & kMemVacant) != 0))
             return fail(ZilFormatArgs("vacant bit of descriptor %u is wrong", i));
-    if (mIndex->vacant.FindFrom(mCount) >= 0)
+    if (mIndex.vacant.FindFrom(mCount) >= 0)
         return fail("vacant bit set beyond the table");
     std::string why;
-    int indexed = mIndex->Check(mTable, mAreaStart, mFreeFirst, &why);
+    int indexed = mIndex.Check(mTable, mAreaStart, mFreeFirst, &why);
     if (indexed < 0)
         return fail(why);
     return true;
