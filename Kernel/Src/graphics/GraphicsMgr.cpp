@@ -279,6 +279,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                              clamped(int64_t{r.right} + 1 + threshold),
                              clamped(int64_t{r.bottom} + 1 + threshold)};
         }
+        const int64_t areaR = Area(r);
         const int near = showList.Near(reach);
         // Merges the work rectangle with slot s when the two are near enough: true once
         // it has.
@@ -292,7 +293,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
-            int64_t waste = Area(both) - Area(r) - Area(other);
+            int64_t waste = Area(both) - areaR - Area(other);
             const bool meet = r.Meets(other);
             if (meet) {
                 const int64_t w2 =

@@ -55,8 +55,11 @@ private:
         uint8_t x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
+    // Mostly a coordinate on the grid: one compare, then the shift.
     static uint8_t CellOf(int32_t coordinate) {
-        return static_cast<uint8_t>(std::clamp(coordinate >> kCellShift, 0, kSide - 1));
+        if (static_cast<uint32_t>(coordinate) < (uint32_t{kSide} << kCellShift)) [[likely]]
+            return static_cast<uint8_t>(coordinate >> kCellShift);
+        return coordinate < 0 ? 0 : kSide - 1;
     }
     static CellSpan SpanOf(const Qel_Rect& rect) {
         return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
