@@ -123,6 +123,7 @@ void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
 void GraphicsMgr::DrawStep(const DrawList& drawList) {
     const int threshold = GetMergeThreshold();
     PixelBuffer& frame = GetFrameBuffer();
+    const bool noFrame = frame.IsEmpty(); // drawing never changes that
     for (int i = 0; i < drawList.Count(); ++i) {
         const DrawItem* entry = drawList.At(i);
         if (entry == nullptr || entry->item == nullptr)
@@ -133,7 +134,7 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
         MergeShowRect(rect, mShowList, threshold);
         ScreenItem& item = *entry->item;
         CelObj* cel = item.GetCel();
-        if (cel == nullptr || frame.IsEmpty())
+        if (cel == nullptr || noFrame)
             continue;
         const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
         cel->Draw(frame, how, rect, (cel->mMirrored != 0) != (item.mMirrored != 0));
