@@ -30,20 +30,6 @@ void DrawList::Clear() {
     mPlacesStale = true;
 }
 
-bool DrawList::EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
-    const DrawItem& entry = mEntries[i];
-    return mFilled[i] && entry.item != nullptr && entry.item->mId == id && rect.Meets(entry.rect);
-}
-
-bool DrawList::ItemFiled(int32_t id) const {
-    if (mEveryItemFiled)
-        return true;
-    for (int k = 0; k < mItemsFiledCount; ++k)
-        if (mItemsFiled[k] == id)
-            return true;
-    return false;
-}
-
 void DrawList::FileItemPlaces(int32_t id) {
     if (mItemPlaces == nullptr) {
         mItemPlaces = std::make_unique<DrawEntryIndex>(kCapacity);
@@ -80,7 +66,8 @@ int DrawList::FirstMeeting(int32_t id, const Qel_Rect& rect) {
         return -1;
     }
     if (!RectGrid::WalkOnly()) {
-        FileItemPlaces(id);
+        if (mItemPlaces == nullptr || mItemPlacesStale || !ItemFiled(id))
+            FileItemPlaces(id);
         const int found =
             mItemPlaces->First(id, rect, [&](int i) { return EntryMeets(i, id, rect); });
         if (found != DrawEntryIndex::kAskWalk)

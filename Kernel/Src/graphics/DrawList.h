@@ -10,6 +10,7 @@
 #include "QelTypes.h"
 #include "RectGrid.h"
 #include "SIList.h"
+#include "ScreenItem.h"
 #include "TrackedAlloc.h"
 
 #include <cstdint>
@@ -51,7 +52,11 @@ public:
     int FirstMeeting(int32_t id, const Qel_Rect& rect);
 
 private:
-    bool EntryMeets(int i, int32_t id, const Qel_Rect& rect) const;
+    bool EntryMeets(int i, int32_t id, const Qel_Rect& rect) const {
+        const DrawItem& entry = mEntries[i];
+        return mFilled[i] && entry.item != nullptr && entry.item->mId == id &&
+               rect.Meets(entry.rect);
+    }
 
     DrawItem mEntries[kCapacity];
     bool mFilled[kCapacity] = {};
@@ -63,7 +68,14 @@ private:
     // Makes sure the entries of the item are filed, starting again when the entries moved
     // since they were filed.
     void FileItemPlaces(int32_t id);
-    bool ItemFiled(int32_t id) const;
+    bool ItemFiled(int32_t id) const {
+        if (mEveryItemFiled)
+            return true;
+        for (int k = 0; k < mItemsFiledCount; ++k)
+            if (mItemsFiled[k] == id)
+                return true;
+        return false;
+    }
     int WalkFirstMeeting(int32_t id, const Qel_Rect& rect);
 
     std::unique_ptr<DrawEntryIndex> mItemPlaces; // null until the first search

@@ -123,6 +123,7 @@ void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
 void GraphicsMgr::DrawStep(const DrawList& drawList) {
     const int threshold = GetMergeThreshold();
     PixelBuffer& frame = GetFrameBuffer();
+    const bool noFrame = frame.IsEmpty(); // drawing never changes that
     for (int i = 0; i < drawList.Count(); ++i) {
         const DrawItem* entry = drawList.At(i);
         if (entry == nullptr || entry->item == nullptr)
@@ -133,7 +134,7 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
         MergeShowRect(rect, mShowList, threshold);
         ScreenItem& item = *entry->item;
         CelObj* cel = item.GetCel();
-        if (cel == nullptr || frame.IsEmpty())
+        if (cel == nullptr || noFrame)
             continue;
         const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
         cel->Draw(frame, how, rect, (cel->mMirrored != 0) != (item.mMirrored != 0));
@@ -279,6 +280,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                              clamped(int64_t{r.right} + 1 + threshold),
                              clamped(int64_t{r.bottom} + 1 + threshold)};
         }
+        const int64_t areaR = Area(r);
         const int near = showList.Near(reach);
         // Merges the work rectangle with slot s when the two are near enough: true once
         // it has.
@@ -292,7 +294,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
             const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
                                 std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
-            int64_t waste = Area(both) - Area(r) - Area(other);
+            int64_t waste = Area(both) - areaR - Area(other);
             const bool meet = r.Meets(other);
             if (meet) {
                 const int64_t w2 =

@@ -13,7 +13,12 @@ template <int kShift, int kSide> struct GridCells {
         int x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
-    static int CellOf(int32_t coordinate) { return std::clamp(coordinate >> kShift, 0, kSide - 1); }
+    // Mostly a coordinate on the grid: one compare, then the shift.
+    static int CellOf(int32_t coordinate) {
+        if (static_cast<uint32_t>(coordinate) < (uint32_t{kSide} << kShift)) [[likely]]
+            return coordinate >> kShift;
+        return coordinate < 0 ? 0 : kSide - 1;
+    }
     static Span SpanOf(const Qel_Rect& rect) {
         return Span{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right), CellOf(rect.bottom)};
     }

@@ -9,6 +9,8 @@
 #include "RectGrid.h"
 #include "RectList.h"
 
+#include <algorithm>
+
 namespace {
 
 // Item i of the visible copy: the same screen item as this plane's item i, or null.
@@ -67,6 +69,7 @@ struct ItemPlaces {
     const int32_t* slots = nullptr;
     int count = 0;
     int32_t topPriority = 0; // the highest priority among them
+    bool apart = false;      // the rectangles merged for them meet no entry of their item
 };
 
 namespace {
@@ -118,6 +121,47 @@ void ForItemsNear(const SIList& items, const ItemPlaces* places, const Qel_Rect&
     const int32_t* slots = places->grid->Found();
     for (int k = 0; k < found; ++k)
         visit(slots[k]);
+}
+
+// Whether no two of the first `count` rectangles of the list meet: a sweep over them by
+// left edge, each compared with those still open across it. The answer is false, as if
+// some met, once the comparisons outnumber the rectangles many times over.
+bool NoTwoMeet(const RectList& list, int count) {
+    struct Edge {
+        int32_t left;
+        int32_t slot;
+    };
+    // One store for the program: the lists of one plane are made at a time, on the main
+    // thread.
+    static Edge edges[RectList::kFrameCapacity];
+    static int32_t open[RectList::kFrameCapacity];
+    int n = 0;
+    for (int i = 0; i < count && i < RectList::kFrameCapacity; ++i)
+        if (const Qel_Rect* r = list.At(i); r != nullptr && !r->IsEmpty())
+            edges[n++] = Edge{r->left, i};
+    if (n < 2)
+        return true;
+    std::sort(edges, edges + n, [](const Edge& a, const Edge& b) { return a.left < b.left; });
+    long budget = 8L * n + 64;
+    int opened = 0;
+    for (int k = 0; k < n; ++k) {
+        const Qel_Rect& r = *list.At(edges[k].slot);
+        int kept = 0;
+        for (int j = 0; j < opened; ++j) {
+            const Qel_Rect& o = *list.At(open[j]);
+            if (o.right < r.left)
+                continue; // closed before this one starts, and before every later one
+            if (o.top <= r.bottom && r.top <= o.bottom)
+                return false;
+            open[kept++] = open[j];
+        }
+        budget -= opened;
+        if (budget < 0)
+            return false;
+        opened = kept;
+        open[opened++] = edges[k].slot;
+    }
+    return true;
 }
 
 // Holes are closed once they outnumber the entries.
@@ -205,12 +249,17 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
 
     // Every unchanged item under an erased rectangle is drawn again there, in drawing
     // order.
+    // The unchanged items have no entries yet: an item's entries come only from the
+    // erased rectangles before, so when no two of them meet, a part never meets an entry
+    // of its item and goes into the list as it is.
     mItems.Sort();
     ItemPlaces places = UnchangedItemPlaces(mItems);
-    if (places.count != 0)
+    if (places.count != 0) {
+        places.apart = !RectGrid::WalkOnly() && NoTwoMeet(eraseList, erased);
         for (int e = 0; e < erased; ++e)
             if (const Qel_Rect* rect = eraseList.At(e))
                 MergeItemsMeeting(*rect, drawList, false, &places);
+    }
     mItems.Unsort();
 
     // Without remapping, the unchanged items above a drawn part are drawn again there.
@@ -417,6 +466,7 @@ void Plane::DecrementItemCounts(Plane* visible, int force) {
 
 void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool changedToo,
                               const ItemPlaces* places) {
+    const bool apart = places != nullptr && places->apart;
     ForItemsNear(mItems, places, rect, [&](int i) {
         ScreenItem* item = mItems[i];
         Qel_Rect x;
@@ -424,7 +474,14 @@ void Plane::MergeItemsMeeting(const Qel_Rect& rect, DrawList& drawList, bool cha
             (!changedToo && (item->mUpdated || item->mCreated)) ||
             !Qel_Rect::Intersect(item->mScreenRect, rect, x))
             return;
-        MergeIntoDrawList(item, x, drawList);
+        if (!apart) {
+            MergeIntoDrawList(item, x, drawList);
+            return;
+        }
+        // x lies within the item's rectangle and meets none of its entries.
+        if (drawList.IsFull() && drawList.Holes() != 0)
+            drawList.Pack();
+        drawList.Add(item, x);
     });
 }
 

@@ -4,7 +4,7 @@
 
 RectListIndex::RectListIndex(int slots)
     : mSlots(std::clamp(slots, 0, int{INT16_MAX})), mWords((mSlots + 63) / 64),
-      mRows(new uint64_t[static_cast<size_t>(kSide) * mWords]()),
+      mRows(new uint64_t[static_cast<size_t>(kRowSide) * mWords]()),
       mColumns(new uint64_t[static_cast<size_t>(kSide) * mWords]()), mFree(new uint64_t[mWords]()),
       mAcc(new uint64_t[mWords]()), mKeyOfSlot(new int16_t[mSlots]),
       mSlotOfKey(new int16_t[mSlots]), mSpanOfKey(new CellSpan[mSlots]),
@@ -16,10 +16,10 @@ RectListIndex::RectListIndex(int slots)
 
 void RectListIndex::Clear() {
     const int words = mWordsInUse;
-    for (int band = 0; band < kSide; ++band) {
+    for (int band = 0; band < kRowSide; ++band)
         std::fill_n(mRows.get() + static_cast<ptrdiff_t>(band) * mWords, words, 0);
+    for (int band = 0; band < kSide; ++band)
         std::fill_n(mColumns.get() + static_cast<ptrdiff_t>(band) * mWords, words, 0);
-    }
     for (int w = 0; w < mWords; ++w) {
         const int keys = std::min(64, mSlots - 64 * w);
         mFree[w] = keys == 64 ? ~uint64_t{0} : (uint64_t{1} << keys) - 1;

@@ -2,7 +2,8 @@
 // rectangles may meet an area at a cost that follows what lies near it, and stays valid as
 // slots are emptied, appended and packed, so the list never has to be filed again.
 //
-// Coordinates are cut into bands of 32 pixels over 0..1023 on both axes (coordinates
+// Coordinates are cut into bands over 0..1023 on both axes, of 32 pixels across and of 16
+// down, so that rows of items a little apart fall into bands of their own (coordinates
 // beyond fall into the edge bands). Each filed rectangle takes the lowest free key, so the
 // keys stay as few as the rectangles held, however many were added and removed; each row
 // band and each column band holds a bit set of the keys whose rectangles cross it. A
@@ -20,10 +21,12 @@
 
 class RectListIndex {
 public:
-    static constexpr int kCellShift = 5;
+    static constexpr int kCellShift = 5; // columns
     static constexpr int kSide = 32;
+    static constexpr int kRowShift = 4; // rows
+    static constexpr int kRowSide = 64;
     // Queries over more cells than this answer "look at every slot".
-    static constexpr int kMaxQueryCells = 96;
+    static constexpr int kMaxQueryCells = 192;
     // Answer of Query when the caller should walk every slot itself.
     static constexpr int kEverySlot = -1;
 
@@ -55,12 +58,16 @@ private:
         uint8_t x0, y0, x1, y1;
         int Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
     };
-    static uint8_t CellOf(int32_t coordinate) {
-        return static_cast<uint8_t>(std::clamp(coordinate >> kCellShift, 0, kSide - 1));
+    // Mostly a coordinate on the grid: one compare, then the shift.
+    template <int kShift, int kBands> static uint8_t BandOf(int32_t coordinate) {
+        if (static_cast<uint32_t>(coordinate) < (uint32_t{kBands} << kShift)) [[likely]]
+            return static_cast<uint8_t>(coordinate >> kShift);
+        return coordinate < 0 ? 0 : kBands - 1;
     }
     static CellSpan SpanOf(const Qel_Rect& rect) {
-        return CellSpan{CellOf(rect.left), CellOf(rect.top), CellOf(rect.right),
-                        CellOf(rect.bottom)};
+        return CellSpan{BandOf<kCellShift, kSide>(rect.left), BandOf<kRowShift, kRowSide>(rect.top),
+                        BandOf<kCellShift, kSide>(rect.right),
+                        BandOf<kRowShift, kRowSide>(rect.bottom)};
     }
     // Sets (or clears) the key's bit in the bands of its span.
     template <bool kOn> void Mark(int key, CellSpan span);
@@ -75,7 +82,7 @@ private:
     int mSlots;
     int mWords;                           // 64-bit words per key set
     int mWordsInUse = 0;                  // words that have held a key since the last Clear
-    std::unique_ptr<uint64_t[]> mRows;    // kSide sets of mWords words, one per row band
+    std::unique_ptr<uint64_t[]> mRows;    // kRowSide sets of mWords words, one per row band
     std::unique_ptr<uint64_t[]> mColumns; // the same per column band
     std::unique_ptr<uint64_t[]> mFree;    // keys not in use
     std::unique_ptr<uint64_t[]> mAcc; // a query's keys: the rows ORed, ANDed with the columns ORed

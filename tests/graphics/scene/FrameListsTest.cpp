@@ -1,6 +1,7 @@
 // The per-plane draw and erase lists of a frame, inspected before anything is drawn.
 #include "DrawList.h"
 #include "FatalHook.h"
+#include "RectGrid.h"
 #include "RectList.h"
 #include "SceneFixture.h"
 
@@ -180,6 +181,59 @@ TEST(MergeToRectList, LeavesNoTwoEraseRectanglesOverlapping) {
     EXPECT_EQ(covered.Count(), area); // nothing counted twice
     EXPECT_TRUE(
         SameCoverage(covered, Coverage::Of({{0, 0, 9, 9}, {20, 0, 29, 9}, {5, 5, 24, 14}})));
+}
+
+TEST_F(FrameLists, ThePictureUnderOldPlacesIsDrawnAsWhenEveryListIsWalked) {
+    // Items over a picture all move away: the picture is drawn again under their old
+    // places. Old places that meet at a column, a row or a corner, overlap, lie a pixel
+    // apart or meet only one opened earlier give the entries the plain walk gives.
+    struct Case {
+        const char* name;
+        std::vector<Qel_Point> at; // origins of 20 x 10 views
+    };
+    const Case cases[] = {
+        {"a shared column", {{200, 100}, {219, 100}}},
+        {"a pixel apart", {{200, 100}, {220, 100}}},
+        {"a shared row", {{200, 100}, {205, 109}}},
+        {"a shared corner", {{219, 109}, {200, 100}}},
+        {"overlapping", {{200, 100}, {210, 105}}},
+        {"stacked apart", {{200, 100}, {200, 111}, {205, 122}, {150, 200}}},
+        {"meeting one opened before", {{200, 100}, {205, 120}, {215, 105}}},
+    };
+    struct Restore {
+        ~Restore() { RectGrid::SetWalkOnly(false); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries drawn[2];
+        for (int walk = 0; walk < 2; ++walk) {
+            Plane* pic = PicturePlane(kPictureRect, kPicture, 2);
+            std::vector<ScreenItem*> items;
+            for (size_t i = 0; i < c.at.size(); ++i)
+                items.push_back(ViewItem(pic, kView, c.at[i].x, c.at[i].y, 10 + int(i)));
+            Frame();
+            for (ScreenItem* item : items) {
+                item->mPos.y += 120;
+                mRoot->UpdateScreenItem(item);
+            }
+            RectGrid::SetWalkOnly(walk == 1);
+            Compute();
+            RectGrid::SetWalkOnly(false);
+            // Entries by the item's place in the scene (the picture's is -1): the ids
+            // differ between the two scenes.
+            for (auto [id, rect] : Drawn(pic)) {
+                int32_t label = -1;
+                for (size_t i = 0; i < items.size(); ++i)
+                    if (items[i]->mId == id)
+                        label = static_cast<int32_t>(i);
+                drawn[walk].emplace_back(label, rect);
+            }
+            mRoot->DeletePlane(pic->mId);
+            Frame();
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
+        EXPECT_GT(drawn[0].size(), c.at.size()); // the picture was drawn again
+    }
 }
 
 TEST(MergeToDrawList, TwoUpdatesOfOneItemMergeIntoABand) {

@@ -14,15 +14,21 @@
 
 namespace {
 
-// The bands of 32 pixels a coordinate falls in: 0 .. 31, those beyond in the edge bands.
+// The column band of 32 pixels a coordinate falls in: 0 .. 31, those beyond in the edge
+// bands.
 int Band(int32_t coordinate) {
     return std::clamp(coordinate / 32 - (coordinate < 0 && coordinate % 32 != 0 ? 1 : 0), 0, 31);
+}
+
+// The row band of 16 pixels: 0 .. 63.
+int RowBand(int32_t coordinate) {
+    return std::clamp(coordinate / 16 - (coordinate < 0 && coordinate % 16 != 0 ? 1 : 0), 0, 63);
 }
 
 // Whether the rectangle crosses one of the area's row bands and one of its column bands.
 bool SharesCells(const Qel_Rect& rect, const Qel_Rect& area) {
     return Band(rect.left) <= Band(area.right) && Band(rect.right) >= Band(area.left) &&
-           Band(rect.top) <= Band(area.bottom) && Band(rect.bottom) >= Band(area.top);
+           RowBand(rect.top) <= RowBand(area.bottom) && RowBand(rect.bottom) >= RowBand(area.top);
 }
 
 // A list of slots as the index is told of them: a rectangle, or a hole.
@@ -93,7 +99,7 @@ TEST(RectListIndex, FindsWhatAModelOfItsBandsFinds) {
             if (found == RectListIndex::kEverySlot) {
                 // Only for areas over more cells than the index serves.
                 EXPECT_GT((Band(area.right) - Band(area.left) + 1) *
-                              (Band(area.bottom) - Band(area.top) + 1),
+                              (RowBand(area.bottom) - RowBand(area.top) + 1),
                           RectListIndex::kMaxQueryCells);
                 continue;
             }
