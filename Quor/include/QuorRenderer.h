@@ -461,9 +461,22 @@ private:
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
     // what the columns cost in the last frame, each column counted as its flat extents (one
     // or two for every wall that crossed it) and a base; the first walk, which also walks
-    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another.
+    // the tree, takes mFirstBandShare kShareUnits-ths of the share of another. That share
+    // starts at kFirstBandShare[threads] sixteenths and follows the walks' times: it grows
+    // by a unit after a frame whose first walk ended before the others, and shrinks by one
+    // after a frame where it ended after them.
     static constexpr int kColumnBaseCost = 2;
-    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 0, 0, 0, 0, 0, 0};
+    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 4, 4, 4, 4, 4, 4};
+    static constexpr int kShareUnits = 64;
+    int mFirstBandShare = 0;
+    // When each walk of the last threaded frame ended, in steady-clock nanoseconds from
+    // the frame's start, one line each.
+    struct alignas(64) WalkEnd {
+        int64_t ns = 0;
+    };
+    std::array<WalkEnd, kMaxThreads> mWalkEnds{};
+    int64_t mWalkStart = 0;
+    void FollowWalkTimes();
     // The borders lie on multiples of it, so that no cache line of the column arrays holds
     // the columns of two bands.
     static constexpr int kBandColumnStep = 64;
