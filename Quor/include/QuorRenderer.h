@@ -136,6 +136,7 @@ private:
         int32_t sidedef = 0; // the sidedef of the camera's side
         int32_t darkening = 0;
         QuorMath::Point view1, view2; // clipped, view space
+        int32_t column1 = 0, column2 = 0; // where view1 and view2 project
         int32_t offset = 0;           // seg offset + the clipped-away length, world units
         int32_t length = 0;           // the clipped segment's length
     };
@@ -315,7 +316,8 @@ private:
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
-    // The row of Project alone.
+    // The column and the row of Project alone.
+    int32_t ProjectColumn(QuorMath::Point view) const;
     int32_t ProjectRow(QuorMath::Point view, int32_t height) const;
     // Textured columns of 2^k texels through the walk's group.
     // The slot of the group for frame column `column`, after drawing the group when the
