@@ -303,6 +303,7 @@ void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const 
     std::memset(walk.linedefDrawn.data(), 0, linedefs);
     walk.maskedCount = 0;
     walk.firstSeg = true;
+    walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
 }
 
 void QuorRenderer::StartWorkers() {
@@ -460,10 +461,11 @@ void QuorRenderer::WalkBsp(Walk& walk) {
         DrawSubsector(walk, 0);
         return;
     }
-    // Front to back: at each node the camera's side first, the other side afterwards.
+    // Front to back: at each node the camera's side first, the other side afterwards. A
+    // wall, flat or sprite reached once every column is closed draws nothing.
     size_t depth = 0;
     walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
-    while (depth > 0) {
+    while (depth > 0 && !walk.allSolid) {
         uint16_t child = walk.bspStack[--depth];
         while ((child & kNodeSubsectorBit) == 0) {
             const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
@@ -774,8 +776,10 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         HandOn(item);
     }
     DrawBandWall(walk, wall);
-    if (wall.closes)
+    if (wall.closes) {
         MarkSolid(walk, openFrom, openTo);
+        walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
+    }
     return true;
 }
 

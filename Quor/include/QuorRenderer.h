@@ -180,6 +180,9 @@ private:
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
         std::array<uint8_t, kLinedefMarks> linedefDrawn{};
         bool firstSeg = true;
+        // Every column of the drawing limits is closed: nothing the walk reaches after
+        // can show, so the walk ends.
+        bool allSolid = false;
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
         std::array<MaskedEntry, kMaskedEntries> masked{};
         int maskedCount = 0;
