@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -52,12 +51,6 @@ constexpr int kColumnIndexBits = 16;
 
 bool IsPowerOfTwo(int32_t n) {
     return n > 0 && (n & (n - 1)) == 0;
-}
-
-int64_t SteadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 } // namespace
@@ -312,7 +305,6 @@ void QuorRenderer::StartWorkers() {
     while (static_cast<int>(mWalks.size()) < threads)
         mWalks.push_back(std::make_unique<Walk>());
     mHandOn.resize(kHandOnItems);
-    mFirstBandShare = kFirstBandShare[static_cast<size_t>(threads)] * kShareUnits / 16;
     auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
         j.task = task;
         j.context = this;
@@ -337,14 +329,14 @@ void QuorRenderer::SetBandColumns() {
     int64_t total = 0;
     for (int column = mFirstColumn; column < mLastColumn; ++column)
         total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
-    // In units of the share of one of the other bands.
-    const int64_t first = mFirstBandShare;
-    const int64_t shares = first + int64_t(kShareUnits) * (bands - 1);
+    // In sixteenths of the share of one of the other bands.
+    const int64_t first = kFirstBandShare[static_cast<size_t>(bands)];
+    const int64_t shares = first + int64_t(16) * (bands - 1);
     mBandColumns[0] = mFirstColumn;
     int column = mFirstColumn;
     int64_t cost = 0;
     for (int band = 1; band < bands; ++band) {
-        const int64_t share = total * (first + int64_t(kShareUnits) * (band - 1)) / shares;
+        const int64_t share = total * (first + int64_t(16) * (band - 1)) / shares;
         while (column < mLastColumn && cost < share)
             cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
         const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
@@ -391,23 +383,6 @@ void QuorRenderer::WalkBand(int band) {
         DrawHandedOn(walk);
     }
     SortFlatExtents(walk, band);
-    mWalkEnds[static_cast<size_t>(band)].ns = SteadyNs() - mWalkStart;
-}
-
-void QuorRenderer::FollowWalkTimes() {
-    const int bands = mWalkJob.bands;
-    if (bands < 2)
-        return;
-    int64_t others = 0;
-    for (int band = 1; band < bands; ++band)
-        others = std::max(others, mWalkEnds[static_cast<size_t>(band)].ns);
-    const int64_t first = mWalkEnds[0].ns;
-    // Within a thirty-second of each other the walks count as level.
-    const int64_t slack = others / 32;
-    if (first < others - slack)
-        mFirstBandShare = std::min(mFirstBandShare + 1, kShareUnits);
-    else if (first > others + slack)
-        mFirstBandShare = std::max(mFirstBandShare - 1, 0);
 }
 
 void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
@@ -435,10 +410,8 @@ bool QuorRenderer::WalkBands() {
     mHandOnPublished.count.store(0, std::memory_order_relaxed);
     mWalkCount = mWalkJob.bands;
     SetBandColumns();
-    mWalkStart = SteadyNs();
     mWorkers->Run(mWalkJob);
     mHandingOn = false;
-    FollowWalkTimes();
     if (mHandOnState.full)
         return false;
     // The bands add extents where a flat crosses from one band into the next, and each
@@ -770,11 +743,8 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     wall.ceiling = recordsCeiling;
     wall.floor = recordsFloor;
     wall.closes = part == WallPart::kMiddle && !masked;
-    if (mHandingOn) {
-        BandItem item;
-        item.wall = wall;
-        HandOn(item);
-    }
+    if (mHandingOn)
+        HandOn(BandItem{wall});
     DrawBandWall(walk, wall);
     if (wall.closes) {
         MarkSolid(walk, openFrom, openTo);
@@ -830,11 +800,10 @@ void QuorRenderer::DrawHandedOn(Walk& walk) {
         if (next < count) {
             for (; next < count; ++next) {
                 const BandItem& item = mHandOn[next];
-                BandSprite sprite;
-                if (item.sprite == nullptr)
-                    DrawBandWall(walk, item.wall);
-                else if (SpriteOf(nullptr, *item.sprite, sprite))
-                    DrawBandSprite(walk, sprite);
+                if (const BandWall* wall = std::get_if<BandWall>(&item))
+                    DrawBandWall(walk, *wall);
+                else
+                    DrawBandSprite(walk, std::get<BandSprite>(item));
             }
             spin = 0;
         } else if ((published & kHandOnDone) != 0) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 struct CurrentLevel;
@@ -135,10 +136,10 @@ private:
         int32_t nearSector = -1, farSector = -1;
         int32_t sidedef = 0; // the sidedef of the camera's side
         int32_t darkening = 0;
-        QuorMath::Point view1, view2; // clipped, view space
+        QuorMath::Point view1, view2;     // clipped, view space
         int32_t column1 = 0, column2 = 0; // where view1 and view2 project
-        int32_t offset = 0;           // seg offset + the clipped-away length, world units
-        int32_t length = 0;           // the clipped segment's length
+        int32_t offset = 0;               // seg offset + the clipped-away length, world units
+        int32_t length = 0;               // the clipped segment's length
     };
     // The extent a wall recorded in its previous column (top kNoRow: none).
     struct FlatTracker {
@@ -282,16 +283,13 @@ private:
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    // A wall, or a thing whose sprite each walk works out for itself.
-    struct BandItem {
-        const LevelThing* sprite = nullptr;
-        BandWall wall;
-    };
+    // A wall or a sprite.
+    using BandItem = std::variant<BandWall, BandSprite>;
     void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
-    // columns closed in it).
-    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
+    // The sprite of a thing; false when it shows nowhere or only in columns the walk has
+    // closed.
+    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
     // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
     void HandOn(const BandItem& item);
 
@@ -466,22 +464,10 @@ private:
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
     // what the columns cost in the last frame, each column counted as its flat extents (one
     // or two for every wall that crossed it) and a base; the first walk, which also walks
-    // the tree, takes mFirstBandShare kShareUnits-ths of the share of another. That share
-    // starts at kFirstBandShare[threads] sixteenths and follows the walks' times: it grows
-    // by a unit after a frame whose first walk ended before the others, and shrinks by one
-    // after a frame where it ended after them.
+    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another: it hands
+    // on what the others draw, which wait for it when it draws more itself.
     static constexpr int kColumnBaseCost = 2;
-    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 4, 4, 4, 4, 4, 4};
-    static constexpr int kShareUnits = 64;
-    int mFirstBandShare = 0;
-    // When each walk of the last threaded frame ended, in steady-clock nanoseconds from
-    // the frame's start, one line each.
-    struct alignas(64) WalkEnd {
-        int64_t ns = 0;
-    };
-    std::array<WalkEnd, kMaxThreads> mWalkEnds{};
-    int64_t mWalkStart = 0;
-    void FollowWalkTimes();
+    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 0, 0, 0, 0, 0, 0};
     // The borders lie on multiples of it, so that no cache line of the column arrays holds
     // the columns of two bands.
     static constexpr int kBandColumnStep = 64;

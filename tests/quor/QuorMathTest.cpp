@@ -89,9 +89,9 @@ TEST(QuorMathTest, Distances) {
 TEST(QuorMathTest, IntegerSqrtIsExactWhereDoublesRound) {
     // Around the squares of roots past 2^26, n has more bits than a double holds: the
     // squares, one below and one above, and the largest value below the next square.
-    const uint64_t bases[] = {(1u << 26) + 1, 94906265,   94906266,   (1ull << 31) + 12345,
-                              3037000499,     3037000500, 4000000007, 4294967294,
-                              4294967295};
+    const uint64_t bases[] = {(1u << 26) + 1,       94906265,   94906266,
+                              (1ull << 31) + 12345, 3037000499, 3037000500,
+                              4000000007,           4294967294, 4294967295};
     for (uint64_t k : bases) {
         const unsigned __int128 square = static_cast<unsigned __int128>(k) * k;
         const unsigned __int128 next = static_cast<unsigned __int128>(k + 1) * (k + 1);
