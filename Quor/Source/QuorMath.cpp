@@ -79,19 +79,16 @@ int64_t ApproxDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 uint64_t IntegerSqrt(uint64_t n) {
-    if (n == 0)
-        return 0;
-    // Start at a power of two not below the root, then step down until the root.
-    int bits = 0;
-    while (bits < 64 && (n >> bits) != 0)
-        ++bits;
-    uint64_t x = uint64_t(1) << ((bits + 1) / 2);
-    for (;;) {
-        const uint64_t next = (x + n / x) / 2;
-        if (next >= x)
-            return x;
-        x = next;
-    }
+    // The root of the nearest double, then corrected: converting n rounds it, so the
+    // estimate can be one too large or too small. Roots stay below 2^32.
+    constexpr uint64_t kLargestRoot = 0xFFFFFFFFu;
+    uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
+    r = std::min(r, kLargestRoot);
+    while (r * r > n)
+        --r;
+    while (r < kLargestRoot && (r + 1) * (r + 1) <= n)
+        ++r;
+    return r;
 }
 
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

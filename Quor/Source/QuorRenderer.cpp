@@ -182,10 +182,13 @@ QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
 }
 
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
+    return QuorMath::Point{ProjectColumn(view), ProjectRow(view, height)};
+}
+
+int32_t QuorRenderer::ProjectColumn(QuorMath::Point view) const {
     const int64_t depth = view.y == 0 ? 1 : view.y;
     const int64_t column = int64_t(view.x) * mHalfWidth / depth + mCentre;
-    return QuorMath::Point{static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange)),
-                           ProjectRow(view, height)};
+    return static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange));
 }
 
 int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
@@ -293,6 +296,7 @@ void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const 
     std::memset(walk.linedefDrawn.data(), 0, linedefs);
     walk.maskedCount = 0;
     walk.firstSeg = true;
+    walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
 }
 
 void QuorRenderer::StartWorkers() {
@@ -430,10 +434,11 @@ void QuorRenderer::WalkBsp(Walk& walk) {
         DrawSubsector(walk, 0);
         return;
     }
-    // Front to back: at each node the camera's side first, the other side afterwards.
+    // Front to back: at each node the camera's side first, the other side afterwards. A
+    // wall, flat or sprite reached once every column is closed draws nothing.
     size_t depth = 0;
     walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
-    while (depth > 0) {
+    while (depth > 0 && !walk.allSolid) {
         uint16_t child = walk.bspStack[--depth];
         while ((child & kNodeSubsectorBit) == 0) {
             const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
@@ -537,6 +542,8 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     seg.darkening = view->darkening;
     seg.view1 = view->view1;
     seg.view2 = view->view2;
+    seg.column1 = ProjectColumn(seg.view1);
+    seg.column2 = ProjectColumn(seg.view2);
     seg.offset = view->offset;
     seg.length = view->length;
 
@@ -638,10 +645,14 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     }
 
     // The lower end of each edge lies in the column of its upper end.
-    QuorMath::Point topA = Project(seg.view1, EyeRelative(upper));
-    QuorMath::Point topB = Project(seg.view2, EyeRelative(upper));
-    QuorMath::Point bottomA{topA.x, ProjectRow(seg.view1, EyeRelative(lower))};
-    QuorMath::Point bottomB{topB.x, ProjectRow(seg.view2, EyeRelative(lower))};
+    // The columns are the seg's for every part, and a flat edge's two rows are one.
+    QuorMath::Point topA{seg.column1, ProjectRow(seg.view1, EyeRelative(upper))};
+    QuorMath::Point topB{seg.column2, ProjectRow(seg.view2, EyeRelative(upper))};
+    QuorMath::Point bottomA = topA, bottomB = topB;
+    if (lower != upper) {
+        bottomA.y = ProjectRow(seg.view1, EyeRelative(lower));
+        bottomB.y = ProjectRow(seg.view2, EyeRelative(lower));
+    }
     if (topA.x > topB.x) {
         std::swap(topA, topB);
         std::swap(bottomA, bottomB);
@@ -667,13 +678,18 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
     const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
     const int64_t span = int64_t(d) - c;
-    int64_t u = int64_t(scale) * seg.offset * 65536 / kUnitScale;
-    const int64_t uStep = int64_t(seg.length) * scale * 65536 / (span * kUnitScale);
-    const int shadeIndex = ShadeIndex(WadI16(lumps.Sector(sector) + WadRecord::kSectorLight));
     const bool bottomAligned =
         (part == WallPart::kUpper && (seg.flags & kUpperFromTopFlag) == 0) ||
         (part == WallPart::kLower && (seg.flags & kLowerFromBottomFlag) != 0);
     const bool sky = texture != nullptr && texture->sky != 0;
+    // Only texture and masked columns read u and the shade.
+    int64_t u = 0, uStep = 0;
+    int shadeIndex = 0;
+    if (texture != nullptr && (!sky || masked)) {
+        u = int64_t(scale) * seg.offset * 65536 / kUnitScale;
+        uStep = int64_t(seg.length) * scale * 65536 / (span * kUnitScale);
+        shadeIndex = ShadeIndex(WadI16(lumps.Sector(sector) + WadRecord::kSectorLight));
+    }
     int32_t rowOffset = 0;
     if (texture != nullptr) {
         int64_t offset = WadI16(side + 2);
@@ -696,7 +712,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     w.topRow = int64_t(topA.y) << 16;
     w.bottomRow = int64_t(bottomA.y) << 16;
     w.topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
-    w.bottomStep = ((int64_t(bottomB.y) - bottomA.y) << 16) / span;
+    w.bottomStep = lower != upper ? ((int64_t(bottomB.y) - bottomA.y) << 16) / span : w.topStep;
     if (from > c) {
         const int64_t skip = int64_t(from) - c;
         w.topRow += w.topStep * skip;
@@ -727,14 +743,13 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     wall.ceiling = recordsCeiling;
     wall.floor = recordsFloor;
     wall.closes = part == WallPart::kMiddle && !masked;
-    if (mHandingOn) {
-        BandItem item;
-        item.wall = wall;
-        HandOn(item);
-    }
+    if (mHandingOn)
+        HandOn(BandItem{wall});
     DrawBandWall(walk, wall);
-    if (wall.closes)
+    if (wall.closes) {
         MarkSolid(walk, openFrom, openTo);
+        walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
+    }
     return true;
 }
 
@@ -785,11 +800,10 @@ void QuorRenderer::DrawHandedOn(Walk& walk) {
         if (next < count) {
             for (; next < count; ++next) {
                 const BandItem& item = mHandOn[next];
-                BandSprite sprite;
-                if (item.sprite == nullptr)
-                    DrawBandWall(walk, item.wall);
-                else if (SpriteOf(nullptr, *item.sprite, sprite))
-                    DrawBandSprite(walk, sprite);
+                if (const BandWall* wall = std::get_if<BandWall>(&item))
+                    DrawBandWall(walk, *wall);
+                else
+                    DrawBandSprite(walk, std::get<BandSprite>(item));
             }
             spin = 0;
         } else if ((published & kHandOnDone) != 0) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 struct CurrentLevel;
@@ -135,9 +136,10 @@ private:
         int32_t nearSector = -1, farSector = -1;
         int32_t sidedef = 0; // the sidedef of the camera's side
         int32_t darkening = 0;
-        QuorMath::Point view1, view2; // clipped, view space
-        int32_t offset = 0;           // seg offset + the clipped-away length, world units
-        int32_t length = 0;           // the clipped segment's length
+        QuorMath::Point view1, view2;     // clipped, view space
+        int32_t column1 = 0, column2 = 0; // where view1 and view2 project
+        int32_t offset = 0;               // seg offset + the clipped-away length, world units
+        int32_t length = 0;               // the clipped segment's length
     };
     // The extent a wall recorded in its previous column (top kNoRow: none).
     struct FlatTracker {
@@ -179,6 +181,9 @@ private:
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
         std::array<uint8_t, kLinedefMarks> linedefDrawn{};
         bool firstSeg = true;
+        // Every column of the drawing limits is closed: nothing the walk reaches after
+        // can show, so the walk ends.
+        bool allSolid = false;
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
         std::array<MaskedEntry, kMaskedEntries> masked{};
         int maskedCount = 0;
@@ -278,16 +283,13 @@ private:
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    // A wall, or a thing whose sprite each walk works out for itself.
-    struct BandItem {
-        const LevelThing* sprite = nullptr;
-        BandWall wall;
-    };
+    // A wall or a sprite.
+    using BandItem = std::variant<BandWall, BandSprite>;
     void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
-    // columns closed in it).
-    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
+    // The sprite of a thing; false when it shows nowhere or only in columns the walk has
+    // closed.
+    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
     // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
     void HandOn(const BandItem& item);
 
@@ -315,7 +317,8 @@ private:
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                     int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
-    // The row of Project alone.
+    // The column and the row of Project alone.
+    int32_t ProjectColumn(QuorMath::Point view) const;
     int32_t ProjectRow(QuorMath::Point view, int32_t height) const;
     // Textured columns of 2^k texels through the walk's group.
     // The slot of the group for frame column `column`, after drawing the group when the
@@ -461,7 +464,8 @@ private:
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
     // what the columns cost in the last frame, each column counted as its flat extents (one
     // or two for every wall that crossed it) and a base; the first walk, which also walks
-    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another.
+    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another: it hands
+    // on what the others draw, which wait for it when it draws more itself.
     static constexpr int kColumnBaseCost = 2;
     static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 0, 0, 0, 0, 0, 0};
     // The borders lie on multiples of it, so that no cache line of the column arrays holds

@@ -86,6 +86,26 @@ TEST(QuorMathTest, Distances) {
     }
 }
 
+TEST(QuorMathTest, IntegerSqrtIsExactWhereDoublesRound) {
+    // Around the squares of roots past 2^26, n has more bits than a double holds: the
+    // squares, one below and one above, and the largest value below the next square.
+    const uint64_t bases[] = {(1u << 26) + 1,       94906265,   94906266,
+                              (1ull << 31) + 12345, 3037000499, 3037000500,
+                              4000000007,           4294967294, 4294967295};
+    for (uint64_t k : bases) {
+        const unsigned __int128 square = static_cast<unsigned __int128>(k) * k;
+        const unsigned __int128 next = static_cast<unsigned __int128>(k + 1) * (k + 1);
+        for (unsigned __int128 wide : {square - 1, square, square + 1, next - 1}) {
+            if (wide > ~0ull)
+                continue;
+            const uint64_t n = static_cast<uint64_t>(wide);
+            const uint64_t r = IntegerSqrt(n);
+            EXPECT_LE(static_cast<unsigned __int128>(r) * r, n) << n;
+            EXPECT_GT(static_cast<unsigned __int128>(r + 1) * (r + 1), n) << n;
+        }
+    }
+}
+
 TEST(QuorMathTest, AngleBetweenFindsTheHeadingOfEachQuadrant) {
     struct Case {
         int32_t dx, dy;
