@@ -18,32 +18,6 @@ namespace {
 constexpr size_t kStride = QuorFrame::kStride;
 } // namespace
 
-void QuorWallColumns::DrawColumn(uint8_t* __restrict out, int32_t rows,
-                                 const uint8_t* __restrict texels, const uint8_t* __restrict table,
-                                 uint32_t v, uint32_t step, int k) {
-    // Only bits 16..15+k of v count, so v and its step are held shifted left by 16 - k and
-    // the texel index is the top k bits, without a mask.
-    const int up = 16 - k, down = 32 - k;
-    v <<= up;
-    step <<= up;
-    int32_t r = 0;
-    for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
-        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
-        out[0] = table[texels[i0]];
-        out[kStride] = table[texels[i1]];
-        out[2 * kStride] = table[texels[i2]];
-        out[3 * kStride] = table[texels[i3]];
-        out += 4 * kStride;
-        v += 4 * step;
-    }
-    for (; r < rows; ++r) {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
-    }
-}
-
 void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
     for (int c = 0; c < count; ++c) {
         const QuorWallColumn& column = columns[c];

@@ -7,6 +7,7 @@
 
 #include "QuorFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // One column of a group: its frame column and rows, its texture column and shade table,
@@ -30,9 +31,32 @@ constexpr int GroupBase(int firstColumn) {
 constexpr int kWideBits = 6;
 
 // Rows rows of one column from out on, at the frame's stride, for a column of 2^k texels
-// (1 <= k <= 16).
-void DrawColumn(uint8_t* out, int32_t rows, const uint8_t* texels, const uint8_t* table, uint32_t v,
-                uint32_t step, int k);
+// (1 <= k <= 16). Inline: most columns are a few rows, where the call would cost as much.
+inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
+                       const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
+    constexpr size_t kStride = QuorFrame::kStride;
+    // Only bits 16..15+k of v count, so v and its step are held shifted left by 16 - k and
+    // the texel index is the top k bits, without a mask.
+    const int up = 16 - k, down = 32 - k;
+    v <<= up;
+    step <<= up;
+    int32_t r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
+        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
+        out[0] = table[texels[i0]];
+        out[kStride] = table[texels[i1]];
+        out[2 * kStride] = table[texels[i2]];
+        out[3 * kStride] = table[texels[i3]];
+        out += 4 * kStride;
+        v += 4 * step;
+    }
+    for (; r < rows; ++r) {
+        *out = table[texels[v >> down]];
+        out += kStride;
+        v += step;
+    }
+}
 
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
