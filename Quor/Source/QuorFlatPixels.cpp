@@ -169,6 +169,35 @@ template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
         Avx2Shade(out + x, count - x, lanes.Next(), texels, table);
 }
 
+// out [k] = table [texels [k]], 32 bytes at a time: the table as sixteen registers of
+// sixteen entries, each looked up by the texels whose high nibble picks it (a byte
+// shuffle gives 0 where its index has the top bit set: the biased index has it for every
+// other texel). The last bytes take the plain loop.
+QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
+                              const uint8_t* table) {
+    int x = 0;
+    if (count >= 32) {
+        __m256i rows[16];
+        for (int c = 0; c < 16; ++c)
+            rows[c] = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * c)));
+        const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
+        for (; x + 32 <= count; x += 32) {
+            __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
+            __m256i shaded = _mm256_setzero_si256();
+#pragma GCC unroll 16
+            for (int c = 0; c < 16; ++c) {
+                shaded = _mm256_or_si256(
+                    shaded, _mm256_shuffle_epi8(rows[c], _mm256_adds_epu8(index, bias)));
+                index = _mm256_sub_epi8(index, next);
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded);
+        }
+    }
+    for (; x < count; ++x)
+        out[x] = table[texels[x]];
+}
+
 bool Avx2Supported() {
     static const bool supported = __builtin_cpu_supports("avx2");
     return supported;
@@ -523,6 +552,10 @@ void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, i
 #ifdef QUOR_FLAT_SIMD
     if (kernel == Kernel::kWide && WideSupported()) {
         ShadeWide(out, texels, count, table);
+        return;
+    }
+    if (kernel == Kernel::kAvx2 && Avx2Supported()) {
+        ShadeAvx2(out, texels, count, table);
         return;
     }
 #endif
