@@ -1,8 +1,8 @@
 // The pixels of textured wall columns: rows top..bottom of a frame column, each pixel
 // table [texels [(v >> 16) mod length]] with v rising by step per row. A plain drawer for
-// one column and, where the processor has the byte permutes of AVX-512 (VBMI), a wide one
-// that draws a group of neighbouring columns of one wall together, a tile of rows at a
-// time, and stores whole rows of the group. Both give the same pixels.
+// one column and, where the processor has AVX-512 (VBMI) or AVX2, a wide one that draws a
+// group of neighbouring columns of one wall together, a tile of rows at a time, and stores
+// whole rows of the group. All give the same pixels.
 #pragma once
 
 #include "QuorFrame.h"
@@ -61,9 +61,20 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
 
-// Whether this processor runs DrawWide.
-bool WideSupported();
-// The same group as DrawPlain, a tile of rows at a time; only where WideSupported.
-void DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+// The wide drawers: AVX-512 (VBMI), and AVX2 (for groups of columns of 16 texels or more
+// whose rows span enough of the frame to gain; any other group it draws column by column).
+enum class WideKernel { kAvx2, kAvx512 };
+bool Supported(WideKernel kernel);
+// The same group as DrawPlain, a tile of rows at a time; only where Supported (kernel).
+void DrawWide(WideKernel kernel, uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+
+// Whether this processor runs either, and the group by the faster one it runs.
+inline bool WideSupported() {
+    return Supported(WideKernel::kAvx512) || Supported(WideKernel::kAvx2);
+}
+inline void DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    DrawWide(Supported(WideKernel::kAvx512) ? WideKernel::kAvx512 : WideKernel::kAvx2, frame,
+             columns, count, k);
+}
 
 } // namespace QuorWallColumns
