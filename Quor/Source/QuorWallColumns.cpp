@@ -319,6 +319,14 @@ QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, in
                           _mm256_load_si256(reinterpret_cast<const __m256i*>(group.tops + 8)),
                           _mm256_load_si256(reinterpret_cast<const __m256i*>(group.bottoms)),
                           _mm256_load_si256(reinterpret_cast<const __m256i*>(group.bottoms + 8))};
+    // The rows every lane's column covers, where there is a column in every lane.
+    struct {
+        int32_t first = INT_MAX, last = INT_MIN;
+    } whole;
+    if (group.used == (1u << kGroup) - 1) {
+        whole.first = *std::max_element(group.tops, group.tops + kGroup);
+        whole.last = *std::min_element(group.bottoms, group.bottoms + kGroup);
+    }
     uint8_t* const out = frame + base;
     for (int32_t tile = first; tile <= last; tile += kAvx2TileRows) {
         __m256i x[kGroup];
@@ -332,7 +340,7 @@ QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, in
         const int32_t rows = std::min(last - tile + 1, kAvx2TileRows);
         for (int j = 0; j < rows; ++j) {
             const int32_t row = tile + j;
-            const uint32_t inside = cover(row);
+            const uint32_t inside = row >= whole.first && row <= whole.last ? 0xFFFF : cover(row);
             if (inside == 0)
                 continue;
             const __m256i pair = x[j & 15];
