@@ -98,6 +98,118 @@ void DrawBaseline(const Span& s) {
 
 #ifdef QUOR_FLAT_SIMD
 
+#define QUOR_FLAT_AVX2 __attribute__((target("avx2")))
+
+// The texel indices of the next eight columns in 32-bit lanes.
+template <bool kPowerOfTwo> class Avx2Lanes {
+public:
+    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s) {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        mU = _mm256_sub_epi32(_mm256_set1_epi32(static_cast<int>(s.u)),
+                              _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(s.du))));
+        mV = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s.v)),
+                              _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(s.dv))));
+        mDu = _mm256_set1_epi32(static_cast<int>(8 * s.du));
+        mDv = _mm256_set1_epi32(static_cast<int>(8 * s.dv));
+        mMask = _mm256_set1_epi32(static_cast<int>(s.mask));
+        mSize = _mm256_set1_epi32(static_cast<int>(s.size));
+        mShift = _mm_cvtsi32_si128(std::countr_zero(s.size));
+    }
+
+    QUOR_FLAT_AVX2 __m256i Next() {
+        const __m256i row = _mm256_srli_epi32(mV, 16);
+        const __m256i across =
+            kPowerOfTwo ? _mm256_sll_epi32(row, mShift) : _mm256_mullo_epi32(row, mSize);
+        const __m256i index =
+            _mm256_and_si256(_mm256_sub_epi32(_mm256_srli_epi32(mU, 16), across), mMask);
+        mU = _mm256_sub_epi32(mU, mDu);
+        mV = _mm256_add_epi32(mV, mDv);
+        return index;
+    }
+
+private:
+    __m256i mU, mV, mDu, mDv, mMask, mSize;
+    __m128i mShift;
+};
+
+// Eight shaded columns: the indices leave the vector register two at a time through
+// general registers (cheaper on the load ports than a store and eight loads); the texels
+// and shades are read and stored one by one.
+QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i index,
+                                     const uint8_t* __restrict texels,
+                                     const uint8_t* __restrict table) {
+    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+    const uint64_t pairs[4] = {
+        static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
+        static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
+        static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
+        static_cast<uint64_t>(_mm_extract_epi64(high, 1)),
+    };
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k)
+        if (k < count) {
+            const uint8_t shade = table[texels[k % 2 == 0 ? static_cast<uint32_t>(pairs[k / 2])
+                                                          : pairs[k / 2] >> 32]];
+            // A store of its own: merged into a word, the bytes cost two operations each.
+            asm("movb %1, %0" : "=m"(out[k]) : "q"(shade));
+        }
+}
+
+// Eight columns at a time, their indices found in vector lanes.
+template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
+    Avx2Lanes<kPowerOfTwo> lanes(s);
+    const uint8_t* __restrict texels = s.texels;
+    const uint8_t* __restrict table = s.table;
+    uint8_t* __restrict out = s.out;
+    const int count = s.count;
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        Avx2Shade(out + x, 8, lanes.Next(), texels, table);
+    if (x < count)
+        Avx2Shade(out + x, count - x, lanes.Next(), texels, table);
+}
+
+// out [k] = table [texels [k]], 32 bytes at a time: the table as sixteen registers of
+// sixteen entries, each looked up by the texels whose high nibble picks it (a byte
+// shuffle gives 0 where its index has the top bit set: the biased index has it for every
+// other texel). The last bytes take the plain loop.
+QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
+                              const uint8_t* table) {
+    int x = 0;
+    if (count >= 32) {
+        __m256i rows[16];
+        for (int c = 0; c < 16; ++c)
+            rows[c] = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * c)));
+        const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
+        for (; x + 32 <= count; x += 32) {
+            __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
+            __m256i shaded = _mm256_setzero_si256();
+#pragma GCC unroll 16
+            for (int c = 0; c < 16; ++c) {
+                shaded = _mm256_or_si256(
+                    shaded, _mm256_shuffle_epi8(rows[c], _mm256_adds_epu8(index, bias)));
+                index = _mm256_sub_epi8(index, next);
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded);
+        }
+    }
+    for (; x < count; ++x)
+        out[x] = table[texels[x]];
+}
+
+bool Avx2Supported() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+void DrawAvx2(const Span& s) {
+    if ((s.size & (s.size - 1)) == 0)
+        DrawAvx2Of<true>(s);
+    else
+        DrawAvx2Of<false>(s);
+}
+
 #define QUOR_FLAT_WIDE __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
 
 // The all-lanes forms of the intrinsics that start from an undefined register (which
@@ -381,11 +493,26 @@ bool WideSupported() {
 } // namespace
 
 bool QuorFlatPixels::Supported(Kernel kernel) {
-    return kernel != Kernel::kWide || WideSupported();
+    switch (kernel) {
+    case Kernel::kWide:
+        return WideSupported();
+    case Kernel::kAvx2:
+#ifdef QUOR_FLAT_SIMD
+        return Avx2Supported();
+#else
+        return false;
+#endif
+    case Kernel::kPlain:
+    case Kernel::kBaseline:
+        break;
+    }
+    return true;
 }
 
 QuorFlatPixels::Kernel QuorFlatPixels::Best() {
-    static const Kernel best = Supported(Kernel::kWide) ? Kernel::kWide : Kernel::kBaseline;
+    static const Kernel best = Supported(Kernel::kWide)   ? Kernel::kWide
+                               : Supported(Kernel::kAvx2) ? Kernel::kAvx2
+                                                          : Kernel::kBaseline;
     return best;
 }
 
@@ -403,6 +530,14 @@ void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
         return;
 #endif
         break;
+    case Kernel::kAvx2:
+#ifdef QUOR_FLAT_SIMD
+        if (Avx2Supported()) {
+            DrawAvx2(span);
+            return;
+        }
+#endif
+        break;
     case Kernel::kBaseline:
         DrawBaseline(span);
         return;
@@ -417,6 +552,10 @@ void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, i
 #ifdef QUOR_FLAT_SIMD
     if (kernel == Kernel::kWide && WideSupported()) {
         ShadeWide(out, texels, count, table);
+        return;
+    }
+    if (kernel == Kernel::kAvx2 && Avx2Supported()) {
+        ShadeAvx2(out, texels, count, table);
         return;
     }
 #endif

@@ -1,8 +1,10 @@
 #include "QuorWallColumns.h"
 
+#include "QuorFlatPixels.h"
 #include "QuorFrame.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstddef>
 
@@ -17,32 +19,6 @@
 namespace {
 constexpr size_t kStride = QuorFrame::kStride;
 } // namespace
-
-void QuorWallColumns::DrawColumn(uint8_t* __restrict out, int32_t rows,
-                                 const uint8_t* __restrict texels, const uint8_t* __restrict table,
-                                 uint32_t v, uint32_t step, int k) {
-    // Only bits 16..15+k of v count, so v and its step are held shifted left by 16 - k and
-    // the texel index is the top k bits, without a mask.
-    const int up = 16 - k, down = 32 - k;
-    v <<= up;
-    step <<= up;
-    int32_t r = 0;
-    for (; r + 4 <= rows; r += 4) {
-        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
-        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
-        out[0] = table[texels[i0]];
-        out[kStride] = table[texels[i1]];
-        out[2 * kStride] = table[texels[i2]];
-        out[3 * kStride] = table[texels[i3]];
-        out += 4 * kStride;
-        v += 4 * step;
-    }
-    for (; r < rows; ++r) {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
-    }
-}
 
 void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
     for (int c = 0; c < count; ++c) {
@@ -62,6 +38,44 @@ void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, i
 #endif
 
 namespace {
+
+using QuorWallColumns::GroupBase;
+using QuorWallColumns::kGroup;
+using QuorWallColumns::kWideBits;
+
+// A group's columns by their lane (column - base), with their rows (a lane without a
+// column covers no row) and the rows of the whole group.
+struct GroupLanes {
+    GroupLanes(const QuorWallColumn* columns, int count) : base(GroupBase(columns[0].column)) {
+        std::fill(tops, tops + kGroup, INT_MAX);
+        std::fill(bottoms, bottoms + kGroup, INT_MIN);
+        for (int c = 0; c < count; ++c) {
+            const QuorWallColumn& column = columns[c];
+            const int lane = column.column - base;
+            lanes[lane] = &column;
+            used |= 1u << lane;
+            tops[lane] = column.top;
+            bottoms[lane] = column.bottom;
+            first = std::min(first, column.top);
+            last = std::max(last, column.bottom);
+        }
+    }
+    // Whether the lane's column has rows in tile .. tile + rows - 1, and its v at row tile.
+    bool Meets(int lane, int32_t tile, int32_t rows, uint32_t& v) const {
+        const QuorWallColumn* column = lanes[lane];
+        if (column == nullptr || column->top >= tile + rows || column->bottom < tile)
+            return false;
+        v = column->v + static_cast<uint32_t>(tile - column->top) * column->step;
+        return true;
+    }
+
+    int base;
+    const QuorWallColumn* lanes[kGroup] = {};
+    uint32_t used = 0;
+    alignas(64) int32_t tops[kGroup];
+    alignas(64) int32_t bottoms[kGroup];
+    int32_t first = INT_MAX, last = INT_MIN;
+};
 
 // A tile holds 64 rows of each column of the group: one 512-bit register per column.
 constexpr int kTileRows = 64;
@@ -99,35 +113,36 @@ QUOR_WIDE_TARGET inline __m512i Texels(__m512i column, uint32_t v, uint32_t step
 }
 
 // Sixteen columns of 16 rows in each 128-bit lane become sixteen rows of 16 columns: after
-// it x[j] holds row j (of each lane's 16 rows), column c in byte c.
-QUOR_WIDE_TARGET inline void Transpose(__m512i (&x)[16]) {
-    __m512i pairs[16], quads[16];
-#pragma GCC unroll 8
-    for (int p = 0; p < 8; ++p) {
-        pairs[2 * p] = _mm512_unpacklo_epi8(x[2 * p], x[2 * p + 1]);     // rows 0..7
-        pairs[2 * p + 1] = _mm512_unpackhi_epi8(x[2 * p], x[2 * p + 1]); // rows 8..15
+// it x[j] holds row j (of each lane's 16 rows), column c in byte c. Defined for the
+// 512-bit registers and the 256-bit ones (P the prefix of their intrinsics).
+#define QUOR_DEFINE_TRANSPOSE(TARGET, V, P)                                                        \
+    TARGET inline void Transpose(V(&x)[16]) {                                                      \
+        V pairs[16], quads[16];                                                                    \
+        _Pragma("GCC unroll 8") for (int p = 0; p < 8; ++p) {                                      \
+            pairs[2 * p] = P##unpacklo_epi8(x[2 * p], x[2 * p + 1]);     /* rows 0..7 */           \
+            pairs[2 * p + 1] = P##unpackhi_epi8(x[2 * p], x[2 * p + 1]); /* rows 8..15 */          \
+        }                                                                                          \
+        /* quads[4q + m]: rows 4m..4m+3 of columns 4q..4q+3. */                                    \
+        _Pragma("GCC unroll 4") for (int q = 0; q < 4; ++q) {                                      \
+            quads[4 * q] = P##unpacklo_epi16(pairs[4 * q], pairs[4 * q + 2]);                      \
+            quads[4 * q + 1] = P##unpackhi_epi16(pairs[4 * q], pairs[4 * q + 2]);                  \
+            quads[4 * q + 2] = P##unpacklo_epi16(pairs[4 * q + 1], pairs[4 * q + 3]);              \
+            quads[4 * q + 3] = P##unpackhi_epi16(pairs[4 * q + 1], pairs[4 * q + 3]);              \
+        }                                                                                          \
+        /* Two rows of columns 0..7 and of columns 8..15 in each. */                               \
+        _Pragma("GCC unroll 4") for (int m = 0; m < 4; ++m) {                                      \
+            const V leftLow = P##unpacklo_epi32(quads[m], quads[4 + m]);                           \
+            const V leftHigh = P##unpackhi_epi32(quads[m], quads[4 + m]);                          \
+            const V rightLow = P##unpacklo_epi32(quads[8 + m], quads[12 + m]);                     \
+            const V rightHigh = P##unpackhi_epi32(quads[8 + m], quads[12 + m]);                    \
+            x[4 * m] = P##unpacklo_epi64(leftLow, rightLow);                                       \
+            x[4 * m + 1] = P##unpackhi_epi64(leftLow, rightLow);                                   \
+            x[4 * m + 2] = P##unpacklo_epi64(leftHigh, rightHigh);                                 \
+            x[4 * m + 3] = P##unpackhi_epi64(leftHigh, rightHigh);                                 \
+        }                                                                                          \
     }
-#pragma GCC unroll 4
-    for (int q = 0; q < 4; ++q) {
-        // quads[4q + m]: rows 4m..4m+3 of columns 4q..4q+3.
-        quads[4 * q] = _mm512_unpacklo_epi16(pairs[4 * q], pairs[4 * q + 2]);
-        quads[4 * q + 1] = _mm512_unpackhi_epi16(pairs[4 * q], pairs[4 * q + 2]);
-        quads[4 * q + 2] = _mm512_unpacklo_epi16(pairs[4 * q + 1], pairs[4 * q + 3]);
-        quads[4 * q + 3] = _mm512_unpackhi_epi16(pairs[4 * q + 1], pairs[4 * q + 3]);
-    }
-#pragma GCC unroll 4
-    for (int m = 0; m < 4; ++m) {
-        // Two rows of columns 0..7 and of columns 8..15 in each.
-        const __m512i leftLow = _mm512_unpacklo_epi32(quads[m], quads[4 + m]);
-        const __m512i leftHigh = _mm512_unpackhi_epi32(quads[m], quads[4 + m]);
-        const __m512i rightLow = _mm512_unpacklo_epi32(quads[8 + m], quads[12 + m]);
-        const __m512i rightHigh = _mm512_unpackhi_epi32(quads[8 + m], quads[12 + m]);
-        x[4 * m] = _mm512_unpacklo_epi64(leftLow, rightLow);
-        x[4 * m + 1] = _mm512_unpackhi_epi64(leftLow, rightLow);
-        x[4 * m + 2] = _mm512_unpacklo_epi64(leftHigh, rightHigh);
-        x[4 * m + 3] = _mm512_unpackhi_epi64(leftHigh, rightHigh);
-    }
-}
+
+QUOR_DEFINE_TRANSPOSE(QUOR_WIDE_TARGET, __m512i, _mm512_)
 
 // The 16 rows of lane L of the tile (rows first + 16L ..), each stored where its columns
 // lie inside their rows; rows past last are left.
@@ -157,35 +172,21 @@ QUOR_WIDE_TARGET inline void StoreRows(uint8_t* base, const __m512i (&x)[16], in
     }
 }
 
-} // namespace
-
-bool QuorWallColumns::WideSupported() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+bool Avx512Supported() {
+    static const bool supported =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+    return supported;
 }
 
-QUOR_WIDE_TARGET void QuorWallColumns::DrawWide(uint8_t* frame, const QuorWallColumn* columns,
-                                                int count, int k) {
-    if (count <= 0)
-        return;
-    const int base = GroupBase(columns[0].column);
-    const QuorWallColumn* lanes[kGroup] = {};
-    __mmask16 used = 0;
-    alignas(64) int32_t tops[kGroup], bottoms[kGroup];
-    std::fill(tops, tops + kGroup, INT_MAX);
-    std::fill(bottoms, bottoms + kGroup, INT_MIN);
-    int32_t first = INT_MAX, last = INT_MIN;
-    for (int c = 0; c < count; ++c) {
-        const QuorWallColumn& column = columns[c];
-        const int lane = column.column - base;
-        lanes[lane] = &column;
-        used = static_cast<__mmask16>(used | (1u << lane));
-        tops[lane] = column.top;
-        bottoms[lane] = column.bottom;
-        first = std::min(first, column.top);
-        last = std::max(last, column.bottom);
-    }
-    const __m512i topRows = _mm512_load_si512(tops), bottomRows = _mm512_load_si512(bottoms);
+QUOR_WIDE_TARGET void DrawAvx512(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    const GroupLanes group(columns, count);
+    const int base = group.base;
+    const auto& lanes = group.lanes;
+    const auto used = static_cast<__mmask16>(group.used);
+    const int32_t first = group.first, last = group.last;
+    const __m512i topRows = _mm512_load_si512(group.tops),
+                  bottomRows = _mm512_load_si512(group.bottoms);
     const int length = 1 << k;
     const __m512i mask = _mm512_set1_epi8(static_cast<char>(length - 1));
     const __mmask64 texelBytes = k >= kWideBits ? ~__mmask64{0} : (__mmask64{1} << length) - 1;
@@ -194,12 +195,12 @@ QUOR_WIDE_TARGET void QuorWallColumns::DrawWide(uint8_t* frame, const QuorWallCo
         __m512i x[kGroup];
 #pragma GCC unroll 16
         for (int lane = 0; lane < kGroup; ++lane) {
-            const QuorWallColumn* column = lanes[lane];
-            if (column == nullptr || column->top >= tile + kTileRows || column->bottom < tile) {
+            uint32_t v = 0;
+            if (!group.Meets(lane, tile, kTileRows, v)) {
                 x[lane] = _mm512_setzero_si512();
                 continue;
             }
-            const uint32_t v = column->v + static_cast<uint32_t>(tile - column->top) * column->step;
+            const QuorWallColumn* column = lanes[lane];
             const __m512i texels = _mm512_maskz_loadu_epi8(texelBytes, column->texels);
             x[lane] = Shade(Texels(texels, v, column->step, mask), column->table);
         }
@@ -212,17 +213,188 @@ QUOR_WIDE_TARGET void QuorWallColumns::DrawWide(uint8_t* frame, const QuorWallCo
     }
 }
 
+#define QUOR_AVX2_TARGET __attribute__((target("avx2")))
+
+// The AVX2 drawer: a tile of 32 rows of each column of the group in a 256-bit register,
+// from the column's texels shaded once (so a tile's pixels are byte shuffles of at most
+// four 16-byte windows); the tiles transposed into rows; a row stored whole where every
+// column of the group covers it, else byte by byte (a byte outside the group's columns
+// may belong to another thread's band).
+constexpr int kAvx2TileRows = 32;
+// The drawer takes columns of 2^k texels for kAvx2LeastBits <= k <= kWideBits (a
+// window of 16 texels at least); shorter groups draw column by column.
+constexpr int kAvx2LeastBits = 4;
+constexpr int32_t kAvx2LeastRows = 160;
+
+// The texel indices (the top k bits of v's shifted form) of rows 0..31 as bytes in order.
+QUOR_AVX2_TARGET inline __m256i Avx2Indices(uint32_t v, uint32_t step, int k) {
+    const int up = 16 - k;
+    const __m128i down = _mm_cvtsi32_si128(32 - k);
+    const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const uint32_t shifted = step << up;
+    const __m256i a0 =
+        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v << up)),
+                         _mm256_mullo_epi32(rows, _mm256_set1_epi32(static_cast<int>(shifted))));
+    const __m256i ahead = _mm256_set1_epi32(static_cast<int>(8 * shifted));
+    const __m256i a1 = _mm256_add_epi32(a0, ahead), a2 = _mm256_add_epi32(a1, ahead);
+    const __m256i a3 = _mm256_add_epi32(a2, ahead);
+    // Bytes of rows 0..3, 8..11, 16..19, 24..27 | 4..7, 12..15, 20..23, 28..31.
+    const __m256i bytes = _mm256_packus_epi16(
+        _mm256_packus_epi32(_mm256_srl_epi32(a0, down), _mm256_srl_epi32(a1, down)),
+        _mm256_packus_epi32(_mm256_srl_epi32(a2, down), _mm256_srl_epi32(a3, down)));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+// shaded [index] for 32 indices below 2^k: window w of 16 texels answers the indices
+// whose biased value index - 16 w + 0x70 (saturated) has its top bit clear.
+QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const uint8_t* shaded, int k) {
+    const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
+    __m256i texels = _mm256_setzero_si256();
+    for (int w = 0; w < (1 << (k - 4)); ++w) {
+        const __m256i window = _mm256_broadcastsi128_si256(
+            _mm_load_si128(reinterpret_cast<const __m128i*>(shaded + 16 * w)));
+        texels =
+            _mm256_or_si256(texels, _mm256_shuffle_epi8(window, _mm256_adds_epu8(index, bias)));
+        index = _mm256_sub_epi8(index, next);
+    }
+    return texels;
+}
+
+QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
+
+// The columns of a group that cover each row, as the bits of the group's lanes.
+struct Avx2Cover {
+    __m256i topsLow, topsHigh, bottomsLow, bottomsHigh;
+    QUOR_AVX2_TARGET uint32_t operator()(int32_t row) const {
+        const __m256i r = _mm256_set1_epi32(row);
+        auto inside = [&](__m256i tops, __m256i bottoms) QUOR_AVX2_TARGET {
+            return _mm256_andnot_si256(
+                _mm256_or_si256(_mm256_cmpgt_epi32(tops, r), _mm256_cmpgt_epi32(r, bottoms)),
+                _mm256_set1_epi32(-1));
+        };
+        const uint32_t low = static_cast<uint32_t>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(inside(topsLow, bottomsLow))));
+        const uint32_t high = static_cast<uint32_t>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(inside(topsHigh, bottomsHigh))));
+        return low | high << 8;
+    }
+};
+
+QUOR_AVX2_TARGET inline void Avx2StoreRow(uint8_t* out, __m128i row, uint32_t inside) {
+    if (inside == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), row);
+        return;
+    }
+    alignas(16) uint8_t bytes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), row);
+    for (; inside != 0; inside &= inside - 1) {
+        const int c = std::countr_zero(inside);
+        out[c] = bytes[c];
+    }
+}
+
+QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    const GroupLanes group(columns, count);
+    const int base = group.base;
+    const auto& lanes = group.lanes;
+    const int32_t first = group.first, last = group.last;
+    // Each column's texels shaded once; neighbouring columns often share them.
+    alignas(16) uint8_t shaded[kGroup][1 << kWideBits];
+    const uint8_t* sources[kGroup] = {};
+    const QuorWallColumn* previous = nullptr;
+    for (int lane = 0; lane < kGroup; ++lane) {
+        const QuorWallColumn* column = lanes[lane];
+        if (column == nullptr)
+            continue;
+        if (previous != nullptr && previous->texels == column->texels &&
+            previous->table == column->table) {
+            sources[lane] = sources[previous->column - base];
+        } else {
+            QuorFlatPixels::Shade(shaded[lane], column->texels, 1 << k, column->table);
+            sources[lane] = shaded[lane];
+        }
+        previous = column;
+    }
+    const Avx2Cover cover{_mm256_load_si256(reinterpret_cast<const __m256i*>(group.tops)),
+                          _mm256_load_si256(reinterpret_cast<const __m256i*>(group.tops + 8)),
+                          _mm256_load_si256(reinterpret_cast<const __m256i*>(group.bottoms)),
+                          _mm256_load_si256(reinterpret_cast<const __m256i*>(group.bottoms + 8))};
+    // The rows every lane's column covers, where there is a column in every lane.
+    struct {
+        int32_t first = INT_MAX, last = INT_MIN;
+    } whole;
+    if (group.used == (1u << kGroup) - 1) {
+        whole.first = *std::max_element(group.tops, group.tops + kGroup);
+        whole.last = *std::min_element(group.bottoms, group.bottoms + kGroup);
+    }
+    uint8_t* const out = frame + base;
+    for (int32_t tile = first; tile <= last; tile += kAvx2TileRows) {
+        __m256i x[kGroup];
+        for (int lane = 0; lane < kGroup; ++lane) {
+            uint32_t v = 0;
+            x[lane] = group.Meets(lane, tile, kAvx2TileRows, v)
+                          ? Avx2Lookup(Avx2Indices(v, lanes[lane]->step, k), sources[lane], k)
+                          : _mm256_setzero_si256();
+        }
+        Transpose(x);
+        const int32_t rows = std::min(last - tile + 1, kAvx2TileRows);
+        for (int j = 0; j < rows; ++j) {
+            const int32_t row = tile + j;
+            const uint32_t inside = row >= whole.first && row <= whole.last ? 0xFFFF : cover(row);
+            if (inside == 0)
+                continue;
+            const __m256i pair = x[j & 15];
+            Avx2StoreRow(out + size_t(row) * kStride,
+                         j < 16 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1),
+                         inside);
+        }
+    }
+}
+
+bool Avx2Supported() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
+} // namespace
+
+bool QuorWallColumns::Supported(WideKernel kernel) {
+    return kernel == WideKernel::kAvx512 ? Avx512Supported() : Avx2Supported();
+}
+
+void QuorWallColumns::DrawWide(WideKernel kernel, uint8_t* frame, const QuorWallColumn* columns,
+                               int count, int k) {
+    if (count <= 0)
+        return;
+    if (kernel == WideKernel::kAvx512 && Avx512Supported()) {
+        DrawAvx512(frame, columns, count, k);
+        return;
+    }
+    int32_t first = INT_MAX, last = INT_MIN;
+    for (int c = 0; c < count; ++c) {
+        first = std::min(first, columns[c].top);
+        last = std::max(last, columns[c].bottom);
+    }
+    if (Avx2Supported() && k >= kAvx2LeastBits && k <= kWideBits &&
+        last - first + 1 >= kAvx2LeastRows) {
+        DrawAvx2(frame, columns, count, k);
+        return;
+    }
+    DrawPlain(frame, columns, count, k);
+}
+
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
 
 #else
 
-bool QuorWallColumns::WideSupported() {
+bool QuorWallColumns::Supported(WideKernel) {
     return false;
 }
 
-void QuorWallColumns::DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+void QuorWallColumns::DrawWide(WideKernel, uint8_t* frame, const QuorWallColumn* columns, int count,
+                               int k) {
     DrawPlain(frame, columns, count, k);
 }
 

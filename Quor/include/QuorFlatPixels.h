@@ -1,18 +1,20 @@
 // The pixels of one flat span: for each column, texel = texels [index (u, v) AND mask]
 // drawn through a 256-byte shade table, u falling by du and v rising by dv per column;
 // index (u, v) = (u >> 16) - e * (v >> 16) on 32-bit unsigned values (the texture is e
-// texels square). Three kernels that draw the same bytes: the plain loop, the x86-64
-// baseline one (SSE2 lanes for the indices) and, where the processor has it, an AVX-512
-// one (texels gathered, or permuted out of the texture's bytes held in registers where a
-// run of columns meets few of them; the shade table looked up in registers). The same
-// kernels shade a run of texels read in order.
+// texels square). Four kernels that draw the same bytes: the plain loop, the x86-64
+// baseline one (SSE2 lanes for the indices), and where the processor has them an AVX2
+// one (indices in vector lanes handed to the loads through general registers, a byte
+// store per column) and an AVX-512 one (texels gathered, or permuted out of the
+// texture's bytes held in registers where a run of columns meets few of them; the shade
+// table looked up in registers). The same kernels shade a run of texels read in order
+// (the AVX2 and AVX-512 ones with the shade table in registers).
 #pragma once
 
 #include <cstdint>
 
 class QuorFlatPixels {
 public:
-    enum class Kernel { kPlain, kBaseline, kWide };
+    enum class Kernel { kPlain, kBaseline, kAvx2, kWide };
 
     struct Span {
         uint8_t* out = nullptr; // count bytes are written
@@ -25,7 +27,8 @@ public:
     };
 
     static bool Supported(Kernel kernel);
-    // The fastest kernel this processor runs, chosen once.
+    // The fastest kernel this processor runs (AVX-512, else AVX2, else baseline), chosen
+    // once.
     static Kernel Best();
     static void Draw(const Span& span) { Draw(Best(), span); }
     // An unsupported kernel draws with the plain one.

@@ -1,12 +1,13 @@
 // The pixels of textured wall columns: rows top..bottom of a frame column, each pixel
 // table [texels [(v >> 16) mod length]] with v rising by step per row. A plain drawer for
-// one column and, where the processor has the byte permutes of AVX-512 (VBMI), a wide one
-// that draws a group of neighbouring columns of one wall together, a tile of rows at a
-// time, and stores whole rows of the group. Both give the same pixels.
+// one column and, where the processor has AVX-512 (VBMI) or AVX2, a wide one that draws a
+// group of neighbouring columns of one wall together, a tile of rows at a time, and stores
+// whole rows of the group. All give the same pixels.
 #pragma once
 
 #include "QuorFrame.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // One column of a group: its frame column and rows, its texture column and shade table,
@@ -30,16 +31,50 @@ constexpr int GroupBase(int firstColumn) {
 constexpr int kWideBits = 6;
 
 // Rows rows of one column from out on, at the frame's stride, for a column of 2^k texels
-// (1 <= k <= 16).
-void DrawColumn(uint8_t* out, int32_t rows, const uint8_t* texels, const uint8_t* table, uint32_t v,
-                uint32_t step, int k);
+// (1 <= k <= 16). Inline: most columns are a few rows, where the call would cost as much.
+inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
+                       const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
+    constexpr size_t kStride = QuorFrame::kStride;
+    // Only bits 16..15+k of v count, so v and its step are held shifted left by 16 - k and
+    // the texel index is the top k bits, without a mask.
+    const int up = 16 - k, down = 32 - k;
+    v <<= up;
+    step <<= up;
+    int32_t r = 0;
+    for (; r + 4 <= rows; r += 4) {
+        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
+        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
+        out[0] = table[texels[i0]];
+        out[kStride] = table[texels[i1]];
+        out[2 * kStride] = table[texels[i2]];
+        out[3 * kStride] = table[texels[i3]];
+        out += 4 * kStride;
+        v += 4 * step;
+    }
+    for (; r < rows; ++r) {
+        *out = table[texels[v >> down]];
+        out += kStride;
+        v += step;
+    }
+}
 
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
 
-// Whether this processor runs DrawWide.
-bool WideSupported();
-// The same group as DrawPlain, a tile of rows at a time; only where WideSupported.
-void DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+// The wide drawers: AVX-512 (VBMI), and AVX2 (for groups of columns of 16 texels or more
+// whose rows span enough of the frame to gain; any other group it draws column by column).
+enum class WideKernel { kAvx2, kAvx512 };
+bool Supported(WideKernel kernel);
+// The same group as DrawPlain, a tile of rows at a time; only where Supported (kernel).
+void DrawWide(WideKernel kernel, uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+
+// Whether this processor runs either, and the group by the faster one it runs.
+inline bool WideSupported() {
+    return Supported(WideKernel::kAvx512) || Supported(WideKernel::kAvx2);
+}
+inline void DrawWide(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    DrawWide(Supported(WideKernel::kAvx512) ? WideKernel::kAvx512 : WideKernel::kAvx2, frame,
+             columns, count, k);
+}
 
 } // namespace QuorWallColumns

@@ -94,7 +94,7 @@ protected:
 
     static std::vector<Kernel> Kernels() {
         std::vector<Kernel> kernels;
-        for (Kernel k : {Kernel::kPlain, Kernel::kBaseline, Kernel::kWide})
+        for (Kernel k : {Kernel::kPlain, Kernel::kBaseline, Kernel::kAvx2, Kernel::kWide})
             if (QuorFlatPixels::Supported(k))
                 kernels.push_back(k);
         return kernels;

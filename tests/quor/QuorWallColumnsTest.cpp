@@ -1,5 +1,6 @@
-// The wide wall-column drawer against the plain one: whole frames compared over a table of
-// groups at the edges of what a group can be and over a seeded random stream of groups.
+// Each wide wall-column drawer the processor runs against the plain one: whole frames
+// compared over a table of groups at the edges of what a group can be and over a seeded
+// random stream of groups.
 #include "QuorWallColumns.h"
 #include "QuorFrame.h"
 #include "QuorShadeTables.h"
@@ -51,19 +52,36 @@ struct Data {
     }
 };
 
-// Draws the group both ways into frames of the same background; true when they agree.
+using QuorWallColumns::WideKernel;
+
+std::vector<WideKernel> Kernels() {
+    std::vector<WideKernel> kernels;
+    for (WideKernel kernel : {WideKernel::kAvx2, WideKernel::kAvx512})
+        if (QuorWallColumns::Supported(kernel))
+            kernels.push_back(kernel);
+    return kernels;
+}
+
+// Draws the group with the plain drawer and with each wide one into frames of the same
+// background; true when they all agree.
 ::testing::AssertionResult SameFrames(const std::vector<QuorWallColumn>& group, int k,
                                       uint8_t background) {
-    std::vector<uint8_t> plain(kFrameBytes, background), wide(kFrameBytes, background);
+    std::vector<uint8_t> plain(kFrameBytes, background);
     QuorWallColumns::DrawPlain(plain.data(), group.data(), static_cast<int>(group.size()), k);
-    QuorWallColumns::DrawWide(wide.data(), group.data(), static_cast<int>(group.size()), k);
-    const auto [p, w] = std::mismatch(plain.begin(), plain.end(), wide.begin());
-    if (p == plain.end())
-        return ::testing::AssertionSuccess();
-    const size_t at = static_cast<size_t>(p - plain.begin());
-    return ::testing::AssertionFailure()
-           << "k " << k << ": column " << at % QuorFrame::kStride << " row "
-           << at / QuorFrame::kStride << " plain " << int(*p) << " wide " << int(*w);
+    for (WideKernel kernel : Kernels()) {
+        std::vector<uint8_t> wide(kFrameBytes, background);
+        QuorWallColumns::DrawWide(kernel, wide.data(), group.data(), static_cast<int>(group.size()),
+                                  k);
+        const auto [p, w] = std::mismatch(plain.begin(), plain.end(), wide.begin());
+        if (p == plain.end())
+            continue;
+        const size_t at = static_cast<size_t>(p - plain.begin());
+        return ::testing::AssertionFailure()
+               << "kernel " << static_cast<int>(kernel) << " k " << k << ": column "
+               << at % QuorFrame::kStride << " row " << at / QuorFrame::kStride << " plain "
+               << int(*p) << " wide " << int(*w);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class QuorWallColumnsTest : public ::testing::Test {
@@ -83,6 +101,7 @@ TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
         int32_t top, bottom;             // of the first column; later ones move by a row each
         uint32_t v, step;
         int k;
+        int texelsShared = 1, shadeShared = 1; // by runs of this many columns
     };
     const int last = QuorFrame::kStride - 1;
     for (const Case& c : {
@@ -96,6 +115,12 @@ TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
              Case{"a step of nothing", 200, 16, 1, 5, 100, 0x00070000u, 0, 6},
              Case{"a step past the texture", 200, 16, 1, 5, 300, 0, 0xFFFFFFFFu, 6},
              Case{"two texels", 500, 10, 1, 100, 180, 0x8000u, 30000, 1},
+             Case{"texels and shade shared by threes", 200, 16, 1, 0, kLastRow, 0x12345u, 21000, 6,
+                  3, 3},
+             Case{"one texture column and shade", 300, 16, 1, 20, 420, 0xFFFF8000u, 9000, 5, 16,
+                  16},
+             Case{"shared texels under other shades", 100, 16, 1, 30, 460, 0, 50000, 6, 4, 1},
+             Case{"one shade over other texels", 120, 13, 1, 0, 470, 77, 65536, 4, 1, 13},
          }) {
         std::vector<QuorWallColumn> group;
         for (int n = 0; n < c.columns; ++n) {
@@ -103,8 +128,8 @@ TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
             column.column = c.firstColumn + n * c.every;
             column.top = std::min(c.top + n, c.bottom);
             column.bottom = c.bottom;
-            column.texels = data.Column(c.k, static_cast<uint32_t>(n * 5));
-            column.table = data.Table(static_cast<uint32_t>(n));
+            column.texels = data.Column(c.k, static_cast<uint32_t>(n / c.texelsShared * 5));
+            column.table = data.Table(static_cast<uint32_t>(n / c.shadeShared));
             column.v = c.v + static_cast<uint32_t>(n) * 777u;
             column.step = c.step;
             group.push_back(column);
