@@ -11,6 +11,16 @@ namespace {
 
 using Kernel = FrameConverter::Kernel;
 
+// Source rows are read into the cache this many rows ahead of their conversion: the
+// rows of a bottom-up bitmap are read from the last in memory to the first, an order the
+// processor's own prefetching does not follow.
+constexpr int kRowsAhead = 4;
+
+// The source row to read ahead while converting row r (the last rows name their own).
+inline const uint8_t* RowAhead(const uint8_t* s, ptrdiff_t sourceStride, int r, int rows) {
+    return r + kRowsAhead < rows ? s + kRowsAhead * sourceStride : s;
+}
+
 // Two pixels looked up from bytes `shift` and `shift` + 8 of `eight`, stored at d.
 inline void PlainPair(const uint32_t* colours, uint64_t eight, unsigned shift, uint32_t* d) {
     const uint64_t pair =
@@ -24,8 +34,11 @@ void PlainRows(const uint32_t* colours, const uint8_t* source, ptrdiff_t sourceS
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = source + r * sourceStride;
         uint32_t* d = destination + r * destinationPitch;
+        const uint8_t* ahead = RowAhead(s, sourceStride, r, rows);
         int x = 0;
         for (; x + 8 <= width; x += 8) {
+            if (x % 64 == 0)
+                __builtin_prefetch(ahead + x);
             uint64_t eight;
             std::memcpy(&eight, s + x, 8);
             PlainPair(colours, eight, 0, d + x);
@@ -39,6 +52,54 @@ void PlainRows(const uint32_t* colours, const uint8_t* source, ptrdiff_t sourceS
 }
 
 #ifdef BELMOR_FRAME_SIMD
+
+#define BELMOR_AVX2_BMI __attribute__((target("avx2,bmi")))
+
+// Four pixels from bytes `first` to `first` + 3 of `eight`, each looked up straight into
+// its lane of a vector.
+BELMOR_AVX2_BMI inline __m128i InsertFour(const uint32_t* colours, uint64_t eight, unsigned first) {
+    __m128i four = _mm_cvtsi32_si128(static_cast<int>(colours[_bextr_u64(eight, first, 8)]));
+    four = _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 8, 8)]), 1);
+    four = _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 16, 8)]), 2);
+    return _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 24, 8)]), 3);
+}
+
+// Sixteen pixels: two 8-byte reads, four 16-byte writes.
+BELMOR_AVX2_BMI inline void InsertSixteen(const uint32_t* colours, const uint8_t* s, uint32_t* d) {
+    uint64_t low, high;
+    std::memcpy(&low, s, 8);
+    std::memcpy(&high, s + 8, 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), InsertFour(colours, low, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), InsertFour(colours, low, 32));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), InsertFour(colours, high, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 12), InsertFour(colours, high, 32));
+}
+
+// Sixteen pixels a step. A row of at least sixteen ends with its last sixteen, written
+// again in part; shorter rows are looked up pixel by pixel. The table loads go straight
+// into vector lanes, which keeps the integer units free for picking out the indices.
+BELMOR_AVX2_BMI void InsertRows(const uint32_t* colours, const uint8_t* source,
+                                ptrdiff_t sourceStride, uint32_t* destination,
+                                ptrdiff_t destinationPitch, int width, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* s = source + r * sourceStride;
+        uint32_t* d = destination + r * destinationPitch;
+        const uint8_t* ahead = RowAhead(s, sourceStride, r, rows);
+        if (width < 16) {
+            for (int x = 0; x < width; ++x)
+                d[x] = colours[s[x]];
+            continue;
+        }
+        int x = 0;
+        for (; x + 16 <= width; x += 16) {
+            if (x % 64 == 0)
+                __builtin_prefetch(ahead + x);
+            InsertSixteen(colours, s + x, d + x);
+        }
+        if (x < width)
+            InsertSixteen(colours, s + width - 16, d + width - 16);
+    }
+}
 
 #define BELMOR_AVX512_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
@@ -116,9 +177,12 @@ BELMOR_AVX512_VBMI void PermuteRows(const uint8_t (*channels)[256], const uint8_
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = source + r * sourceStride;
         uint32_t* d = destination + r * destinationPitch;
+        const uint8_t* ahead = RowAhead(s, sourceStride, r, rows);
         int x = 0;
-        for (; x + 64 <= width; x += 64)
+        for (; x + 64 <= width; x += 64) {
+            __builtin_prefetch(ahead + x);
             PermuteSixtyFour(t, _mm512_loadu_si512(s + x), d + x, 64);
+        }
         if (x < width) {
             const int n = width - x;
             PermuteSixtyFour(t, _mm512_maskz_loadu_epi8((__mmask64(1) << n) - 1, s + x), d + x, n);
@@ -134,6 +198,12 @@ bool FrameConverter::Supported(Kernel kernel) {
     switch (kernel) {
     case Kernel::Plain:
         return true;
+    case Kernel::VectorInsert:
+#ifdef BELMOR_FRAME_SIMD
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+#else
+        return false;
+#endif
     case Kernel::BytePermute:
 #ifdef BELMOR_FRAME_SIMD
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
@@ -146,7 +216,9 @@ bool FrameConverter::Supported(Kernel kernel) {
 }
 
 FrameConverter::Kernel FrameConverter::Best() {
-    static const Kernel best = Supported(Kernel::BytePermute) ? Kernel::BytePermute : Kernel::Plain;
+    static const Kernel best = Supported(Kernel::BytePermute)    ? Kernel::BytePermute
+                               : Supported(Kernel::VectorInsert) ? Kernel::VectorInsert
+                                                                 : Kernel::Plain;
     return best;
 }
 
@@ -168,6 +240,10 @@ void FrameConverter::Convert(const uint32_t colours[256], const uint8_t* source,
             mChannelsValid = true;
         }
         PermuteRows(mChannels, source, sourceStride, destination, destinationPitch, width, rows);
+        return;
+    }
+    if (mKernel == Kernel::VectorInsert) {
+        InsertRows(colours, source, sourceStride, destination, destinationPitch, width, rows);
         return;
     }
 #endif

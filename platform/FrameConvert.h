@@ -3,7 +3,8 @@
 // small enough to stay in the first-level cache or in vector registers, so a colour
 // table that changes every frame costs next to nothing to take up. The kernel is chosen
 // at run time: 64 pixels at a time with byte permutes of the table split into its four
-// channels where the processor has AVX-512 VBMI, else 8 at a time with plain lookups.
+// channels where the processor has AVX-512 VBMI, else 16 at a time with lookups loaded
+// into vector lanes where it has AVX2 and BMI, else 8 at a time with plain lookups.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 class FrameConverter {
 public:
-    enum class Kernel { Plain, BytePermute };
+    enum class Kernel { Plain, BytePermute, VectorInsert };
 
     // Whether this processor runs the kernel, and the fastest one it runs.
     static bool Supported(Kernel kernel);

@@ -237,7 +237,8 @@ TEST(FrameConverter, EveryKernelIsTheTableLookupAndWritesOnlyItsRows) {
     for (size_t i = 0; i < source.size(); ++i)
         source[i] = static_cast<uint8_t>(i * 31 + (i >> 7));
     const FrameConverter::Kernel kernels[] = {FrameConverter::Kernel::Plain,
-                                              FrameConverter::Kernel::BytePermute};
+                                              FrameConverter::Kernel::BytePermute,
+                                              FrameConverter::Kernel::VectorInsert};
     for (FrameConverter::Kernel kernel : kernels) {
         if (!FrameConverter::Supported(kernel))
             continue;
