@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "TextLineScan.h"
 #include "WideByteLookup.h"
 #include "WideSimd.h"
 
@@ -318,29 +319,126 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
     if (opaque)
         FillRuns(at, set, width, backs);
 }
-#else
-void DrawGroupWide(const GroupRows& g) {
-    DrawGroupPortable(g);
+
+#define BELMOR_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2")))
+
+// The 32 pixels from at on under set (a byte mask) set to the colour and, opaque, the
+// others to the background; only the first n of them (up to 32) are written.
+BELMOR_AVX2_TARGET inline void WriteHalfRow(uint8_t* at, __m256i set, __m256i colours,
+                                            __m256i backs, bool opaque, int32_t n) {
+    if (n >= 32) {
+        const __m256i under =
+            opaque ? backs : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                            _mm256_blendv_epi8(under, colours, set));
+        return;
+    }
+    // The row ends inside the 32: its bits back out of the mask, the pixels set 8 by 8.
+    SetPixels(at, static_cast<uint32_t>(_mm256_movemask_epi8(set)),
+              static_cast<uint8_t>(_mm256_cvtsi256_si32(colours)),
+              opaque ? static_cast<uint8_t>(_mm256_cvtsi256_si32(backs)) : -1, n);
+}
+
+// The 32-bit half h of row r of a block as a byte mask: rows holds the block's rows as
+// DrawGroupAvx2 lays them out.
+BELMOR_AVX2_TARGET inline __m256i HalfRowMask(const __m256i rows[2], int32_t r, int32_t h) {
+    // Byte i of a dword repeated in every lane goes to bytes 8i to 8i + 7.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+    const __m256i bits =
+        _mm256_permutevar8x32_epi32(rows[r >> 2], _mm256_set1_epi32((r & 3) + 4 * h));
+    return _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(bits, spread), bit), bit);
+}
+
+// All 8 rows of a block 64 pixels wide inside the bitmap: the loops unrolled.
+template <bool kOpaque>
+BELMOR_AVX2_TARGET inline void WriteWholeBlock(uint8_t* const* rows, int32_t x,
+                                               const __m256i masks[2], __m256i colours,
+                                               __m256i backs) {
+#pragma GCC unroll 8
+    for (int32_t r = 0; r < kGroupRows; ++r)
+#pragma GCC unroll 2
+        for (int32_t h = 0; h < 2; ++h) {
+            auto* at = reinterpret_cast<__m256i*>(rows[r] + x + 32 * h);
+            const __m256i under = kOpaque ? backs : _mm256_loadu_si256(at);
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(under, colours, HalfRowMask(masks, r, h)));
+        }
+}
+
+// DrawGroupPortable in 32-byte registers: the 8 column words of a block are transposed
+// with byte shuffles and interleaves, and each row's 32-bit halves are spread over 32
+// bytes (a byte per bit) to blend the colour with the background or the pixels there.
+BELMOR_AVX2_TARGET void DrawGroupAvx2(const GroupRows& g) {
+    // Within each 16 bytes (two column words), byte 2r + e becomes byte r of word e.
+    const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0,
+                                           8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(g.colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(g.background));
+    const bool opaque = g.background >= 0;
+    bool allRows = true;
+    for (uint8_t* row : g.rows)
+        allRows = allRows && row != nullptr;
+    for (int32_t k = 0; k < g.blocks; ++k) {
+        const auto* words = reinterpret_cast<const __m256i*>(g.columns + 8 * k);
+        const __m256i low = _mm256_shuffle_epi8(_mm256_loadu_si256(words), pairs);
+        const __m256i high = _mm256_shuffle_epi8(_mm256_loadu_si256(words + 1), pairs);
+        // 16-bit lane r: row r of words 0 and 1 (4 and 5 above), and of words 2 and 3 (6, 7).
+        const __m256i even = _mm256_permute2x128_si256(low, high, 0x20);
+        const __m256i odd = _mm256_permute2x128_si256(low, high, 0x31);
+        // Dword r holds pixels 0 to 31 of row r (of r + 4 in the second), dword r + 4 its
+        // pixels 32 to 63.
+        const __m256i rows[2] = {_mm256_unpacklo_epi16(even, odd),
+                                 _mm256_unpackhi_epi16(even, odd)};
+        const int32_t x = g.firstX + kBlock * k;
+        const int32_t room = g.width - x;
+        if (allRows && room >= kBlock) {
+            if (opaque)
+                WriteWholeBlock<true>(g.rows, x, rows, colours, backs);
+            else
+                WriteWholeBlock<false>(g.rows, x, rows, colours, backs);
+            continue;
+        }
+        for (int32_t r = 0; r < kGroupRows; ++r) {
+            if (g.rows[r] == nullptr)
+                continue;
+            for (int32_t h = 0; h < 2 && 32 * h < room; ++h)
+                WriteHalfRow(g.rows[r] + x + 32 * h, HalfRowMask(rows, r, h), colours, backs,
+                             opaque, room - 32 * h);
+        }
+    }
 }
 #endif
 
-bool gWide = HasWideBytePermutes();
 #ifdef BELMOR_WIDE_SIMD
+TextKernels gKernels = BestTextKernels();
 const bool gPext = __builtin_cpu_supports("bmi2");
+#else
+TextKernels gKernels = TextKernels::kPortable;
 #endif
 
 void DrawGroup(const GroupRows& g) {
-    if (gWide)
+#ifdef BELMOR_WIDE_SIMD
+    if (gKernels == TextKernels::kAvx512)
         DrawGroupWide(g);
+    else if (gKernels == TextKernels::kAvx2)
+        DrawGroupAvx2(g);
     else
+#endif
         DrawGroupPortable(g);
 }
 
 } // namespace
 
 bool GlyphTiles::SetWide(bool on) {
-    const bool was = gWide;
-    gWide = on && HasWideBytePermutes();
+    const bool was = gKernels != TextKernels::kPortable;
+    gKernels = on ? BestTextKernels() : TextKernels::kPortable;
+    return was;
+}
+
+TextKernels GlyphTiles::SetKernels(TextKernels kernels) {
+    const TextKernels was = gKernels;
+    gKernels = std::min(kernels, BestTextKernels());
     return was;
 }
 
@@ -429,7 +527,7 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
 #ifdef BELMOR_WIDE_SIMD
-    if (mOneTileFont && gWide && gPext && end != penX && mGroups != 0) {
+    if (mOneTileFont && gKernels == TextKernels::kAvx512 && gPext && end != penX && mGroups != 0) {
         // The line's rows inside the bitmap.
         const int64_t top = std::max<int64_t>(0, -int64_t{penY});
         const int64_t bottom = std::min<int64_t>(mRows, height - penY);

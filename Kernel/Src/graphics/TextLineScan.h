@@ -27,6 +27,16 @@ struct LineScan {
 void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart, int64_t maxWidth,
                            const uint8_t* widths, bool lowCodes, LineScan& scan);
 
-// Whether the 64-character walk is used where the processor has it (the default); off,
-// SkipFittingCharacters leaves every character to the walk. Gives the setting before.
+// The instruction sets the text kernels (this walk and the glyph tiles' line drawing) are
+// written for, plainest first.
+enum class TextKernels { kPortable, kAvx2, kAvx512 };
+// The most the processor runs: AVX2 with BMI2, or AVX-512 with byte permutes as well.
+TextKernels BestTextKernels();
+
+// Whether the walk over many characters at a time is used where the processor has it (the
+// default); off, SkipFittingCharacters leaves every character to the walk. Gives the
+// setting before.
 bool SetWideLineScan(bool on);
+// The kernels the walk uses, at most the best the processor runs (kPortable: none, every
+// character left to the one by one walk). Gives the kernels used before.
+TextKernels SetLineScanKernels(TextKernels kernels);
