@@ -22,6 +22,9 @@ constexpr int32_t kMaxColumns = GlyphTiles::kMaxWidth / 8 + 16;
 
 constexpr uint64_t kBytes = 0x0101010101010101ull;
 
+// Added to a glyph's width, in the spans of a one-tile font, when it is wider than a tile.
+constexpr uint32_t kWideSpan = 0x8000;
+
 // Per shift s: the bits of every byte that stay in it when shifted left by s, and those
 // that move on into the next byte.
 constexpr auto kStays = [] {
@@ -408,6 +411,144 @@ BELMOR_AVX2_TARGET void DrawGroupAvx2(const GroupRows& g) {
         }
     }
 }
+
+// Words of a row's bits: pixel x of the row at bit x % 64 of word x / 64, with words to
+// spare past the widest bitmap (the row is cleared 4 words at a time).
+constexpr int32_t kRowWords = GlyphTiles::kMaxWidth / 64 + 4;
+
+// Row bits of a one-tile line, 8 rows of them.
+using LineBits = uint64_t[kGroupRows][kRowWords];
+
+// ORs the pixels of up to 8 characters of a one-tile font (n of them) into the row bits
+// from x on: their tiles, transposed with byte shuffles and interleaves, give a word a row
+// of 8 row bytes, whose bits each glyph's width keeps are packed together (pext). spans:
+// each glyph's width, plus kWideSpan for one wider than 8 pixels (it has none set). Gives
+// the characters' spans summed: when kWideSpan or more, nothing was drawn.
+
+template <int32_t kCount>
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) uint32_t
+OrNarrowGlyphs(const uint8_t* chars, int32_t n, int64_t x, const uint64_t* tiles,
+               const uint16_t* spans, const uint8_t* kept, uint64_t keep, LineBits& bits) {
+    if (kCount != 0)
+        n = kCount;
+    const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0,
+                                           8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    uint64_t t[8];
+    uint64_t keeps = 0;
+    uint32_t len = 0;
+#pragma GCC unroll 8
+    for (int32_t j = 0; j < 8; ++j) {
+        const uint8_t c = j < n ? chars[j] : 0;
+        t[j] = j < n ? tiles[c] : 0;
+        keeps |= j < n ? uint64_t{kept[c]} << (8 * j) : 0;
+        len += j < n ? spans[c] : 0;
+    }
+    if (len >= kWideSpan)
+        return len;
+    const __m256i keepRows = _mm256_set1_epi64x(static_cast<int64_t>(keep));
+    const __m256i a =
+        _mm256_and_si256(_mm256_setr_epi64x(static_cast<int64_t>(t[0]), static_cast<int64_t>(t[1]),
+                                            static_cast<int64_t>(t[2]), static_cast<int64_t>(t[3])),
+                         keepRows);
+    const __m256i b =
+        _mm256_and_si256(_mm256_setr_epi64x(static_cast<int64_t>(t[4]), static_cast<int64_t>(t[5]),
+                                            static_cast<int64_t>(t[6]), static_cast<int64_t>(t[7])),
+                         keepRows);
+    const __m256i low = _mm256_shuffle_epi8(a, pairs);
+    const __m256i high = _mm256_shuffle_epi8(b, pairs);
+    const __m256i even = _mm256_permute2x128_si256(low, high, 0x20);
+    const __m256i odd = _mm256_permute2x128_si256(low, high, 0x31);
+    // Word r: row r's bytes of the 8 glyphs.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    alignas(32) uint64_t rows[kGroupRows];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rows),
+                       _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi16(even, odd), order));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rows + 4),
+                       _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi16(even, odd), order));
+    const int64_t word = x >> 6;
+    const int32_t shift = static_cast<int32_t>(x & 63);
+#pragma GCC unroll 8
+    for (int32_t r = 0; r < kGroupRows; ++r) {
+        const uint64_t packed = _pext_u64(rows[r], keeps);
+        bits[r][word] |= packed << shift;
+        bits[r][word + 1] |= (packed >> 1) >> (63 - shift);
+    }
+    return len;
+}
+
+// Writes the pixels of 32 columns from at on from their bits: the colour under set bits,
+// and, opaque, the background under the others.
+BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i colours,
+                                           __m256i backs, bool opaque) {
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+    const __m256i set = _mm256_cmpeq_epi8(
+        _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int32_t>(bits)), spread),
+                         bit),
+        bit);
+    auto* to = reinterpret_cast<__m256i*>(at);
+    const __m256i under = opaque ? backs : _mm256_loadu_si256(to);
+    _mm256_storeu_si256(to, _mm256_blendv_epi8(under, colours, set));
+}
+
+// DrawOneTileLineWide in 32-byte registers: the line's glyphs 8 at a time are ORed into
+// bits by row (OrNarrowGlyphs), then each row is written from its bits 32 columns at a
+// time; opaque, the whole row, from the bitmap's left edge to its right. A row's last
+// columns are written by 32 that end at its end, when it has that many.
+BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count, int32_t penX,
+                                            int64_t end, const uint64_t* tiles,
+                                            const uint16_t* spans, const uint8_t* kept,
+                                            uint64_t keep, int32_t firstRow, int32_t inside,
+                                            uint8_t* pixels, int32_t width, uint8_t colour,
+                                            int32_t background) {
+    const bool opaque = background >= 0;
+    // Columns from..to - 1 are written, in 32s.
+    const int64_t from = opaque ? 0 : penX & ~31;
+    const int64_t to = opaque ? width : end;
+    alignas(32) LineBits bits;
+    const int64_t zeroed = ((to + 63) / 64 + 4) & ~3; // words, in 4s
+    for (auto& row : bits)
+        for (int64_t w = 0; w < zeroed; w += 4)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(row + w), _mm256_setzero_si256());
+    int64_t x = penX;
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const uint32_t len = OrNarrowGlyphs<8>(chars + i, 8, x, tiles, spans, kept, keep, bits);
+        if (len < kWideSpan) {
+            x += len;
+            continue;
+        }
+        // A glyph wider than 8 pixels has none set: it only moves the pen on.
+        for (int32_t j = 0; j < 8; ++j) {
+            x += OrNarrowGlyphs<1>(chars + i + j, 1, x, tiles, spans, kept, keep, bits) &
+                 (kWideSpan - 1);
+        }
+    }
+    for (; i < count; ++i)
+        x += OrNarrowGlyphs<1>(chars + i, 1, x, tiles, spans, kept, keep, bits) & (kWideSpan - 1);
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
+    for (int32_t k = 0; k < inside; ++k) {
+        uint8_t* const row = pixels + int64_t{k} * width;
+        const auto* const rowBits = reinterpret_cast<const uint32_t*>(bits[firstRow + k]);
+        int64_t at = from;
+        for (; at + 32 <= to; at += 32)
+            WriteBits32(row + at, rowBits[at / 32], colours, backs, opaque);
+        if (at >= to)
+            continue;
+        if (to >= 32) {
+            // The last 32 columns of the range: those before at again, as they are.
+            const int64_t last = to - 32;
+            const uint64_t pair = rowBits[last / 32] | uint64_t{rowBits[last / 32 + 1]} << 32;
+            WriteBits32(row + last, static_cast<uint32_t>(pair >> (last % 32)), colours, backs,
+                        opaque);
+        } else {
+            SetPixels(row + at, rowBits[at / 32], colour, background,
+                      static_cast<int32_t>(to - at));
+        }
+    }
+}
 #endif
 
 #ifdef BELMOR_WIDE_SIMD
@@ -504,6 +645,7 @@ void GlyphTiles::Cut(const Font& font) {
         for (int r = 0; r < kGroupRows; ++r)
             tables[kRowTables + 256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
         tables[kWidthTable + c] = mWidth[c];
+        mSpan[c] = static_cast<uint16_t>(mWidth[c] + (mWidth[c] > 8 ? kWideSpan : 0));
         tables[kKeptTable + c] =
             static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
         mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
@@ -538,6 +680,16 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
                                 static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
                                 target.width, ink.colour, ink.background);
         }
+        return true;
+    }
+    if (mOneTileFont && gKernels == TextKernels::kAvx2 && end != penX && mGroups != 0) {
+        const int64_t top = std::max<int64_t>(0, -int64_t{penY});
+        const int64_t bottom = std::min<int64_t>(mRows, height - penY);
+        if (top < bottom)
+            DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mSpan, Tables() + kKeptTable,
+                                keep, static_cast<int32_t>(top), static_cast<int32_t>(bottom - top),
+                                pixels + (penY + top) * width, target.width, ink.colour,
+                                ink.background);
         return true;
     }
 #endif
