@@ -22,9 +22,6 @@ constexpr int32_t kMaxColumns = GlyphTiles::kMaxWidth / 8 + 16;
 
 constexpr uint64_t kBytes = 0x0101010101010101ull;
 
-// Added to a glyph's width, in the spans of a one-tile font, when it is wider than a tile.
-constexpr uint32_t kWideSpan = 0x8000;
-
 // Per shift s: the bits of every byte that stay in it when shifted left by s, and those
 // that move on into the next byte.
 constexpr auto kStays = [] {
@@ -412,39 +409,25 @@ BELMOR_AVX2_TARGET void DrawGroupAvx2(const GroupRows& g) {
     }
 }
 
-// Words of a row's bits: pixel x of the row at bit x % 64 of word x / 64, with words to
-// spare past the widest bitmap (the row is cleared 4 words at a time).
-constexpr int32_t kRowWords = GlyphTiles::kMaxWidth / 64 + 4;
+// A one-tile line's pixels by row, 8 rows: word w holds columns 64w to 64w + 63 of each
+// (column x at bit x % 64 of row r's), with words to spare past the widest bitmap (they
+// are cleared 2 at a time).
+constexpr int32_t kLineWords = GlyphTiles::kMaxWidth / 64 + 3;
+using LineBits = uint64_t[kLineWords][kGroupRows];
 
-// Row bits of a one-tile line, 8 rows of them.
-using LineBits = uint64_t[kGroupRows][kRowWords];
-
-// ORs the pixels of up to 8 characters of a one-tile font (n of them) into the row bits
-// from x on: their tiles, transposed with byte shuffles and interleaves, give a word a row
-// of 8 row bytes, whose bits each glyph's width keeps are packed together (pext). spans:
-// each glyph's width, plus kWideSpan for one wider than 8 pixels (it has none set). Gives
-// the characters' spans summed: when kWideSpan or more, nothing was drawn.
-
-template <int32_t kCount>
-BELMOR_AVX2_TARGET inline __attribute__((always_inline)) uint32_t
-OrNarrowGlyphs(const uint8_t* chars, int32_t n, int64_t x, const uint64_t* tiles,
-               const uint16_t* spans, const uint8_t* kept, uint64_t keep, LineBits& bits) {
-    if (kCount != 0)
-        n = kCount;
+// ORs the pixels of up to 8 characters of a one-tile font (n of them, none wider than 8
+// pixels) into the line's bits from x on: their tiles, transposed with byte shuffles and
+// interleaves, give a word a row of 8 row bytes, whose bits the glyphs' widths keep
+// (keeps: byte j those of glyph j) are packed together (pext) and shifted into place.
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) void
+OrGlyphBits(const uint8_t* chars, int32_t n, uint64_t keeps, int64_t x, const uint64_t* tiles,
+            uint64_t keep, LineBits& bits) {
     const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0,
                                            8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
     uint64_t t[8];
-    uint64_t keeps = 0;
-    uint32_t len = 0;
 #pragma GCC unroll 8
-    for (int32_t j = 0; j < 8; ++j) {
-        const uint8_t c = j < n ? chars[j] : 0;
-        t[j] = j < n ? tiles[c] : 0;
-        keeps |= j < n ? uint64_t{kept[c]} << (8 * j) : 0;
-        len += j < n ? spans[c] : 0;
-    }
-    if (len >= kWideSpan)
-        return len;
+    for (int32_t j = 0; j < 8; ++j)
+        t[j] = j < n ? tiles[chars[j]] : 0;
     const __m256i keepRows = _mm256_set1_epi64x(static_cast<int64_t>(keep));
     const __m256i a =
         _mm256_and_si256(_mm256_setr_epi64x(static_cast<int64_t>(t[0]), static_cast<int64_t>(t[1]),
@@ -460,20 +443,50 @@ OrNarrowGlyphs(const uint8_t* chars, int32_t n, int64_t x, const uint64_t* tiles
     const __m256i odd = _mm256_permute2x128_si256(low, high, 0x31);
     // Word r: row r's bytes of the 8 glyphs.
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    alignas(32) uint64_t rows[kGroupRows];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rows),
-                       _mm256_permutevar8x32_epi32(_mm256_unpacklo_epi16(even, odd), order));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rows + 4),
-                       _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi16(even, odd), order));
+    const __m256i rows[2] = {_mm256_permutevar8x32_epi32(_mm256_unpacklo_epi16(even, odd), order),
+                             _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi16(even, odd), order)};
     const int64_t word = x >> 6;
-    const int32_t shift = static_cast<int32_t>(x & 63);
-#pragma GCC unroll 8
-    for (int32_t r = 0; r < kGroupRows; ++r) {
-        const uint64_t packed = _pext_u64(rows[r], keeps);
-        bits[r][word] |= packed << shift;
-        bits[r][word + 1] |= (packed >> 1) >> (63 - shift);
+    const __m128i up = _mm_cvtsi64_si128(x & 63);
+    const __m128i down = _mm_cvtsi64_si128(64 - (x & 63)); // 64: nothing moves on
+    auto* const at = reinterpret_cast<__m256i*>(bits[word]);
+#pragma GCC unroll 2
+    for (int32_t h = 0; h < 2; ++h) {
+        const __m128i first = _mm256_castsi256_si128(rows[h]);
+        const __m128i second = _mm256_extracti128_si256(rows[h], 1);
+        const __m256i packed = _mm256_setr_epi64x(
+            static_cast<int64_t>(_pext_u64(static_cast<uint64_t>(_mm_cvtsi128_si64(first)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_extract_epi64(first, 1)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_cvtsi128_si64(second)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_extract_epi64(second, 1)), keeps)));
+        _mm256_store_si256(
+            at + h, _mm256_or_si256(_mm256_load_si256(at + h), _mm256_sll_epi64(packed, up)));
+        _mm256_store_si256(at + 2 + h, _mm256_or_si256(_mm256_load_si256(at + 2 + h),
+                                                       _mm256_srl_epi64(packed, down)));
     }
-    return len;
+}
+
+// The bits of a row byte that a glyph's width keeps, by width (0 to 8).
+BELMOR_AVX2_TARGET inline __m256i KeptByWidth() {
+    return _mm256_setr_epi8(0, 1, 3, 7, 15, 31, 63, 127, -1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 7, 15,
+                            31, 63, 127, -1, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// OrGlyphBits of characters one by one, their keeps and widths looked up; a glyph wider
+// than 8 pixels has none set and only moves the pen on. Gives the pen after them.
+BELMOR_AVX2_TARGET inline int64_t OrGlyphsOneByOne(const uint8_t* chars, int32_t n, int64_t x,
+                                                   const uint64_t* tiles, const uint8_t* widths,
+                                                   const uint8_t* kept, uint64_t keep,
+                                                   LineBits& bits) {
+    for (int32_t j = 0; j < n; ++j) {
+        const uint8_t c = chars[j];
+        if (widths[c] <= 8)
+            OrGlyphBits(chars + j, 1, kept[c], x, tiles, keep, bits);
+        x += widths[c];
+    }
+    return x;
 }
 
 // Writes the pixels of 32 columns from at on from their bits: the colour under set bits,
@@ -493,59 +506,95 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
 }
 
 // DrawOneTileLineWide in 32-byte registers: the line's glyphs 8 at a time are ORed into
-// bits by row (OrNarrowGlyphs), then each row is written from its bits 32 columns at a
-// time; opaque, the whole row, from the bitmap's left edge to its right. A row's last
-// columns are written by 32 that end at its end, when it has that many.
+// bits by row (OrGlyphBits; their widths and kept bits looked up 32 at a time), then each
+// row is written from its bits 32 columns at a time; opaque, the whole row, from the
+// bitmap's left edge to its right. A row's last columns are written by 32 that end at its
+// end, when it has that many.
 BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count, int32_t penX,
                                             int64_t end, const uint64_t* tiles,
-                                            const uint16_t* spans, const uint8_t* kept,
-                                            uint64_t keep, int32_t firstRow, int32_t inside,
-                                            uint8_t* pixels, int32_t width, uint8_t colour,
-                                            int32_t background) {
+                                            const uint8_t* widths, bool lowCodes,
+                                            const uint8_t* kept, uint64_t keep, int32_t firstRow,
+                                            int32_t inside, uint8_t* pixels, int32_t width,
+                                            uint8_t colour, int32_t background) {
     const bool opaque = background >= 0;
-    // Columns from..to - 1 are written, in 32s.
+    // Columns from..to - 1 are written.
     const int64_t from = opaque ? 0 : penX & ~31;
     const int64_t to = opaque ? width : end;
     alignas(32) LineBits bits;
-    const int64_t zeroed = ((to + 63) / 64 + 4) & ~3; // words, in 4s
-    for (auto& row : bits)
-        for (int64_t w = 0; w < zeroed; w += 4)
-            _mm256_store_si256(reinterpret_cast<__m256i*>(row + w), _mm256_setzero_si256());
+    const int64_t cleared = (to + 63) / 64 + 2; // words
+    for (int64_t w = 0; w < cleared; ++w) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bits[w]), _mm256_setzero_si256());
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bits[w] + 4), _mm256_setzero_si256());
+    }
     int64_t x = penX;
     int32_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const uint32_t len = OrNarrowGlyphs<8>(chars + i, 8, x, tiles, spans, kept, keep, bits);
-        if (len < kWideSpan) {
-            x += len;
-            continue;
-        }
-        // A glyph wider than 8 pixels has none set: it only moves the pen on.
-        for (int32_t j = 0; j < 8; ++j) {
-            x += OrNarrowGlyphs<1>(chars + i + j, 1, x, tiles, spans, kept, keep, bits) &
-                 (kWideSpan - 1);
+    for (; i + 32 <= count; i += 32) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + i));
+        const __m256i w = ByteLookup32(c, widths, lowCodes);
+        const auto wide = ~static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
+        alignas(32) uint64_t keeps[4], lens[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(keeps),
+                           _mm256_shuffle_epi8(KeptByWidth(), w));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lens),
+                           _mm256_sad_epu8(w, _mm256_setzero_si256()));
+#pragma GCC unroll 4
+        for (int32_t g = 0; g < 4; ++g) {
+            if (((wide >> (8 * g)) & 0xFF) == 0) {
+                OrGlyphBits(chars + i + 8 * g, 8, keeps[g], x, tiles, keep, bits);
+                x += static_cast<int64_t>(lens[g]);
+            } else {
+                x = OrGlyphsOneByOne(chars + i + 8 * g, 8, x, tiles, widths, kept, keep, bits);
+            }
         }
     }
-    for (; i < count; ++i)
-        x += OrNarrowGlyphs<1>(chars + i, 1, x, tiles, spans, kept, keep, bits) & (kWideSpan - 1);
+    for (; i < count; i += 8) {
+        const int32_t n = std::min(count - i, 8);
+        uint64_t keeps = 0;
+        int64_t len = 0;
+        bool wide = false;
+        for (int32_t j = 0; j < n; ++j) {
+            const uint8_t c = chars[i + j];
+            keeps |= uint64_t{kept[c]} << (8 * j);
+            len += widths[c];
+            wide = wide || widths[c] > 8;
+        }
+        if (wide) {
+            x = OrGlyphsOneByOne(chars + i, n, x, tiles, widths, kept, keep, bits);
+        } else {
+            OrGlyphBits(chars + i, n, keeps, x, tiles, keep, bits);
+            x += len;
+        }
+    }
     const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
     const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
+    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns. Dword
+    // d of row r's bits is at 16 (d / 2) + 2r + d % 2.
+    const auto* const dwords = reinterpret_cast<const uint32_t*>(bits);
+    const auto halves = static_cast<uint32_t>((to - from) / 32);
+    const int64_t whole = from + 32 * int64_t{halves};
+    const int64_t last = to - 32;
     for (int32_t k = 0; k < inside; ++k) {
         uint8_t* const row = pixels + int64_t{k} * width;
-        const auto* const rowBits = reinterpret_cast<const uint32_t*>(bits[firstRow + k]);
-        int64_t at = from;
-        for (; at + 32 <= to; at += 32)
-            WriteBits32(row + at, rowBits[at / 32], colours, backs, opaque);
-        if (at >= to)
+        const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
+        const auto dword = [rowBits](int64_t d) { return rowBits[16 * (d >> 1) + (d & 1)]; };
+        const int64_t first = from / 32;
+        if (opaque)
+            for (uint32_t h = 0; h < halves; ++h)
+                WriteBits32(row + from + 32 * h, dword(first + h), colours, backs, true);
+        else
+            for (uint32_t h = 0; h < halves; ++h)
+                WriteBits32(row + from + 32 * h, dword(first + h), colours, backs, false);
+        if (whole >= to)
             continue;
-        if (to >= 32) {
-            // The last 32 columns of the range: those before at again, as they are.
-            const int64_t last = to - 32;
-            const uint64_t pair = rowBits[last / 32] | uint64_t{rowBits[last / 32 + 1]} << 32;
-            WriteBits32(row + last, static_cast<uint32_t>(pair >> (last % 32)), colours, backs,
+        if (last >= 0) {
+            // The last 32 columns of the range: those before whole again, as they are.
+            const uint64_t both = dword(last / 32) | uint64_t{dword(last / 32 + 1)} << 32;
+            WriteBits32(row + last, static_cast<uint32_t>(both >> (last % 32)), colours, backs,
                         opaque);
         } else {
-            SetPixels(row + at, rowBits[at / 32], colour, background,
-                      static_cast<int32_t>(to - at));
+            SetPixels(row + whole, dword(whole / 32), colour, background,
+                      static_cast<int32_t>(to - whole));
         }
     }
 }
@@ -645,7 +694,6 @@ void GlyphTiles::Cut(const Font& font) {
         for (int r = 0; r < kGroupRows; ++r)
             tables[kRowTables + 256 * r + c] = static_cast<uint8_t>(mOnlyTile[c] >> (8 * r));
         tables[kWidthTable + c] = mWidth[c];
-        mSpan[c] = static_cast<uint16_t>(mWidth[c] + (mWidth[c] > 8 ? kWideSpan : 0));
         tables[kKeptTable + c] =
             static_cast<uint8_t>(mWidth[c] >= 8 ? 0xFF : (1u << mWidth[c]) - 1);
         mLowCodes = mLowCodes && (c < 128 || mWidth[c] == 0);
@@ -686,10 +734,10 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         const int64_t top = std::max<int64_t>(0, -int64_t{penY});
         const int64_t bottom = std::min<int64_t>(mRows, height - penY);
         if (top < bottom)
-            DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mSpan, Tables() + kKeptTable,
-                                keep, static_cast<int32_t>(top), static_cast<int32_t>(bottom - top),
-                                pixels + (penY + top) * width, target.width, ink.colour,
-                                ink.background);
+            DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mWidth, mLowCodes,
+                                Tables() + kKeptTable, keep, static_cast<int32_t>(top),
+                                static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
+                                target.width, ink.colour, ink.background);
         return true;
     }
 #endif

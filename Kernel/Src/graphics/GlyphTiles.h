@@ -106,7 +106,6 @@ private:
     uint8_t mRowGroups[256] = {};
     bool mOneTileFont = false;    // every glyph with pixels is one tile
     uint64_t mOnlyTile[256] = {}; // in such a font, each glyph's tile
-    uint16_t mSpan[256] = {};     // each glyph's width, flagged when wider than a tile
     // The byte tables of the 64-character lookups, kept on a 64-byte boundary inside
     // mTableSpace (the heap gives 16-byte alignment): the widths, the bits of a row byte
     // each glyph's width keeps, then byte r of each glyph's only tile, row by row.

@@ -109,35 +109,6 @@ BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t line
 
 constexpr int64_t kShortChunk = 32;
 
-// Byte i of the result is widths[byte i of c], by 16-entry shuffles: bits 0 to 3 of a
-// code pick the entry, bits 4 to 6 the table (blends on each bit moved to the top), and
-// bit 7 makes the shuffles give 0 (codes from 128 on are looked up in the upper half
-// with that bit flipped, unless lowCodes says that half is all 0).
-BELMOR_AVX2_SCAN_TARGET inline __m256i HalfLookup(__m256i c, const uint8_t* table) {
-    __m256i t[8];
-    for (int k = 0; k < 8; ++k)
-        t[k] = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_loadu_si128(
-                                       reinterpret_cast<const __m128i*>(table + 16 * k))),
-                                   c);
-    const __m256i bit4 = _mm256_slli_epi16(c, 3), bit5 = _mm256_slli_epi16(c, 2),
-                  bit6 = _mm256_slli_epi16(c, 1);
-    const __m256i u0 = _mm256_blendv_epi8(t[0], t[1], bit4),
-                  u1 = _mm256_blendv_epi8(t[2], t[3], bit4),
-                  u2 = _mm256_blendv_epi8(t[4], t[5], bit4),
-                  u3 = _mm256_blendv_epi8(t[6], t[7], bit4);
-    return _mm256_blendv_epi8(_mm256_blendv_epi8(u0, u1, bit5), _mm256_blendv_epi8(u2, u3, bit5),
-                              bit6);
-}
-
-BELMOR_AVX2_SCAN_TARGET inline __m256i WidthsOf(__m256i c, const uint8_t* widths, bool lowCodes) {
-    const __m256i low = HalfLookup(c, widths);
-    if (lowCodes)
-        return low;
-    return _mm256_or_si256(
-        low,
-        HalfLookup(_mm256_xor_si256(c, _mm256_set1_epi8(static_cast<char>(0x80))), widths + 128));
-}
-
 // The running sums of 16 16-bit lanes (lane i: lanes 0 .. i).
 BELMOR_AVX2_SCAN_TARGET inline __m256i PrefixSums16(__m256i v) {
     v = _mm256_add_epi16(v, _mm256_slli_si256(v, 2));
@@ -169,7 +140,7 @@ BELMOR_AVX2_SCAN_TARGET void SkipAvx2(const uint8_t* text, int64_t size, int64_t
             std::memcpy(rest, text + p, static_cast<size_t>(size - p));
             c = _mm256_load_si256(reinterpret_cast<const __m256i*>(rest));
         }
-        const __m256i w = WidthsOf(c, widths, lowCodes);
+        const __m256i w = ByteLookup32(c, widths, lowCodes);
         const auto spaces = static_cast<uint32_t>(
             _mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(' '))));
         const auto ends = static_cast<uint32_t>(_mm256_movemask_epi8(
