@@ -328,13 +328,17 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
 
 TEST_F(GlyphDrawTest, EveryKernelDrawsRandomTextsAsThePortableOne) {
     // Random texts in boxes of random sizes and places, laid as new bitmaps and drawn over
-    // pixels of noise, must come out byte for byte as the portable kernels draw them.
+    // pixels of noise, must come out byte for byte as the portable kernels draw them. The
+    // texts are of codes from 33 to 254, or of words of the letters 'a' to 'z' (the
+    // letter fonts have no other glyphs).
     const struct {
         uint16_t font;
         int maxWidth;
-    } fonts[] = {{kSystemFont, 400}, {kPatternFont, 300}, {kHighCodeFont, 300},
-                 {kGapFont, 700},    {kHollowFont, 200},  {kTallFont, 90},
-                 {kBlockFont, 120},  {kSystemFont, 2100}};
+        bool letters;
+    } fonts[] = {{kSystemFont, 400, false}, {kPatternFont, 300, false}, {kHighCodeFont, 300, false},
+                 {kGapFont, 700, false},    {kHollowFont, 200, false},  {kTallFont, 90, false},
+                 {kBlockFont, 120, false},  {kSystemFont, 2100, false}, {kSystemFont, 300, true},
+                 {kGapFont, 500, true},     {kHollowFont, 300, true}};
     const TextKernels best = GlyphTiles::SetKernels(TextKernels::kPortable);
     const TextKernels bestScan = SetLineScanKernels(TextKernels::kPortable);
     uint32_t seed = 11;
@@ -347,8 +351,13 @@ TEST_F(GlyphDrawTest, EveryKernelDrawsRandomTextsAsThePortableOne) {
             const int width = 90 + next(static_cast<uint32_t>(f.maxWidth));
             const int height = 8 + next(70);
             const Qel_Rect rect{next(8), next(6) - 3, width - 1 - next(8), height - 1 - next(4)};
-            const std::string text = HighCodeText(static_cast<uint32_t>(next(1000)),
-                                                  static_cast<size_t>(20 + next(300)));
+            const auto length = static_cast<size_t>(20 + next(300));
+            std::string text = HighCodeText(static_cast<uint32_t>(next(1000)), length);
+            if (f.letters) {
+                text.clear();
+                while (text.size() < length)
+                    text += next(6) == 0 ? ' ' : static_cast<char>('a' + next(26));
+            }
             const int alignment = next(3), dim = next(3) == 0 ? 1 : 0;
             const auto fore = static_cast<uint8_t>(1 + next(250));
             SCOPED_TRACE(testing::Message() << "font " << f.font << ", " << width << " x " << height
