@@ -505,6 +505,53 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
     _mm256_storeu_si256(to, _mm256_blendv_epi8(under, colours, set));
 }
 
+// OrGlyphBits of n characters (up to 32; all 32 are read), their widths and kept bits
+// looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
+// after them.
+BELMOR_AVX2_TARGET inline int64_t OrBlockBits(const uint8_t* at, int32_t n, int64_t x,
+                                              const uint64_t* tiles, const uint8_t* widths,
+                                              bool lowCodes, const uint8_t* kept, uint64_t keep,
+                                              LineBits& bits) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lanes = _mm256_cmpgt_epi8(
+        _mm256_set1_epi8(static_cast<char>(n)),
+        _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
+    const __m256i w = _mm256_and_si256(ByteLookup32(c, widths, lowCodes), lanes);
+    const auto wide = ~static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
+    alignas(32) uint64_t keeps[4], lens[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(keeps), _mm256_shuffle_epi8(KeptByWidth(), w));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lens),
+                       _mm256_sad_epu8(w, _mm256_setzero_si256()));
+#pragma GCC unroll 4
+    for (int32_t g = 0; g < 4; ++g) {
+        const int32_t m = std::min(n - 8 * g, 8);
+        if (m <= 0)
+            break;
+        if (((wide >> (8 * g)) & 0xFF) == 0) {
+            OrGlyphBits(at + 8 * g, m, keeps[g], x, tiles, keep, bits);
+            x += static_cast<int64_t>(lens[g]);
+        } else {
+            x = OrGlyphsOneByOne(at + 8 * g, m, x, tiles, widths, kept, keep, bits);
+        }
+    }
+    return x;
+}
+
+// Writes halves 32-column runs of a row from their bits (WriteBits32); row r's bits of
+// word w of a line's are dwords 16w + 2r and 16w + 2r + 1, rowBits the first of them.
+BELMOR_AVX2_TARGET inline void WriteRowBits(uint8_t* row, const uint32_t* rowBits, uint32_t halves,
+                                            __m256i colours, __m256i backs, bool opaque) {
+    uint32_t h = 0;
+    for (; h + 2 <= halves; h += 2, rowBits += 16, row += 64) {
+        WriteBits32(row, rowBits[0], colours, backs, opaque);
+        WriteBits32(row + 32, rowBits[1], colours, backs, opaque);
+    }
+    if (h < halves)
+        WriteBits32(row, rowBits[0], colours, backs, opaque);
+}
+
 // DrawOneTileLineWide in 32-byte registers: the line's glyphs 8 at a time are ORed into
 // bits by row (OrGlyphBits; their widths and kept bits looked up 32 at a time), then each
 // row is written from its bits 32 columns at a time; opaque, the whole row, from the
@@ -518,7 +565,7 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
                                             uint8_t colour, int32_t background) {
     const bool opaque = background >= 0;
     // Columns from..to - 1 are written.
-    const int64_t from = opaque ? 0 : penX & ~31;
+    const int64_t from = opaque ? 0 : penX & ~63;
     const int64_t to = opaque ? width : end;
     alignas(32) LineBits bits;
     const int64_t cleared = (to + 63) / 64 + 2; // words
@@ -528,48 +575,16 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     }
     int64_t x = penX;
     int32_t i = 0;
-    for (; i + 32 <= count; i += 32) {
-        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + i));
-        const __m256i w = ByteLookup32(c, widths, lowCodes);
-        const auto wide = ~static_cast<uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
-        alignas(32) uint64_t keeps[4], lens[4];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(keeps),
-                           _mm256_shuffle_epi8(KeptByWidth(), w));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(lens),
-                           _mm256_sad_epu8(w, _mm256_setzero_si256()));
-#pragma GCC unroll 4
-        for (int32_t g = 0; g < 4; ++g) {
-            if (((wide >> (8 * g)) & 0xFF) == 0) {
-                OrGlyphBits(chars + i + 8 * g, 8, keeps[g], x, tiles, keep, bits);
-                x += static_cast<int64_t>(lens[g]);
-            } else {
-                x = OrGlyphsOneByOne(chars + i + 8 * g, 8, x, tiles, widths, kept, keep, bits);
-            }
-        }
-    }
-    for (; i < count; i += 8) {
-        const int32_t n = std::min(count - i, 8);
-        uint64_t keeps = 0;
-        int64_t len = 0;
-        bool wide = false;
-        for (int32_t j = 0; j < n; ++j) {
-            const uint8_t c = chars[i + j];
-            keeps |= uint64_t{kept[c]} << (8 * j);
-            len += widths[c];
-            wide = wide || widths[c] > 8;
-        }
-        if (wide) {
-            x = OrGlyphsOneByOne(chars + i, n, x, tiles, widths, kept, keep, bits);
-        } else {
-            OrGlyphBits(chars + i, n, keeps, x, tiles, keep, bits);
-            x += len;
-        }
+    for (; i + 32 <= count; i += 32)
+        x = OrBlockBits(chars + i, 32, x, tiles, widths, lowCodes, kept, keep, bits);
+    if (i < count) {
+        alignas(32) uint8_t rest[32] = {};
+        std::memcpy(rest, chars + i, static_cast<size_t>(count - i));
+        x = OrBlockBits(rest, count - i, x, tiles, widths, lowCodes, kept, keep, bits);
     }
     const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
     const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
-    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns. Dword
-    // d of row r's bits is at 16 (d / 2) + 2r + d % 2.
+    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns.
     const auto* const dwords = reinterpret_cast<const uint32_t*>(bits);
     const auto halves = static_cast<uint32_t>((to - from) / 32);
     const int64_t whole = from + 32 * int64_t{halves};
@@ -577,16 +592,13 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     for (int32_t k = 0; k < inside; ++k) {
         uint8_t* const row = pixels + int64_t{k} * width;
         const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
-        const auto dword = [rowBits](int64_t d) { return rowBits[16 * (d >> 1) + (d & 1)]; };
-        const int64_t first = from / 32;
         if (opaque)
-            for (uint32_t h = 0; h < halves; ++h)
-                WriteBits32(row + from + 32 * h, dword(first + h), colours, backs, true);
+            WriteRowBits(row, rowBits, halves, colours, backs, true);
         else
-            for (uint32_t h = 0; h < halves; ++h)
-                WriteBits32(row + from + 32 * h, dword(first + h), colours, backs, false);
+            WriteRowBits(row + from, rowBits + 16 * (from / 64), halves, colours, backs, false);
         if (whole >= to)
             continue;
+        const auto dword = [rowBits](int64_t d) { return rowBits[16 * (d / 2) + d % 2]; };
         if (last >= 0) {
             // The last 32 columns of the range: those before whole again, as they are.
             const uint64_t both = dword(last / 32) | uint64_t{dword(last / 32 + 1)} << 32;
