@@ -589,23 +589,29 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     const auto halves = static_cast<uint32_t>((to - from) / 32);
     const int64_t whole = from + 32 * int64_t{halves};
     const int64_t last = to - 32;
+    // Where dword d of a row's bits is from the row's first.
+    const auto place = [](int64_t d) { return 16 * (d / 2) + d % 2; };
+    const int64_t start = place(from / 32);
+    const int64_t tail = place(whole / 32);
+    const int64_t lastLow = place(std::max<int64_t>(last, 0) / 32);
+    const int64_t lastHigh = place(std::max<int64_t>(last, 0) / 32 + 1);
+    const auto lastShift = static_cast<uint32_t>(std::max<int64_t>(last, 0) % 32);
     for (int32_t k = 0; k < inside; ++k) {
         uint8_t* const row = pixels + int64_t{k} * width;
         const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
         if (opaque)
             WriteRowBits(row, rowBits, halves, colours, backs, true);
         else
-            WriteRowBits(row + from, rowBits + 16 * (from / 64), halves, colours, backs, false);
+            WriteRowBits(row + from, rowBits + start, halves, colours, backs, false);
         if (whole >= to)
             continue;
-        const auto dword = [rowBits](int64_t d) { return rowBits[16 * (d / 2) + d % 2]; };
         if (last >= 0) {
             // The last 32 columns of the range: those before whole again, as they are.
-            const uint64_t both = dword(last / 32) | uint64_t{dword(last / 32 + 1)} << 32;
-            WriteBits32(row + last, static_cast<uint32_t>(both >> (last % 32)), colours, backs,
+            const uint64_t both = rowBits[lastLow] | uint64_t{rowBits[lastHigh]} << 32;
+            WriteBits32(row + last, static_cast<uint32_t>(both >> lastShift), colours, backs,
                         opaque);
         } else {
-            SetPixels(row + whole, dword(whole / 32), colour, background,
+            SetPixels(row + whole, rowBits[tail], colour, background,
                       static_cast<int32_t>(to - whole));
         }
     }
