@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "TextLineScan.h"
 #include "WideByteLookup.h"
 #include "WideSimd.h"
 
@@ -318,29 +319,334 @@ DrawOneTileLineWide(const uint8_t* chars, int32_t count, int32_t penX, const uin
     if (opaque)
         FillRuns(at, set, width, backs);
 }
-#else
-void DrawGroupWide(const GroupRows& g) {
-    DrawGroupPortable(g);
+
+#define BELMOR_AVX2_TARGET __attribute__((target("avx2,bmi,bmi2")))
+
+// The 32 pixels from at on under set (a byte mask) set to the colour and, opaque, the
+// others to the background; only the first n of them (up to 32) are written.
+BELMOR_AVX2_TARGET inline void WriteHalfRow(uint8_t* at, __m256i set, __m256i colours,
+                                            __m256i backs, bool opaque, int32_t n) {
+    if (n >= 32) {
+        const __m256i under =
+            opaque ? backs : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(at),
+                            _mm256_blendv_epi8(under, colours, set));
+        return;
+    }
+    // The row ends inside the 32: its bits back out of the mask, the pixels set 8 by 8.
+    SetPixels(at, static_cast<uint32_t>(_mm256_movemask_epi8(set)),
+              static_cast<uint8_t>(_mm256_cvtsi256_si32(colours)),
+              opaque ? static_cast<uint8_t>(_mm256_cvtsi256_si32(backs)) : -1, n);
+}
+
+// The 32-bit half h of row r of a block as a byte mask: rows holds the block's rows as
+// DrawGroupAvx2 lays them out.
+BELMOR_AVX2_TARGET inline __m256i HalfRowMask(const __m256i rows[2], int32_t r, int32_t h) {
+    // Byte i of a dword repeated in every lane goes to bytes 8i to 8i + 7.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+    const __m256i bits =
+        _mm256_permutevar8x32_epi32(rows[r >> 2], _mm256_set1_epi32((r & 3) + 4 * h));
+    return _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(bits, spread), bit), bit);
+}
+
+// All 8 rows of a block 64 pixels wide inside the bitmap: the loops unrolled.
+template <bool kOpaque>
+BELMOR_AVX2_TARGET inline void WriteWholeBlock(uint8_t* const* rows, int32_t x,
+                                               const __m256i masks[2], __m256i colours,
+                                               __m256i backs) {
+#pragma GCC unroll 8
+    for (int32_t r = 0; r < kGroupRows; ++r)
+#pragma GCC unroll 2
+        for (int32_t h = 0; h < 2; ++h) {
+            auto* at = reinterpret_cast<__m256i*>(rows[r] + x + 32 * h);
+            const __m256i under = kOpaque ? backs : _mm256_loadu_si256(at);
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(under, colours, HalfRowMask(masks, r, h)));
+        }
+}
+
+// DrawGroupPortable in 32-byte registers: the 8 column words of a block are transposed
+// with byte shuffles and interleaves, and each row's 32-bit halves are spread over 32
+// bytes (a byte per bit) to blend the colour with the background or the pixels there.
+BELMOR_AVX2_TARGET void DrawGroupAvx2(const GroupRows& g) {
+    // Within each 16 bytes (two column words), byte 2r + e becomes byte r of word e.
+    const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0,
+                                           8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(g.colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(g.background));
+    const bool opaque = g.background >= 0;
+    bool allRows = true;
+    for (uint8_t* row : g.rows)
+        allRows = allRows && row != nullptr;
+    for (int32_t k = 0; k < g.blocks; ++k) {
+        const auto* words = reinterpret_cast<const __m256i*>(g.columns + 8 * k);
+        const __m256i low = _mm256_shuffle_epi8(_mm256_loadu_si256(words), pairs);
+        const __m256i high = _mm256_shuffle_epi8(_mm256_loadu_si256(words + 1), pairs);
+        // 16-bit lane r: row r of words 0 and 1 (4 and 5 above), and of words 2 and 3 (6, 7).
+        const __m256i even = _mm256_permute2x128_si256(low, high, 0x20);
+        const __m256i odd = _mm256_permute2x128_si256(low, high, 0x31);
+        // Dword r holds pixels 0 to 31 of row r (of r + 4 in the second), dword r + 4 its
+        // pixels 32 to 63.
+        const __m256i rows[2] = {_mm256_unpacklo_epi16(even, odd),
+                                 _mm256_unpackhi_epi16(even, odd)};
+        const int32_t x = g.firstX + kBlock * k;
+        const int32_t room = g.width - x;
+        if (allRows && room >= kBlock) {
+            if (opaque)
+                WriteWholeBlock<true>(g.rows, x, rows, colours, backs);
+            else
+                WriteWholeBlock<false>(g.rows, x, rows, colours, backs);
+            continue;
+        }
+        for (int32_t r = 0; r < kGroupRows; ++r) {
+            if (g.rows[r] == nullptr)
+                continue;
+            for (int32_t h = 0; h < 2 && 32 * h < room; ++h)
+                WriteHalfRow(g.rows[r] + x + 32 * h, HalfRowMask(rows, r, h), colours, backs,
+                             opaque, room - 32 * h);
+        }
+    }
+}
+
+// A one-tile line's pixels by row, 8 rows: word w holds columns 64w to 64w + 63 of each
+// (column x at bit x % 64 of row r's), with words to spare past the widest bitmap (they
+// are cleared 2 at a time).
+constexpr int32_t kLineWords = GlyphTiles::kMaxWidth / 64 + 3;
+using LineBits = uint64_t[kLineWords][kGroupRows];
+
+// ORs the pixels of up to 8 characters of a one-tile font (n of them, none wider than 8
+// pixels) into the line's bits from x on: their tiles, transposed with byte shuffles and
+// interleaves, give a word a row of 8 row bytes, whose bits the glyphs' widths keep
+// (keeps: byte j those of glyph j) are packed together (pext) and shifted into place.
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) void
+OrGlyphBits(const uint8_t* chars, int32_t n, uint64_t keeps, int64_t x, const uint64_t* tiles,
+            uint64_t keep, LineBits& bits) {
+    const __m256i pairs = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0,
+                                           8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    uint64_t t[8];
+#pragma GCC unroll 8
+    for (int32_t j = 0; j < 8; ++j)
+        t[j] = j < n ? tiles[chars[j]] : 0;
+    const __m256i keepRows = _mm256_set1_epi64x(static_cast<int64_t>(keep));
+    const __m256i a =
+        _mm256_and_si256(_mm256_setr_epi64x(static_cast<int64_t>(t[0]), static_cast<int64_t>(t[1]),
+                                            static_cast<int64_t>(t[2]), static_cast<int64_t>(t[3])),
+                         keepRows);
+    const __m256i b =
+        _mm256_and_si256(_mm256_setr_epi64x(static_cast<int64_t>(t[4]), static_cast<int64_t>(t[5]),
+                                            static_cast<int64_t>(t[6]), static_cast<int64_t>(t[7])),
+                         keepRows);
+    const __m256i low = _mm256_shuffle_epi8(a, pairs);
+    const __m256i high = _mm256_shuffle_epi8(b, pairs);
+    const __m256i even = _mm256_permute2x128_si256(low, high, 0x20);
+    const __m256i odd = _mm256_permute2x128_si256(low, high, 0x31);
+    // Word r: row r's bytes of the 8 glyphs.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i rows[2] = {_mm256_permutevar8x32_epi32(_mm256_unpacklo_epi16(even, odd), order),
+                             _mm256_permutevar8x32_epi32(_mm256_unpackhi_epi16(even, odd), order)};
+    const int64_t word = x >> 6;
+    const __m128i up = _mm_cvtsi64_si128(x & 63);
+    const __m128i down = _mm_cvtsi64_si128(64 - (x & 63)); // 64: nothing moves on
+    auto* const at = reinterpret_cast<__m256i*>(bits[word]);
+#pragma GCC unroll 2
+    for (int32_t h = 0; h < 2; ++h) {
+        const __m128i first = _mm256_castsi256_si128(rows[h]);
+        const __m128i second = _mm256_extracti128_si256(rows[h], 1);
+        const __m256i packed = _mm256_setr_epi64x(
+            static_cast<int64_t>(_pext_u64(static_cast<uint64_t>(_mm_cvtsi128_si64(first)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_extract_epi64(first, 1)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_cvtsi128_si64(second)), keeps)),
+            static_cast<int64_t>(
+                _pext_u64(static_cast<uint64_t>(_mm_extract_epi64(second, 1)), keeps)));
+        _mm256_store_si256(
+            at + h, _mm256_or_si256(_mm256_load_si256(at + h), _mm256_sll_epi64(packed, up)));
+        _mm256_store_si256(at + 2 + h, _mm256_or_si256(_mm256_load_si256(at + 2 + h),
+                                                       _mm256_srl_epi64(packed, down)));
+    }
+}
+
+// The bits of a row byte that a glyph's width keeps, by width (0 to 8).
+BELMOR_AVX2_TARGET inline __m256i KeptByWidth() {
+    return _mm256_setr_epi8(0, 1, 3, 7, 15, 31, 63, 127, -1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 3, 7, 15,
+                            31, 63, 127, -1, 0, 0, 0, 0, 0, 0, 0);
+}
+
+// OrGlyphBits of characters one by one, their keeps and widths looked up; a glyph wider
+// than 8 pixels has none set and only moves the pen on. Gives the pen after them.
+BELMOR_AVX2_TARGET inline int64_t OrGlyphsOneByOne(const uint8_t* chars, int32_t n, int64_t x,
+                                                   const uint64_t* tiles, const uint8_t* widths,
+                                                   const uint8_t* kept, uint64_t keep,
+                                                   LineBits& bits) {
+    for (int32_t j = 0; j < n; ++j) {
+        const uint8_t c = chars[j];
+        if (widths[c] <= 8)
+            OrGlyphBits(chars + j, 1, kept[c], x, tiles, keep, bits);
+        x += widths[c];
+    }
+    return x;
+}
+
+// Writes the pixels of 32 columns from at on from their bits: the colour under set bits,
+// and, opaque, the background under the others.
+BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i colours,
+                                           __m256i backs, bool opaque) {
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(static_cast<int64_t>(0x8040201008040201ull));
+    const __m256i set = _mm256_cmpeq_epi8(
+        _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int32_t>(bits)), spread),
+                         bit),
+        bit);
+    auto* to = reinterpret_cast<__m256i*>(at);
+    const __m256i under = opaque ? backs : _mm256_loadu_si256(to);
+    _mm256_storeu_si256(to, _mm256_blendv_epi8(under, colours, set));
+}
+
+// OrGlyphBits of n characters (up to 32; all 32 are read), their widths and kept bits
+// looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
+// after them.
+BELMOR_AVX2_TARGET inline int64_t OrBlockBits(const uint8_t* at, int32_t n, int64_t x,
+                                              const uint64_t* tiles, const uint8_t* widths,
+                                              bool lowCodes, const uint8_t* kept, uint64_t keep,
+                                              LineBits& bits) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i lanes = _mm256_cmpgt_epi8(
+        _mm256_set1_epi8(static_cast<char>(n)),
+        _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                         21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
+    const __m256i w = _mm256_and_si256(ByteLookup32(c, widths, lowCodes), lanes);
+    const auto wide = ~static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
+    alignas(32) uint64_t keeps[4], lens[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(keeps), _mm256_shuffle_epi8(KeptByWidth(), w));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lens),
+                       _mm256_sad_epu8(w, _mm256_setzero_si256()));
+#pragma GCC unroll 4
+    for (int32_t g = 0; g < 4; ++g) {
+        const int32_t m = std::min(n - 8 * g, 8);
+        if (m <= 0)
+            break;
+        if (((wide >> (8 * g)) & 0xFF) == 0) {
+            OrGlyphBits(at + 8 * g, m, keeps[g], x, tiles, keep, bits);
+            x += static_cast<int64_t>(lens[g]);
+        } else {
+            x = OrGlyphsOneByOne(at + 8 * g, m, x, tiles, widths, kept, keep, bits);
+        }
+    }
+    return x;
+}
+
+// Writes halves 32-column runs of a row from their bits (WriteBits32); row r's bits of
+// word w of a line's are dwords 16w + 2r and 16w + 2r + 1, rowBits the first of them.
+BELMOR_AVX2_TARGET inline void WriteRowBits(uint8_t* row, const uint32_t* rowBits, uint32_t halves,
+                                            __m256i colours, __m256i backs, bool opaque) {
+    uint32_t h = 0;
+    for (; h + 2 <= halves; h += 2, rowBits += 16, row += 64) {
+        WriteBits32(row, rowBits[0], colours, backs, opaque);
+        WriteBits32(row + 32, rowBits[1], colours, backs, opaque);
+    }
+    if (h < halves)
+        WriteBits32(row, rowBits[0], colours, backs, opaque);
+}
+
+// DrawOneTileLineWide in 32-byte registers: the line's glyphs 8 at a time are ORed into
+// bits by row (OrGlyphBits; their widths and kept bits looked up 32 at a time), then each
+// row is written from its bits 32 columns at a time; opaque, the whole row, from the
+// bitmap's left edge to its right. A row's last columns are written by 32 that end at its
+// end, when it has that many.
+BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count, int32_t penX,
+                                            int64_t end, const uint64_t* tiles,
+                                            const uint8_t* widths, bool lowCodes,
+                                            const uint8_t* kept, uint64_t keep, int32_t firstRow,
+                                            int32_t inside, uint8_t* pixels, int32_t width,
+                                            uint8_t colour, int32_t background) {
+    const bool opaque = background >= 0;
+    // Columns from..to - 1 are written.
+    const int64_t from = opaque ? 0 : penX & ~63;
+    const int64_t to = opaque ? width : end;
+    alignas(32) LineBits bits;
+    const int64_t cleared = (to + 63) / 64 + 2; // words
+    for (int64_t w = 0; w < cleared; ++w) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bits[w]), _mm256_setzero_si256());
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bits[w] + 4), _mm256_setzero_si256());
+    }
+    int64_t x = penX;
+    int32_t i = 0;
+    for (; i + 32 <= count; i += 32)
+        x = OrBlockBits(chars + i, 32, x, tiles, widths, lowCodes, kept, keep, bits);
+    if (i < count) {
+        alignas(32) uint8_t rest[32] = {};
+        std::memcpy(rest, chars + i, static_cast<size_t>(count - i));
+        x = OrBlockBits(rest, count - i, x, tiles, widths, lowCodes, kept, keep, bits);
+    }
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
+    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns.
+    const auto* const dwords = reinterpret_cast<const uint32_t*>(bits);
+    const auto halves = static_cast<uint32_t>((to - from) / 32);
+    const int64_t whole = from + 32 * int64_t{halves};
+    const int64_t last = to - 32;
+    // Where dword d of a row's bits is from the row's first.
+    const auto place = [](int64_t d) { return 16 * (d / 2) + d % 2; };
+    const int64_t start = place(from / 32);
+    const int64_t tail = place(whole / 32);
+    const int64_t lastLow = place(std::max<int64_t>(last, 0) / 32);
+    const int64_t lastHigh = place(std::max<int64_t>(last, 0) / 32 + 1);
+    const auto lastShift = static_cast<uint32_t>(std::max<int64_t>(last, 0) % 32);
+    for (int32_t k = 0; k < inside; ++k) {
+        uint8_t* const row = pixels + int64_t{k} * width;
+        const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
+        if (opaque)
+            WriteRowBits(row, rowBits, halves, colours, backs, true);
+        else
+            WriteRowBits(row + from, rowBits + start, halves, colours, backs, false);
+        if (whole >= to)
+            continue;
+        if (last >= 0) {
+            // The last 32 columns of the range: those before whole again, as they are.
+            const uint64_t both = rowBits[lastLow] | uint64_t{rowBits[lastHigh]} << 32;
+            WriteBits32(row + last, static_cast<uint32_t>(both >> lastShift), colours, backs,
+                        opaque);
+        } else {
+            SetPixels(row + whole, rowBits[tail], colour, background,
+                      static_cast<int32_t>(to - whole));
+        }
+    }
 }
 #endif
 
-bool gWide = HasWideBytePermutes();
 #ifdef BELMOR_WIDE_SIMD
+TextKernels gKernels = BestTextKernels();
 const bool gPext = __builtin_cpu_supports("bmi2");
+#else
+TextKernels gKernels = TextKernels::kPortable;
 #endif
 
 void DrawGroup(const GroupRows& g) {
-    if (gWide)
+#ifdef BELMOR_WIDE_SIMD
+    if (gKernels == TextKernels::kAvx512)
         DrawGroupWide(g);
+    else if (gKernels == TextKernels::kAvx2)
+        DrawGroupAvx2(g);
     else
+#endif
         DrawGroupPortable(g);
 }
 
 } // namespace
 
 bool GlyphTiles::SetWide(bool on) {
-    const bool was = gWide;
-    gWide = on && HasWideBytePermutes();
+    const bool was = gKernels != TextKernels::kPortable;
+    gKernels = on ? BestTextKernels() : TextKernels::kPortable;
+    return was;
+}
+
+TextKernels GlyphTiles::SetKernels(TextKernels kernels) {
+    const TextKernels was = gKernels;
+    gKernels = std::min(kernels, BestTextKernels());
     return was;
 }
 
@@ -429,7 +735,7 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
 #ifdef BELMOR_WIDE_SIMD
-    if (mOneTileFont && gWide && gPext && end != penX && mGroups != 0) {
+    if (mOneTileFont && gKernels == TextKernels::kAvx512 && gPext && end != penX && mGroups != 0) {
         // The line's rows inside the bitmap.
         const int64_t top = std::max<int64_t>(0, -int64_t{penY});
         const int64_t bottom = std::min<int64_t>(mRows, height - penY);
@@ -440,6 +746,16 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
                                 static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
                                 target.width, ink.colour, ink.background);
         }
+        return true;
+    }
+    if (mOneTileFont && gKernels == TextKernels::kAvx2 && end != penX && mGroups != 0) {
+        const int64_t top = std::max<int64_t>(0, -int64_t{penY});
+        const int64_t bottom = std::min<int64_t>(mRows, height - penY);
+        if (top < bottom)
+            DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mWidth, mLowCodes,
+                                Tables() + kKeptTable, keep, static_cast<int32_t>(top),
+                                static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
+                                target.width, ink.colour, ink.background);
         return true;
     }
 #endif

@@ -11,6 +11,8 @@
 // gives glyph by glyph.
 #pragma once
 
+#include "TextLineScan.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,6 +44,9 @@ public:
     // blends, where it has them (the default); off, the portable path is taken. Gives the
     // setting before.
     static bool SetWide(bool on);
+    // The kernels lines are drawn with, at most the best the processor runs. Gives the
+    // kernels used before.
+    static TextKernels SetKernels(TextKernels kernels);
 
     // Cuts the font's glyphs into tiles, unless they were cut from these bytes last.
     void Use(const Font& font) {

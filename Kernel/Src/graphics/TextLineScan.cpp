@@ -4,14 +4,13 @@
 #include "WideSimd.h"
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
 #include <immintrin.h>
 #endif
 
 namespace {
-
-bool gWideScan = HasWideBytePermutes();
 
 #ifdef BELMOR_WIDE_SIMD
 #define BELMOR_SCAN_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi,lzcnt")))
@@ -105,6 +104,102 @@ BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t line
             return;
     }
 }
+
+#define BELMOR_AVX2_SCAN_TARGET __attribute__((target("avx2,bmi,lzcnt")))
+
+constexpr int64_t kShortChunk = 32;
+
+// The running sums of 16 16-bit lanes (lane i: lanes 0 .. i).
+BELMOR_AVX2_SCAN_TARGET inline __m256i PrefixSums16(__m256i v) {
+    v = _mm256_add_epi16(v, _mm256_slli_si256(v, 2));
+    v = _mm256_add_epi16(v, _mm256_slli_si256(v, 4));
+    v = _mm256_add_epi16(v, _mm256_slli_si256(v, 8));
+    // The upper 8 gain the lower 8's total.
+    const __m256i last = _mm256_shuffle_epi8(v, _mm256_set1_epi16(0x0F0E));
+    return _mm256_add_epi16(v, _mm256_permute2x128_si256(last, last, 0x08));
+}
+
+// One bit a lane, in order, of two 16-lane compare results.
+BELMOR_AVX2_SCAN_TARGET inline uint32_t LaneBits(__m256i first, __m256i second) {
+    return static_cast<uint32_t>(
+        _mm256_movemask_epi8(_mm256_permute4x64_epi64(_mm256_packs_epi16(first, second), 0xD8)));
+}
+
+// SkipWide 32 characters at a time.
+BELMOR_AVX2_SCAN_TARGET void SkipAvx2(const uint8_t* text, int64_t size, int64_t lineStart,
+                                      int64_t maxWidth, const uint8_t* widths, bool lowCodes,
+                                      LineScan& scan) {
+    while (scan.position >= 0 && scan.position < size) {
+        const int64_t p = scan.position;
+        // Past the text's end the characters read as zeros, which stop the walk.
+        __m256i c;
+        if (size - p >= kShortChunk) {
+            c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + p));
+        } else {
+            alignas(32) uint8_t rest[kShortChunk] = {};
+            std::memcpy(rest, text + p, static_cast<size_t>(size - p));
+            c = _mm256_load_si256(reinterpret_cast<const __m256i*>(rest));
+        }
+        const __m256i w = ByteLookup32(c, widths, lowCodes);
+        const auto spaces = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(' '))));
+        const auto ends = static_cast<uint32_t>(_mm256_movemask_epi8(
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_setzero_si256()),
+                                            _mm256_cmpeq_epi8(c, _mm256_set1_epi8(10))),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(13)),
+                                            _mm256_cmpeq_epi8(c, _mm256_set1_epi8('|'))))));
+        // The widths of the characters up to and including each, in 16-bit lanes.
+        const __m256i w0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(w));
+        const __m256i w1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(w, 1));
+        const __m256i sum0 = PrefixSums16(w0);
+        const __m256i total0 = _mm256_shuffle_epi8(sum0, _mm256_set1_epi16(0x0F0E));
+        const __m256i sum1 =
+            _mm256_add_epi16(PrefixSums16(w1), _mm256_permute2x128_si256(total0, total0, 0x11));
+        const __m256i before0 = _mm256_sub_epi16(sum0, w0);
+        const __m256i before1 = _mm256_sub_epi16(sum1, w1);
+        // The sums stay below 32 x 255, so the room is clamped into 16 bits without
+        // changing a result.
+        const auto room =
+            static_cast<int16_t>(std::clamp<int64_t>(maxWidth - scan.width, -1, 32767));
+        const __m256i limit = _mm256_set1_epi16(room);
+        const uint32_t wideBefore =
+            LaneBits(_mm256_cmpgt_epi16(before0, limit), _mm256_cmpgt_epi16(before1, limit));
+        const uint32_t wideAfter =
+            LaneBits(_mm256_cmpgt_epi16(sum0, limit), _mm256_cmpgt_epi16(sum1, limit));
+        const uint32_t records = spaces & ~uint32_t{p == lineStart ? 1u : 0u};
+        const uint32_t unbroken = scan.hasBreak  ? 0
+                                  : records == 0 ? ~uint32_t{0}
+                                                 : (uint32_t{1} << _tzcnt_u32(records)) - 1;
+        const uint32_t stops = ends | (spaces & wideBefore) | (~spaces & wideAfter & unbroken);
+        const int64_t taken = stops == 0 ? kShortChunk : _tzcnt_u32(stops);
+        if (taken == 0)
+            return;
+        alignas(32) uint16_t sums[kShortChunk], befores[kShortChunk];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums), sum0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums + 16), sum1);
+        const uint32_t recorded =
+            records & (taken >= kShortChunk ? ~uint32_t{0} : (uint32_t{1} << taken) - 1);
+        if (recorded != 0) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(befores), before0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(befores + 16), before1);
+            const auto last = static_cast<int64_t>(31 - _lzcnt_u32(recorded));
+            scan.hasBreak = true;
+            scan.breakCount = p + last - lineStart;
+            scan.breakResume = p + last + 1;
+            scan.breakWidth = scan.width + befores[last];
+        }
+        scan.width += sums[taken - 1];
+        scan.position = p + taken;
+        if (taken < kShortChunk)
+            return;
+    }
+}
+#endif
+
+#ifdef BELMOR_WIDE_SIMD
+TextKernels gScanKernels = BestTextKernels();
+#else
+TextKernels gScanKernels = TextKernels::kPortable;
 #endif
 
 } // namespace
@@ -112,16 +207,36 @@ BELMOR_SCAN_TARGET void SkipWide(const uint8_t* text, int64_t size, int64_t line
 void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart, int64_t maxWidth,
                            const uint8_t* widths, bool lowCodes, LineScan& scan) {
 #ifdef BELMOR_WIDE_SIMD
-    if (gWideScan)
+    if (gScanKernels == TextKernels::kAvx512)
         SkipWide(text, size, lineStart, maxWidth, widths, lowCodes, scan);
+    else if (gScanKernels == TextKernels::kAvx2)
+        SkipAvx2(text, size, lineStart, maxWidth, widths, lowCodes, scan);
 #else
     (void)text, (void)size, (void)lineStart, (void)maxWidth, (void)widths, (void)lowCodes,
         (void)scan;
 #endif
 }
 
+TextKernels BestTextKernels() {
+#ifdef BELMOR_WIDE_SIMD
+    static const TextKernels best =
+        !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi2") ? TextKernels::kPortable
+        : HasWideBytePermutes()                                            ? TextKernels::kAvx512
+                                                                           : TextKernels::kAvx2;
+    return best;
+#else
+    return TextKernels::kPortable;
+#endif
+}
+
 bool SetWideLineScan(bool on) {
-    const bool was = gWideScan;
-    gWideScan = on && HasWideBytePermutes();
+    const bool was = gScanKernels != TextKernels::kPortable;
+    gScanKernels = on ? BestTextKernels() : TextKernels::kPortable;
+    return was;
+}
+
+TextKernels SetLineScanKernels(TextKernels kernels) {
+    const TextKernels was = gScanKernels;
+    gScanKernels = std::min(kernels, BestTextKernels());
     return was;
 }

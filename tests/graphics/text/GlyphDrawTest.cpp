@@ -9,6 +9,9 @@
 #include "TextFixture.h"
 #include "TextLineScan.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A glyph of the size whose pixel (x, y) is set where ink(x, y) holds.
@@ -124,6 +127,10 @@ std::string WithPaddingBits(std::string bytes) {
     return bytes;
 }
 
+// Every set of text kernels, plainest first; each is run as far as the processor has it.
+constexpr TextKernels kAllKernels[] = {TextKernels::kPortable, TextKernels::kAvx2,
+                                       TextKernels::kAvx512};
+
 class GlyphDrawTest : public TextTest {
 protected:
     void SetUp() override {
@@ -223,14 +230,14 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
         {kHollowFont, "abc def ghi jkl mno pqr stu vwx yz quay", 60, 40, 0, 255},
         {kHollowFont, "the quick brown fox jumps over the lazy dog", 70, 23, 1, 255, 3, 1},
     };
-    // Both ways of writing the rows: 64 pixels at a time where the processor can, and
+    // Every way of writing the rows the processor runs: 64 or 32 pixels at a time, and
     // the portable one.
-    const bool wide = GlyphTiles::SetWide(false);
-    GlyphTiles::SetWide(wide);
-    for (const bool portable : {false, true})
+    const TextKernels best = GlyphTiles::SetKernels(TextKernels::kPortable);
+    for (const TextKernels kernels : kAllKernels)
         for (const auto& c : cases) {
-            GlyphTiles::SetWide(!portable && wide);
-            SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height);
+            GlyphTiles::SetKernels(std::min(kernels, best));
+            SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height
+                                            << " by kernels " << static_cast<int>(kernels));
             TextMgr made;
             const MemHandle text = Text(c.text);
             const Qel_Rect rect{c.left, 0, c.width - 1, c.height - 1};
@@ -259,12 +266,11 @@ TEST_F(GlyphDrawTest, WrappedParagraphsMatchGlyphByGlyphDrawing) {
                 for (int32_t i = start; i < start + count; ++i)
                     drawn.DrawChar(static_cast<uint8_t>(s[static_cast<size_t>(i)]));
             }
-            EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height))
-                << (portable ? "portable" : "wide");
+            EXPECT_EQ(Pixels(model, c.width, c.height), Pixels(bitmap, c.width, c.height));
             gMemoryMgr->Free(bitmap.Number());
             gMemoryMgr->Free(model.Number());
         }
-    GlyphTiles::SetWide(wide);
+    GlyphTiles::SetKernels(best);
 }
 
 TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
@@ -296,13 +302,12 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
         {kHollowFont, "abc def ghi jkl mno pqr stu vwx yz quay", 60, 40, {0, 1, 59, 39}},
         {kHollowFont, "the quick brown fox jumps over the lazy dog", 70, 23, {2, 0, 67, 22}, 1, 1},
     };
-    const bool wide = GlyphTiles::SetWide(false);
-    GlyphTiles::SetWide(wide);
-    for (const bool portable : {false, true})
+    const TextKernels best = GlyphTiles::SetKernels(TextKernels::kPortable);
+    for (const TextKernels kernels : kAllKernels)
         for (const auto& c : cases) {
-            GlyphTiles::SetWide(!portable && wide);
+            GlyphTiles::SetKernels(std::min(kernels, best));
             SCOPED_TRACE(testing::Message() << c.text << " in " << c.width << " x " << c.height
-                                            << (portable ? " portable" : " wide"));
+                                            << " by kernels " << static_cast<int>(kernels));
             const MemHandle text = Text(c.text);
             TextMgr laid;
             const MemHandle bitmap =
@@ -318,31 +323,100 @@ TEST_F(GlyphDrawTest, TextBitmapsLaidLineByLineMatchFillingThenDrawing) {
             gMemoryMgr->Free(bitmap.Number());
             gMemoryMgr->Free(model.Number());
         }
-    GlyphTiles::SetWide(wide);
+    GlyphTiles::SetKernels(best);
+}
+
+TEST_F(GlyphDrawTest, EveryKernelDrawsRandomTextsAsThePortableOne) {
+    // Random texts in boxes of random sizes and places, laid as new bitmaps and drawn over
+    // pixels of noise, must come out byte for byte as the portable kernels draw them. The
+    // texts are of codes from 33 to 254, or of words of the letters 'a' to 'z' (the
+    // letter fonts have no other glyphs).
+    const struct {
+        uint16_t font;
+        int maxWidth;
+        bool letters;
+    } fonts[] = {{kSystemFont, 400, false}, {kPatternFont, 300, false}, {kHighCodeFont, 300, false},
+                 {kGapFont, 700, false},    {kHollowFont, 200, false},  {kTallFont, 90, false},
+                 {kBlockFont, 120, false},  {kSystemFont, 2100, false}, {kSystemFont, 300, true},
+                 {kGapFont, 500, true},     {kHollowFont, 300, true}};
+    const TextKernels best = GlyphTiles::SetKernels(TextKernels::kPortable);
+    const TextKernels bestScan = SetLineScanKernels(TextKernels::kPortable);
+    uint32_t seed = 11;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % n);
+    };
+    for (const auto& f : fonts)
+        for (int round = 0; round < 12; ++round) {
+            const int width = 90 + next(static_cast<uint32_t>(f.maxWidth));
+            const int height = 8 + next(70);
+            const Qel_Rect rect{next(8), next(6) - 3, width - 1 - next(8), height - 1 - next(4)};
+            const auto length = static_cast<size_t>(20 + next(300));
+            std::string text = HighCodeText(static_cast<uint32_t>(next(1000)), length);
+            if (f.letters) {
+                text.clear();
+                while (text.size() < length)
+                    text += next(6) == 0 ? ' ' : static_cast<char>('a' + next(26));
+            }
+            const int alignment = next(3), dim = next(3) == 0 ? 1 : 0;
+            const auto fore = static_cast<uint8_t>(1 + next(250));
+            SCOPED_TRACE(testing::Message() << "font " << f.font << ", " << width << " x " << height
+                                            << ", round " << round);
+            std::vector<uint8_t> drawn[std::size(kAllKernels)][2];
+            for (const TextKernels kernels : kAllKernels) {
+                GlyphTiles::SetKernels(std::min(kernels, best));
+                SetLineScanKernels(std::min(kernels, bestScan));
+                auto& out = drawn[static_cast<int>(kernels)];
+                TextMgr mgr;
+                const MemHandle laid =
+                    mgr.CreateTextBitmap(width, height, rect, Text(text), fore, 200, 255, f.font,
+                                         alignment, TextMgr::kNoBorder, dim, false);
+                out[0] = Pixels(laid, width, height);
+                gMemoryMgr->Free(laid.Number());
+                const MemHandle over =
+                    mgr.CreateTextBitmap(width, height, rect, MemHandle(), fore, 200, 255, f.font,
+                                         alignment, TextMgr::kNoBorder, dim, false);
+                auto* pixels = static_cast<uint8_t*>(over.Pointer()) + kBitmapHeaderSize;
+                for (int i = 0; i < width * height; ++i)
+                    pixels[i] = static_cast<uint8_t>(i * 37 + i / 5);
+                mgr.SetText(Text(text));
+                mgr.DrawText();
+                out[1] = Pixels(over, width, height);
+                gMemoryMgr->Free(over.Number());
+            }
+            for (const TextKernels kernels : kAllKernels)
+                for (int way = 0; way < 2; ++way)
+                    EXPECT_EQ(drawn[0][way], drawn[static_cast<int>(kernels)][way])
+                        << (way == 0 ? "laid" : "drawn over noise") << " by kernels "
+                        << static_cast<int>(kernels);
+        }
+    GlyphTiles::SetKernels(best);
+    SetLineScanKernels(bestScan);
 }
 
 TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
     // The walk over a line 64 characters at a time against the one by one walk, in fonts
     // with and without glyphs from code 128 on, at widths from a few glyphs to many.
-    const bool wideScan = SetWideLineScan(false);
-    SetWideLineScan(wideScan);
+    const TextKernels best = SetLineScanKernels(TextKernels::kPortable);
     for (const uint16_t font : {kHighCodeFont, kSystemFont, kPatternFont})
         for (uint32_t seed = 1; seed <= 12; ++seed) {
             const std::string t = HighCodeText(seed, 400);
             const int32_t width = 20 + static_cast<int32_t>(seed * seed * 7);
             SCOPED_TRACE(testing::Message() << "font " << font << ", width " << width);
-            std::vector<std::pair<int32_t, int32_t>> lines[2];
-            for (const bool wide : {false, true}) {
-                SetWideLineScan(wide && wideScan);
+            std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
+            for (const TextKernels kernels : kAllKernels) {
+                SetLineScanKernels(std::min(kernels, best));
                 TextMgr mgr;
                 mgr.SetFont(font);
                 mgr.SetText(Text(t));
                 for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
                     const int32_t count = mgr.GetLongest(offset, width);
-                    lines[wide].emplace_back(count, offset);
+                    lines[static_cast<int>(kernels)].emplace_back(count, offset);
                 }
             }
-            EXPECT_EQ(lines[0], lines[1]);
+            for (const TextKernels kernels : kAllKernels)
+                EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
+                    << "by kernels " << static_cast<int>(kernels);
         }
-    SetWideLineScan(wideScan);
+    SetLineScanKernels(best);
 }

@@ -8,6 +8,8 @@
 #include "TextFixture.h"
 #include "TextLineScan.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::string> Lines(TextMgr& mgr, MemHandle text, int32_t width) {
@@ -59,8 +61,8 @@ TEST_F(TextTest, LinesBreakAtSpacesLineEndsAndWidth) {
 
 TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
     // Random words, spaces and line ends in the built-in font's widths against the rule
-    // itself: per character, the width of the line so far from its start. Both ways of
-    // walking a line are checked: 64 characters at a time where the processor can, and
+    // itself: per character, the width of the line so far from its start. Every way of
+    // walking a line the processor runs is checked: 64 or 32 characters at a time, and
     // one by one; the later rounds have lines longer than 64 characters.
     TextMgr mgr;
     mgr.SetFont(kSystemFont);
@@ -69,10 +71,9 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) % n;
     };
-    const bool wideScan = SetWideLineScan(false);
-    SetWideLineScan(wideScan);
-    for (int round = 0; round < 120; ++round) {
-        SetWideLineScan(round % 2 == 0 && wideScan);
+    const TextKernels best = SetLineScanKernels(TextKernels::kPortable);
+    for (int round = 0; round < 180; ++round) {
+        SetLineScanKernels(std::min(static_cast<TextKernels>(round % 3), best));
         std::string t;
         while (t.size() < 300) {
             const uint32_t kind = next(20);
@@ -85,7 +86,7 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
             else
                 t += static_cast<char>('!' + next(90) % 94);
         }
-        const int32_t width = 12 + static_cast<int32_t>(next(round < 80 ? 120 : 900));
+        const int32_t width = 12 + static_cast<int32_t>(next(round < 120 ? 120 : 900));
         SCOPED_TRACE(testing::Message() << "width " << width << ": " << t);
         auto wide = [&](int32_t s, int32_t n) {
             int32_t w = 0;
@@ -144,7 +145,7 @@ TEST_F(TextTest, LinesOfPlainTextBreakByTheRule) {
             offset = next;
         }
     }
-    SetWideLineScan(wideScan);
+    SetLineScanKernels(best);
 }
 
 TEST_F(TextTest, AFirstCharacterWiderThanTheLineIsFatal) {
