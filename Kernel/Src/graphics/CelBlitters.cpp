@@ -367,9 +367,6 @@ bool RowRleUnpacked(const RleRowReader& control) {
     if (control.Control() < control.ControlEnd() && *control.Control() >= kFirstSkipRun)
         return false;
     const CelRowParams& r = gCelRowParams;
-    if (r.first == 0 &&
-        gRleUnpacker.draw(control, r.count, r.destination, r.skipColour, gRowBuffer))
-        return true;
     return gRleUnpacker.unpack(control, r.first + r.count, gRowBuffer) &&
            gRleUnpacker.copyWithout(r.destination, gRowBuffer + r.first, r.count, r.skipColour);
 }
@@ -574,7 +571,17 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     const int32_t first = static_cast<int32_t>(
         Mirrored ? int64_t{b.pos.x} + b.cel.width - 1 - clip.right : int64_t{clip.left} - b.pos.x);
     const TargetRows rows(target, Mirrored ? clip.right : clip.left, clip.top, clip.bottom);
+    // Plain rows not clipped on the left are drawn straight into place; a row that cannot
+    // be (see DrawRleRow) is drawn below, and those after it go on in place.
+    constexpr bool kInPlace = std::is_same_v<Rule, PlainRule> && !Mirrored;
+    const ptrdiff_t step = clip.bottom > clip.top ? rows.Row(clip.top + 1) - rows.Row(clip.top) : 0;
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
+        if (kInPlace && first == 0) {
+            y += gRleUnpacker.drawRows(b.cel, y - b.pos.y, clip.bottom - y + 1, clip.Width(),
+                                       rows.Row(y), step, gRowBuffer);
+            if (y > clip.bottom)
+                break;
+        }
         r.count = clip.Width();
         r.skipColour = b.cel.skipColour;
         r.first = first;

@@ -180,6 +180,7 @@ void PackIfHoles(DrawList& drawList) {
 void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
                       RectList& eraseList) {
     const bool remap = RemapActive();
+    const bool startedEmpty = drawList.Count() == 0;
     const int n = mItems.Count();
     for (int i = 0; i < n && i < mItems.Count(); ++i) {
         ScreenItem* item = mItems[i];
@@ -248,14 +249,13 @@ void Plane::CalcLists(Plane* visible, PlaneList& planeList, DrawList& drawList,
     const int erased = eraseList.Count();
 
     // Every unchanged item under an erased rectangle is drawn again there, in drawing
-    // order.
-    // The unchanged items have no entries yet: an item's entries come only from the
-    // erased rectangles before, so when no two of them meet, a part never meets an entry
-    // of its item and goes into the list as it is.
+    // order. In a list that started empty the unchanged items have no entries yet: an
+    // item's entries come only from the erased rectangles before, so when no two of them
+    // meet, a part never meets an entry of its item and goes into the list as it is.
     mItems.Sort();
     ItemPlaces places = UnchangedItemPlaces(mItems);
     if (places.count != 0) {
-        places.apart = !RectGrid::WalkOnly() && NoTwoMeet(eraseList, erased);
+        places.apart = startedEmpty && !RectGrid::WalkOnly() && NoTwoMeet(eraseList, erased);
         for (int e = 0; e < erased; ++e)
             if (const Qel_Rect* rect = eraseList.At(e))
                 MergeItemsMeeting(*rect, drawList, false, &places);

@@ -305,8 +305,24 @@ template <int W, class Check = AllDrawnIn<W>>
     return true;
 }
 
+// Rows of a cel drawn as DrawRuns draws them, one after another until one is refused.
+template <int W, class Check = AllDrawnIn<W>>
+[[gnu::always_inline]] inline int32_t DrawRowsOf(const CelPixels& cel, int32_t first, int32_t rows,
+                                                 int32_t count, uint8_t* d, ptrdiff_t step,
+                                                 uint8_t* scratch) {
+    for (int32_t k = 0; k < rows; ++k, d += step)
+        if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, cel.skipColour, scratch))
+            return k;
+    return rows;
+}
+
 bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip, uint8_t* scratch) {
     return DrawRuns<16>(reader, count, d, skip, scratch);
+}
+
+int32_t DrawRows16(const CelPixels& cel, int32_t first, int32_t rows, int32_t count, uint8_t* d,
+                   ptrdiff_t step, uint8_t* scratch) {
+    return DrawRowsOf<16>(cel, first, rows, count, d, step, scratch);
 }
 
 bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
@@ -413,6 +429,12 @@ __attribute__((target("avx2"))) bool Draw32(const RleRowReader& reader, int32_t 
     return DrawRuns<32, AllDrawn32>(reader, count, d, skip, scratch);
 }
 
+__attribute__((target("avx2"))) int32_t DrawRows32(const CelPixels& cel, int32_t first,
+                                                   int32_t rows, int32_t count, uint8_t* d,
+                                                   ptrdiff_t step, uint8_t* scratch) {
+    return DrawRowsOf<32, AllDrawn32>(cel, first, rows, count, d, step, scratch);
+}
+
 // Runs stored in AVX-512: a literal run's bytes are loaded under a mask (looked up for the
 // control byte) into its colour repeated, so that no branch depends on the run's kind; the
 // stores are of half kRunStore as in StoreRun. Inlined into the walk of Unpack64, which
@@ -497,11 +519,11 @@ RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width) {
 #ifdef BELMOR_WIDE_SIMD
     // Rows are drawn in place in pieces of 32 bytes at most, which AVX2 stores.
     if (width == RleUnpackWidth::k64)
-        return {Unpack64, Copy64, Draw32};
+        return {Unpack64, Copy64, Draw32, DrawRows32};
     if (width == RleUnpackWidth::k32)
-        return {Unpack32, Copy32, Draw32};
+        return {Unpack32, Copy32, Draw32, DrawRows32};
 #endif
-    return {Unpack16, Copy16, Draw16};
+    return {Unpack16, Copy16, Draw16, DrawRows16};
 }
 
 bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUnpackWidth width) {

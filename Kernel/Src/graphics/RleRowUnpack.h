@@ -6,6 +6,7 @@
 
 #include "CelPixels.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Room the unpacking needs past the end of the unpacked pixels.
@@ -38,11 +39,16 @@ bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t s
                 uint8_t* scratch, RleUnpackWidth width);
 
 // The three functions above for pieces of one width (narrowed as they narrow it), looked up
-// once for rows drawn one after another.
+// once for rows drawn one after another; and drawRows, which draws rows first, first + 1, ...
+// of a run-length cel (at most `rows` of them) as draw does, the first `count` pixels of
+// each, row k at d + k * step, and stops before the first row draw leaves: it gives the rows
+// drawn.
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
     bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
                  uint8_t* scratch);
+    int32_t (*drawRows)(const CelPixels& cel, int32_t first, int32_t rows, int32_t count,
+                        uint8_t* d, ptrdiff_t step, uint8_t* scratch);
 };
 RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);

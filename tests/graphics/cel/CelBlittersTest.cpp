@@ -511,6 +511,36 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
     CelObj::SetUnpackedRows(unpacked);
 }
 
+// Draws the view's cel (its pixels given) at x, row 0, under clip into a target as wide
+// and as high as the cel, whose memory ends where its last row does (rows top-down or
+// bottom-up), filled with the offset of each pixel modulo 200 beforehand; checks every
+// pixel against the plain rule.
+void ExpectPlainDrawIntoTargetItsWidth(CelObjView& view,
+                                       const std::vector<std::vector<Pixel>>& pixels,
+                                       const Qel_Rect& clip, int at, bool mirrored, bool bottomUp) {
+    const int height = static_cast<int>(pixels.size());
+    const int width = static_cast<int>(pixels[0].size());
+    auto store = std::make_unique<uint8_t[]>(size_t(width) * height);
+    MemBuffer topDown(width, height, store.get());
+    BottomUpBuffer bottomUpTarget(width, height);
+    PixelBuffer& target = bottomUp ? static_cast<PixelBuffer&>(bottomUpTarget) : topDown;
+    auto old = [&target](int x, int y) {
+        return static_cast<uint8_t>((target.Address(x, y) - target.GetPixels()) % 200);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            *target.Address(x, y) = old(x, y);
+    view.Draw(target, CelDrawItem{{1, 1}, {1, 1}, {at, 0}, 0}, clip, mirrored);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t expected = old(x, y);
+            const int cx = mirrored ? width - 1 - (x - at) : x - at;
+            if (clip.Contains(x, y) && cx >= 0 && cx < width)
+                expected = Rule(Family::Plain, false, pixels[y][cx], 255, expected, FakeRemap());
+            ASSERT_EQ(int(expected), int(*target.Address(x, y))) << "at " << x << "," << y;
+        }
+}
+
 TEST(CelBlitters, PictureRowsDrawByTheirRunsIntoATargetTheirWidth) {
     // A picture-like cel as wide as its target, so that each row ends where the next row
     // in memory starts and the last row at the end of the target's memory (top-down, and
@@ -572,32 +602,56 @@ TEST(CelBlitters, PictureRowsDrawByTheirRunsIntoATargetTheirWidth) {
                              << ".." << c.clip.right << ", at " << c.x
                              << (c.mirrored ? " mirrored" : ""));
                 SetCelRleUnpackWidth(width);
-                // Both targets' memory ends where their last row does.
-                const size_t size = size_t{kWidth} * kHeight;
-                auto store = std::make_unique<uint8_t[]>(size);
-                MemBuffer topDown(kWidth, kHeight, store.get());
-                BottomUpBuffer bottomUpTarget(kWidth, kHeight);
-                PixelBuffer& target =
-                    bottomUp ? static_cast<PixelBuffer&>(bottomUpTarget) : topDown;
-                auto old = [&target](int x, int y) {
-                    return static_cast<uint8_t>((target.Address(x, y) - target.GetPixels()) % 200);
-                };
-                for (int y = 0; y < kHeight; ++y)
-                    for (int x = 0; x < kWidth; ++x)
-                        *target.Address(x, y) = old(x, y);
-                view.Draw(target, CelDrawItem{{1, 1}, {1, 1}, {c.x, 0}, 0}, c.clip, c.mirrored);
-                for (int y = 0; y < kHeight; ++y)
-                    for (int x = 0; x < kWidth; ++x) {
-                        uint8_t expected = old(x, y);
-                        const int cx = c.mirrored ? kWidth - 1 - (x - c.x) : x - c.x;
-                        if (c.clip.Contains(x, y) && cx >= 0 && cx < kWidth)
-                            expected = Rule(Family::Plain, false, pixels[y][cx], 255, expected,
-                                            FakeRemap());
-                        ASSERT_EQ(int(expected), int(*target.Address(x, y)))
-                            << "at " << x << "," << y;
-                    }
+                ExpectPlainDrawIntoTargetItsWidth(view, pixels, c.clip, c.x, c.mirrored, bottomUp);
             }
     SetCelRleUnpackWidth(widest);
+    CelObj::SetUnpackedRows(unpacked);
+}
+
+TEST(CelBlitters, LongStretchesOfPlainRowsDrawIntoATargetTheirWidth) {
+    // Picture rows of literal and fill runs only, many in a row, broken now and then by a
+    // row with a skip run or a literal of the skip colour; drawn whole and clipped at the
+    // top, bottom or left, into targets as wide as the cel, rows top-down and bottom-up.
+    constexpr int kWidth = 260, kHeight = 48;
+    std::mt19937 random(41);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    TestCel cel{kWidth, kHeight, 255, 0x81, {}, {}};
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<struct Run> runs;
+        for (int x = 0; x < kWidth + 40;) {
+            if (pick(2) == 0) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(1 + pick(pick(5) == 0 ? 127 : 16)));
+                for (uint8_t& b : bytes)
+                    b = static_cast<uint8_t>(pick(200));
+                x += static_cast<int>(bytes.size());
+                runs.push_back(L(std::move(bytes)));
+            } else {
+                const int n = 1 + pick(63);
+                runs.push_back(F(static_cast<uint8_t>(pick(200)), n));
+                x += n;
+            }
+        }
+        if (y == 17)
+            runs.insert(runs.begin() + 3, S(4));
+        if (y == 30)
+            runs.insert(runs.begin() + 2, L({1, 255, 2}));
+        cel.rows.push_back(std::move(runs));
+    }
+    const auto pixels = Expand(cel);
+    OneCel one(cel);
+    CelObjView view(7, 0, 0);
+    const bool unpacked = CelObj::SetUnpackedRows(false);
+    const Qel_Rect clips[] = {{0, 0, kWidth - 1, kHeight - 1},
+                              {0, 5, kWidth - 1, 40},
+                              {1, 0, kWidth - 1, kHeight - 1},
+                              {0, 0, kWidth - 2, kHeight - 1}};
+    for (const bool bottomUp : {false, true})
+        for (const Qel_Rect& clip : clips) {
+            SCOPED_TRACE(testing::Message()
+                         << (bottomUp ? "bottom-up" : "top-down") << ", clip " << clip.left << ","
+                         << clip.top << ".." << clip.right << "," << clip.bottom);
+            ExpectPlainDrawIntoTargetItsWidth(view, pixels, clip, 0, false, bottomUp);
+        }
     CelObj::SetUnpackedRows(unpacked);
 }
 
