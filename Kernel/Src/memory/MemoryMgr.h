@@ -239,6 +239,8 @@ private:
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void FreeBelowLarge(int i, int hi);
+    [[gnu::noinline]] void MergeWithPending(int i, int p);
+    [[gnu::noinline]] void MergeLarge(int i, int lo, int hi, uint32_t merged);
     void MakeFree(int i);
     // A used block between used blocks becomes the pending block (see Settle).
     void MakePending(int i);

@@ -250,24 +250,8 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     // (Tested without branches: the cases follow the workload.)
     bool withPending = (p != 0) & (((p == below) & !aboveFree) | ((p == above) & !belowFree)) &
                        (b.size + D(p).size < SizeBins::kBins * kUnit);
-    if (withPending) {
-        // Merged with the pending block, between used blocks: pending still.
-        UsedListRemove(i);
-        MakeFree(i);
-        MemDescriptor& q = D(p);
-        if (p == below) {
-            b.data = q.data;
-            b.addrPrev = q.addrPrev;
-            D(q.addrPrev).addrNext = S(i);
-        } else {
-            b.addrNext = q.addrNext;
-            D(q.addrNext).addrPrev = S(i);
-        }
-        b.size += q.size;
-        mPending = S(i);
-        ReleaseUnlinked(p);
-        return;
-    }
+    if (withPending)
+        return MergeWithPending(i, p);
     // A pending block that is not a neighbour stays pending: it lies between used blocks
     // and outside the free list, which the merge below changes only around i.
     if ((p == below) | (p == above))
@@ -281,6 +265,35 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     if ((MemoryIndex::BinOf(merged) != 0) & ((lo == 0) | index.InBin(lo)) &
         ((hi == 0) | index.InBin(hi)))
         return MergeInBins(i, lo, hi, merged);
+    MergeLarge(i, lo, hi, merged);
+}
+
+// The freed block i merges with the pending block p below or above it, between used
+// blocks: pending still.
+void MemoryMgr::MergeWithPending(int i, int p) {
+    MemDescriptor& b = D(i);
+    int below = b.addrPrev;
+    UsedListRemove(i);
+    MakeFree(i);
+    MemDescriptor& q = D(p);
+    if (p == below) {
+        b.data = q.data;
+        b.addrPrev = q.addrPrev;
+        D(q.addrPrev).addrNext = S(i);
+    } else {
+        b.addrNext = q.addrNext;
+        D(q.addrNext).addrPrev = S(i);
+    }
+    b.size += q.size;
+    mPending = S(i);
+    ReleaseUnlinked(p);
+}
+
+// The freed block i, out of the used list, absorbs its free neighbours lo and hi (0: none)
+// into merged bytes, when the result or a neighbour is not of the size bins.
+void MemoryMgr::MergeLarge(int i, int lo, int hi, uint32_t merged) {
+    MemDescriptor& b = D(i);
+    MemoryIndex& index = mIndex;
     // A large result takes the size-tree place of an absorbed block of the size tree.
     int reuse = 0;
     if (MemoryIndex::BinOf(merged) == 0) {
