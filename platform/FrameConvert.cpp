@@ -55,13 +55,18 @@ void PlainRows(const uint32_t* colours, const uint8_t* source, ptrdiff_t sourceS
 
 #define BELMOR_AVX2_BMI __attribute__((target("avx2,bmi")))
 
+// Byte n of `eight` (the lowest and highest need no field extraction).
+BELMOR_AVX2_BMI inline unsigned Byte(uint64_t eight, unsigned n) {
+    return n == 0 ? eight & 0xFF : n == 7 ? eight >> 56 : _bextr_u64(eight, 8 * n, 8);
+}
+
 // Four pixels from bytes `first` to `first` + 3 of `eight`, each looked up straight into
 // its lane of a vector.
 BELMOR_AVX2_BMI inline __m128i InsertFour(const uint32_t* colours, uint64_t eight, unsigned first) {
-    __m128i four = _mm_cvtsi32_si128(static_cast<int>(colours[_bextr_u64(eight, first, 8)]));
-    four = _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 8, 8)]), 1);
-    four = _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 16, 8)]), 2);
-    return _mm_insert_epi32(four, static_cast<int>(colours[_bextr_u64(eight, first + 24, 8)]), 3);
+    __m128i four = _mm_cvtsi32_si128(static_cast<int>(colours[Byte(eight, first)]));
+    four = _mm_insert_epi32(four, static_cast<int>(colours[Byte(eight, first + 1)]), 1);
+    four = _mm_insert_epi32(four, static_cast<int>(colours[Byte(eight, first + 2)]), 2);
+    return _mm_insert_epi32(four, static_cast<int>(colours[Byte(eight, first + 3)]), 3);
 }
 
 // Sixteen pixels: two 8-byte reads, four 16-byte writes.
@@ -70,9 +75,9 @@ BELMOR_AVX2_BMI inline void InsertSixteen(const uint32_t* colours, const uint8_t
     std::memcpy(&low, s, 8);
     std::memcpy(&high, s + 8, 8);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), InsertFour(colours, low, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), InsertFour(colours, low, 32));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), InsertFour(colours, low, 4));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), InsertFour(colours, high, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 12), InsertFour(colours, high, 32));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 12), InsertFour(colours, high, 4));
 }
 
 // Sixteen pixels a step. A row of at least sixteen ends with its last sixteen, written
