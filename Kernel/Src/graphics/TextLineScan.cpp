@@ -220,9 +220,10 @@ void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart,
 TextKernels BestTextKernels() {
 #ifdef BELMOR_WIDE_SIMD
     static const TextKernels best =
-        !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi2") ? TextKernels::kPortable
-        : HasWideBytePermutes()                                            ? TextKernels::kAvx512
-                                                                           : TextKernels::kAvx2;
+        (__builtin_cpu_init(), !__builtin_cpu_supports("avx2")) || !__builtin_cpu_supports("bmi2")
+            ? TextKernels::kPortable
+        : HasWideBytePermutes() ? TextKernels::kAvx512
+                                : TextKernels::kAvx2;
     return best;
 #else
     return TextKernels::kPortable;
