@@ -420,3 +420,52 @@ TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
         }
     SetLineScanKernels(best);
 }
+
+TEST_F(GlyphDrawTest, LinesBreakAlikeWhereTheWidthEndsAtAChunksEdge) {
+    // Lines whose first 31 to 65 characters come to just under, at or just over the width,
+    // so that the width runs out at the last character of a chunk the walks take at once
+    // or at the first after it; with and without spaces before that point.
+    const TextKernels best = SetLineScanKernels(TextKernels::kPortable);
+    const struct {
+        uint16_t font;
+        std::string word; // repeated to make the line
+        int space;        // a space put at this offset, or -1
+    } cases[] = {
+        {kSystemFont, "abcdefghij", -1}, {kSystemFont, "Mw", 5},
+        {kSystemFont, "il", 31},         {kSystemFont, "Qx", 32},
+        {kSystemFont, "ab", 0},          {kHighCodeFont, "\xa1\xe7\x30", -1},
+        {kHighCodeFont, "\x9d\xc3", 12}, {kPatternFont, "ab", -1},
+        {kPatternFont, "ba", 20},
+    };
+    for (const auto& c : cases) {
+        std::string t;
+        while (t.size() < 140)
+            t += c.word;
+        if (c.space >= 0)
+            t[static_cast<size_t>(c.space)] = ' ';
+        TextMgr mgr;
+        mgr.SetFont(c.font);
+        for (const int chars : {31, 32, 33, 63, 64, 65}) {
+            int32_t edge = 0;
+            for (int i = 0; i < chars; ++i)
+                edge += mgr.WidthOf(static_cast<uint8_t>(t[static_cast<size_t>(i)]));
+            for (int32_t width = edge - 2; width <= edge + 2; ++width) {
+                SCOPED_TRACE(testing::Message() << "font " << c.font << ", " << chars
+                                                << " characters, width " << width);
+                std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
+                for (const TextKernels kernels : kAllKernels) {
+                    SetLineScanKernels(std::min(kernels, best));
+                    mgr.SetText(Text(t));
+                    for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
+                        const int32_t count = mgr.GetLongest(offset, width);
+                        lines[static_cast<int>(kernels)].emplace_back(count, offset);
+                    }
+                }
+                for (const TextKernels kernels : kAllKernels)
+                    EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
+                        << "by kernels " << static_cast<int>(kernels);
+            }
+        }
+    }
+    SetLineScanKernels(best);
+}
