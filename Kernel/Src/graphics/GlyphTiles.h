@@ -13,11 +13,11 @@
 // those DrawGlyph gives glyph by glyph.
 #pragma once
 
-#include "TextLineScan.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+enum class TextKernels; // TextLineScan.h
 
 class GlyphTiles {
 public:
