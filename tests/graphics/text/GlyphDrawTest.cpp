@@ -394,6 +394,26 @@ TEST_F(GlyphDrawTest, EveryKernelDrawsRandomTextsAsThePortableOne) {
     SetLineScanKernels(bestScan);
 }
 
+// The text broken into lines at the width (each line's length and where the next starts)
+// must come out alike by every line scan up to best.
+void ExpectLinesAlikeByEveryScan(uint16_t font, const std::string& t, int32_t width,
+                                 TextKernels best) {
+    std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
+    for (const TextKernels kernels : kAllKernels) {
+        SetLineScanKernels(std::min(kernels, best));
+        TextMgr mgr;
+        mgr.SetFont(font);
+        mgr.SetText(MemHandle().SetText(t.c_str()));
+        for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
+            const int32_t count = mgr.GetLongest(offset, width);
+            lines[static_cast<int>(kernels)].emplace_back(count, offset);
+        }
+    }
+    for (const TextKernels kernels : kAllKernels)
+        EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
+            << "by kernels " << static_cast<int>(kernels);
+}
+
 TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
     // The walk over a line 64 characters at a time against the one by one walk, in fonts
     // with and without glyphs from code 128 on, at widths from a few glyphs to many.
@@ -403,20 +423,7 @@ TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
             const std::string t = HighCodeText(seed, 400);
             const int32_t width = 20 + static_cast<int32_t>(seed * seed * 7);
             SCOPED_TRACE(testing::Message() << "font " << font << ", width " << width);
-            std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
-            for (const TextKernels kernels : kAllKernels) {
-                SetLineScanKernels(std::min(kernels, best));
-                TextMgr mgr;
-                mgr.SetFont(font);
-                mgr.SetText(Text(t));
-                for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
-                    const int32_t count = mgr.GetLongest(offset, width);
-                    lines[static_cast<int>(kernels)].emplace_back(count, offset);
-                }
-            }
-            for (const TextKernels kernels : kAllKernels)
-                EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
-                    << "by kernels " << static_cast<int>(kernels);
+            ExpectLinesAlikeByEveryScan(font, t, width, best);
         }
     SetLineScanKernels(best);
 }
@@ -452,18 +459,7 @@ TEST_F(GlyphDrawTest, LinesBreakAlikeWhereTheWidthEndsAtAChunksEdge) {
             for (int32_t width = edge - 2; width <= edge + 2; ++width) {
                 SCOPED_TRACE(testing::Message() << "font " << c.font << ", " << chars
                                                 << " characters, width " << width);
-                std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
-                for (const TextKernels kernels : kAllKernels) {
-                    SetLineScanKernels(std::min(kernels, best));
-                    mgr.SetText(Text(t));
-                    for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
-                        const int32_t count = mgr.GetLongest(offset, width);
-                        lines[static_cast<int>(kernels)].emplace_back(count, offset);
-                    }
-                }
-                for (const TextKernels kernels : kAllKernels)
-                    EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
-                        << "by kernels " << static_cast<int>(kernels);
+                ExpectLinesAlikeByEveryScan(c.font, t, width, best);
             }
         }
     }
