@@ -508,10 +508,9 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
 // OrGlyphBits of n characters (up to 32; all 32 are read), their widths and kept bits
 // looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
 // after them.
-BELMOR_AVX2_TARGET inline int64_t OrBlockBits(const uint8_t* at, int32_t n, int64_t x,
-                                              const uint64_t* tiles, const uint8_t* widths,
-                                              bool lowCodes, const uint8_t* kept, uint64_t keep,
-                                              LineBits& bits) {
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) int64_t
+OrBlockBits(const uint8_t* at, int32_t n, int64_t x, const uint64_t* tiles, const uint8_t* widths,
+            bool lowCodes, const uint8_t* kept, uint64_t keep, LineBits& bits) {
     const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     const __m256i lanes = _mm256_cmpgt_epi8(
         _mm256_set1_epi8(static_cast<char>(n)),

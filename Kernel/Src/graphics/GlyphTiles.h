@@ -7,15 +7,17 @@
 // background colour). With the processor's 64-byte operations, a font whose glyphs are
 // all one tile is drawn 64 characters at a time instead: byte lookups give each
 // character's row bits and width, and the row bits of eight characters, packed together
-// by their widths, are the masks of the pixels they cover. The pixels are those DrawGlyph
-// gives glyph by glyph.
+// by their widths, are the masks of the pixels they cover. With AVX2 the row bits of
+// eight characters come from their tiles, transposed, and are packed into bits by row
+// for the whole line before its rows are written, 32 pixels at a time. The pixels are
+// those DrawGlyph gives glyph by glyph.
 #pragma once
-
-#include "TextLineScan.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+enum class TextKernels; // TextLineScan.h
 
 class GlyphTiles {
 public:
@@ -40,9 +42,9 @@ public:
         int32_t height;
     };
 
-    // Whether rows are written 64 pixels at a time with the processor's byte permutes and
-    // blends, where it has them (the default); off, the portable path is taken. Gives the
-    // setting before.
+    // Whether rows are written 64 or 32 pixels at a time with the processor's byte
+    // permutes and blends, where it has them (the default); off, the portable path is
+    // taken. Gives the setting before.
     static bool SetWide(bool on);
     // The kernels lines are drawn with, at most the best the processor runs. Gives the
     // kernels used before.

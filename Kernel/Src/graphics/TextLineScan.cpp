@@ -119,6 +119,14 @@ BELMOR_AVX2_SCAN_TARGET inline __m256i PrefixSums16(__m256i v) {
     return _mm256_add_epi16(v, _mm256_permute2x128_si256(last, last, 0x08));
 }
 
+// The sum of the 32 bytes.
+BELMOR_AVX2_SCAN_TARGET inline int64_t WidthSum(__m256i w) {
+    const __m256i sums = _mm256_sad_epu8(w, _mm256_setzero_si256());
+    __m128i two = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    two = _mm_add_epi64(two, _mm_unpackhi_epi64(two, two));
+    return _mm_cvtsi128_si64(two);
+}
+
 // One bit a lane, in order, of two 16-lane compare results.
 BELMOR_AVX2_SCAN_TARGET inline uint32_t LaneBits(__m256i first, __m256i second) {
     return static_cast<uint32_t>(
@@ -148,6 +156,29 @@ BELMOR_AVX2_SCAN_TARGET void SkipAvx2(const uint8_t* text, int64_t size, int64_t
                                             _mm256_cmpeq_epi8(c, _mm256_set1_epi8(10))),
                             _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(13)),
                                             _mm256_cmpeq_epi8(c, _mm256_set1_epi8('|'))))));
+        const uint32_t records = spaces & ~uint32_t{p == lineStart ? 1u : 0u};
+        // No character ends the walk and all of them fit: they are taken whole, the last
+        // recording space a break at the width of those before it.
+        if (ends == 0) {
+            const int64_t total = WidthSum(w);
+            if (scan.width + total <= maxWidth) {
+                if (records != 0) {
+                    const auto last = static_cast<int32_t>(31 - _lzcnt_u32(records));
+                    const __m256i before =
+                        _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(last)),
+                                          _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                                           23, 24, 25, 26, 27, 28, 29, 30, 31));
+                    scan.hasBreak = true;
+                    scan.breakCount = p + last - lineStart;
+                    scan.breakResume = p + last + 1;
+                    scan.breakWidth = scan.width + WidthSum(_mm256_and_si256(w, before));
+                }
+                scan.width += total;
+                scan.position = p + kShortChunk;
+                continue;
+            }
+        }
         // The widths of the characters up to and including each, in 16-bit lanes.
         const __m256i w0 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(w));
         const __m256i w1 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(w, 1));
@@ -166,7 +197,6 @@ BELMOR_AVX2_SCAN_TARGET void SkipAvx2(const uint8_t* text, int64_t size, int64_t
             LaneBits(_mm256_cmpgt_epi16(before0, limit), _mm256_cmpgt_epi16(before1, limit));
         const uint32_t wideAfter =
             LaneBits(_mm256_cmpgt_epi16(sum0, limit), _mm256_cmpgt_epi16(sum1, limit));
-        const uint32_t records = spaces & ~uint32_t{p == lineStart ? 1u : 0u};
         const uint32_t unbroken = scan.hasBreak  ? 0
                                   : records == 0 ? ~uint32_t{0}
                                                  : (uint32_t{1} << _tzcnt_u32(records)) - 1;
@@ -220,9 +250,10 @@ void SkipFittingCharacters(const uint8_t* text, int64_t size, int64_t lineStart,
 TextKernels BestTextKernels() {
 #ifdef BELMOR_WIDE_SIMD
     static const TextKernels best =
-        !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi2") ? TextKernels::kPortable
-        : HasWideBytePermutes()                                            ? TextKernels::kAvx512
-                                                                           : TextKernels::kAvx2;
+        (__builtin_cpu_init(), !__builtin_cpu_supports("avx2")) || !__builtin_cpu_supports("bmi2")
+            ? TextKernels::kPortable
+        : HasWideBytePermutes() ? TextKernels::kAvx512
+                                : TextKernels::kAvx2;
     return best;
 #else
     return TextKernels::kPortable;

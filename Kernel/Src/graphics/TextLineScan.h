@@ -1,8 +1,8 @@
 // The fast part of line breaking: the walk over the characters of a line that neither end
 // it, start a control sequence, nor make it too wide. Where the processor has 64-byte
 // byte permutes it takes 64 characters at a time (their widths by lookup, the line's
-// width before and after each by prefix sums); the characters it leaves are walked one
-// by one as before, so both give the same breaks.
+// width before and after each by prefix sums), with AVX2 32 at a time; the characters it
+// leaves are walked one by one as before, so all give the same breaks.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +46,11 @@ bool SetWideLineScan(bool on);
 TextKernels SetLineScanKernels(TextKernels kernels);
 
 #if defined(__x86_64__)
-// Byte i of the result is table[byte i of c] (256 entries), by 16-entry shuffles: bits 0 to 3 of a
-// code pick the entry, bits 4 to 6 the table (blends on each bit moved to the top), and
-// bit 7 makes the shuffles give 0 (codes from 128 on are looked up in the upper half
-// with that bit flipped, unless lowCodes says that half is all 0).
+// Byte i of the result is table[byte i of c], for a table of 256 entries, by 16-entry
+// shuffles: bits 0 to 3 of a code pick the entry, bits 4 to 6 the table (blends on each
+// bit moved to the top), and bit 7 makes the shuffles give 0. HalfByteLookup reads the
+// first 128 entries; ByteLookup32 also the upper half, with that bit flipped, unless
+// lowCodes says the upper half is all 0.
 __attribute__((target("avx2"))) inline __m256i HalfByteLookup(__m256i c, const uint8_t* table) {
     __m256i t[8];
     for (int k = 0; k < 8; ++k)

@@ -394,6 +394,26 @@ TEST_F(GlyphDrawTest, EveryKernelDrawsRandomTextsAsThePortableOne) {
     SetLineScanKernels(bestScan);
 }
 
+// The text broken into lines at the width (each line's length and where the next starts)
+// must come out alike by every line scan up to best.
+void ExpectLinesAlikeByEveryScan(uint16_t font, const std::string& t, int32_t width,
+                                 TextKernels best) {
+    std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
+    for (const TextKernels kernels : kAllKernels) {
+        SetLineScanKernels(std::min(kernels, best));
+        TextMgr mgr;
+        mgr.SetFont(font);
+        mgr.SetText(MemHandle().SetText(t.c_str()));
+        for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
+            const int32_t count = mgr.GetLongest(offset, width);
+            lines[static_cast<int>(kernels)].emplace_back(count, offset);
+        }
+    }
+    for (const TextKernels kernels : kAllKernels)
+        EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
+            << "by kernels " << static_cast<int>(kernels);
+}
+
 TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
     // The walk over a line 64 characters at a time against the one by one walk, in fonts
     // with and without glyphs from code 128 on, at widths from a few glyphs to many.
@@ -403,20 +423,45 @@ TEST_F(GlyphDrawTest, LinesBreakAlikeWalkedSixtyFourOrOneAtATime) {
             const std::string t = HighCodeText(seed, 400);
             const int32_t width = 20 + static_cast<int32_t>(seed * seed * 7);
             SCOPED_TRACE(testing::Message() << "font " << font << ", width " << width);
-            std::vector<std::pair<int32_t, int32_t>> lines[std::size(kAllKernels)];
-            for (const TextKernels kernels : kAllKernels) {
-                SetLineScanKernels(std::min(kernels, best));
-                TextMgr mgr;
-                mgr.SetFont(font);
-                mgr.SetText(Text(t));
-                for (int32_t offset = 0; offset < static_cast<int32_t>(t.size());) {
-                    const int32_t count = mgr.GetLongest(offset, width);
-                    lines[static_cast<int>(kernels)].emplace_back(count, offset);
-                }
-            }
-            for (const TextKernels kernels : kAllKernels)
-                EXPECT_EQ(lines[0], lines[static_cast<int>(kernels)])
-                    << "by kernels " << static_cast<int>(kernels);
+            ExpectLinesAlikeByEveryScan(font, t, width, best);
         }
+    SetLineScanKernels(best);
+}
+
+TEST_F(GlyphDrawTest, LinesBreakAlikeWhereTheWidthEndsAtAChunksEdge) {
+    // Lines whose first 31 to 65 characters come to just under, at or just over the width,
+    // so that the width runs out at the last character of a chunk the walks take at once
+    // or at the first after it; with and without spaces before that point.
+    const TextKernels best = SetLineScanKernels(TextKernels::kPortable);
+    const struct {
+        uint16_t font;
+        std::string word; // repeated to make the line
+        int space;        // a space put at this offset, or -1
+    } cases[] = {
+        {kSystemFont, "abcdefghij", -1}, {kSystemFont, "Mw", 5},
+        {kSystemFont, "il", 31},         {kSystemFont, "Qx", 32},
+        {kSystemFont, "ab", 0},          {kHighCodeFont, "\xa1\xe7\x30", -1},
+        {kHighCodeFont, "\x9d\xc3", 12}, {kPatternFont, "ab", -1},
+        {kPatternFont, "ba", 20},
+    };
+    for (const auto& c : cases) {
+        std::string t;
+        while (t.size() < 140)
+            t += c.word;
+        if (c.space >= 0)
+            t[static_cast<size_t>(c.space)] = ' ';
+        TextMgr mgr;
+        mgr.SetFont(c.font);
+        for (const int chars : {31, 32, 33, 63, 64, 65}) {
+            int32_t edge = 0;
+            for (int i = 0; i < chars; ++i)
+                edge += mgr.WidthOf(static_cast<uint8_t>(t[static_cast<size_t>(i)]));
+            for (int32_t width = edge - 2; width <= edge + 2; ++width) {
+                SCOPED_TRACE(testing::Message() << "font " << c.font << ", " << chars
+                                                << " characters, width " << width);
+                ExpectLinesAlikeByEveryScan(c.font, t, width, best);
+            }
+        }
+    }
     SetLineScanKernels(best);
 }
