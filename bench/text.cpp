@@ -16,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -77,10 +79,14 @@ void BM_TextBitmapOfAParagraph(benchmark::State& state) {
         benchmark::DoNotOptimize(bitmap.Pointer());
         gMemoryMgr->Free(bitmap.Number());
     };
-    std::vector<uint8_t> buffer(size_t(kWidth) * height);
+    // The reference buffer starts on a cache line, as the memory manager's blocks do not
+    // always: the memset then runs at its best in every build.
+    const size_t bytes = size_t(kWidth) * height;
+    std::unique_ptr<uint8_t, decltype(&std::free)> buffer(
+        static_cast<uint8_t*>(std::aligned_alloc(64, (bytes + 63) / 64 * 64)), &std::free);
     auto reference = [&] {
-        std::memset(buffer.data(), 7, buffer.size());
-        benchmark::DoNotOptimize(buffer.data());
+        std::memset(buffer.get(), 7, bytes);
+        benchmark::DoNotOptimize(buffer.get());
     };
     long made = 0;
     for (auto _ : state) {
@@ -93,6 +99,8 @@ void BM_TextBitmapOfAParagraph(benchmark::State& state) {
         ours = std::min(ours, frametiming::FastestNs(make, 50, 9));
     }
     state.counters["ratio"] = ours / memset;
+    state.counters["bitmap_ns"] = ours;
+    state.counters["memset_ns"] = memset;
     state.counters["height"] = height;
     (void)made;
 }
