@@ -23,6 +23,7 @@
 #include <vector>
 
 struct CurrentLevel;
+class WadLumps;
 struct LevelTexture;
 struct LevelThing;
 struct QuorFrame;
@@ -184,7 +185,9 @@ private:
         // Every column of the drawing limits is closed: nothing the walk reaches after
         // can show, so the walk ends.
         bool allSolid = false;
+        bool anySolid = false; // some column has been closed
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
+        std::array<uint16_t, kLinedefMarks + 1> thingStack{}; // the walk of a hidden subtree
         std::array<MaskedEntry, kMaskedEntries> masked{};
         int maskedCount = 0;
         std::array<int32_t, kMaxSubsectorThings> thingOrder{};
@@ -219,6 +222,34 @@ private:
     // the other walks took: every walk reads the sectors of every seg.
     void HelpGatherSegSectors();
     void WalkBsp(Walk& walk);
+    // The camera's child of a node; the other one goes on the stack.
+    uint16_t NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
+                       size_t& depth) const;
+    // The world box of each subsector's segs and of each node's subtree (known false: none
+    // made), and whether the subtree holds a two-sided line with a middle texture, whose
+    // "drawn" mark the line's later segs read. Made again when the level changes.
+    struct SubtreeBox {
+        int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool known = false, middles = true;
+    };
+    struct BoxLevel {
+        const WadLumps* lumps = nullptr;
+        const uint8_t *nodes = nullptr, *segs = nullptr, *vertexes = nullptr, *sidedefs = nullptr,
+                      *subsectors = nullptr;
+        int32_t nodeCount = 0, segCount = 0, subsectorCount = 0, sidedefCount = 0;
+        int32_t textureCount = 0;
+        bool operator==(const BoxLevel&) const = default;
+    };
+    BoxLevel mBoxLevel;
+    std::vector<SubtreeBox> mSubsectorBoxes, mNodeBoxes;
+    void MakeSubtreeBoxes();
+    const SubtreeBox& BoxOf(uint16_t child) const;
+    // Whether nothing of a child's walls can show: they all lie out of view, or project
+    // only onto closed columns and leave no mark that a later seg reads.
+    bool Hidden(const Walk& walk, uint16_t child) const;
+    // The things of a hidden subtree, in the walk's order (their sprites may reach out of
+    // its box).
+    void QueueSubtreeThings(Walk& walk, uint16_t child);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
     // The sectors on the two sides of every seg (left -1: one-sided), gathered once a frame
