@@ -260,8 +260,6 @@ void QuorRenderer::Render() {
         }
         // A walk dropped what one walk over every column might have kept: the frame is
         // drawn again on this thread, which draws the same walls over those already drawn.
-    } else {
-        GatherSegSectors();
     }
     BeginFrame();
     mWalkCount = 1;
@@ -348,22 +346,7 @@ void QuorRenderer::SetBandColumns() {
     mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
 }
 
-void QuorRenderer::HelpGatherSegSectors() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    for (;;) {
-        const int slice = mGatherNext.value.fetch_add(1, std::memory_order_acq_rel);
-        if (slice >= mGatherSlices)
-            break;
-        const size_t from = size_t(slice) * kGatherSlice;
-        GatherSegSectors(from, std::min(segs, from + kGatherSlice));
-        mGatherDone.value.fetch_add(1, std::memory_order_release);
-    }
-    for (int spin = 0; mGatherDone.value.load(std::memory_order_acquire) < mGatherSlices; ++spin)
-        QuorWorkers::Pause(spin);
-}
-
 void QuorRenderer::WalkBand(int band) {
-    HelpGatherSegSectors();
     const int first = mBandColumns[static_cast<size_t>(band)];
     const int last = mBandColumns[static_cast<size_t>(band) + 1];
     // The first and the last band also clear the columns outside the drawing limits.
@@ -400,12 +383,6 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
 }
 
 bool QuorRenderer::WalkBands() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegSectors.size() < segs)
-        mSegSectors.resize(segs);
-    mGatherSlices = static_cast<int>((segs + kGatherSlice - 1) / kGatherSlice);
-    mGatherNext.value.store(0, std::memory_order_relaxed);
-    mGatherDone.value.store(0, std::memory_order_relaxed);
     mHandingOn = true;
     mHandOnState.count = 0;
     mHandOnState.full = false;
@@ -485,20 +462,14 @@ void QuorRenderer::QueueSubtreeThings(Walk& walk, uint16_t child) {
 
 void QuorRenderer::MakeSubtreeBoxes() {
     const WadLumps& lumps = *mLevel->lumps;
-    const BoxLevel level{&lumps,
-                         lumps.Nodes(),
-                         lumps.Segs(),
-                         lumps.Vertexes(),
-                         lumps.Sidedefs(),
-                         lumps.Subsectors(),
-                         lumps.NodeCount(),
-                         lumps.SegCount(),
-                         lumps.SubsectorCount(),
-                         lumps.SidedefCount(),
-                         mLevel->textureCount};
+    const BoxLevel level{
+        &lumps,           lumps.Nodes(),          lumps.Segs(),         lumps.Vertexes(),
+        lumps.Sidedefs(), lumps.Subsectors(),     lumps.Linedefs(),     lumps.NodeCount(),
+        lumps.SegCount(), lumps.SubsectorCount(), lumps.SidedefCount(), mLevel->textureCount};
     if (level == mBoxLevel)
         return;
     mBoxLevel = level;
+    GatherSegSectors();
     mSubsectorBoxes.assign(static_cast<size_t>(std::max(0, lumps.SubsectorCount())), SubtreeBox{});
     mNodeBoxes.assign(static_cast<size_t>(std::max(0, lumps.NodeCount())), SubtreeBox{});
     for (int32_t ss = 0; ss < lumps.SubsectorCount(); ++ss) {
@@ -657,15 +628,10 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 }
 
 void QuorRenderer::GatherSegSectors() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegSectors.size() < segs)
-        mSegSectors.resize(segs);
-    GatherSegSectors(0, segs);
-}
-
-void QuorRenderer::GatherSegSectors(size_t from, size_t to) {
     const WadLumps& lumps = *mLevel->lumps;
-    for (size_t s = from; s < to; ++s) {
+    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    mSegSectors.assign(segs, SegSectors{});
+    for (size_t s = 0; s < segs; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
         const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);

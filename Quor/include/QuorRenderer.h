@@ -218,16 +218,14 @@ private:
     // band of columns: the first walk walks the tree, the others draw what it hands on.
     void WalkBand(int band);
     void DrawHandedOn(Walk& walk);
-    // Gathers slices of the seg sectors until none is left, then waits for the slices
-    // the other walks took: every walk reads the sectors of every seg.
-    void HelpGatherSegSectors();
     void WalkBsp(Walk& walk);
     // The camera's child of a node; the other one goes on the stack.
     uint16_t NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
                        size_t& depth) const;
     // The world box of each subsector's segs and of each node's subtree (known false: none
     // made), and whether the subtree holds a two-sided line with a middle texture, whose
-    // "drawn" mark the line's later segs read. Made again when the level changes.
+    // "drawn" mark the line's later segs read. Made again, with the seg sectors, when the
+    // level changes.
     struct SubtreeBox {
         int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
         bool known = false, middles = true;
@@ -235,7 +233,7 @@ private:
     struct BoxLevel {
         const WadLumps* lumps = nullptr;
         const uint8_t *nodes = nullptr, *segs = nullptr, *vertexes = nullptr, *sidedefs = nullptr,
-                      *subsectors = nullptr;
+                      *subsectors = nullptr, *linedefs = nullptr;
         int32_t nodeCount = 0, segCount = 0, subsectorCount = 0, sidedefCount = 0;
         int32_t textureCount = 0;
         bool operator==(const BoxLevel&) const = default;
@@ -252,13 +250,12 @@ private:
     void QueueSubtreeThings(Walk& walk, uint16_t child);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
-    // The sectors on the two sides of every seg (left -1: one-sided), gathered once a frame
-    // so that each walk's test of a seg reads one entry.
+    // The sectors on the two sides of every seg (left -1: one-sided), gathered with the
+    // boxes so that the walk's test of a seg reads one entry.
     struct SegSectors {
         int16_t right = -1, left = -1;
     };
     void GatherSegSectors();
-    void GatherSegSectors(size_t from, size_t to);
     std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
@@ -503,13 +500,6 @@ private:
     // the columns of two bands.
     static constexpr int kBandColumnStep = 64;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    // The threaded frame's seg sectors, gathered by the walks in slices of kGatherSlice.
-    static constexpr int kGatherSlice = 512;
-    int mGatherSlices = 0;
-    struct alignas(64) GatherCounter {
-        std::atomic<int> value{0};
-    };
-    GatherCounter mGatherNext, mGatherDone;
     // What the first walk hands on, in walk order; it publishes the count every few items
     // and at its end with kHandOnDone added. A frame with more items than the list holds is
     // drawn again on one thread.
