@@ -928,10 +928,11 @@ void QuorRenderer::DrawHandedOn(Walk& walk) {
         if (next < count) {
             for (; next < count; ++next) {
                 const BandItem& item = mHandOn[next];
+                BandSprite sprite;
                 if (const BandWall* wall = std::get_if<BandWall>(&item))
                     DrawBandWall(walk, *wall);
-                else
-                    DrawBandSprite(walk, std::get<BandSprite>(item));
+                else if (SpriteOf(nullptr, *std::get<const LevelThing*>(item), sprite))
+                    DrawBandSprite(walk, sprite);
             }
             spin = 0;
         } else if ((published & kHandOnDone) != 0) {

@@ -311,13 +311,13 @@ private:
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    // A wall or a sprite.
-    using BandItem = std::variant<BandWall, BandSprite>;
+    // A wall, or a thing whose sprite each walk works out for itself.
+    using BandItem = std::variant<BandWall, const LevelThing*>;
     void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere or only in columns the walk has
-    // closed.
-    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
+    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
+    // columns closed in it).
+    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
     // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
     void HandOn(const BandItem& item);
 
