@@ -246,6 +246,7 @@ void QuorRenderer::Render() {
         return;
     mBuffer = mFrame->buffer;
     SyncViewport();
+    MakeSubtreeBoxes();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
@@ -259,8 +260,6 @@ void QuorRenderer::Render() {
         }
         // A walk dropped what one walk over every column might have kept: the frame is
         // drawn again on this thread, which draws the same walls over those already drawn.
-    } else {
-        GatherSegSectors();
     }
     BeginFrame();
     mWalkCount = 1;
@@ -297,6 +296,7 @@ void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const 
     walk.maskedCount = 0;
     walk.firstSeg = true;
     walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
+    walk.anySolid = false;
 }
 
 void QuorRenderer::StartWorkers() {
@@ -346,22 +346,7 @@ void QuorRenderer::SetBandColumns() {
     mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
 }
 
-void QuorRenderer::HelpGatherSegSectors() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    for (;;) {
-        const int slice = mGatherNext.value.fetch_add(1, std::memory_order_acq_rel);
-        if (slice >= mGatherSlices)
-            break;
-        const size_t from = size_t(slice) * kGatherSlice;
-        GatherSegSectors(from, std::min(segs, from + kGatherSlice));
-        mGatherDone.value.fetch_add(1, std::memory_order_release);
-    }
-    for (int spin = 0; mGatherDone.value.load(std::memory_order_acquire) < mGatherSlices; ++spin)
-        QuorWorkers::Pause(spin);
-}
-
 void QuorRenderer::WalkBand(int band) {
-    HelpGatherSegSectors();
     const int first = mBandColumns[static_cast<size_t>(band)];
     const int last = mBandColumns[static_cast<size_t>(band) + 1];
     // The first and the last band also clear the columns outside the drawing limits.
@@ -398,12 +383,6 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
 }
 
 bool QuorRenderer::WalkBands() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegSectors.size() < segs)
-        mSegSectors.resize(segs);
-    mGatherSlices = static_cast<int>((segs + kGatherSlice - 1) / kGatherSlice);
-    mGatherNext.value.store(0, std::memory_order_relaxed);
-    mGatherDone.value.store(0, std::memory_order_relaxed);
     mHandingOn = true;
     mHandOnState.count = 0;
     mHandOnState.full = false;
@@ -435,22 +414,175 @@ void QuorRenderer::WalkBsp(Walk& walk) {
         return;
     }
     // Front to back: at each node the camera's side first, the other side afterwards. A
-    // wall, flat or sprite reached once every column is closed draws nothing.
+    // wall, flat or sprite reached once every column is closed draws nothing, and of a
+    // subtree whose walls can't show only the things are left.
     size_t depth = 0;
     walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
     while (depth > 0 && !walk.allSolid) {
         uint16_t child = walk.bspStack[--depth];
-        while ((child & kNodeSubsectorBit) == 0) {
-            const uint8_t* node = lumps.Nodes() + size_t(child) * WadRecord::kNode;
-            const int64_t side = (int64_t(mCamera.y) - WadI16(node + 2)) * WadI16(node + 4) +
-                                 (int64_t(WadI16(node)) - mCamera.x) * WadI16(node + 6);
-            const uint16_t left = WadU16(node + 26), right = WadU16(node + 24);
-            if (depth < walk.bspStack.size())
-                walk.bspStack[depth++] = side >= 0 ? right : left;
-            child = side >= 0 ? left : right;
+        for (;;) {
+            if (Hidden(walk, child)) {
+                QueueSubtreeThings(walk, child);
+                break;
+            }
+            if ((child & kNodeSubsectorBit) != 0) {
+                DrawSubsector(walk, child & kNodeSubsectorMask);
+                break;
+            }
+            child = NearChild(child, walk.bspStack, depth);
         }
-        DrawSubsector(walk, child & kNodeSubsectorMask);
     }
+}
+
+uint16_t QuorRenderer::NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
+                                 size_t& depth) const {
+    const uint8_t* record = mLevel->lumps->Nodes() + size_t(node) * WadRecord::kNode;
+    const int64_t side = (int64_t(mCamera.y) - WadI16(record + 2)) * WadI16(record + 4) +
+                         (int64_t(WadI16(record)) - mCamera.x) * WadI16(record + 6);
+    const uint16_t left = WadU16(record + 26), right = WadU16(record + 24);
+    if (depth < stack.size())
+        stack[depth++] = side >= 0 ? right : left;
+    return side >= 0 ? left : right;
+}
+
+void QuorRenderer::QueueSubtreeThings(Walk& walk, uint16_t child) {
+    if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
+        return;
+    size_t depth = 0;
+    walk.thingStack[depth++] = child;
+    while (depth > 0) {
+        uint16_t next = walk.thingStack[--depth];
+        while ((next & kNodeSubsectorBit) == 0)
+            next = NearChild(next, walk.thingStack, depth);
+        const int32_t subsector = next & kNodeSubsectorMask;
+        if (subsector < mLevel->lumps->SubsectorCount() && mLevel->subsectorThings[subsector] >= 0)
+            QueueThings(walk, subsector);
+    }
+}
+
+void QuorRenderer::MakeSubtreeBoxes() {
+    const WadLumps& lumps = *mLevel->lumps;
+    const BoxLevel level{
+        &lumps,           lumps.Nodes(),          lumps.Segs(),         lumps.Vertexes(),
+        lumps.Sidedefs(), lumps.Subsectors(),     lumps.Linedefs(),     lumps.NodeCount(),
+        lumps.SegCount(), lumps.SubsectorCount(), lumps.SidedefCount(), mLevel->textureCount};
+    if (level == mBoxLevel)
+        return;
+    mBoxLevel = level;
+    GatherSegSectors();
+    mSubsectorBoxes.assign(static_cast<size_t>(std::max(0, lumps.SubsectorCount())), SubtreeBox{});
+    mNodeBoxes.assign(static_cast<size_t>(std::max(0, lumps.NodeCount())), SubtreeBox{});
+    for (int32_t ss = 0; ss < lumps.SubsectorCount(); ++ss) {
+        // The load checked that a subsector's segs lie inside SEGS.
+        const uint8_t* record = lumps.Subsectors() + size_t(ss) * WadRecord::kSubsector;
+        const int32_t count = WadI16(record), first = WadI16(record + 2);
+        int32_t minX = std::numeric_limits<int32_t>::max(), minY = minX;
+        int32_t maxX = std::numeric_limits<int32_t>::min(), maxY = maxX;
+        bool middles = false;
+        for (int32_t s = first; s < first + count; ++s) {
+            const WadSegment seg = lumps.Seg(s);
+            const WadLine line = lumps.Line(seg.linedef);
+            if (line.left >= 0 && (lumps.Sidedef(line.right)[WadRecord::kSideMiddle] != 0 ||
+                                   lumps.Sidedef(line.left)[WadRecord::kSideMiddle] != 0))
+                middles = true;
+            for (const int32_t vertex : {int32_t(seg.start), int32_t(seg.end)}) {
+                minX = std::min<int32_t>(minX, lumps.VertexX(vertex));
+                minY = std::min<int32_t>(minY, lumps.VertexY(vertex));
+                maxX = std::max<int32_t>(maxX, lumps.VertexX(vertex));
+                maxY = std::max<int32_t>(maxY, lumps.VertexY(vertex));
+            }
+        }
+        if (count > 0)
+            mSubsectorBoxes[size_t(ss)] = SubtreeBox{static_cast<int16_t>(minX),
+                                                     static_cast<int16_t>(minY),
+                                                     static_cast<int16_t>(maxX),
+                                                     static_cast<int16_t>(maxY),
+                                                     true,
+                                                     middles};
+    }
+    // Children come before their parent (the load checked it).
+    for (int32_t n = 0; n < lumps.NodeCount(); ++n) {
+        const uint8_t* record = lumps.Nodes() + size_t(n) * WadRecord::kNode;
+        SubtreeBox box{std::numeric_limits<int16_t>::max(),
+                       std::numeric_limits<int16_t>::max(),
+                       std::numeric_limits<int16_t>::min(),
+                       std::numeric_limits<int16_t>::min(),
+                       true,
+                       false};
+        for (const uint16_t child : {WadU16(record + 24), WadU16(record + 26)}) {
+            const bool before = (child & kNodeSubsectorBit) != 0 || child < n;
+            const SubtreeBox& c = before ? BoxOf(child) : SubtreeBox{};
+            box.known = box.known && c.known;
+            box.middles = box.middles || c.middles;
+            box.minX = std::min(box.minX, c.minX);
+            box.minY = std::min(box.minY, c.minY);
+            box.maxX = std::max(box.maxX, c.maxX);
+            box.maxY = std::max(box.maxY, c.maxY);
+        }
+        mNodeBoxes[size_t(n)] = box;
+    }
+}
+
+const QuorRenderer::SubtreeBox& QuorRenderer::BoxOf(uint16_t child) const {
+    static const SubtreeBox kUnknown;
+    const bool subsector = (child & kNodeSubsectorBit) != 0;
+    const std::vector<SubtreeBox>& boxes = subsector ? mSubsectorBoxes : mNodeBoxes;
+    const size_t index = subsector ? size_t(child & kNodeSubsectorMask) : size_t(child);
+    return index < boxes.size() ? boxes[index] : kUnknown;
+}
+
+namespace {
+
+// How far a box is widened before it is projected: the view transform rounds each
+// coordinate, and the clip each moved end, by less than a unit.
+constexpr int32_t kBoxMargin = 16;
+
+} // namespace
+
+bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) const {
+    const SubtreeBox& b = BoxOf(child);
+    if (!b.known)
+        return false;
+    const int64_t x0 = int64_t(b.minX) - kBoxMargin - mCamera.x;
+    const int64_t x1 = int64_t(b.maxX) + kBoxMargin - mCamera.x;
+    const int64_t y0 = int64_t(b.minY) - kBoxMargin - mCamera.y;
+    const int64_t y1 = int64_t(b.maxY) + kBoxMargin - mCamera.y;
+    if (x0 <= 0 && x1 >= 0 && y0 <= 0 && y1 >= 0)
+        return false; // around the camera
+    // The corners in view space, unrounded (1024 times ToView's).
+    struct Corner {
+        int64_t x, y;
+    };
+    const int64_t c = mCos, s = mSin;
+    const std::array<Corner, 4> corners{
+        Corner{x0 * c - y0 * s, y0 * c + x0 * s}, Corner{x1 * c - y0 * s, y0 * c + x1 * s},
+        Corner{x0 * c - y1 * s, y1 * c + x0 * s}, Corner{x1 * c - y1 * s, y1 * c + x1 * s}};
+    // Out of view: the clip refuses a seg whose ends both lie behind the camera, or both
+    // on the same outer side of the view.
+    bool behind = true, left = true, right = true, front = true;
+    for (const Corner& p : corners) {
+        behind = behind && p.y < 0;
+        left = left && p.x + p.y < 0;
+        right = right && p.y - p.x < 0;
+        front = front && p.y >= QuorMath::kScale;
+    }
+    if (behind || left || right)
+        return true;
+    // Wholly in front: the clip keeps a seg's ends on the seg, inside the widened box, so
+    // its columns lie between those of the box's corners (each quotient is within one of
+    // the rounded one).
+    if (b.middles || !front || !walk.anySolid || mHalfWidth <= 0)
+        return false;
+    const int64_t h = mHalfWidth;
+    int64_t lo = h, hi = -h;
+    for (const Corner& p : corners) {
+        const int64_t column = p.x * h / p.y;
+        lo = std::min(lo, column);
+        hi = std::max(hi, column);
+    }
+    const int64_t from = std::max<int64_t>(std::max(lo, -h) + mCentre - 2, mFirstColumn);
+    const int64_t to = std::min<int64_t>(std::min(hi, h) + mCentre + 3, mLastColumn);
+    return !AnyOpen(walk, static_cast<int32_t>(from), static_cast<int32_t>(to));
 }
 
 void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
@@ -496,15 +628,10 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
 }
 
 void QuorRenderer::GatherSegSectors() {
-    const size_t segs = static_cast<size_t>(std::max(0, mLevel->lumps->SegCount()));
-    if (mSegSectors.size() < segs)
-        mSegSectors.resize(segs);
-    GatherSegSectors(0, segs);
-}
-
-void QuorRenderer::GatherSegSectors(size_t from, size_t to) {
     const WadLumps& lumps = *mLevel->lumps;
-    for (size_t s = from; s < to; ++s) {
+    const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
+    mSegSectors.assign(segs, SegSectors{});
+    for (size_t s = 0; s < segs; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
         const int16_t rightSide = WadI16(linedefRecord + kLinedefRight);
@@ -748,6 +875,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     DrawBandWall(walk, wall);
     if (wall.closes) {
         MarkSolid(walk, openFrom, openTo);
+        walk.anySolid = true;
         walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
     }
     return true;
@@ -800,10 +928,11 @@ void QuorRenderer::DrawHandedOn(Walk& walk) {
         if (next < count) {
             for (; next < count; ++next) {
                 const BandItem& item = mHandOn[next];
+                BandSprite sprite;
                 if (const BandWall* wall = std::get_if<BandWall>(&item))
                     DrawBandWall(walk, *wall);
-                else
-                    DrawBandSprite(walk, std::get<BandSprite>(item));
+                else if (SpriteOf(nullptr, *std::get<const LevelThing*>(item), sprite))
+                    DrawBandSprite(walk, sprite);
             }
             spin = 0;
         } else if ((published & kHandOnDone) != 0) {

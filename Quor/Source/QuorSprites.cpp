@@ -50,18 +50,19 @@ void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
 }
 
 void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
-    // A sprite that shows only in closed columns is neither drawn nor handed on: the other
-    // walks' windows of those columns are closed too.
+    if (mHandingOn) {
+        // The other walks work out the sprite themselves: nothing the walk keeps depends
+        // on it, and the walk that hands on is the one the others wait for.
+        HandOn(BandItem{&thing});
+        if (walk.firstColumn >= walk.lastColumn)
+            return;
+    }
     BandSprite sprite;
-    if (!SpriteOf(walk, thing, sprite))
-        return;
-    if (mHandingOn)
-        HandOn(BandItem{sprite});
-    if (walk.firstColumn < walk.lastColumn)
+    if (SpriteOf(&walk, thing, sprite))
         DrawBandSprite(walk, sprite);
 }
 
-bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const {
+bool QuorRenderer::SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
@@ -90,7 +91,7 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
     // A sprite behind solid columns only is left at once (the window of a solid column
     // refuses every sprite column in it).
     const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
-    if (!AnyOpen(walk, from, to))
+    if (solid != nullptr && !AnyOpen(*solid, from, to))
         return false;
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)

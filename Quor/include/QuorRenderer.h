@@ -23,6 +23,7 @@
 #include <vector>
 
 struct CurrentLevel;
+class WadLumps;
 struct LevelTexture;
 struct LevelThing;
 struct QuorFrame;
@@ -184,7 +185,9 @@ private:
         // Every column of the drawing limits is closed: nothing the walk reaches after
         // can show, so the walk ends.
         bool allSolid = false;
+        bool anySolid = false; // some column has been closed
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
+        std::array<uint16_t, kLinedefMarks + 1> thingStack{}; // the walk of a hidden subtree
         std::array<MaskedEntry, kMaskedEntries> masked{};
         int maskedCount = 0;
         std::array<int32_t, kMaxSubsectorThings> thingOrder{};
@@ -215,19 +218,44 @@ private:
     // band of columns: the first walk walks the tree, the others draw what it hands on.
     void WalkBand(int band);
     void DrawHandedOn(Walk& walk);
-    // Gathers slices of the seg sectors until none is left, then waits for the slices
-    // the other walks took: every walk reads the sectors of every seg.
-    void HelpGatherSegSectors();
     void WalkBsp(Walk& walk);
+    // The camera's child of a node; the other one goes on the stack.
+    uint16_t NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
+                       size_t& depth) const;
+    // The world box of each subsector's segs and of each node's subtree (known false: none
+    // made), and whether the subtree holds a two-sided line with a middle texture, whose
+    // "drawn" mark the line's later segs read. Made again, with the seg sectors, when the
+    // level changes.
+    struct SubtreeBox {
+        int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool known = false, middles = true;
+    };
+    struct BoxLevel {
+        const WadLumps* lumps = nullptr;
+        const uint8_t *nodes = nullptr, *segs = nullptr, *vertexes = nullptr, *sidedefs = nullptr,
+                      *subsectors = nullptr, *linedefs = nullptr;
+        int32_t nodeCount = 0, segCount = 0, subsectorCount = 0, sidedefCount = 0;
+        int32_t textureCount = 0;
+        bool operator==(const BoxLevel&) const = default;
+    };
+    BoxLevel mBoxLevel;
+    std::vector<SubtreeBox> mSubsectorBoxes, mNodeBoxes;
+    void MakeSubtreeBoxes();
+    const SubtreeBox& BoxOf(uint16_t child) const;
+    // Whether nothing of a child's walls can show: they all lie out of view, or project
+    // only onto closed columns and leave no mark that a later seg reads.
+    bool Hidden(const Walk& walk, uint16_t child) const;
+    // The things of a hidden subtree, in the walk's order (their sprites may reach out of
+    // its box).
+    void QueueSubtreeThings(Walk& walk, uint16_t child);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
-    // The sectors on the two sides of every seg (left -1: one-sided), gathered once a frame
-    // so that each walk's test of a seg reads one entry.
+    // The sectors on the two sides of every seg (left -1: one-sided), gathered with the
+    // boxes so that the walk's test of a seg reads one entry.
     struct SegSectors {
         int16_t right = -1, left = -1;
     };
     void GatherSegSectors();
-    void GatherSegSectors(size_t from, size_t to);
     std::vector<SegSectors> mSegSectors;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
@@ -283,13 +311,13 @@ private:
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    // A wall or a sprite.
-    using BandItem = std::variant<BandWall, BandSprite>;
+    // A wall, or a thing whose sprite each walk works out for itself.
+    using BandItem = std::variant<BandWall, const LevelThing*>;
     void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere or only in columns the walk has
-    // closed.
-    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
+    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
+    // columns closed in it).
+    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
     // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
     void HandOn(const BandItem& item);
 
@@ -472,13 +500,6 @@ private:
     // the columns of two bands.
     static constexpr int kBandColumnStep = 64;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    // The threaded frame's seg sectors, gathered by the walks in slices of kGatherSlice.
-    static constexpr int kGatherSlice = 512;
-    int mGatherSlices = 0;
-    struct alignas(64) GatherCounter {
-        std::atomic<int> value{0};
-    };
-    GatherCounter mGatherNext, mGatherDone;
     // What the first walk hands on, in walk order; it publishes the count every few items
     // and at its end with kHandOnDone added. A frame with more items than the list holds is
     // drawn again on one thread.

@@ -82,20 +82,22 @@ uint64_t WalkHash(RenderedLevel& r, int columns, int32_t y, Limits limits, int s
     return all;
 }
 
+// A walk through one of the generated levels at a set of limits, and its hash.
+struct WalkCase {
+    bool doorways;
+    Limits limits;
+    uint64_t hash;
+};
+
 TEST(QuorRendererFramesTest, GeneratedLevelFramesKeepTheirHash) {
-    struct Case {
-        bool doorways;
-        Limits limits;
-        uint64_t hash;
-    };
-    for (Case c : {Case{false, Limits::kNormal, 0x5bdf7187819e6245ull},
-                   Case{false, Limits::kFullScreen, 0x96a9ce3c07dc50aull},
-                   Case{false, Limits::kLooking, 0xa809701972052caeull},
-                   Case{false, Limits::kHalf, 0x95133b640c59263aull},
-                   Case{true, Limits::kNormal, 0x33737811d77f426aull},
-                   Case{true, Limits::kFullScreen, 0xceb8e79a3118b25eull},
-                   Case{true, Limits::kLooking, 0x4571f381fdbb5d13ull},
-                   Case{true, Limits::kHalf, 0xc57b99140431fbffull}}) {
+    for (WalkCase c : {WalkCase{false, Limits::kNormal, 0x5bdf7187819e6245ull},
+                       WalkCase{false, Limits::kFullScreen, 0x96a9ce3c07dc50aull},
+                       WalkCase{false, Limits::kLooking, 0xa809701972052caeull},
+                       WalkCase{false, Limits::kHalf, 0x95133b640c59263aull},
+                       WalkCase{true, Limits::kNormal, 0x33737811d77f426aull},
+                       WalkCase{true, Limits::kFullScreen, 0xceb8e79a3118b25eull},
+                       WalkCase{true, Limits::kLooking, 0x4571f381fdbb5d13ull},
+                       WalkCase{true, Limits::kHalf, 0xc57b99140431fbffull}}) {
         TestGrid r(c.doorways, 8, 6);
         r.renderer->SetThreads(1);
         const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits);
@@ -128,6 +130,26 @@ struct CameraStream {
                std::to_string(heading) + " look " + std::to_string(look);
     }
 };
+
+// Sprites of 160 x 320 world units (texture scale 1) on things 8 units from a corner of
+// rooms 256 wide: they reach far out of their rooms, past the walls of rooms whose own
+// walls are all hidden, so the walk must still queue the things of rooms it passes over.
+TEST(QuorRendererFramesTest, SpritesReachingOutOfTheirRoomsKeepTheirHash) {
+    for (WalkCase c : {WalkCase{false, Limits::kNormal, 0x8fc4cf4b2a6564e9ull},
+                       WalkCase{false, Limits::kFullScreen, 0xd0e563f634f28f3ull},
+                       WalkCase{true, Limits::kNormal, 0xa0ea206b80225a04ull},
+                       WalkCase{true, Limits::kFullScreen, 0xcf7ddc6cd0379ba2ull},
+                       WalkCase{true, Limits::kLooking, 0x9282aa75a56db01bull}}) {
+        RenderedLevel r(c.doorways ? DoorwayGridLumps(8, 6, 8) : GridLumps(8, 6, 8),
+                        4 * 1024 * 1024, 1);
+        UsePatternedTextures(r);
+        UseMixingShades(r);
+        r.renderer->SetThreads(1);
+        const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits, 48);
+        EXPECT_EQ(hash, c.hash) << "doorways " << c.doorways << " limits "
+                                << static_cast<int>(c.limits) << std::hex << " got 0x" << hash;
+    }
+}
 
 // The threads draw disjoint bands of the same frame: every thread count gives the frame of
 // one thread, over a seeded stream of cameras (positions, headings, look offsets) in both

@@ -285,6 +285,27 @@ TEST(QuorRendererTest, FramesPerCameraKeepTheirHash) {
     }
 }
 
+// A renderer that drew one level and then draws another (published after it) draws the
+// frames of a renderer that only ever drew the second: what it keeps of a level is made
+// again for the new one.
+TEST(QuorRendererTest, ANewLevelDrawsAsItDoesForANewRenderer) {
+    struct Case {
+        int32_t x, y, heading;
+    };
+    for (Case c : {Case{128, 600, 0}, Case{700, 600, 64}, Case{1200, 300, 160}}) {
+        RenderedLevel first(GridLumps(6, 5)), second(DoorwayGridLumps(6, 5));
+        first.level.Publish();
+        first.Look(c.x, c.y, c.heading);
+        first.Render();
+        second.level.Publish();
+        second.Look(c.x, c.y, c.heading);
+        second.Render();
+        first.renderer->SetCamera(second.renderer->Camera());
+        first.Render();
+        EXPECT_EQ(first.Hash(), second.Hash()) << c.x << "," << c.y << " heading " << c.heading;
+    }
+}
+
 TEST(QuorRendererTest, AFrameAllocatesNothing) {
     RenderedLevel r(GridLumps(6, 5));
     r.Look(128, 128, 40);

@@ -157,8 +157,9 @@ inline WadLevelLumps FinishGrid(WadMapBuilder& map, int columns, int rows, int16
 }
 
 // A grid of square rooms 256 units wide, joined by two-sided lines, with floors, ceilings
-// and lights that vary from room to room and a thing in every third room.
-inline WadLevelLumps GridLumps(int columns, int rows) {
+// and lights that vary from room to room and a thing in every third room (at thingAt,
+// thingAt inside it).
+inline WadLevelLumps GridLumps(int columns, int rows, int16_t thingAt = 128) {
     constexpr int16_t kSize = 256;
     WadMapBuilder map;
     const std::vector<int> sector = AddGridRooms(map, columns, rows);
@@ -187,13 +188,13 @@ inline WadLevelLumps GridLumps(int columns, int rows) {
             else
                 map.AddLine(vertex(i, j), vertex(i + 1, j), south, -1, "WALL");
         }
-    return FinishGrid(map, columns, rows, kSize, 128);
+    return FinishGrid(map, columns, rows, kSize, thingAt);
 }
 
 // A grid of square rooms 256 units wide like GridLumps, but each wall between two rooms
 // is solid except for a doorway 64 units wide in its middle: the shape of an ordinary
 // level, where a room sees its neighbours through their doorways.
-inline WadLevelLumps DoorwayGridLumps(int columns, int rows) {
+inline WadLevelLumps DoorwayGridLumps(int columns, int rows, int16_t thingAt = 64) {
     constexpr int16_t kSize = 256, kDoorFrom = 96, kDoorTo = 160;
     WadMapBuilder map;
     const std::vector<int> sector = AddGridRooms(map, columns, rows);
@@ -237,7 +238,7 @@ inline WadLevelLumps DoorwayGridLumps(int columns, int rows) {
                                        cornerAt(i, j)};
             wall(v, j < rows ? room(i, j) : -1, j > 0 ? room(i, j - 1) : -1);
         }
-    return FinishGrid(map, columns, rows, kSize, 64);
+    return FinishGrid(map, columns, rows, kSize, thingAt);
 }
 
 // The sprite of type 5: 32 columns of 64 rows, colour 0 in the left half.
