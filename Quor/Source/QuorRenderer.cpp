@@ -465,7 +465,8 @@ void QuorRenderer::MakeSubtreeBoxes() {
     const BoxLevel level{
         &lumps,           lumps.Nodes(),          lumps.Segs(),         lumps.Vertexes(),
         lumps.Sidedefs(), lumps.Subsectors(),     lumps.Linedefs(),     lumps.NodeCount(),
-        lumps.SegCount(), lumps.SubsectorCount(), lumps.SidedefCount(), mLevel->textureCount};
+        lumps.SegCount(), lumps.SubsectorCount(), lumps.SidedefCount(), mLevel->textureCount,
+        mLevel->serial};
     if (level == mBoxLevel)
         return;
     mBoxLevel = level;

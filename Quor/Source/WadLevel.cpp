@@ -216,6 +216,8 @@ void WadLevel::Publish() {
     current.blockmapWords = static_cast<int32_t>(mBlockmap.size());
     std::copy(mLumps.BlockmapHeader(), mLumps.BlockmapHeader() + 4, current.blockmapHeader);
     current.linedefDrawn = mLinedefDrawn.data();
+    static uint64_t publications = 0;
+    current.serial = ++publications;
 }
 
 bool WadLevel::LockTexture(LevelTexture& texture) {

@@ -25,6 +25,9 @@ struct CurrentLevel {
     // The renderer's "drawn" mark of each linedef's masked middle, one byte per linedef:
     // kept here for the frame, never in the level's LINEDEFS flags.
     uint8_t* linedefDrawn = nullptr;
+    // Different for every publication (0: none): what a renderer worked out from the
+    // level's records is made again when it changes.
+    uint64_t serial = 0;
 };
 
 CurrentLevel& TheCurrentLevel();

@@ -236,6 +236,7 @@ private:
                       *subsectors = nullptr, *linedefs = nullptr;
         int32_t nodeCount = 0, segCount = 0, subsectorCount = 0, sidedefCount = 0;
         int32_t textureCount = 0;
+        uint64_t serial = 0;
         bool operator==(const BoxLevel&) const = default;
     };
     BoxLevel mBoxLevel;
