@@ -509,9 +509,9 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
 // looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
 // after them.
 BELMOR_AVX2_TARGET inline __attribute__((always_inline)) int64_t
-OrBlockBits(const uint8_t* at, int32_t n, int64_t x, const uint64_t* tiles, const uint8_t* widths,
-            bool lowCodes, const uint8_t* kept, uint64_t keep, LineBits& bits) {
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+OrBlockBits(const uint8_t* at, __m256i c, int32_t n, int64_t x, const uint64_t* tiles,
+            const uint8_t* widths, bool lowCodes, const uint8_t* kept, uint64_t keep,
+            LineBits& bits) {
     const __m256i lanes = _mm256_cmpgt_epi8(
         _mm256_set1_epi8(static_cast<char>(n)),
         _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
@@ -551,6 +551,12 @@ BELMOR_AVX2_TARGET inline void WriteRowBits(uint8_t* row, const uint32_t* rowBit
         WriteBits32(row, rowBits[0], colours, backs, opaque);
 }
 
+// 0 to 63: byte indices for moving 32 bytes down by a varying count.
+alignas(64) constexpr uint8_t kByteIndices[64] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+
 // DrawOneTileLineWide in 32-byte registers: the line's glyphs 8 at a time are ORed into
 // bits by row (OrGlyphBits; their widths and kept bits looked up 32 at a time), then each
 // row is written from its bits 32 columns at a time; opaque, the whole row, from the
@@ -575,11 +581,26 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     int64_t x = penX;
     int32_t i = 0;
     for (; i + 32 <= count; i += 32)
-        x = OrBlockBits(chars + i, 32, x, tiles, widths, lowCodes, kept, keep, bits);
-    if (i < count) {
+        x = OrBlockBits(chars + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + i)),
+                        32, x, tiles, widths, lowCodes, kept, keep, bits);
+    if (i < count && i >= 32) {
+        // The rest: the 32 characters that end the line, moved down so that the rest comes
+        // first (no copy whose stores a load would wait for).
+        const int32_t rest = count - i;
+        const __m256i last =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + count - 32));
+        const __m256i from =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kByteIndices + 32 - rest));
+        const __m256i c = _mm256_blendv_epi8(
+            _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x00), from),
+            _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x11), from),
+            _mm256_slli_epi16(from, 3));
+        x = OrBlockBits(chars + i, c, rest, x, tiles, widths, lowCodes, kept, keep, bits);
+    } else if (i < count) {
         alignas(32) uint8_t rest[32] = {};
         std::memcpy(rest, chars + i, static_cast<size_t>(count - i));
-        x = OrBlockBits(rest, count - i, x, tiles, widths, lowCodes, kept, keep, bits);
+        x = OrBlockBits(rest, _mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), count - i,
+                        x, tiles, widths, lowCodes, kept, keep, bits);
     }
     const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
     const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
