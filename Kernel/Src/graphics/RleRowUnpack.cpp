@@ -236,8 +236,9 @@ template <int W>
 // Walks runs that all leave pixels, of literals and fills only, while the place o lies
 // before end, storing the pixels of each run and up to a piece past them. Here a branch
 // on the kind of run costs less than storing both kinds alike: rows mostly alternate
-// between a literal and a fill run, which the processor foresees.
-template <int W>
+// between a literal and a fill run, which the processor foresees. With kFitting the walk
+// stops instead before the first run whose stores would pass end.
+template <int W, bool kFitting = false>
 [[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
                                                    uint8_t*& o, const uint8_t* end) {
     constexpr int32_t kPiece = W < kRunStore / 2 ? W : kRunStore / 2;
@@ -245,8 +246,15 @@ template <int W>
     const uint8_t* control = c;
     const uint8_t* literals = l;
     uint8_t* at = o;
-    while (at < end) {
-        const uintptr_t code = *control++;
+    while (kFitting || at < end) {
+        const uintptr_t code = *control;
+        if (kFitting) {
+            // A run stores its pixels rounded up to whole pieces.
+            const uintptr_t stored = ((code & 0x7F) + kPiece - 1) & ~uintptr_t{kPiece - 1};
+            if (stored > static_cast<uintptr_t>(end - at))
+                break;
+        }
+        ++control;
         if (code >= 0x80) {
             const Piece colour = Piece{} + *literals;
             ++literals;
@@ -276,6 +284,52 @@ template <int W>
     o = at;
 }
 
+// Stores n bytes at d, 0 < n <= 2 * W: from s, or with `fill` (when s is null) its colour,
+// in two pieces of the widest width not above n that overlap.
+template <int W>
+[[gnu::always_inline]] inline void StoreExactly(uint8_t* d, const uint8_t* s, uint8_t fill,
+                                                size_t n) {
+    if constexpr (W == 1) {
+        d[0] = s ? s[0] : fill;
+        if (n == 2)
+            d[1] = s ? s[1] : fill;
+    } else {
+        if (n < static_cast<size_t>(W)) {
+            StoreExactly<W / 2>(d, s, fill, n);
+            return;
+        }
+        typedef uint8_t Piece __attribute__((vector_size(W)));
+        Piece first = Piece{} + fill, last = first;
+        if (s) {
+            std::memcpy(&first, s, W);
+            std::memcpy(&last, s + n - W, W);
+        }
+        std::memcpy(d, &first, W);
+        std::memcpy(d + n - W, &last, W);
+    }
+}
+
+// Stores the runs from o to end, the last cut at end, storing nothing past it.
+template <int W>
+[[gnu::always_inline]] inline void WalkDrawnRunsExactlyTo(const uint8_t* c, const uint8_t* l,
+                                                          uint8_t* o, uint8_t* end) {
+    constexpr int32_t kPiece = W < kRunStore / 2 ? W : kRunStore / 2;
+    while (o < end) {
+        const uint32_t code = *c++;
+        const size_t left = static_cast<size_t>(end - o);
+        size_t n = code & 0x7F;
+        n = n < left ? n : left;
+        const uint8_t* s = code >= 0x80 ? nullptr : l;
+        // Runs longer than two pieces go a piece at a time until two are left.
+        size_t k = 0;
+        for (; n - k > 2 * kPiece; k += kPiece)
+            StoreExactly<kPiece>(o + k, s ? s + k : s, *l, kPiece);
+        StoreExactly<kPiece>(o + k, s ? s + k : s, *l, n - k);
+        l += code >= 0x80 ? 1 : code;
+        o += n;
+    }
+}
+
 template <int W> struct AllDrawnIn {
     [[gnu::always_inline]] static bool Check(const uint8_t* control, const uint8_t* literals,
                                              int32_t count, uint8_t skip) {
@@ -297,11 +351,11 @@ template <int W, class Check = AllDrawnIn<W>>
     uint8_t* o = d;
     uint8_t* const end = d + count;
     WalkDrawnRunsTo<W>(c, l, o, end - kRleUnpackSlack);
-    // A run starting before end - kRleUnpackSlack ends before end, so 0 < rest <= slack.
-    const size_t rest = static_cast<size_t>(end - o);
-    uint8_t* s = scratch;
-    WalkDrawnRunsTo<W>(c, l, s, scratch + rest);
-    std::memcpy(o, scratch, rest);
+    // Runs starting before end - kRleUnpackSlack store nothing past end; after them, those
+    // whose stores end by end, so that rest < kRleUnpackSlack, the most a run stores.
+    WalkDrawnRunsTo<W, true>(c, l, o, end);
+    WalkDrawnRunsExactlyTo<W>(c, l, o, end);
+    (void)scratch;
     return true;
 }
 
