@@ -158,10 +158,11 @@ template <int W>
 
 // Rows drawn straight into their place, without a second pass over them: the runs that
 // start more than kRleUnpackSlack pixels before the row's end are stored there (what a
-// run stores past its end, the runs after it store over), and the rest are unpacked into
-// a scratch row and copied, so that nothing is stored past the row's end. That takes rows
-// whose pixels are all drawn: no skip run, no run of no pixels, no literal of the skip
-// colour, all of which AllDrawn finds before anything is stored.
+// run stores past its end, the runs after it store over), then those whose stores end
+// within the row, and the last ones byte for byte, cut at the row's end, so that nothing
+// is stored past it. That takes rows whose pixels are all drawn: no skip run, no run of no
+// pixels, no literal of the skip colour, all of which AllDrawn finds before anything is
+// stored.
 
 // Vectors of W bytes, and the sums of their bytes in each of their eight-byte words.
 template <int W> struct Lanes {
@@ -355,7 +356,7 @@ template <int W, class Check = AllDrawnIn<W>>
     // whose stores end by end, so that rest < kRleUnpackSlack, the most a run stores.
     WalkDrawnRunsTo<W, true>(c, l, o, end);
     WalkDrawnRunsExactlyTo<W>(c, l, o, end);
-    (void)scratch;
+    (void)scratch; // no row is drawn aside any more
     return true;
 }
 
