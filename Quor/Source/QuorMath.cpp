@@ -7,6 +7,10 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace QuorMath {
 
 namespace {
@@ -82,7 +86,14 @@ uint64_t IntegerSqrt(uint64_t n) {
     // The root of the nearest double, then corrected: converting n rounds it, so the
     // estimate can be one too large or too small. Roots stay below 2^32.
     constexpr uint64_t kLargestRoot = 0xFFFFFFFFu;
-    uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
+    const double estimate = static_cast<double>(n);
+#if defined(__SSE2__)
+    // One instruction: the library call's errno path is not needed for a non-negative value.
+    const __m128d wide = _mm_set_sd(estimate);
+    uint64_t r = static_cast<uint64_t>(_mm_cvtsd_f64(_mm_sqrt_sd(wide, wide)));
+#else
+    uint64_t r = static_cast<uint64_t>(std::sqrt(estimate));
+#endif
     r = std::min(r, kLargestRoot);
     while (r * r > n)
         --r;
