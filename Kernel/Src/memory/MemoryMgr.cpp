@@ -74,6 +74,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;
     mFreeFirst = mFreeLast = mPending = 0;
+    mPendingSize = kNoPending;
     mTable = reinterpret_cast<MemDescriptor*>(area);
     mSlowAlloc &= ~(kSlowNoTable | kSlowGrow);
     for (uint32_t i = 0; i < mCount; ++i)

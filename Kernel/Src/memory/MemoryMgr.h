@@ -312,6 +312,10 @@ private:
     int16_t mFreeFirst = 0;
     int16_t mFreeLast = 0;
     int16_t mPending = 0; // see Settle
+    // The pending block's size, kNoPending when there is none: the allocation's test for
+    // it needs no load through the table.
+    static constexpr uint32_t kNoPending = UINT32_MAX;
+    uint32_t mPendingSize = kNoPending;
     uint32_t mAreaSize = 0;
     uint8_t* mAreaStart = nullptr;
     uint32_t mFreeLocked = 0;
@@ -355,6 +359,7 @@ inline int MemoryMgr::PendingWholeInto(MemDescriptor* t, int p, int h, uint32_t 
     t[below].addrNext = static_cast<int16_t>(h);
     t[above].addrPrev = static_cast<int16_t>(h);
     mPending = 0;
+    mPendingSize = kNoPending;
     // The pending block's number is 50 or more.
     mSearchStart = static_cast<uint16_t>(p <= h ? p : h + 1);
     if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
@@ -378,7 +383,7 @@ inline int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t 
     const MemDescriptor& pending = t[p];
     MemoryIndex& index = mIndex;
     // (A pending block has a bin's size; the mask says so to the compiler.)
-    const uint32_t bin = (pending.size / kUnit) & (SizeBins::kBins - 1);
+    const uint32_t bin = (mPendingSize / kUnit) & (SizeBins::kBins - 1);
     if (index.bins.LowerIn(bin, MemoryIndex::Unit(mAreaStart, pending.data)))
         return AllocFast(flags, size, tag, owner, fill);
     const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestNearFrom(mSearchStart);
@@ -393,10 +398,10 @@ inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, Me
                                  uint8_t fill, uint16_t fixedNumber) {
     if ((fixedNumber != 0) | ((flags & kMemMovable) == 0))
         return static_cast<uint16_t>(AllocIndex(flags, size, tag, owner, fill, fixedNumber));
-    // The pending block (see Settle) of exactly the size. (A pending block is never empty,
-    // so the size 0 of descriptor 0, or of a size rounded past the top, never matches.)
-    if ((mSlowAlloc == 0) & (mPending != 0) &&
-        mTable[mPending].size == ((size - 1) | (kUnit - 1)) + 1)
+    // The pending block (see Settle) of exactly the size. (kNoPending is no multiple of the
+    // unit, so it never matches; nor does the 0 of a size rounded past the top, as a
+    // pending block is never empty.)
+    if ((mSlowAlloc == 0) & (mPendingSize == ((size - 1) | (kUnit - 1)) + 1))
         return static_cast<uint16_t>(AllocPendingWhole(flags, size, tag, owner, fill));
     return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
 }
@@ -422,6 +427,7 @@ inline void MemoryMgr::MakePending(int i) {
     t[i].statusNext = t[i].statusPrev = 0;
     MakeFree(i);
     mPending = static_cast<int16_t>(i);
+    mPendingSize = t[i].size;
 }
 
 // The common cases in a straight line: a block of the movable zone between two used

@@ -95,6 +95,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         t[above].addrPrev = S(h);
         if (pending) {
             mPending = 0;
+            mPendingSize = kNoPending;
         } else {
             ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
                                                                                mFreeLast);
@@ -109,6 +110,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         from.addrPrev = S(h);
         from.data = data + padded;
         from.size -= padded;
+        mPendingSize = pending ? from.size : mPendingSize;
         if (tree)
             index.CutInSizeTree(t, mAreaStart, f);
         else if (!pending)
@@ -286,6 +288,7 @@ void MemoryMgr::MergeWithPending(int i, int p) {
     }
     b.size += q.size;
     mPending = S(i);
+    mPendingSize = b.size;
     ReleaseUnlinked(p);
 }
 
@@ -402,6 +405,7 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
 void MemoryMgr::LinkPending() {
     int i = mPending;
     mPending = 0;
+    mPendingSize = kNoPending;
     MemoryIndex& index = mIndex;
     uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
     int before = index.starts.After(unit);

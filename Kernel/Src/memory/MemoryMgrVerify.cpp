@@ -77,6 +77,8 @@ bool MemoryMgr::Verify(std::string* problem) const {
     }
     // The pending block: free space of the movable zone between used blocks, of a size
     // bin's size, in no list but the address list and in no index.
+    if (mPendingSize != (mPending != 0 ? D(mPending).size : kNoPending))
+        return fail(ZilFormatArgs("pending size %u is wrong", mPendingSize));
     if (mPending != 0) {
         const MemDescriptor& d = D(mPending);
         int below = d.addrPrev, above = d.addrNext;
