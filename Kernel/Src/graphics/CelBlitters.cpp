@@ -578,7 +578,7 @@ template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, Pixel
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         if (kInPlace && first == 0) {
             y += gRleUnpacker.drawRows(b.cel, y - b.pos.y, clip.bottom - y + 1, clip.Width(),
-                                       rows.Row(y), step, gRowBuffer);
+                                       rows.Row(y), step);
             if (y > clip.bottom)
                 break;
         }

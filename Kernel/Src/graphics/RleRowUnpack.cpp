@@ -342,7 +342,7 @@ template <int W> struct AllDrawnIn {
 // the row as AllDrawn does.
 template <int W, class Check = AllDrawnIn<W>>
 [[gnu::always_inline]] inline bool DrawRuns(const RleRowReader& reader, int32_t count, uint8_t* d,
-                                            uint8_t skip, uint8_t* scratch) {
+                                            uint8_t skip) {
     if (count <= kRleUnpackSlack || reader.Damaged() || reader.Left() < count ||
         !WalkStaysInside(reader, count) ||
         !Check::Check(reader.Control(), reader.LiteralsAt(), count, skip))
@@ -356,28 +356,26 @@ template <int W, class Check = AllDrawnIn<W>>
     // whose stores end by end, so that rest < kRleUnpackSlack, the most a run stores.
     WalkDrawnRunsTo<W, true>(c, l, o, end);
     WalkDrawnRunsExactlyTo<W>(c, l, o, end);
-    (void)scratch; // no row is drawn aside any more
     return true;
 }
 
 // Rows of a cel drawn as DrawRuns draws them, one after another until one is refused.
 template <int W, class Check = AllDrawnIn<W>>
 [[gnu::always_inline]] inline int32_t DrawRowsOf(const CelPixels& cel, int32_t first, int32_t rows,
-                                                 int32_t count, uint8_t* d, ptrdiff_t step,
-                                                 uint8_t* scratch) {
+                                                 int32_t count, uint8_t* d, ptrdiff_t step) {
     for (int32_t k = 0; k < rows; ++k, d += step)
-        if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, cel.skipColour, scratch))
+        if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, cel.skipColour))
             return k;
     return rows;
 }
 
-bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip, uint8_t* scratch) {
-    return DrawRuns<16>(reader, count, d, skip, scratch);
+bool Draw16(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip) {
+    return DrawRuns<16>(reader, count, d, skip);
 }
 
 int32_t DrawRows16(const CelPixels& cel, int32_t first, int32_t rows, int32_t count, uint8_t* d,
-                   ptrdiff_t step, uint8_t* scratch) {
-    return DrawRowsOf<16>(cel, first, rows, count, d, step, scratch);
+                   ptrdiff_t step) {
+    return DrawRowsOf<16>(cel, first, rows, count, d, step);
 }
 
 bool Unpack16(const RleRowReader& reader, int32_t count, uint8_t* out) {
@@ -480,14 +478,14 @@ struct AllDrawn32 {
 };
 
 __attribute__((target("avx2"))) bool Draw32(const RleRowReader& reader, int32_t count, uint8_t* d,
-                                            uint8_t skip, uint8_t* scratch) {
-    return DrawRuns<32, AllDrawn32>(reader, count, d, skip, scratch);
+                                            uint8_t skip) {
+    return DrawRuns<32, AllDrawn32>(reader, count, d, skip);
 }
 
 __attribute__((target("avx2"))) int32_t DrawRows32(const CelPixels& cel, int32_t first,
                                                    int32_t rows, int32_t count, uint8_t* d,
-                                                   ptrdiff_t step, uint8_t* scratch) {
-    return DrawRowsOf<32, AllDrawn32>(cel, first, rows, count, d, step, scratch);
+                                                   ptrdiff_t step) {
+    return DrawRowsOf<32, AllDrawn32>(cel, first, rows, count, d, step);
 }
 
 // Runs stored in AVX-512: a literal run's bytes are loaded under a mask (looked up for the
@@ -590,6 +588,6 @@ bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, Rle
 }
 
 bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
-                uint8_t* scratch, RleUnpackWidth width) {
-    return RleRowUnpackerOf(width).draw(reader, count, d, skip, scratch);
+                RleUnpackWidth width) {
+    return RleRowUnpackerOf(width).draw(reader, count, d, skip);
 }

@@ -29,14 +29,13 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width);
 
 // Writes the first `count` pixels of the reader's row into d, as UnpackRleRow and then
-// CopyBytesWithout would, storing nothing outside those count bytes; scratch has room for
-// 2 * kRleUnpackSlack bytes. False, with d untouched, for rows it leaves to those two: rows
-// of up to kRleUnpackSlack pixels, rows whose literal bytes end within count +
-// kRleUnpackSlack bytes, rows of very short runs, and rows where a skip run, a run of no
-// pixels or a literal of the skip colour may lie within count (it may refuse a row for such
+// CopyBytesWithout would, storing nothing outside those count bytes. False, with d untouched, for
+// rows it leaves to those two: rows of up to kRleUnpackSlack pixels, rows whose literal bytes end
+// within count + kRleUnpackSlack bytes, rows of very short runs, and rows where a skip run, a run
+// of no pixels or a literal of the skip colour may lie within count (it may refuse a row for such
 // bytes that follow the row's runs, and for a fill of the skip colour).
 bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
-                uint8_t* scratch, RleUnpackWidth width);
+                RleUnpackWidth width);
 
 // The three functions above for pieces of one width (narrowed as they narrow it), looked up
 // once for rows drawn one after another; and drawRows, which draws rows first, first + 1, ...
@@ -46,9 +45,8 @@ bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t s
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);
-    bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
-                 uint8_t* scratch);
+    bool (*draw)(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip);
     int32_t (*drawRows)(const CelPixels& cel, int32_t first, int32_t rows, int32_t count,
-                        uint8_t* d, ptrdiff_t step, uint8_t* scratch);
+                        uint8_t* d, ptrdiff_t step);
 };
 RleRowUnpacker RleRowUnpackerOf(RleUnpackWidth width);

@@ -287,8 +287,7 @@ void ExpectDrawnInPlace(const RowBytes& given, int width, int count, bool drawab
             const size_t base = (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
             uint8_t* target = buffer.data() + base + kGuard + offset;
             std::copy(before.begin(), before.end(), target);
-            std::vector<uint8_t> scratch(2 * kRleUnpackSlack, 0);
-            const bool drawn = DrawRleRow(cel.reader, count, target, kSkip, scratch.data(), w);
+            const bool drawn = DrawRleRow(cel.reader, count, target, kSkip, w);
             if (drawable && complete && count > kRleUnpackSlack &&
                 cel.reader.LiteralsEnd() - cel.reader.LiteralsAt() >= count + kRleUnpackSlack) {
                 ASSERT_TRUE(drawn);
