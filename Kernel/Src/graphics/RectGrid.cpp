@@ -1,5 +1,7 @@
 #include "RectGrid.h"
 
+#include "FixedWords.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -81,35 +83,7 @@ int RectGrid::Query(const Qel_Rect& area) {
         return kEverySlot;
     // The usual short sets with their length known to the compiler.
     const int words = mWordsInUse;
-    switch (words) {
-    case 1:
-        QueryWords<1>(span);
-        break;
-    case 2:
-        QueryWords<2>(span);
-        break;
-    case 3:
-        QueryWords<3>(span);
-        break;
-    case 4:
-        QueryWords<4>(span);
-        break;
-    case 5:
-        QueryWords<5>(span);
-        break;
-    case 6:
-        QueryWords<6>(span);
-        break;
-    case 7:
-        QueryWords<7>(span);
-        break;
-    case 8:
-        QueryWords<8>(span);
-        break;
-    default:
-        QueryWords<0>(span);
-        break;
-    }
+    WithFixedWords<8>(words, [&](auto n) { QueryWords<decltype(n)::value>(span); });
     const uint64_t* bits = mAcc.data();
     int32_t* out = mFound.data();
     int count = 0;

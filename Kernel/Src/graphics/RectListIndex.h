@@ -12,6 +12,7 @@
 // only renumbers the slots the keys name. Everything is allocated at construction.
 #pragma once
 
+#include "FixedWords.h"
 #include "QelTypes.h"
 
 #include <algorithm>
@@ -224,24 +225,8 @@ inline int RectListIndex::Query(const Qel_Rect& area) {
     if (span.Count() > kMaxQueryCells)
         return kEverySlot;
     const int words = mWordsInUse;
-    switch (words) {
-    case 0:
+    if (words == 0)
         return 0;
-    case 1:
-        Gather<1>(span);
-        break;
-    case 2:
-        Gather<2>(span);
-        break;
-    case 3:
-        Gather<3>(span);
-        break;
-    case 4:
-        Gather<4>(span);
-        break;
-    default:
-        Gather<0>(span);
-        break;
-    }
+    WithFixedWords<4>(words, [&](auto n) { Gather<decltype(n)::value>(span); });
     return ListFound(words);
 }
