@@ -258,8 +258,11 @@ void QuorRenderer::Render() {
             mMaskedWithFlats = false;
             return;
         }
-        // A walk dropped what one walk over every column might have kept: the frame is
-        // drawn again on this thread, which draws the same walls over those already drawn.
+        // A walk dropped what one walk over every column might have kept, or could not tell
+        // what it draws: the frame is drawn again on this thread, which draws the same walls
+        // over those already drawn, and its flats from the columns (the walks' lists of
+        // extents by bands of rows are not the frame's).
+        mRowBandCount = 0;
     }
     BeginFrame();
     mWalkCount = 1;
@@ -288,6 +291,8 @@ void QuorRenderer::BeginFrame() {
 void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const {
     walk.firstColumn = firstColumn;
     walk.lastColumn = lastColumn;
+    walk.banded = firstColumn > mFirstColumn || lastColumn < mLastColumn;
+    walk.unsure = false;
     walk.solid.fill(0);
     walk.sectorDrawn.fill(0);
     const size_t linedefs =
@@ -295,7 +300,7 @@ void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const 
     std::memset(walk.linedefDrawn.data(), 0, linedefs);
     walk.maskedCount = 0;
     walk.firstSeg = true;
-    walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
+    walk.allSolid = !AnyOpen(walk, firstColumn, lastColumn);
     walk.anySolid = false;
 }
 
@@ -304,7 +309,6 @@ void QuorRenderer::StartWorkers() {
     const int threads = mWorkers->Threads();
     while (static_cast<int>(mWalks.size()) < threads)
         mWalks.push_back(std::make_unique<Walk>());
-    mHandOn.resize(kHandOnItems);
     auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
         j.task = task;
         j.context = this;
@@ -329,14 +333,11 @@ void QuorRenderer::SetBandColumns() {
     int64_t total = 0;
     for (int column = mFirstColumn; column < mLastColumn; ++column)
         total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
-    // In sixteenths of the share of one of the other bands.
-    const int64_t first = kFirstBandShare[static_cast<size_t>(bands)];
-    const int64_t shares = first + int64_t(16) * (bands - 1);
     mBandColumns[0] = mFirstColumn;
     int column = mFirstColumn;
     int64_t cost = 0;
     for (int band = 1; band < bands; ++band) {
-        const int64_t share = total * (first + int64_t(16) * (band - 1)) / shares;
+        const int64_t share = total * band / bands;
         while (column < mLastColumn && cost < share)
             cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
         const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
@@ -356,17 +357,8 @@ void QuorRenderer::WalkBand(int band) {
     std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
     std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
     Walk& walk = *mWalks[static_cast<size_t>(band)];
-    if (band == 0) {
-        BeginWalk(walk, first, last);
-        WalkBsp(walk);
-        mHandOnPublished.count.store(static_cast<uint32_t>(mHandOnState.count) | kHandOnDone,
-                                     std::memory_order_release);
-    } else {
-        walk.firstColumn = first;
-        walk.lastColumn = last;
-        walk.maskedCount = 0;
-        DrawHandedOn(walk);
-    }
+    BeginWalk(walk, first, last);
+    WalkBsp(walk);
     SortFlatExtents(walk, band);
 }
 
@@ -383,16 +375,12 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
 }
 
 bool QuorRenderer::WalkBands() {
-    mHandingOn = true;
-    mHandOnState.count = 0;
-    mHandOnState.full = false;
-    mHandOnPublished.count.store(0, std::memory_order_relaxed);
     mWalkCount = mWalkJob.bands;
     SetBandColumns();
     mWorkers->Run(mWalkJob);
-    mHandingOn = false;
-    if (mHandOnState.full)
-        return false;
+    for (int k = 0; k < mWalkCount; ++k)
+        if (mWalks[static_cast<size_t>(k)]->unsure)
+            return false;
     // The bands add extents where a flat crosses from one band into the next, and each
     // keeps its own masked queue: when a column's extents or the queues reach their
     // limits, the result could differ from one walk's.
@@ -404,6 +392,16 @@ bool QuorRenderer::WalkBands() {
     for (int column = mFirstColumn; column < mLastColumn; ++column)
         if (mFlatCount[static_cast<size_t>(column)] >= kFlatExtents)
             return false;
+    // The flats make the surfaces of the sectors the first walk marked drawn ahead: it
+    // takes the marks of the others.
+    Walk& first = *mWalks.front();
+    const size_t sectors = std::min<size_t>(
+        static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount())), kSectorMarks);
+    for (int k = 1; k < mWalkCount; ++k) {
+        const Walk& other = *mWalks[static_cast<size_t>(k)];
+        for (size_t i = 0; i < sectors; ++i)
+            first.sectorDrawn[i] |= other.sectorDrawn[i];
+    }
     return true;
 }
 
@@ -571,8 +569,9 @@ bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) const {
         return true;
     // Wholly in front: the clip keeps a seg's ends on the seg, inside the widened box, so
     // its columns lie between those of the box's corners (each quotient is within one of
-    // the rounded one).
-    if (b.middles || !front || !walk.anySolid || mHalfWidth <= 0)
+    // the rounded one). A walk over every column has nothing to pass over before a column
+    // closes.
+    if (b.middles || !front || mHalfWidth <= 0 || (!walk.banded && !walk.anySolid))
         return false;
     const int64_t h = mHalfWidth;
     int64_t lo = h, hi = -h;
@@ -583,7 +582,13 @@ bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) const {
     }
     const int64_t from = std::max<int64_t>(std::max(lo, -h) + mCentre - 2, mFirstColumn);
     const int64_t to = std::min<int64_t>(std::min(hi, h) + mCentre + 3, mLastColumn);
-    return !AnyOpen(walk, static_cast<int32_t>(from), static_cast<int32_t>(to));
+    const int64_t bandFrom = std::max<int64_t>(from, walk.firstColumn);
+    const int64_t bandTo = std::min<int64_t>(to, walk.lastColumn);
+    // Until the first wall is drawn (over the whole width), a band walk walks what shows
+    // anywhere inside the drawing limits.
+    if (bandFrom >= bandTo)
+        return !walk.firstSeg || from >= to;
+    return !AnyOpen(walk, static_cast<int32_t>(bandFrom), static_cast<int32_t>(bandTo));
 }
 
 void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {
@@ -622,10 +627,10 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     out.visible = true;
     out.behind = (int64_t(mCamera.y) - py) * (qx - px) + (qy - py) * (px - mCamera.x) >= 0;
     out.darkening = std::abs(by - ay) < std::abs(bx - ax) ? kWallDarkening : 0;
+    out.start = start;
     out.view1 = QuorMath::Point{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     out.view2 = QuorMath::Point{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
-    out.offset = record.offset + QuorMath::Distance(start.x, start.y, out.view1.x, out.view1.y);
-    out.length = QuorMath::Distance(out.view1.x, out.view1.y, out.view2.x, out.view2.y);
+    out.offset = record.offset;
 }
 
 void QuorRenderer::GatherSegSectors() {
@@ -646,9 +651,38 @@ void QuorRenderer::GatherSegSectors() {
 void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     // Most segs of a walk lie beside no drawn sector.
     const SegSectors sectors = mSegSectors[static_cast<size_t>(s)];
-    if (!walk.firstSeg && !SectorDrawn(walk, sectors.right) && !SectorDrawn(walk, sectors.left))
+    if (!walk.firstSeg && !SectorDrawn(walk, sectors.right) && !SectorDrawn(walk, sectors.left)) {
+        if (walk.banded)
+            PassSeg(walk, s);
         return;
+    }
     DrawSegWalls(walk, s, sectors.right, sectors.left);
+}
+
+void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
+    SegView view;
+    ViewSeg(s, view);
+    if (!view.visible)
+        return;
+    const WadLumps& lumps = *mLevel->lumps;
+    const WadSegment record = lumps.Seg(s);
+    const WadLine line = lumps.Line(record.linedef);
+    if (line.left < 0 && view.behind)
+        return; // a one-sided seg seen from behind draws nothing
+    const int32_t column1 = ProjectColumn(view.view1), column2 = ProjectColumn(view.view2);
+    const int32_t from = std::max(std::min(column1, column2), walk.firstColumn);
+    const int32_t to = std::min(std::max(column1, column2), walk.lastColumn);
+    if (AnyOpen(walk, from, to)) {
+        walk.unsure = true;
+        walk.allSolid = true; // the walk ends
+        return;
+    }
+    if (line.left < 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
+        return;
+    const int32_t sidedef = view.behind ? line.left : line.right;
+    uint8_t& mark = walk.linedefDrawn[static_cast<size_t>(record.linedef)];
+    if (mark == 0 && lumps.Sidedef(sidedef)[WadRecord::kSideMiddle] != 0)
+        mark = kMaybeDrawn;
 }
 
 void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
@@ -672,8 +706,8 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     seg.view2 = view->view2;
     seg.column1 = ProjectColumn(seg.view1);
     seg.column2 = ProjectColumn(seg.view2);
+    seg.start = view->start;
     seg.offset = view->offset;
-    seg.length = view->length;
 
     if (!twoSided) {
         if (behind)
@@ -713,10 +747,24 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
 
     // The masked middle of the side the camera sees, once a frame for both of its segs.
     const int8_t middle = static_cast<int8_t>(lumps.Sidedef(seg.sidedef)[WadRecord::kSideMiddle]);
-    if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks ||
-        walk.linedefDrawn[static_cast<size_t>(record.linedef)] != 0)
+    if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
         return;
-    walk.linedefDrawn[static_cast<size_t>(record.linedef)] = 1;
+    uint8_t& mark = walk.linedefDrawn[static_cast<size_t>(record.linedef)];
+    if (mark == kMaybeDrawn) {
+        // Whether a walk over every column draws it here is unknown: the band walk is
+        // unsure when it could show in its band.
+        const int32_t from = std::max(std::min(seg.column1, seg.column2), walk.firstColumn);
+        const int32_t to = std::min(std::max(seg.column1, seg.column2), walk.lastColumn);
+        if (AnyOpen(walk, from, to)) {
+            walk.unsure = true;
+            walk.allSolid = true;
+        }
+    }
+    if (mark != 0) {
+        mark = 1;
+        return;
+    }
+    mark = 1;
     if ((this->*mDrawers.drawMiddle)(walk, seg, WallPart::kMiddle)) {
         MarkDrawn(walk, seg.farSector);
         const bool valid = middle > 0 && middle < mLevel->textureCount;
@@ -741,6 +789,16 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
 }
 
 bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
+    // The columns are the seg's for every part.
+    const int32_t c = std::min(seg.column1, seg.column2), d = std::max(seg.column1, seg.column2);
+    // Whether the wall is drawn: the first one over the whole width (no column is closed
+    // yet), the others over the walk's band, which alone it draws.
+    const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
+    const int32_t from = std::max(openFrom, walk.firstColumn);
+    const int32_t to = std::min(openTo, walk.lastColumn);
+    if (!(walk.firstSeg ? AnyOpen(walk, openFrom, openTo) : AnyOpen(walk, from, to)))
+        return false;
+
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
     const int32_t sector = maskedMiddle ? seg.farSector : seg.nearSector;
@@ -772,25 +830,6 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         break;
     }
 
-    // The lower end of each edge lies in the column of its upper end.
-    // The columns are the seg's for every part, and a flat edge's two rows are one.
-    QuorMath::Point topA{seg.column1, ProjectRow(seg.view1, EyeRelative(upper))};
-    QuorMath::Point topB{seg.column2, ProjectRow(seg.view2, EyeRelative(upper))};
-    QuorMath::Point bottomA = topA, bottomB = topB;
-    if (lower != upper) {
-        bottomA.y = ProjectRow(seg.view1, EyeRelative(lower));
-        bottomB.y = ProjectRow(seg.view2, EyeRelative(lower));
-    }
-    if (topA.x > topB.x) {
-        std::swap(topA, topB);
-        std::swap(bottomA, bottomB);
-    }
-    const int32_t c = topA.x, d = topB.x;
-    // Whether the wall is drawn depends on the whole width; its columns, on the band.
-    const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
-    if (!AnyOpen(walk, openFrom, openTo))
-        return false;
-
     // The side's texture, when it has a usable one.
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
     const LevelTexture* texture = nullptr;
@@ -803,6 +842,37 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         }
     }
     const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
+    const bool closes = part == WallPart::kMiddle && !masked; // a solid middle
+    if (from < to)
+        DrawWallSpan(walk, seg, part, texture, lower, upper, from, to);
+    if (closes) {
+        MarkSolid(walk, openFrom, openTo);
+        walk.anySolid = true;
+        walk.allSolid = !AnyOpen(walk, walk.firstColumn, walk.lastColumn);
+    }
+    return true;
+}
+
+void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
+                                int32_t lower, int32_t upper, int32_t from, int32_t to) {
+    const WadLumps& lumps = *mLevel->lumps;
+    const bool swapped = seg.column1 > seg.column2;
+    const int32_t c = swapped ? seg.column2 : seg.column1, d = swapped ? seg.column1 : seg.column2;
+    // The lower end of each edge lies in the column of its upper end, and a flat edge's
+    // two rows are one.
+    const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
+    const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
+    const int32_t topA = ProjectRow(viewA, EyeRelative(upper));
+    const int32_t topB = ProjectRow(viewB, EyeRelative(upper));
+    int32_t bottomA = topA, bottomB = topB;
+    if (lower != upper) {
+        bottomA = ProjectRow(viewA, EyeRelative(lower));
+        bottomB = ProjectRow(viewB, EyeRelative(lower));
+    }
+    const uint8_t* side = lumps.Sidedef(seg.sidedef);
+    const int32_t sector =
+        part == WallPart::kMiddle && seg.farSector >= 0 ? seg.farSector : seg.nearSector;
+    const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
     const int32_t scale = TextureScale(texture != nullptr ? texture->scale : 0);
     const int64_t wallHeight = std::llabs(int64_t(upper) - lower) * scale / kUnitScale;
     const int64_t span = int64_t(d) - c;
@@ -814,6 +884,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     int64_t u = 0, uStep = 0;
     int shadeIndex = 0;
     if (texture != nullptr && (!sky || masked)) {
+        if (!seg.measured) {
+            seg.offset += QuorMath::Distance(seg.start.x, seg.start.y, seg.view1.x, seg.view1.y);
+            seg.length = QuorMath::Distance(seg.view1.x, seg.view1.y, seg.view2.x, seg.view2.y);
+            seg.measured = true;
+        }
         u = int64_t(scale) * seg.offset * 65536 / kUnitScale;
         uStep = int64_t(seg.length) * scale * 65536 / (span * kUnitScale);
         shadeIndex = ShadeIndex(WadI16(lumps.Sector(sector) + WadRecord::kSectorLight));
@@ -831,16 +906,15 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         part == WallPart::kMiddle || part == WallPart::kLower || part == WallPart::kFloorOnly;
     const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
 
-    // Rows along the span, in 16.16, from the first column inside the drawing limits.
-    const int32_t from = openFrom;
+    // Rows along the span, in 16.16, from the first column inside the band.
     BandWall wall;
     WallSpan& w = wall.span;
     w.from = from;
-    w.to = openTo;
-    w.topRow = int64_t(topA.y) << 16;
-    w.bottomRow = int64_t(bottomA.y) << 16;
-    w.topStep = ((int64_t(topB.y) - topA.y) << 16) / span;
-    w.bottomStep = lower != upper ? ((int64_t(bottomB.y) - bottomA.y) << 16) / span : w.topStep;
+    w.to = to;
+    w.topRow = int64_t(topA) << 16;
+    w.bottomRow = int64_t(bottomA) << 16;
+    w.topStep = ((int64_t(topB) - topA) << 16) / span;
+    w.bottomStep = lower != upper ? ((int64_t(bottomB) - bottomA) << 16) / span : w.topStep;
     if (from > c) {
         const int64_t skip = int64_t(from) - c;
         w.topRow += w.topStep * skip;
@@ -871,31 +945,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     wall.ceiling = recordsCeiling;
     wall.floor = recordsFloor;
     wall.closes = part == WallPart::kMiddle && !masked;
-    if (mHandingOn)
-        HandOn(BandItem{wall});
     DrawBandWall(walk, wall);
-    if (wall.closes) {
-        MarkSolid(walk, openFrom, openTo);
-        walk.anySolid = true;
-        walk.allSolid = !AnyOpen(walk, mFirstColumn, mLastColumn);
-    }
-    return true;
 }
 
 void QuorRenderer::DrawBandWall(Walk& walk, const BandWall& wall) {
-    const int32_t from = std::max(wall.span.from, walk.firstColumn);
-    const int32_t to = std::min(wall.span.to, walk.lastColumn);
-    if (from >= to)
-        return;
-    WallSpan w = wall.span;
-    if (from > w.from) {
-        const int64_t skip = from - w.from;
-        w.topRow += w.topStep * skip;
-        w.bottomRow += w.bottomStep * skip;
-        w.u += w.uStep * skip;
-    }
-    w.from = from;
-    w.to = to;
+    const WallSpan& w = wall.span;
     if (wall.ceiling && wall.floor)
         DrawWallColumnsOf<true, true>(walk, w, wall.pixels);
     else if (wall.ceiling)
@@ -903,43 +957,9 @@ void QuorRenderer::DrawBandWall(Walk& walk, const BandWall& wall) {
     else
         DrawWallColumnsOf<false, true>(walk, w, wall.pixels);
     if (wall.closes) {
-        for (int32_t column = from; column < to; ++column) {
+        for (int32_t column = w.from; column < w.to; ++column) {
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;
-        }
-    }
-}
-
-void QuorRenderer::HandOn(const BandItem& item) {
-    if (mHandOnState.count >= kHandOnItems) {
-        mHandOnState.full = true;
-        return;
-    }
-    mHandOn[static_cast<size_t>(mHandOnState.count++)] = item;
-    if (mHandOnState.count % kHandOnBatch == 0)
-        mHandOnPublished.count.store(static_cast<uint32_t>(mHandOnState.count),
-                                     std::memory_order_release);
-}
-
-void QuorRenderer::DrawHandedOn(Walk& walk) {
-    uint32_t next = 0;
-    for (int spin = 0;;) {
-        const uint32_t published = mHandOnPublished.count.load(std::memory_order_acquire);
-        const uint32_t count = published & ~kHandOnDone;
-        if (next < count) {
-            for (; next < count; ++next) {
-                const BandItem& item = mHandOn[next];
-                BandSprite sprite;
-                if (const BandWall* wall = std::get_if<BandWall>(&item))
-                    DrawBandWall(walk, *wall);
-                else if (SpriteOf(nullptr, *std::get<const LevelThing*>(item), sprite))
-                    DrawBandSprite(walk, sprite);
-            }
-            spin = 0;
-        } else if ((published & kHandOnDone) != 0) {
-            return;
-        } else {
-            QuorWorkers::Pause(spin++);
         }
     }
 }

@@ -50,19 +50,12 @@ void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
 }
 
 void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
-    if (mHandingOn) {
-        // The other walks work out the sprite themselves: nothing the walk keeps depends
-        // on it, and the walk that hands on is the one the others wait for.
-        HandOn(BandItem{&thing});
-        if (walk.firstColumn >= walk.lastColumn)
-            return;
-    }
     BandSprite sprite;
-    if (SpriteOf(&walk, thing, sprite))
+    if (SpriteOf(walk, thing, sprite))
         DrawBandSprite(walk, sprite);
 }
 
-bool QuorRenderer::SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const {
+bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
@@ -88,10 +81,10 @@ bool QuorRenderer::SpriteOf(const Walk* solid, const LevelThing& thing, BandSpri
     const int32_t top = topPoint.y, bottom = bottomPoint.y;
     if (right <= left || bottom <= top)
         return false;
-    // A sprite behind solid columns only is left at once (the window of a solid column
-    // refuses every sprite column in it).
-    const int32_t from = std::max(left, mFirstColumn), to = std::min(right, mLastColumn);
-    if (solid != nullptr && !AnyOpen(*solid, from, to))
+    // A sprite outside the band or behind solid columns only is left at once (the window
+    // of a solid column refuses every sprite column in it).
+    const int32_t from = std::max(left, walk.firstColumn), to = std::min(right, walk.lastColumn);
+    if (!AnyOpen(walk, from, to))
         return false;
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)

@@ -14,12 +14,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <variant>
 #include <vector>
 
 struct CurrentLevel;
@@ -139,8 +137,13 @@ private:
         int32_t darkening = 0;
         QuorMath::Point view1, view2;     // clipped, view space
         int32_t column1 = 0, column2 = 0; // where view1 and view2 project
-        int32_t offset = 0;               // seg offset + the clipped-away length, world units
-        int32_t length = 0;               // the clipped segment's length
+        // Measured by the first wall that reads them (measured set): the seg offset and
+        // the clipped-away length (the unclipped start in view space), in world units, and
+        // the clipped segment's length.
+        QuorMath::Point start;
+        int32_t offset = 0;
+        int32_t length = 0;
+        bool measured = false;
     };
     // The extent a wall recorded in its previous column (top kNoRow: none).
     struct FlatTracker {
@@ -173,19 +176,25 @@ private:
         uint32_t close = kNoClose;
     };
     // One walk of the BSP that draws the walls, flat extents and masked columns of a band
-    // of columns. With several threads the first walk walks the tree and decides, from
-    // the solid columns it keeps for the whole width, which walls and sprites draw; it
-    // hands each of them on (see BandItem) and the other walks draw their bands of them.
+    // of columns. With several threads every walk walks the tree itself for its band: it
+    // passes over the subtrees that show only outside it, and decides which walls draw
+    // from the columns of its band (see Unsure for what it cannot know).
     struct Walk {
-        int firstColumn = 0, lastColumn = 0;                // the band
+        int firstColumn = 0, lastColumn = 0; // the band
+        bool banded = false;                 // the band is narrower than the drawing limits
         std::array<uint64_t, (kColumns + 63) / 64> solid{}; // bit c: column c is closed
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
+        // 1: the line's masked middle was reached; kMaybeDrawn: a walk over every column
+        // may have reached it at a seg this band walk passed over.
         std::array<uint8_t, kLinedefMarks> linedefDrawn{};
         bool firstSeg = true;
-        // Every column of the drawing limits is closed: nothing the walk reaches after
-        // can show, so the walk ends.
+        // Every column of the band is closed: nothing the walk reaches after can show in
+        // it, so the walk ends.
         bool allSolid = false;
         bool anySolid = false; // some column has been closed
+        // The band walk met a seg whose drawing in its band depends on marks made outside
+        // it: the frame is drawn again by one walk.
+        bool unsure = false;
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
         std::array<uint16_t, kLinedefMarks + 1> thingStack{}; // the walk of a hidden subtree
         std::array<MaskedEntry, kMaskedEntries> masked{};
@@ -210,14 +219,14 @@ private:
     void BeginFrame();
     void BeginWalk(Walk& walk, int firstColumn, int lastColumn) const;
     // The frame's walls on the worker threads, one band of columns each; false when a
-    // walk dropped a flat extent or a masked column that one walk might have kept.
+    // walk dropped a flat extent or a masked column that one walk might have kept, or was
+    // unsure.
     bool WalkBands();
     // The borders of the walks' bands of columns for the coming frame (see mBandColumns).
     void SetBandColumns();
-    // What one walk of a threaded frame does: its share of the frame's set-up, then its
-    // band of columns: the first walk walks the tree, the others draw what it hands on.
+    // What one walk of a threaded frame does: its share of the frame's set-up, then the
+    // walk of its band of columns.
     void WalkBand(int band);
-    void DrawHandedOn(Walk& walk);
     void WalkBsp(Walk& walk);
     // The camera's child of a node; the other one goes on the stack.
     uint16_t NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
@@ -251,6 +260,11 @@ private:
     void QueueSubtreeThings(Walk& walk, uint16_t child);
     void DrawSubsector(Walk& walk, int32_t subsector);
     void DrawSeg(Walk& walk, int32_t seg);
+    // A seg that a band walk passes over (beside no sector it marked drawn): a walk over
+    // every column may have marked one, so the band walk is unsure when the seg could show
+    // in its band, and otherwise takes its masked middle for maybe reached.
+    [[gnu::noinline]] void PassSeg(Walk& walk, int32_t seg);
+    static constexpr uint8_t kMaybeDrawn = 2;
     // The sectors on the two sides of every seg (left -1: one-sided), gathered with the
     // boxes so that the walk's test of a seg reads one entry.
     struct SegSectors {
@@ -267,8 +281,9 @@ private:
         bool visible = false;
         bool behind = false; // the camera is on the linedef's left
         int32_t darkening = 0;
+        QuorMath::Point start; // unclipped
         QuorMath::Point view1, view2;
-        int32_t offset = 0, length = 0;
+        int32_t offset = 0; // the seg's own
     };
     void ViewSeg(int32_t seg, SegView& out) const;
     static bool SectorDrawn(const Walk& walk, int32_t sector) {
@@ -298,8 +313,8 @@ private:
         int32_t tag = 0;
     };
 
-    // A wall span that the walk decided to draw, over all its columns inside the drawing
-    // limits, and a sprite: every walk draws the columns of its band of them.
+    // A wall span that the walk decided to draw, over the columns of its band, and the
+    // sprite of a thing.
     struct BandWall {
         WallSpan span;
         WallPixels pixels = WallPixels::kNone;
@@ -312,20 +327,19 @@ private:
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    // A wall, or a thing whose sprite each walk works out for itself.
-    using BandItem = std::variant<BandWall, const LevelThing*>;
     void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere (or, with solid given, only in
-    // columns closed in it).
-    bool SpriteOf(const Walk* solid, const LevelThing& thing, BandSprite& sprite) const;
-    // Hands an item on to the other walks of a threaded frame (when mHandingOn is set).
-    void HandOn(const BandItem& item);
+    // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
+    // columns closed in it.
+    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // The set-up and the columns of a wall drawn in columns from..to - 1 of the walk's band.
+    void DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
+                      int32_t lower, int32_t upper, int32_t from, int32_t to);
     // Columns from..to - 1 (inside 0..kColumns) are closed for the rest of the walk.
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
@@ -492,34 +506,12 @@ private:
     bool mMaskedWithFlats = false;
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
     // what the columns cost in the last frame, each column counted as its flat extents (one
-    // or two for every wall that crossed it) and a base; the first walk, which also walks
-    // the tree, takes kFirstBandShare[threads] sixteenths of the share of another: it hands
-    // on what the others draw, which wait for it when it draws more itself.
+    // or two for every wall that crossed it) and a base.
     static constexpr int kColumnBaseCost = 2;
-    static constexpr std::array<int, kMaxThreads + 1> kFirstBandShare{16, 16, 5, 0, 0, 0, 0, 0, 0};
     // The borders lie on multiples of it, so that no cache line of the column arrays holds
     // the columns of two bands.
     static constexpr int kBandColumnStep = 64;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    // What the first walk hands on, in walk order; it publishes the count every few items
-    // and at its end with kHandOnDone added. A frame with more items than the list holds is
-    // drawn again on one thread.
-    static constexpr int kHandOnItems = 16384;
-    static constexpr int kHandOnBatch = 8;
-    static constexpr uint32_t kHandOnDone = 0x80000000u;
-    std::vector<BandItem> mHandOn;
-    bool mHandingOn = false;
-    // What the first walk writes as it hands on, in lines of its own: the other walks read
-    // the fields around it all the time.
-    struct alignas(64) HandOnState {
-        int count = 0;
-        bool full = false;
-    };
-    HandOnState mHandOnState;
-    struct alignas(64) HandOnPublished {
-        std::atomic<uint32_t> count{0};
-    };
-    HandOnPublished mHandOnPublished;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 
