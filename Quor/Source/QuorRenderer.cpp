@@ -258,16 +258,16 @@ void QuorRenderer::Render() {
             mMaskedWithFlats = false;
             return;
         }
-        // A walk dropped what one walk over every column might have kept, or could not tell
-        // what it draws: the frame is drawn again on this thread, which draws the same walls
-        // over those already drawn, and its flats from the columns (the walks' lists of
-        // extents by bands of rows are not the frame's).
+        // A walk dropped what one walk over every column might have kept: the frame is
+        // drawn again on this thread, which draws the same walls over those already drawn,
+        // and its flats from the columns (the walks' lists of extents by bands of rows are
+        // not the frame's).
         mRowBandCount = 0;
     }
     BeginFrame();
     mWalkCount = 1;
     Walk& walk = *mWalks.front();
-    BeginWalk(walk, mFirstColumn, mLastColumn);
+    BeginWalk(walk, mFirstColumn, mLastColumn, false);
     WalkBsp(walk);
     DrawFlats();
     DrawMasked(walk);
@@ -288,10 +288,10 @@ void QuorRenderer::BeginFrame() {
         row = RowSpan{};
 }
 
-void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn) const {
+void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn, bool banded) const {
     walk.firstColumn = firstColumn;
     walk.lastColumn = lastColumn;
-    walk.banded = firstColumn > mFirstColumn || lastColumn < mLastColumn;
+    walk.banded = banded && (firstColumn > mFirstColumn || lastColumn < mLastColumn);
     walk.unsure = false;
     walk.solid.fill(0);
     walk.sectorDrawn.fill(0);
@@ -353,12 +353,18 @@ void QuorRenderer::WalkBand(int band) {
     // The first and the last band also clear the columns outside the drawing limits.
     const size_t clearFrom = band == 0 ? 0 : static_cast<size_t>(first);
     const size_t clearTo = band == mWalkJob.bands - 1 ? kColumns : static_cast<size_t>(last);
-    std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
-    std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
-    std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
     Walk& walk = *mWalks[static_cast<size_t>(band)];
-    BeginWalk(walk, first, last);
-    WalkBsp(walk);
+    for (const bool banded : {true, false}) {
+        std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
+        std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
+        std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
+        BeginWalk(walk, first, last, banded);
+        WalkBsp(walk);
+        // A walk unsure of what it draws walks again deciding every wall over the whole
+        // width, as one walk does, and draws the same walls over those it drew.
+        if (!walk.unsure)
+            break;
+    }
     SortFlatExtents(walk, band);
 }
 
@@ -378,9 +384,6 @@ bool QuorRenderer::WalkBands() {
     mWalkCount = mWalkJob.bands;
     SetBandColumns();
     mWorkers->Run(mWalkJob);
-    for (int k = 0; k < mWalkCount; ++k)
-        if (mWalks[static_cast<size_t>(k)]->unsure)
-            return false;
     // The bands add extents where a flat crosses from one band into the next, and each
     // keeps its own masked queue: when a column's extents or the queues reach their
     // limits, the result could differ from one walk's.
@@ -582,8 +585,8 @@ bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) const {
     }
     const int64_t from = std::max<int64_t>(std::max(lo, -h) + mCentre - 2, mFirstColumn);
     const int64_t to = std::min<int64_t>(std::min(hi, h) + mCentre + 3, mLastColumn);
-    const int64_t bandFrom = std::max<int64_t>(from, walk.firstColumn);
-    const int64_t bandTo = std::min<int64_t>(to, walk.lastColumn);
+    const int64_t bandFrom = walk.banded ? std::max<int64_t>(from, walk.firstColumn) : from;
+    const int64_t bandTo = walk.banded ? std::min<int64_t>(to, walk.lastColumn) : to;
     // Until the first wall is drawn (over the whole width), a band walk walks what shows
     // anywhere inside the drawing limits.
     if (bandFrom >= bandTo)
@@ -791,12 +794,14 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
 bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     // The columns are the seg's for every part.
     const int32_t c = std::min(seg.column1, seg.column2), d = std::max(seg.column1, seg.column2);
-    // Whether the wall is drawn: the first one over the whole width (no column is closed
-    // yet), the others over the walk's band, which alone it draws.
+    // Whether the wall is drawn: over the whole width, or for a walk that decides over
+    // its band, the first one over the whole width (no column is closed yet) and the others
+    // over the band. The walk draws its band alone.
     const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
     const int32_t from = std::max(openFrom, walk.firstColumn);
     const int32_t to = std::min(openTo, walk.lastColumn);
-    if (!(walk.firstSeg ? AnyOpen(walk, openFrom, openTo) : AnyOpen(walk, from, to)))
+    if (!(walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
+                                        : AnyOpen(walk, from, to)))
         return false;
 
     const WadLumps& lumps = *mLevel->lumps;

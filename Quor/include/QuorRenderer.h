@@ -178,10 +178,10 @@ private:
     // One walk of the BSP that draws the walls, flat extents and masked columns of a band
     // of columns. With several threads every walk walks the tree itself for its band: it
     // passes over the subtrees that show only outside it, and decides which walls draw
-    // from the columns of its band (see Unsure for what it cannot know).
+    // from the columns of its band (banded; see unsure for what it cannot know).
     struct Walk {
         int firstColumn = 0, lastColumn = 0; // the band
-        bool banded = false;                 // the band is narrower than the drawing limits
+        bool banded = false;                 // decides over the band, narrower than the limits
         std::array<uint64_t, (kColumns + 63) / 64> solid{}; // bit c: column c is closed
         std::array<uint8_t, kSectorMarks> sectorDrawn{};
         // 1: the line's masked middle was reached; kMaybeDrawn: a walk over every column
@@ -193,7 +193,7 @@ private:
         bool allSolid = false;
         bool anySolid = false; // some column has been closed
         // The band walk met a seg whose drawing in its band depends on marks made outside
-        // it: the frame is drawn again by one walk.
+        // it: it ends, and the band is walked again deciding over the whole width.
         bool unsure = false;
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
         std::array<uint16_t, kLinedefMarks + 1> thingStack{}; // the walk of a hidden subtree
@@ -217,10 +217,9 @@ private:
 
     void SyncViewport();
     void BeginFrame();
-    void BeginWalk(Walk& walk, int firstColumn, int lastColumn) const;
+    void BeginWalk(Walk& walk, int firstColumn, int lastColumn, bool banded) const;
     // The frame's walls on the worker threads, one band of columns each; false when a
-    // walk dropped a flat extent or a masked column that one walk might have kept, or was
-    // unsure.
+    // walk dropped a flat extent or a masked column that one walk might have kept.
     bool WalkBands();
     // The borders of the walks' bands of columns for the coming frame (see mBandColumns).
     void SetBandColumns();
