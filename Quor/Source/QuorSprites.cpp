@@ -71,21 +71,22 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
         return false;
     const QuorMath::Point p1{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
-    const int64_t len = QuorMath::Distance(p1.x, p1.y, p2.x, p2.y);
-    const int64_t skip = QuorMath::Distance(p1.x, p1.y, start.x, start.y);
-    const int32_t height = static_cast<int32_t>(int64_t(length) * kUnitScale / scale);
-    const QuorMath::Point topPoint = Project(p1, thing.z - height - mCamera.eyeZ);
-    const QuorMath::Point bottomPoint = Project(p2, thing.z - mCamera.eyeZ);
-    const int32_t left = std::min(topPoint.x, bottomPoint.x);
-    const int32_t right = std::max(topPoint.x, bottomPoint.x);
-    const int32_t top = topPoint.y, bottom = bottomPoint.y;
-    if (right <= left || bottom <= top)
+    const int32_t column1 = ProjectColumn(p1), column2 = ProjectColumn(p2);
+    const int32_t left = std::min(column1, column2), right = std::max(column1, column2);
+    if (right <= left)
         return false;
     // A sprite outside the band or behind solid columns only is left at once (the window
     // of a solid column refuses every sprite column in it).
     const int32_t from = std::max(left, walk.firstColumn), to = std::min(right, walk.lastColumn);
     if (!AnyOpen(walk, from, to))
         return false;
+    const int32_t height = static_cast<int32_t>(int64_t(length) * kUnitScale / scale);
+    const int32_t top = ProjectRow(p1, thing.z - height - mCamera.eyeZ);
+    const int32_t bottom = ProjectRow(p2, thing.z - mCamera.eyeZ);
+    if (bottom <= top)
+        return false;
+    const int64_t len = QuorMath::Distance(p1.x, p1.y, p2.x, p2.y);
+    const int64_t skip = QuorMath::Distance(p1.x, p1.y, start.x, start.y);
     const int64_t baseStep = (len << 15) / (right - left);
     if (baseStep <= 0)
         return false;
