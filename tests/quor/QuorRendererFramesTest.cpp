@@ -169,6 +169,32 @@ TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
     }
 }
 
+// Cameras in the void between rooms that no wall joins: the first wall of the frame lies in
+// one band, and the rooms behind it are drawn only when it is; the walk of every other
+// band must decide it over the whole width before passing over anything.
+TEST(QuorRendererFramesTest, BandWalksFromTheVoidDrawTheFramesOfOneThread) {
+    RenderedLevel serial(IslandLumps(4, 3)), threaded(IslandLumps(4, 3));
+    for (RenderedLevel* r : {&serial, &threaded}) {
+        UsePatternedTextures(*r);
+        UseMixingShades(*r);
+    }
+    serial.renderer->SetThreads(1);
+    struct Camera {
+        int32_t x, y, heading;
+    };
+    for (const Camera c : {Camera{2006, 401, 193}, Camera{1073, -656, 249}, Camera{847, 1443, 192},
+                           Camera{1215, 1498, 141}})
+        for (int threads = 2; threads <= QuorRenderer::kMaxThreads; ++threads) {
+            threaded.renderer->SetThreads(threads);
+            for (RenderedLevel* r : {&serial, &threaded}) {
+                r->Look(c.x, c.y, c.heading);
+                r->Render();
+            }
+            EXPECT_EQ(threaded.Hash(), serial.Hash())
+                << "threads " << threads << " at " << c.x << "," << c.y << " heading " << c.heading;
+        }
+}
+
 // Walls drawn a group of columns at a time give the frames of the column-by-column path,
 // with texture columns of several lengths the groups take (and one they leave to the plain
 // path), over a seeded stream of cameras in both generated levels.
