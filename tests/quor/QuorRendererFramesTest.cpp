@@ -169,9 +169,9 @@ TEST(QuorRendererFramesTest, EveryThreadCountDrawsTheFramesOfOneThread) {
     }
 }
 
-// Cameras in the void between rooms that no wall joins: the first wall of the frame lies in
-// one band, and the rooms behind it are drawn only when it is; the walk of every other
-// band must decide it over the whole width before passing over anything.
+// Cameras in the void between rooms that no wall joins: only the room of the frame's first
+// wall is drawn, and that room may show in one band alone; every band walk must find the
+// same first wall, deciding it over the whole width before it passes over any subtree.
 TEST(QuorRendererFramesTest, BandWalksFromTheVoidDrawTheFramesOfOneThread) {
     RenderedLevel serial(IslandLumps(4, 3)), threaded(IslandLumps(4, 3));
     for (RenderedLevel* r : {&serial, &threaded}) {

@@ -158,9 +158,8 @@ inline WadLevelLumps FinishGrid(WadMapBuilder& map, int columns, int rows, int16
 
 // A grid of square rooms 256 units wide, joined by two-sided lines, with floors, ceilings
 // and lights that vary from room to room and a thing in every third room (at thingAt,
-// thingAt inside it). With grateEvery, the lines between rooms whose (i + j) is a multiple
-// of it carry the masked grate.
-inline WadLevelLumps GridLumps(int columns, int rows, int16_t thingAt = 128, int grateEvery = 0) {
+// thingAt inside it).
+inline WadLevelLumps GridLumps(int columns, int rows, int16_t thingAt = 128) {
     constexpr int16_t kSize = 256;
     WadMapBuilder map;
     const std::vector<int> sector = AddGridRooms(map, columns, rows);
@@ -169,16 +168,13 @@ inline WadLevelLumps GridLumps(int columns, int rows, int16_t thingAt = 128, int
         for (int i = 0; i <= columns; ++i)
             map.AddVertex(static_cast<int16_t>(i * kSize), static_cast<int16_t>(j * kSize));
     auto room = [&](int i, int j) { return sector[size_t(j) * columns + i]; };
-    auto middle = [&](int i, int j, int other) {
-        return other >= 0 && grateEvery > 0 && (i + j) % grateEvery == 0 ? "GRATE" : "-";
-    };
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i <= columns; ++i) {
             // Vertical lines going +y: the room to the east on the right.
             const int east = i < columns ? room(i, j) : -1, west = i > 0 ? room(i - 1, j) : -1;
             if (east >= 0)
-                map.AddLine(vertex(i, j), vertex(i, j + 1), east, west, middle(i, j, west), 0, 0, 0,
-                            "UPPER", "LOWER");
+                map.AddLine(vertex(i, j), vertex(i, j + 1), east, west, "-", 0, 0, 0, "UPPER",
+                            "LOWER");
             else
                 map.AddLine(vertex(i, j + 1), vertex(i, j), west, -1, "WALL");
         }
@@ -187,8 +183,8 @@ inline WadLevelLumps GridLumps(int columns, int rows, int16_t thingAt = 128, int
             // Horizontal lines going -x: the room to the north on the right.
             const int north = j < rows ? room(i, j) : -1, south = j > 0 ? room(i, j - 1) : -1;
             if (north >= 0)
-                map.AddLine(vertex(i + 1, j), vertex(i, j), north, south, middle(i, j, south), 0, 0,
-                            0, "UPPER", "LOWER");
+                map.AddLine(vertex(i + 1, j), vertex(i, j), north, south, "-", 0, 0, 0, "UPPER",
+                            "LOWER");
             else
                 map.AddLine(vertex(i, j), vertex(i + 1, j), south, -1, "WALL");
         }
