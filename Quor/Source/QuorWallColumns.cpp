@@ -356,7 +356,16 @@ bool Avx2Supported() {
     return supported;
 }
 
+// Whether the AVX2 drawer takes a group of rows first..last of columns of 2^k texels.
+bool Avx2Fits(int64_t first, int64_t last, int k) {
+    return k >= kAvx2LeastBits && k <= kWideBits && last - first + 1 >= kAvx2LeastRows;
+}
+
 } // namespace
+
+bool QuorWallColumns::MayDrawWide(int64_t first, int64_t last, int k) {
+    return Avx512Supported() || (Avx2Supported() && Avx2Fits(first, last, k));
+}
 
 bool QuorWallColumns::Supported(WideKernel kernel) {
     return kernel == WideKernel::kAvx512 ? Avx512Supported() : Avx2Supported();
@@ -375,8 +384,7 @@ void QuorWallColumns::DrawWide(WideKernel kernel, uint8_t* frame, const QuorWall
         first = std::min(first, columns[c].top);
         last = std::max(last, columns[c].bottom);
     }
-    if (Avx2Supported() && k >= kAvx2LeastBits && k <= kWideBits &&
-        last - first + 1 >= kAvx2LeastRows) {
+    if (Avx2Supported() && Avx2Fits(first, last, k)) {
         DrawAvx2(frame, columns, count, k);
         return;
     }
@@ -390,6 +398,10 @@ void QuorWallColumns::DrawWide(WideKernel kernel, uint8_t* frame, const QuorWall
 #else
 
 bool QuorWallColumns::Supported(WideKernel) {
+    return false;
+}
+
+bool QuorWallColumns::MayDrawWide(int64_t, int64_t, int) {
     return false;
 }
 

@@ -68,6 +68,10 @@ bool Supported(WideKernel kernel);
 // The same group as DrawPlain, a tile of rows at a time; only where Supported (kernel).
 void DrawWide(WideKernel kernel, uint8_t* frame, const QuorWallColumn* columns, int count, int k);
 
+// Whether DrawWide below can draw a group of columns of 2^k texels whose rows lie in
+// first..last other than column by column (else DrawPlain draws it the same for less).
+bool MayDrawWide(int64_t first, int64_t last, int k);
+
 // Whether this processor runs either, and the group by the faster one it runs.
 inline bool WideSupported() {
     return Supported(WideKernel::kAvx512) || Supported(WideKernel::kAvx2);
