@@ -1025,20 +1025,13 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     EndFlat(ceilingTracker);
                 if constexpr (kFloor)
                     EndFlat(floorTracker);
-                while (column + 1 < w.to) {
-                    const int32_t next = column + 1;
-                    if (!Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(
-                            next, static_cast<int32_t>(topRow >> 16),
-                            static_cast<int32_t>(bottomRow >> 16)))
-                        break;
-                    if (mClipTop[static_cast<size_t>(next)] != kClosedTop) {
-                        column = next;
-                        topRow += w.topStep;
-                        bottomRow += w.bottomStep;
-                        u += w.uStep;
-                        continue;
-                    }
-                    const int32_t run = std::max(ClosedRun(walk, next, w.to), int32_t{1});
+                const int32_t next = column + 1;
+                if (next < w.to) {
+                    const int32_t run = QuorWallColumns::UntouchedColumns(
+                        &mClipTop[static_cast<size_t>(next)],
+                        &mClipBottom[static_cast<size_t>(next)],
+                        {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
+                        {kCeiling, kFloor, kPixels != WallPixels::kNone});
                     column += run;
                     topRow += w.topStep * run;
                     bottomRow += w.bottomStep * run;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -27,6 +28,102 @@ void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, i
                    column.bottom - column.top + 1, column.texels, column.table, column.v,
                    column.step, k);
     }
+}
+
+namespace {
+
+using QuorWallColumns::WallEdges;
+using QuorWallColumns::WallParts;
+
+// Columns c..count - 1 one by one, by the plain test (edges at column c).
+template <bool kCeiling, bool kFloor, bool kWall>
+int PlainUntouched(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges, int c,
+                   int count) {
+    for (; c < count; ++c) {
+        if (!QuorWallColumns::Untouched(
+                windowTops[c], windowBottoms[c], static_cast<int32_t>(edges.top >> 16),
+                static_cast<int32_t>(edges.bottom >> 16), WallParts{kCeiling, kFloor, kWall}))
+            return c;
+        edges.top += edges.topStep;
+        edges.bottom += edges.bottomStep;
+    }
+    return count;
+}
+
+#if defined(__x86_64__)
+
+// Four columns at a time in SSE2 lanes (part of the x86-64 baseline), while the rows of
+// the next four fit 16.16 in 32 bits: their 32-bit sums wrap to the same bits.
+constexpr int kLanes = 4;
+
+bool LanesFit(int64_t edge, int64_t step, int lanes) {
+    const int64_t last = edge + step * (lanes - 1);
+    return std::min(edge, last) >= INT32_MIN && std::max(edge, last) <= INT32_MAX;
+}
+
+template <bool kCeiling, bool kFloor, bool kWall>
+int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                int count) {
+    const int32_t topStep = static_cast<int32_t>(edges.topStep);
+    const int32_t bottomStep = static_cast<int32_t>(edges.bottomStep);
+    const __m128i topSteps = _mm_setr_epi32(0, topStep, 2 * topStep, 3 * topStep);
+    const __m128i bottomSteps = _mm_setr_epi32(0, bottomStep, 2 * bottomStep, 3 * bottomStep);
+    int c = 0;
+    while (c + kLanes <= count && LanesFit(edges.top, edges.topStep, kLanes) &&
+           LanesFit(edges.bottom, edges.bottomStep, kLanes)) {
+        const __m128i tops = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowTops + c));
+        const __m128i bottoms =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowBottoms + c));
+        const __m128i top = _mm_srai_epi32(
+            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.top)), topSteps), 16);
+        const __m128i bottom = _mm_srai_epi32(
+            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.bottom)), bottomSteps), 16);
+        // Untouched without min and max: a part touches a column when the window holds
+        // two rows or more and the part's clipped rows hold one.
+        __m128i parts = _mm_setzero_si128();
+        if constexpr (kCeiling)
+            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(top, tops));
+        if constexpr (kFloor)
+            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(bottoms, bottom));
+        if constexpr (kWall)
+            parts = _mm_or_si128(parts, _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(bottom, top),
+                                                                    _mm_cmpgt_epi32(bottoms, top)),
+                                                      _mm_cmpgt_epi32(bottom, tops)));
+        const __m128i touched = _mm_and_si128(_mm_cmpgt_epi32(bottoms, tops), parts);
+        const uint32_t lanes = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(touched)));
+        if (lanes != 0)
+            return c + std::countr_zero(lanes);
+        c += kLanes;
+        edges.top += edges.topStep * kLanes;
+        edges.bottom += edges.bottomStep * kLanes;
+    }
+    return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, c, count);
+}
+
+#else
+
+template <bool kCeiling, bool kFloor, bool kWall>
+int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                int count) {
+    return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+}
+
+#endif
+
+} // namespace
+
+int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms,
+                                      WallEdges edges, int count, WallParts parts) {
+    auto of = [&]<bool kCeiling, bool kFloor>() {
+        return parts.wall
+                   ? UntouchedOf<kCeiling, kFloor, true>(windowTops, windowBottoms, edges, count)
+                   : UntouchedOf<kCeiling, kFloor, false>(windowTops, windowBottoms, edges, count);
+    };
+    if (parts.ceiling)
+        return parts.floor ? of.template operator()<true, true>()
+                           : of.template operator()<true, false>();
+    return parts.floor ? of.template operator()<false, true>()
+                       : of.template operator()<false, false>();
 }
 
 #if QUOR_WIDE_COLUMNS
