@@ -52,32 +52,43 @@ int PlainUntouched(const int32_t* windowTops, const int32_t* windowBottoms, Wall
 
 #if defined(__x86_64__)
 
-// Four columns at a time in SSE2 lanes (part of the x86-64 baseline), while the rows of
-// the next four fit 16.16 in 32 bits: their 32-bit sums wrap to the same bits.
+// Four columns at a time in SSE2 lanes (part of the x86-64 baseline) where the rows of
+// all the columns fit 16.16 in 32 bits (their 32-bit sums wrap to the same bits); a wall
+// whose rows reach further, close by the camera, takes the plain test.
 constexpr int kLanes = 4;
 
-bool LanesFit(int64_t edge, int64_t step, int lanes) {
-    const int64_t last = edge + step * (lanes - 1);
-    return std::min(edge, last) >= INT32_MIN && std::max(edge, last) <= INT32_MAX;
+// Whether edge + i * step fits in 32 bits for i = 0..count - 1.
+bool RowsFit(int64_t edge, int64_t step, int count) {
+    auto fits = [](int64_t v) {
+        return static_cast<uint64_t>(v - int64_t{INT32_MIN}) <= uint64_t{UINT32_MAX};
+    };
+    return fits(edge) && fits(edge + step * (count - 1));
 }
 
 template <bool kCeiling, bool kFloor, bool kWall>
 int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
                 int count) {
+    if (!RowsFit(edges.top, edges.topStep, count) ||
+        !RowsFit(edges.bottom, edges.bottomStep, count))
+        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
     const int32_t topStep = static_cast<int32_t>(edges.topStep);
     const int32_t bottomStep = static_cast<int32_t>(edges.bottomStep);
     const __m128i topSteps = _mm_setr_epi32(0, topStep, 2 * topStep, 3 * topStep);
     const __m128i bottomSteps = _mm_setr_epi32(0, bottomStep, 2 * bottomStep, 3 * bottomStep);
-    int c = 0;
-    while (c + kLanes <= count && LanesFit(edges.top, edges.topStep, kLanes) &&
-           LanesFit(edges.bottom, edges.bottomStep, kLanes)) {
-        const __m128i tops = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowTops + c));
+    // Bit i set where column at + i is touched.
+    auto touched = [&](int at) {
+        const __m128i tops = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowTops + at));
         const __m128i bottoms =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowBottoms + c));
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowBottoms + at));
         const __m128i top = _mm_srai_epi32(
-            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.top)), topSteps), 16);
+            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.top + edges.topStep * at)),
+                          topSteps),
+            16);
         const __m128i bottom = _mm_srai_epi32(
-            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.bottom)), bottomSteps), 16);
+            _mm_add_epi32(
+                _mm_set1_epi32(static_cast<int32_t>(edges.bottom + edges.bottomStep * at)),
+                bottomSteps),
+            16);
         // Untouched without min and max: a part touches a column when the window holds
         // two rows or more and the part's clipped rows hold one.
         __m128i parts = _mm_setzero_si128();
@@ -89,15 +100,22 @@ int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdg
             parts = _mm_or_si128(parts, _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(bottom, top),
                                                                     _mm_cmpgt_epi32(bottoms, top)),
                                                       _mm_cmpgt_epi32(bottom, tops)));
-        const __m128i touched = _mm_and_si128(_mm_cmpgt_epi32(bottoms, tops), parts);
-        const uint32_t lanes = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(touched)));
-        if (lanes != 0)
+        const __m128i lanes = _mm_and_si128(_mm_cmpgt_epi32(bottoms, tops), parts);
+        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+    };
+    if (count < kLanes)
+        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+    int c = 0;
+    for (; c + kLanes <= count; c += kLanes) {
+        if (const uint32_t lanes = touched(c); lanes != 0)
             return c + std::countr_zero(lanes);
-        c += kLanes;
-        edges.top += edges.topStep * kLanes;
-        edges.bottom += edges.bottomStep * kLanes;
     }
-    return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, c, count);
+    if (c == count)
+        return count;
+    // The last columns within the last four, the ones before them known untouched.
+    const int at = count - kLanes;
+    const uint32_t lanes = touched(at);
+    return lanes != 0 ? at + std::countr_zero(lanes) : count;
 }
 
 #else
