@@ -402,6 +402,25 @@ QUOR_AVX2_TARGET inline void Avx2StoreRow(uint8_t* out, __m128i row, uint32_t in
     }
     alignas(16) uint8_t bytes[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(bytes), row);
+    // A row's columns are mostly one run (a wall's slanted edge): its bytes go out as two
+    // stores of a power of two that overlap, whatever its length.
+    const int first = std::countr_zero(inside);
+    const int length = 32 - std::countl_zero(inside) - first;
+    if (std::popcount(inside) == length) {
+        auto copy = [&](int size) {
+            std::memcpy(out + first, bytes + first, size_t(size));
+            std::memcpy(out + first + length - size, bytes + first + length - size, size_t(size));
+        };
+        if (length >= 8)
+            copy(8);
+        else if (length >= 4)
+            copy(4);
+        else if (length >= 2)
+            copy(2);
+        else
+            out[first] = bytes[first];
+        return;
+    }
     for (; inside != 0; inside &= inside - 1) {
         const int c = std::countr_zero(inside);
         out[c] = bytes[c];
