@@ -427,7 +427,9 @@ QUOR_AVX2_TARGET inline void Avx2StoreRow(uint8_t* out, __m128i row, uint32_t in
     }
 }
 
-QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+// k is known to the compiler, so that the windows of a lookup unroll.
+template <int k>
+QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, int count) {
     const GroupLanes group(columns, count);
     const int base = group.base;
     const auto& lanes = group.lanes;
@@ -483,6 +485,16 @@ QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, in
                          inside);
         }
     }
+}
+
+void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    static_assert(kAvx2LeastBits == 4 && kWideBits == 6);
+    if (k == 4)
+        DrawAvx2Of<4>(frame, columns, count);
+    else if (k == 5)
+        DrawAvx2Of<5>(frame, columns, count);
+    else
+        DrawAvx2Of<6>(frame, columns, count);
 }
 
 bool Avx2Supported() {
