@@ -360,19 +360,22 @@ QUOR_AVX2_TARGET inline __m256i Avx2Indices(uint32_t v, uint32_t step, int k) {
     return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
-// shaded [index] for 32 indices below 2^k: window w of 16 texels answers the indices
-// whose biased value index - 16 w + 0x70 (saturated) has its top bit clear.
-QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const uint8_t* shaded, int k) {
-    const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
-    __m256i texels = _mm256_setzero_si256();
-    for (int w = 0; w < (1 << (k - 4)); ++w) {
-        const __m256i window = _mm256_broadcastsi128_si256(
-            _mm_load_si128(reinterpret_cast<const __m128i*>(shaded + 16 * w)));
-        texels =
-            _mm256_or_si256(texels, _mm256_shuffle_epi8(window, _mm256_adds_epu8(index, bias)));
-        index = _mm256_sub_epi8(index, next);
+// shaded [index] for 32 indices below 2^k: each window of 16 texels looked up by the low
+// four bits of every index, then index bit 4 and up (moved to the byte's top bit) picks
+// between neighbouring windows' answers.
+template <int k> QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const uint8_t* shaded) {
+    constexpr int kWindows = 1 << (k - 4);
+    __m256i texels[kWindows];
+    for (int w = 0; w < kWindows; ++w)
+        texels[w] = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_load_si128(
+                                            reinterpret_cast<const __m128i*>(shaded + 16 * w))),
+                                        index);
+    for (int bit = 4, n = kWindows; n > 1; ++bit, n /= 2) {
+        const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
+        for (int i = 0; i < n / 2; ++i)
+            texels[i] = _mm256_blendv_epi8(texels[2 * i], texels[2 * i + 1], pick);
     }
-    return texels;
+    return texels[0];
 }
 
 QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
@@ -469,7 +472,7 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
         for (int lane = 0; lane < kGroup; ++lane) {
             uint32_t v = 0;
             x[lane] = group.Meets(lane, tile, kAvx2TileRows, v)
-                          ? Avx2Lookup(Avx2Indices(v, lanes[lane]->step, k), sources[lane], k)
+                          ? Avx2Lookup<k>(Avx2Indices(v, lanes[lane]->step, k), sources[lane])
                           : _mm256_setzero_si256();
         }
         Transpose(x);
