@@ -143,6 +143,11 @@ public:
     void Resize(uint32_t count) { mNode.resize(count); }
     void ClearAll();
     bool Empty() const { return mRoot == 0; }
+    // Whether i is the tree's only block.
+    bool Alone(int i) const {
+        const Node& n = mNode[i];
+        return mRoot == i && (n.left | n.right) == 0;
+    }
     bool Contains(int i) const { return mRoot == i || mNode[i].parent != 0; }
     void Insert(const MemDescriptor* table, int i);
     void Erase(const MemDescriptor* table, int i);
@@ -434,6 +439,13 @@ public:
         s.place = kBin;
         s.bin = static_cast<uint8_t>(bin);
         bins.Insert(bin, unit);
+    }
+    // Block i, not indexed, takes the place of block old of the size tree, with its bytes.
+    void TakeOverInSizeTree(const MemDescriptor* t, int old, int i) {
+        mSlot[i] = mSlot[old];
+        mSlot[old].place = kNone;
+        starts.SetOwner(mSlot[i].unit, i);
+        bySize.Replace(t, old, i);
     }
     // Block i, of the movable zone and too large for the bins, takes the place of block old
     // of the size tree.
