@@ -226,6 +226,9 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::always_inline]] void SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
+                                             uint32_t flags, uint32_t size, uint32_t padded,
+                                             uint16_t tag, MemoryOwner* owner, uint8_t fill);
     // A movable block of the pending block's size: it takes the pending block when that is
     // the best fit, else AllocFast.
     int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,

@@ -25,6 +25,31 @@ int MemoryMgr::FillNew(int h, uint32_t size) {
     return h;
 }
 
+// The new movable block h gets the caller's values, padded bytes at data above the block
+// below (whose address link it takes) and the front of the used list. Its address link
+// above is the caller's; its lock count is left (a vacant or free descriptor's is 0).
+inline void MemoryMgr::SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
+                                    uint32_t flags, uint32_t size, uint32_t padded, uint16_t tag,
+                                    MemoryOwner* owner, uint8_t fill) {
+    const int usedFirst = t[0].statusNext;
+    MemDescriptor& block = t[h];
+    block.flags = (flags & kAllocKeep & ~(kMemFree | kMemVacant)) | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.data = data;
+    block.owner = owner;
+    block.statusNext = S(usedFirst);
+    block.statusPrev = 0;
+    block.addrPrev = S(below);
+    block.purgeLink = 0;
+    block.tag = tag;
+    block.fill = fill;
+    block.front = 0;
+    // Newest first in the used list.
+    t[usedFirst].statusPrev = S(h);
+    t[0].statusNext = S(h);
+    t[below].addrNext = S(h);
+}
+
 // The common case in a straight line: a small movable block that a size bin or the
 // pending block holds room for. Everything else takes AllocIndex.
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
@@ -69,27 +94,10 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
         SetGrowPending(true);
     int searchStart = h + 1;
-    const int usedFirst = UsedFirst();
     MemDescriptor& from = t[f];
     MemDescriptor& block = t[h];
     uint8_t* data = from.data;
-    int below = from.addrPrev;
-    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
-    block.flags = flags | (padded - size) << kMemPadShift;
-    block.size = padded;
-    block.data = data;
-    block.owner = owner;
-    block.statusNext = S(usedFirst);
-    block.statusPrev = 0;
-    block.addrPrev = S(below);
-    block.purgeLink = 0;
-    block.tag = tag;
-    block.fill = fill; // a movable block's lock count is left as it was
-    block.front = 0;
-    // Newest first in the used list.
-    t[usedFirst].statusPrev = S(h);
-    t[0].statusNext = S(h);
-    t[below].addrNext = S(h);
+    SetUpMovable(t, h, data, from.addrPrev, flags, size, padded, tag, owner, fill);
     if (from.size == padded) {
         // The whole free block: the new block takes its place in the address list, the
         // free block leaves the free list and its descriptor is released.
@@ -177,24 +185,8 @@ int MemoryMgr::AllocPendingTop(uint32_t flags, uint32_t size, uint16_t tag, Memo
         index.vacant.Set(static_cast<uint32_t>(hi));
     }
     // The new block h: the pending block's bytes, below i.
-    MemDescriptor& block = t[h];
-    const int usedFirst = t[0].statusNext;
-    block.flags = (flags & kAllocKeep & ~(kMemFree | kMemVacant)) | (padded - size) << kMemPadShift;
-    block.size = padded;
-    block.data = data;
-    block.owner = owner;
-    block.statusNext = S(usedFirst);
-    block.statusPrev = 0;
-    block.addrPrev = S(below);
-    block.addrNext = S(i);
-    block.purgeLink = 0;
-    block.tag = tag;
-    block.lockCount = 0;
-    block.fill = fill;
-    block.front = 0;
-    t[usedFirst].statusPrev = S(h);
-    t[0].statusNext = S(h);
-    t[below].addrNext = S(h);
+    SetUpMovable(t, h, data, below, flags, size, padded, tag, owner, fill);
+    t[h].addrNext = S(i);
     if ((flags & kMemFill) != 0)
         std::memset(data, fill, size);
     return h;
