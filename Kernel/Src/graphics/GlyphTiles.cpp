@@ -538,17 +538,29 @@ OrBlockBits(const uint8_t* at, __m256i c, int32_t n, int64_t x, const uint64_t* 
     return x;
 }
 
-// Writes halves 32-column runs of a row from their bits (WriteBits32); row r's bits of
-// word w of a line's are dwords 16w + 2r and 16w + 2r + 1, rowBits the first of them.
-BELMOR_AVX2_TARGET inline void WriteRowBits(uint8_t* row, const uint32_t* rowBits, uint32_t halves,
-                                            __m256i colours, __m256i backs, bool opaque) {
-    uint32_t h = 0;
-    for (; h + 2 <= halves; h += 2, rowBits += 16, row += 64) {
-        WriteBits32(row, rowBits[0], colours, backs, opaque);
-        WriteBits32(row + 32, rowBits[1], colours, backs, opaque);
+// Writes rows of a line (stride apart, the first from first on) from their bits, chunks
+// runs of 32 columns (bits: row 0's first dword of the line's bits, on a word; row k's
+// dwords are 2k on), then, with tails (row k's bits at tails[2k]), the 32 columns from
+// tailAt on.
+template <bool kOpaque>
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) void
+WriteLineRows(int32_t rows, uint8_t* first, int64_t stride, const uint32_t* bits, int64_t chunks,
+              const uint32_t* tails, int64_t tailAt, uint8_t colour, int32_t background) {
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
+    for (int32_t k = 0; k < rows; ++k) {
+        uint8_t* at = first + k * stride;
+        const uint32_t* b = bits + 2 * k;
+        int64_t c = 0;
+        for (; c + 2 <= chunks; c += 2, b += 16, at += 64) {
+            WriteBits32(at, b[0], colours, backs, kOpaque);
+            WriteBits32(at + 32, b[1], colours, backs, kOpaque);
+        }
+        if (c < chunks)
+            WriteBits32(at, b[0], colours, backs, kOpaque);
+        if (tails != nullptr)
+            WriteBits32(first + k * stride + tailAt, tails[2 * k], colours, backs, kOpaque);
     }
-    if (h < halves)
-        WriteBits32(row, rowBits[0], colours, backs, opaque);
 }
 
 // 0 to 63: byte indices for moving 32 bytes down by a varying count.
@@ -602,39 +614,38 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
         x = OrBlockBits(rest, _mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), count - i,
                         x, tiles, widths, lowCodes, kept, keep, bits);
     }
-    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
-    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
-    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns.
-    const auto* const dwords = reinterpret_cast<const uint32_t*>(bits);
-    const auto halves = static_cast<uint32_t>((to - from) / 32);
-    const int64_t whole = from + 32 * int64_t{halves};
-    const int64_t last = to - 32;
-    // Where dword d of a row's bits is from the row's first.
-    const auto place = [](int64_t d) { return 16 * (d / 2) + d % 2; };
-    const int64_t start = place(from / 32);
-    const int64_t tail = place(whole / 32);
-    const int64_t lastLow = place(std::max<int64_t>(last, 0) / 32);
-    const int64_t lastHigh = place(std::max<int64_t>(last, 0) / 32 + 1);
-    const auto lastShift = static_cast<uint32_t>(std::max<int64_t>(last, 0) % 32);
-    for (int32_t k = 0; k < inside; ++k) {
-        uint8_t* const row = pixels + int64_t{k} * width;
-        const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
-        if (opaque)
-            WriteRowBits(row, rowBits, halves, colours, backs, true);
-        else
-            WriteRowBits(row + from, rowBits + start, halves, colours, backs, false);
-        if (whole >= to)
-            continue;
-        if (last >= 0) {
-            // The last 32 columns of the range: those before whole again, as they are.
-            const uint64_t both = rowBits[lastLow] | uint64_t{rowBits[lastHigh]} << 32;
-            WriteBits32(row + last, static_cast<uint32_t>(both >> lastShift), colours, backs,
-                        opaque);
-        } else {
-            SetPixels(row + whole, rowBits[tail], colour, background,
-                      static_cast<int32_t>(to - whole));
-        }
+    // Columns from..to - 1 of the rows inside, 32 at a time; a range that does not end on
+    // a 32 ends with the 32 columns that end it, their bits taken out of the two words
+    // they lie in for every row at once.
+    const int64_t chunks = (to - from) / 32;
+    const auto* const firstBits = reinterpret_cast<const uint32_t*>(bits[from / 64]) + 2 * firstRow;
+    uint8_t* const first = pixels + from;
+    if (chunks == 0) {
+        for (int32_t k = 0; k < inside; ++k)
+            SetPixels(first + int64_t{k} * width, firstBits[2 * k], colour, background,
+                      static_cast<int32_t>(to - from));
+        return;
     }
+    alignas(32) uint64_t tails[kGroupRows];
+    const uint32_t* tailBits = nullptr;
+    if (from + 32 * chunks < to) {
+        const int64_t last = to - 32;
+        const __m128i down = _mm_cvtsi64_si128(last % 64);
+        const __m128i up = _mm_cvtsi64_si128(64 - last % 64); // 64: nothing comes from above
+        const auto* const low = reinterpret_cast<const __m256i*>(bits[last / 64]);
+        const auto* const high = reinterpret_cast<const __m256i*>(bits[last / 64 + 1]);
+        for (int32_t h = 0; h < 2; ++h)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(tails) + h,
+                               _mm256_or_si256(_mm256_srl_epi64(_mm256_load_si256(low + h), down),
+                                               _mm256_sll_epi64(_mm256_load_si256(high + h), up)));
+        tailBits = reinterpret_cast<const uint32_t*>(tails) + 2 * firstRow;
+    }
+    if (opaque)
+        WriteLineRows<true>(inside, first, width, firstBits, chunks, tailBits, to - 32 - from,
+                            colour, background);
+    else
+        WriteLineRows<false>(inside, first, width, firstBits, chunks, tailBits, to - 32 - from,
+                             colour, background);
 }
 #endif
 
