@@ -548,18 +548,20 @@ WriteLineRows(int32_t rows, uint8_t* first, int64_t stride, const uint32_t* bits
               const uint32_t* tails, int64_t tailAt, uint8_t colour, int32_t background) {
     const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
     const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
-    for (int32_t k = 0; k < rows; ++k) {
-        uint8_t* at = first + k * stride;
+    // Whole words of 64 columns, then a last 32 of them when the runs are odd.
+    const int64_t words = chunks / 2;
+    uint8_t* row = first;
+    for (int32_t k = 0; k < rows; ++k, row += stride) {
+        uint8_t* at = row;
         const uint32_t* b = bits + 2 * k;
-        int64_t c = 0;
-        for (; c + 2 <= chunks; c += 2, b += 16, at += 64) {
+        for (const uint32_t* const end = b + 16 * words; b != end; b += 16, at += 64) {
             WriteBits32(at, b[0], colours, backs, kOpaque);
             WriteBits32(at + 32, b[1], colours, backs, kOpaque);
         }
-        if (c < chunks)
+        if ((chunks & 1) != 0)
             WriteBits32(at, b[0], colours, backs, kOpaque);
         if (tails != nullptr)
-            WriteBits32(first + k * stride + tailAt, tails[2 * k], colours, backs, kOpaque);
+            WriteBits32(row + tailAt, tails[2 * k], colours, backs, kOpaque);
     }
 }
 
