@@ -505,18 +505,21 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
     _mm256_storeu_si256(to, _mm256_blendv_epi8(under, colours, set));
 }
 
-// OrGlyphBits of n characters (up to 32; all 32 are read), their widths and kept bits
-// looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
-// after them.
+// OrGlyphBits of n characters (up to 32; all 32 are read), their widths (from known, when
+// given: 32 bytes are read) and kept bits looked up at once, 8 at a time unless one of
+// them is wider than 8 pixels. Gives the pen after them.
 BELMOR_AVX2_TARGET inline __attribute__((always_inline)) int64_t
-OrBlockBits(const uint8_t* at, __m256i c, int32_t n, int64_t x, const uint64_t* tiles,
-            const uint8_t* widths, bool lowCodes, const uint8_t* kept, uint64_t keep,
-            LineBits& bits) {
+OrBlockBits(const uint8_t* at, __m256i c, int32_t n, const uint8_t* known, int64_t x,
+            const uint64_t* tiles, const uint8_t* widths, bool lowCodes, const uint8_t* kept,
+            uint64_t keep, LineBits& bits) {
     const __m256i lanes = _mm256_cmpgt_epi8(
         _mm256_set1_epi8(static_cast<char>(n)),
         _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
-    const __m256i w = _mm256_and_si256(ByteLookup32(c, widths, lowCodes), lanes);
+    const __m256i w = _mm256_and_si256(
+        known != nullptr ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(known))
+                         : ByteLookup32(c, widths, lowCodes),
+        lanes);
     const auto wide = ~static_cast<uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
     alignas(32) uint64_t keeps[4], lens[4];
@@ -581,8 +584,13 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
                                             const uint8_t* widths, bool lowCodes,
                                             const uint8_t* kept, uint64_t keep, int32_t firstRow,
                                             int32_t inside, uint8_t* pixels, int32_t width,
-                                            uint8_t colour, int32_t background) {
+                                            uint8_t colour, int32_t background,
+                                            const uint8_t* charWidths) {
     const bool opaque = background >= 0;
+    // The characters' widths from charWidths[i] on (null: looked up).
+    const auto known = [charWidths](int32_t i) {
+        return charWidths == nullptr ? nullptr : charWidths + i;
+    };
     // Columns from..to - 1 are written.
     const int64_t from = opaque ? 0 : penX & ~63;
     const int64_t to = opaque ? width : end;
@@ -596,7 +604,7 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     int32_t i = 0;
     for (; i + 32 <= count; i += 32)
         x = OrBlockBits(chars + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + i)),
-                        32, x, tiles, widths, lowCodes, kept, keep, bits);
+                        32, known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     if (i < count && i >= 32) {
         // The rest: the 32 characters that end the line, moved down so that the rest comes
         // first (no copy whose stores a load would wait for).
@@ -609,12 +617,12 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
             _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x00), from),
             _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x11), from),
             _mm256_slli_epi16(from, 3));
-        x = OrBlockBits(chars + i, c, rest, x, tiles, widths, lowCodes, kept, keep, bits);
+        x = OrBlockBits(chars + i, c, rest, known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     } else if (i < count) {
         alignas(32) uint8_t rest[32] = {};
         std::memcpy(rest, chars + i, static_cast<size_t>(count - i));
         x = OrBlockBits(rest, _mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), count - i,
-                        x, tiles, widths, lowCodes, kept, keep, bits);
+                        known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     }
     // Columns from..to - 1 of the rows inside, 32 at a time; a range that does not end on
     // a 32 ends with the 32 columns that end it, their bits taken out of the two words
@@ -752,7 +760,9 @@ void GlyphTiles::Cut(const Font& font) {
 }
 
 bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                      int32_t advance, const Ink& ink, const Target& target) const {
+                      int32_t advance, const Ink& ink, const Target& target,
+                      const uint8_t* widths) const {
+    (void)widths; // only the AVX2 kernel takes them
     if (!mUsable || target.width > kMaxWidth || penX < 0 || advance < 0)
         return false;
     const int64_t end = int64_t{penX} + advance;
@@ -788,7 +798,7 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
             DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mWidth, mLowCodes,
                                 Tables() + kKeptTable, keep, static_cast<int32_t>(top),
                                 static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
-                                target.width, ink.colour, ink.background);
+                                target.width, ink.colour, ink.background, widths);
         return true;
     }
 #endif
