@@ -768,9 +768,6 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     const int64_t end = int64_t{penX} + advance;
     if (end > target.width)
         return false;
-    const bool opaque = ink.background >= 0;
-    uint8_t* const pixels = target.pixels;
-    const int64_t width = target.width, height = target.height;
     // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
     // under 0xAA on odd ones; a group starts on a row of the pen's parity.
     uint64_t keep = ~uint64_t{0};
@@ -778,6 +775,8 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
 #ifdef BELMOR_WIDE_SIMD
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
     if (mOneTileFont && gKernels == TextKernels::kAvx512 && gPext && end != penX && mGroups != 0) {
         // The line's rows inside the bitmap.
         const int64_t top = std::max<int64_t>(0, -int64_t{penY});
@@ -802,7 +801,16 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         return true;
     }
 #endif
+    DrawPortable(chars, count, penX, penY, end, keep, ink, target);
+    return true;
+}
 
+void GlyphTiles::DrawPortable(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                              int64_t end, uint64_t keep, const Ink& ink,
+                              const Target& target) const {
+    const bool opaque = ink.background >= 0;
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
     // The rows the line covers, inside the bitmap (set one by one: a block fill of the
     // array would hold up the reads that follow it).
     uint8_t* rows[kMaxGroups * kGroupRows];
@@ -819,7 +827,7 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     };
     if (end == penX || mGroups == 0) {
         fill(0, target.width);
-        return true;
+        return;
     }
 
     const int32_t firstBlock = penX / kBlock;
@@ -828,7 +836,6 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     fill(0, int64_t{kBlock} * firstBlock);
     fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
     DrawColumns(chars, count, penX, firstBlock, blocks, keep, rows, ink, target);
-    return true;
 }
 
 void GlyphTiles::DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,

@@ -93,6 +93,11 @@ private:
     };
     bool Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
               const Ink& ink, const Target& target, const uint8_t* widths) const;
+    // Draw's portable path, kept out of it so that the kernels' calls pay for none of its
+    // state. end: the column after the line; keep: the dim pattern by row.
+    __attribute__((noinline)) void DrawPortable(const uint8_t* chars, int32_t count, int32_t penX,
+                                                int32_t penY, int64_t end, uint64_t keep,
+                                                const Ink& ink, const Target& target) const;
     // The line through column words, blocks 64-pixel blocks from firstBlock on; rows: the
     // line's rows (null outside the bitmap); keep: the dim pattern by row.
     void DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,
