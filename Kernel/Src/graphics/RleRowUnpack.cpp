@@ -235,10 +235,12 @@ template <int W>
 }
 
 // Walks runs that all leave pixels, of literals and fills only, while the place o lies
-// before end, storing the pixels of each run and up to a piece past them. Here a branch
-// on the kind of run costs less than storing both kinds alike: rows mostly alternate
-// between a literal and a fill run, which the processor foresees. With kFitting the walk
-// stops instead before the first run whose stores would pass end.
+// before end, storing the pixels of each literal run and up to a piece past them, and
+// kRunStore bytes for each fill run (a test of a fill's length is foreseen less often than
+// a second store costs). Here a branch on the kind of run costs less than storing both
+// kinds alike: rows mostly alternate between a literal and a fill run, which the processor
+// foresees. With kFitting the walk stops instead before the first run whose stores would
+// pass end.
 template <int W, bool kFitting = false>
 [[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
                                                    uint8_t*& o, const uint8_t* end) {
@@ -250,7 +252,7 @@ template <int W, bool kFitting = false>
     while (kFitting || at < end) {
         const uintptr_t code = *control;
         if (kFitting) {
-            // A run stores its pixels rounded up to whole pieces.
+            // A literal run stores its pixels rounded up to whole pieces.
             const uintptr_t stored =
                 code >= 0x80 ? kRunStore : (code + kPiece - 1) & ~uintptr_t{kPiece - 1};
             if (stored > static_cast<uintptr_t>(end - at))
