@@ -235,16 +235,18 @@ template <int W>
 }
 
 // Walks runs that all leave pixels, of literals and fills only, while the place o lies
-// before end, storing the pixels of each literal run and up to a piece past them, and
-// kRunStore bytes for each fill run (a test of a fill's length is foreseen less often than
-// a second store costs). Here a branch on the kind of run costs less than storing both
-// kinds alike: rows mostly alternate between a literal and a fill run, which the processor
+// before end, storing the pixels of each run and up to a piece past them, in pieces of
+// half kRunStore a fill run's kRunStore bytes whole (a test of a fill's length is foreseen
+// less often than a second store costs). Here a branch on the kind of run costs less than storing
+// both kinds alike: rows mostly alternate between a literal and a fill run, which the processor
 // foresees. With kFitting the walk stops instead before the first run whose stores would
 // pass end.
 template <int W, bool kFitting = false>
 [[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
                                                    uint8_t*& o, const uint8_t* end) {
     constexpr int32_t kPiece = W < kRunStore / 2 ? W : kRunStore / 2;
+    // In narrower pieces a fill stores only the pieces its pixels take.
+    constexpr bool kWholeFills = kPiece == kRunStore / 2;
     typedef uint8_t Piece __attribute__((vector_size(kPiece)));
     const uint8_t* control = c;
     const uint8_t* literals = l;
@@ -252,9 +254,10 @@ template <int W, bool kFitting = false>
     while (kFitting || at < end) {
         const uintptr_t code = *control;
         if (kFitting) {
-            // A literal run stores its pixels rounded up to whole pieces.
-            const uintptr_t stored =
-                code >= 0x80 ? kRunStore : (code + kPiece - 1) & ~uintptr_t{kPiece - 1};
+            // A run stores its pixels rounded up to whole pieces, a whole fill kRunStore.
+            const uintptr_t stored = kWholeFills && code >= 0x80
+                                         ? kRunStore
+                                         : ((code & 0x7F) + kPiece - 1) & ~uintptr_t{kPiece - 1};
             if (stored > static_cast<uintptr_t>(end - at))
                 break;
         }
@@ -264,7 +267,8 @@ template <int W, bool kFitting = false>
             ++literals;
             std::memcpy(at, &colour, kPiece);
             for (uintptr_t k = kPiece; k < kRunStore; k += kPiece)
-                std::memcpy(at + k, &colour, kPiece);
+                if (kWholeFills || code > 0x80 + k)
+                    std::memcpy(at + k, &colour, kPiece);
             at += code - 0x80; // no control byte here is 0xC0 or more
         } else {
             for (uintptr_t k = 0;;) {
