@@ -270,21 +270,29 @@ template <int W, bool kFitting = false>
                 if (kWholeFills || code > 0x80 + k)
                     std::memcpy(at + k, &colour, kPiece);
             at += code - 0x80; // no control byte here is 0xC0 or more
+            // Each kind of run tests for the end itself, so that either takes one jump
+            // (the two statements below, told apart, keep the tests apart), and leaves the
+            // two places in the same registers (else the compiler moves them between
+            // registers once for every run).
+            __asm__("# fill" : "+r"(literals), "+r"(at));
+            if (!kFitting && at >= end)
+                break;
         } else {
-            for (uintptr_t k = 0;;) {
-                Piece bytes;
-                std::memcpy(&bytes, literals + k, kPiece);
-                std::memcpy(at + k, &bytes, kPiece);
-                k += kPiece;
-                if (k >= code)
-                    break;
-            }
+            Piece bytes;
+            std::memcpy(&bytes, literals, kPiece);
+            std::memcpy(at, &bytes, kPiece);
+            // Most literal runs take one piece: the others are laid out of the way.
+            if (__builtin_expect(code > kPiece, 0))
+                for (uintptr_t k = kPiece; k < code; k += kPiece) {
+                    std::memcpy(&bytes, literals + k, kPiece);
+                    std::memcpy(at + k, &bytes, kPiece);
+                }
             literals += code;
             at += code;
+            __asm__("# literal" : "+r"(literals), "+r"(at));
+            if (!kFitting && at >= end)
+                break;
         }
-        // Both paths leave the two places in the same registers (else the compiler moves
-        // them between registers once for every run).
-        __asm__("" : "+r"(literals), "+r"(at));
     }
     c = control;
     l = literals;
