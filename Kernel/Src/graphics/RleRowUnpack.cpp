@@ -235,12 +235,12 @@ template <int W>
 }
 
 // Walks runs that all leave pixels, of literals and fills only, while the place o lies
-// before end, storing the pixels of each run and up to a piece past them, in pieces of
-// half kRunStore a fill run's kRunStore bytes whole (a test of a fill's length is foreseen
-// less often than a second store costs). Here a branch on the kind of run costs less than storing
-// both kinds alike: rows mostly alternate between a literal and a fill run, which the processor
-// foresees. With kFitting the walk stops instead before the first run whose stores would
-// pass end.
+// before end, storing the pixels of each run and up to a piece past them; in pieces of
+// half kRunStore a fill run stores all kRunStore bytes, since a test of its length is
+// foreseen less often than the second store costs. Here a branch on the kind of run costs
+// less than storing both kinds alike: rows mostly alternate between a literal and a fill
+// run, which the processor foresees. With kFitting the walk stops instead before the
+// first run whose stores would pass end.
 template <int W, bool kFitting = false>
 [[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
                                                    uint8_t*& o, const uint8_t* end) {
