@@ -121,7 +121,20 @@ void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
 }
 
 void GraphicsMgr::DrawStep(const DrawList& drawList) {
-    const int threshold = GetMergeThreshold();
+    // The entries' rectangles are merged into the show list first, all together (drawing
+    // never reads the show list), then the cels draw themselves. One store for the
+    // program: frames are drawn on the main thread only.
+    static Qel_Rect shown[DrawList::kCapacity];
+    int count = 0;
+    for (int i = 0; i < drawList.Count(); ++i) {
+        const DrawItem* entry = drawList.At(i);
+        if (entry == nullptr || entry->item == nullptr)
+            continue;
+        const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
+        if (!rect.IsEmpty())
+            shown[count++] = rect;
+    }
+    MergeShowRects(shown, count, mShowList, GetMergeThreshold());
     PixelBuffer& frame = GetFrameBuffer();
     const bool noFrame = frame.IsEmpty(); // drawing never changes that
     for (int i = 0; i < drawList.Count(); ++i) {
@@ -131,7 +144,6 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
         const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
         if (rect.IsEmpty())
             continue;
-        MergeShowRect(rect, mShowList, threshold);
         ScreenItem& item = *entry->item;
         CelObj* cel = item.GetCel();
         if (cel == nullptr || noFrame)
@@ -281,27 +293,25 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                              clamped(int64_t{r.bottom} + 1 + threshold)};
         }
         const int64_t areaR = Area(r);
-        const int near = showList.Near(reach);
         // Merges the work rectangle with slot s when the two are near enough: true once
         // it has.
         auto mergeWith = [&](int s) __attribute__((always_inline)) {
-            if (!showList.Filled(s))
+            const Qel_Rect& slot = showList.Slot(s);
+            const int32_t left = slot.left, top = slot.top, right = slot.right,
+                          bottom = slot.bottom;
+            if (left > reach.right || right < reach.left || top > reach.bottom ||
+                bottom < reach.top || right < left || bottom < top || !showList.Filled(s))
                 return false;
-            const Qel_Rect other = showList.Slot(s);
-            if (other.left > reach.right || other.right < reach.left || other.top > reach.bottom ||
-                other.bottom < reach.top || other.IsEmpty())
-                return false;
-            const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
-                                std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
+            const Qel_Rect other{left, top, right, bottom};
+            const Qel_Rect both{std::min(r.left, left), std::min(r.top, top),
+                                std::max(r.right, right), std::max(r.bottom, bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
             int64_t waste = Area(both) - areaR - Area(other);
-            const bool meet = r.Meets(other);
-            if (meet) {
-                const int64_t w2 =
-                    int64_t{std::min(r.right, other.right) - std::max(r.left, other.left) + 1} *
-                    (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) + 1);
-                waste += w2;
-            }
+            const int32_t overlapWidth = std::min(r.right, right) - std::max(r.left, left) + 1;
+            const int32_t overlapHeight = std::min(r.bottom, bottom) - std::max(r.top, top) + 1;
+            const bool meet = overlapWidth > 0 && overlapHeight > 0;
+            if (meet)
+                waste += int64_t{overlapWidth} * overlapHeight;
             if (waste <= threshold) {
                 work[w] = Qel_Rect{};
                 showList.RemoveAt(s);
@@ -320,18 +330,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 work[count++] = pieces[p];
             return true;
         };
-        // The slots in list order: every one of a walked list, else those found near.
-        if (near == RectGrid::kEverySlot) {
-            const int shown = showList.Count();
-            for (int s = 0; s < shown; ++s)
-                if (mergeWith(s))
-                    break;
-        } else {
-            const int32_t* nearSlots = showList.NearSlots();
-            for (int k = 0; k < near; ++k)
-                if (mergeWith(nearSlots[k]))
-                    break;
-        }
+        showList.VisitNear(reach, mergeWith);
     }
     // The holes left in the show list are closed once they outnumber its rectangles (and
     // a few more): rectangles that merged into a few large ones leave a short list,
@@ -364,6 +363,128 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
         }
         showList.Add(work[w]);
     }
+}
+
+namespace {
+
+// Rectangles merged into an empty show list while they fall into rows: groups of the same
+// top and bottom, each group out of merge reach of every other. Two rectangles of one row
+// a gap g apart waste g times their height, and those that meet or touch waste nothing, so
+// within a row a rectangle merges with every rectangle a gap of at most threshold / height
+// from it, directly or through others, into their span, whatever the order: the row is a
+// list of spans, sorted and apart, and each rectangle replaces the spans it reaches with
+// their union, which the list shows in the order the rectangles came. The first rectangle
+// that would leave these bounds ends the run; what was merged goes into the show list and
+// the rest is merged one at a time.
+class RowMerge {
+public:
+    // Merges rects[0 ..] into the empty list while they keep to rows; the number merged.
+    static int Run(const Qel_Rect* rects, int count, RectList& showList, int threshold);
+
+private:
+    static constexpr int kRows = 16;
+    static constexpr int kSpans = 64; // in one row
+    static constexpr int32_t kPlain = 1 << 29;
+
+    struct Span {
+        int32_t left, right;
+        int32_t from; // the rectangle that made it
+    };
+    struct Row {
+        int32_t top, bottom;
+        Qel_Rect hull; // of every span the row has held
+        int32_t gap;   // the widest gap that merges
+        int count;
+        Span spans[kSpans];
+    };
+
+    static inline Row sRows[kRows];
+    static inline Qel_Rect sMade[DrawList::kCapacity];
+    static inline bool sKept[DrawList::kCapacity];
+};
+
+int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int threshold) {
+    const int most = std::min({count, showList.Capacity(), DrawList::kCapacity});
+    const int32_t grow = threshold + 1;
+    int rows = 0;
+    int done = 0;
+    for (; done < most; ++done) {
+        const Qel_Rect r = rects[done];
+        sKept[done] = false;
+        if (r.IsEmpty())
+            continue; // merges nothing and is not added
+        if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
+            break;
+        int at = 0;
+        while (at < rows && (sRows[at].top != r.top || sRows[at].bottom != r.bottom))
+            ++at;
+        if (at == rows && rows == kRows)
+            break;
+        Row& row = sRows[at];
+        if (at == rows) {
+            row.top = r.top;
+            row.bottom = r.bottom;
+            row.hull = r;
+            row.gap = static_cast<int32_t>(threshold / (int64_t{r.bottom} - r.top + 1));
+            row.count = 0;
+        }
+        // The spans it reaches: from the first that ends within a gap of its left edge,
+        // while the union grows (those further left stay apart: the spans are).
+        const int32_t reachLeft = r.left - row.gap - 1;
+        int first = 0;
+        for (int lo = 0, hi = row.count; lo < hi;) {
+            const int mid = (lo + hi) / 2;
+            if (row.spans[mid].right < reachLeft)
+                lo = first = mid + 1;
+            else
+                hi = mid;
+        }
+        int32_t left = r.left, right = r.right;
+        int end = first;
+        for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
+            left = std::min(left, row.spans[end].left);
+            right = std::max(right, row.spans[end].right);
+        }
+        if (row.count - (end - first) + 1 > kSpans)
+            break;
+        // Nothing of another row may come within reach of the union.
+        const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
+        bool apart = true;
+        for (int o = 0; o < rows && apart; ++o)
+            apart = o == at || !reach.Meets(sRows[o].hull);
+        if (!apart)
+            break;
+        if (at == rows)
+            ++rows;
+        for (int k = first; k < end; ++k)
+            sKept[row.spans[k].from] = false;
+        const int removed = end - first;
+        if (removed != 1)
+            std::memmove(&row.spans[first + 1], &row.spans[end],
+                         sizeof(Span) * static_cast<size_t>(row.count - end));
+        row.count += 1 - removed;
+        row.spans[first] = Span{left, right, done};
+        row.hull = Qel_Rect{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
+                            row.bottom};
+        sMade[done] = Qel_Rect{left, r.top, right, r.bottom};
+        sKept[done] = true;
+    }
+    for (int i = 0; i < done; ++i)
+        if (sKept[i])
+            showList.Add(sMade[i]);
+    return done;
+}
+
+} // namespace
+
+void GraphicsMgr::MergeShowRects(const Qel_Rect* rects, int count, RectList& showList,
+                                 int threshold) {
+    int done = 0;
+    // The walk-only mode keeps the merge one at a time, the model this one must agree with.
+    if (showList.Count() == 0 && threshold >= 0 && threshold < (1 << 29) && !RectGrid::WalkOnly())
+        done = RowMerge::Run(rects, count, showList, threshold);
+    for (int i = done; i < count; ++i)
+        MergeShowRect(rects[i], showList, threshold);
 }
 
 // ---- Planes and items ------------------------------------------------------------------

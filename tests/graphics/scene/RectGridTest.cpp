@@ -165,6 +165,62 @@ TEST(RectGrid, AnIndexedShowListMergesAsAWalkedOne) {
     }
 }
 
+// Rectangles that mostly fall into rows: `rows` tops `step` apart with a height each, spans
+// of any width that meet, touch or stand apart; every `strayEvery`-th (when not 0) of a
+// height of its own.
+std::vector<Qel_Rect> RowRects(std::mt19937& random, int count, int rows, int step, int strayEvery,
+                               int spread) {
+    std::uniform_int_distribution<int> row(0, rows - 1), height(1, 32), at(-20, spread),
+        width(1, 40);
+    std::vector<int> heights;
+    for (int i = 0; i < rows; ++i)
+        heights.push_back(height(random));
+    std::vector<Qel_Rect> rects;
+    for (int i = 0; i < count; ++i) {
+        const int k = row(random), left = at(random);
+        const int top = k * step, bottom = top + heights[k] - 1;
+        if (strayEvery != 0 && i % strayEvery == strayEvery - 1)
+            rects.push_back({left, top + 1, left + width(random), bottom + 3});
+        else
+            rects.push_back({left, top, left + width(random) - 1, bottom});
+    }
+    return rects;
+}
+
+TEST(RectGrid, RectanglesMergedTogetherGiveWhatOneAtATimeGives) {
+    struct Case {
+        const char* name;
+        int count, rows, step, strayEvery, spread, capacity;
+    };
+    const Case cases[] = {
+        {"rows far apart", 200, 4, 120, 0, 660, RectList::kFrameCapacity},
+        {"rows within reach of each other", 200, 6, 20, 0, 660, RectList::kFrameCapacity},
+        {"a rectangle of another height now and then", 300, 5, 90, 37, 660,
+         RectList::kFrameCapacity},
+        {"more rows than are merged together", 300, 40, 40, 0, 660, RectList::kFrameCapacity},
+        {"rows of many spans apart", 400, 2, 200, 0, 4000, RectList::kFrameCapacity},
+        {"more rectangles than a short list holds", 300, 3, 100, 0, 9000, RectList::kCapacity},
+        {"the same row over and over", 250, 1, 0, 0, 300, RectList::kFrameCapacity},
+    };
+    for (const Case& c : cases) {
+        for (int threshold : {0, 40, 3000}) {
+            for (unsigned seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", threshold " << threshold << ", seed " << seed);
+                std::mt19937 random(seed);
+                const std::vector<Qel_Rect> rects =
+                    RowRects(random, c.count, c.rows, c.step, c.strayEvery, c.spread);
+                RectList together(c.capacity, true), alone(c.capacity, true);
+                GraphicsMgr::MergeShowRects(rects.data(), static_cast<int>(rects.size()), together,
+                                            threshold);
+                for (const Qel_Rect& r : rects)
+                    GraphicsMgr::MergeShowRect(r, alone, threshold);
+                ASSERT_EQ(Contents(together), Contents(alone));
+            }
+        }
+    }
+}
+
 TEST(RectGrid, DrawEntriesAreFoundAsAWalkFindsThem) {
     std::vector<ScreenItem> items;
     for (int id = 0; id < 4; ++id)
