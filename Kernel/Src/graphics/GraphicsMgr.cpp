@@ -406,7 +406,7 @@ private:
 int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int threshold) {
     const int most = std::min({count, showList.Capacity(), DrawList::kCapacity});
     const int32_t grow = threshold + 1;
-    int rows = 0;
+    int rows = 0, last = 0;
     int done = 0;
     for (; done < most; ++done) {
         const Qel_Rect r = rects[done];
@@ -415,9 +415,12 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
             continue; // merges nothing and is not added
         if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
             break;
-        int at = 0;
-        while (at < rows && (sRows[at].top != r.top || sRows[at].bottom != r.bottom))
-            ++at;
+        // Mostly the row of the rectangle before.
+        auto rowOf = [&r](const Row& row) { return row.top == r.top && row.bottom == r.bottom; };
+        int at = last;
+        if (at >= rows || !rowOf(sRows[at]))
+            for (at = 0; at < rows && !rowOf(sRows[at]);)
+                ++at;
         if (at == rows && rows == kRows)
             break;
         Row& row = sRows[at];
@@ -431,14 +434,14 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
         // The spans it reaches: from the first that ends within a gap of its left edge,
         // while the union grows (those further left stay apart: the spans are).
         const int32_t reachLeft = r.left - row.gap - 1;
-        int first = 0;
-        for (int lo = 0, hi = row.count; lo < hi;) {
-            const int mid = (lo + hi) / 2;
-            if (row.spans[mid].right < reachLeft)
-                lo = first = mid + 1;
-            else
-                hi = mid;
+        const Span* base = row.spans;
+        for (int n = row.count; n > 1;) {
+            const int half = n / 2;
+            base = base[half].right < reachLeft ? base + half : base;
+            n -= half;
         }
+        const int first = static_cast<int>(base - row.spans) +
+                          (row.count != 0 && base->right < reachLeft ? 1 : 0);
         int32_t left = r.left, right = r.right;
         int end = first;
         for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
@@ -450,12 +453,16 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
         // Nothing of another row may come within reach of the union.
         const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
         bool apart = true;
-        for (int o = 0; o < rows && apart; ++o)
-            apart = o == at || !reach.Meets(sRows[o].hull);
+        for (int o = 0; o < rows; ++o) {
+            const Qel_Rect& hull = sRows[o].hull;
+            apart &= o == at || hull.top > reach.bottom || hull.bottom < reach.top ||
+                     hull.left > reach.right || hull.right < reach.left;
+        }
         if (!apart)
             break;
         if (at == rows)
             ++rows;
+        last = at;
         for (int k = first; k < end; ++k)
             sKept[row.spans[k].from] = false;
         const int removed = end - first;
