@@ -125,18 +125,8 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
     // never reads the show list), then the cels draw themselves. One store for the
     // program: frames are drawn on the main thread only.
     static Qel_Rect shown[DrawList::kCapacity];
+    static ScreenItem* drawn[DrawList::kCapacity];
     int count = 0;
-    for (int i = 0; i < drawList.Count(); ++i) {
-        const DrawItem* entry = drawList.At(i);
-        if (entry == nullptr || entry->item == nullptr)
-            continue;
-        const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
-        if (!rect.IsEmpty())
-            shown[count++] = rect;
-    }
-    MergeShowRects(shown, count, mShowList, GetMergeThreshold());
-    PixelBuffer& frame = GetFrameBuffer();
-    const bool noFrame = frame.IsEmpty(); // drawing never changes that
     for (int i = 0; i < drawList.Count(); ++i) {
         const DrawItem* entry = drawList.At(i);
         if (entry == nullptr || entry->item == nullptr)
@@ -144,12 +134,19 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
         const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
         if (rect.IsEmpty())
             continue;
-        ScreenItem& item = *entry->item;
+        shown[count] = rect;
+        drawn[count++] = entry->item;
+    }
+    MergeShowRects(shown, count, mShowList, GetMergeThreshold());
+    PixelBuffer& frame = GetFrameBuffer();
+    const bool noFrame = frame.IsEmpty(); // drawing never changes that
+    for (int k = 0; k < count; ++k) {
+        ScreenItem& item = *drawn[k];
         CelObj* cel = item.GetCel();
         if (cel == nullptr || noFrame)
             continue;
         const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
-        cel->Draw(frame, how, rect, (cel->mMirrored != 0) != (item.mMirrored != 0));
+        cel->Draw(frame, how, shown[k], (cel->mMirrored != 0) != (item.mMirrored != 0));
     }
 }
 
@@ -395,6 +392,7 @@ private:
         Qel_Rect hull; // of every span the row has held
         int32_t gap;   // the widest gap that merges
         int count;
+        int last; // where the row's last rectangle went
         Span spans[kSpans];
     };
 
@@ -430,18 +428,28 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
             row.hull = r;
             row.gap = static_cast<int32_t>(threshold / (int64_t{r.bottom} - r.top + 1));
             row.count = 0;
+            row.last = 0;
         }
         // The spans it reaches: from the first that ends within a gap of its left edge,
         // while the union grows (those further left stay apart: the spans are).
         const int32_t reachLeft = r.left - row.gap - 1;
-        const Span* base = row.spans;
-        for (int n = row.count; n > 1;) {
-            const int half = n / 2;
-            base = base[half].right < reachLeft ? base + half : base;
-            n -= half;
+        // Mostly where the row's last rectangle went or just after it; else a search without
+        // branches.
+        auto firstAt = [&row, reachLeft](int k) {
+            return k <= row.count && (k == 0 || row.spans[k - 1].right < reachLeft) &&
+                   (k == row.count || row.spans[k].right >= reachLeft);
+        };
+        int first = row.last;
+        if (!firstAt(first) && !firstAt(++first)) {
+            const Span* base = row.spans;
+            for (int n = row.count; n > 1;) {
+                const int half = n / 2;
+                base = base[half].right < reachLeft ? base + half : base;
+                n -= half;
+            }
+            first = static_cast<int>(base - row.spans) +
+                    (row.count != 0 && base->right < reachLeft ? 1 : 0);
         }
-        const int first = static_cast<int>(base - row.spans) +
-                          (row.count != 0 && base->right < reachLeft ? 1 : 0);
         int32_t left = r.left, right = r.right;
         int end = first;
         for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
@@ -471,6 +479,7 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
                          sizeof(Span) * static_cast<size_t>(row.count - end));
         row.count += 1 - removed;
         row.spans[first] = Span{left, right, done};
+        row.last = first;
         row.hull = Qel_Rect{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
                             row.bottom};
         sMade[done] = Qel_Rect{left, r.top, right, r.bottom};
