@@ -109,15 +109,17 @@ void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
     if (!fill && plane.mType != kPlaneNoErase)
         return;
     const uint8_t colour = plane.mType == kPlaneTransparent ? 0 : plane.mBackColor;
-    const int threshold = GetMergeThreshold();
-    for (int i = 0; i < eraseList.Count(); ++i) {
-        const Qel_Rect* rect = eraseList.At(i);
-        if (rect == nullptr)
-            continue;
-        MergeShowRect(*rect, mShowList, threshold);
-        if (fill)
-            FillRect(*rect, colour);
-    }
+    // Merged into the show list all together first (filling never reads it). One store
+    // for the program: frames are drawn on the main thread only.
+    static Qel_Rect erased[RectList::kFrameCapacity];
+    int count = 0;
+    for (int i = 0; i < eraseList.Count() && count < RectList::kFrameCapacity; ++i)
+        if (const Qel_Rect* rect = eraseList.At(i))
+            erased[count++] = *rect;
+    MergeShowRects(erased, count, mShowList, GetMergeThreshold());
+    if (fill)
+        for (int k = 0; k < count; ++k)
+            FillRect(erased[k], colour);
 }
 
 void GraphicsMgr::DrawStep(const DrawList& drawList) {
@@ -364,24 +366,25 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
 
 namespace {
 
-// Rectangles merged into an empty show list while they fall into rows: groups of the same
-// top and bottom, each group out of merge reach of every other. Two rectangles of one row
-// a gap g apart waste g times their height, and those that meet or touch waste nothing, so
-// within a row a rectangle merges with every rectangle a gap of at most threshold / height
-// from it, directly or through others, into their span, whatever the order: the row is a
-// list of spans, sorted and apart, and each rectangle replaces the spans it reaches with
-// their union, which the list shows in the order the rectangles came. The first rectangle
-// that would leave these bounds ends the run; what was merged goes into the show list and
-// the rest is merged one at a time.
+// Rectangles merged into a show list while they and the list's own fall into rows: groups
+// of the same top and bottom, each group out of merge reach of every other. Two rectangles
+// of one row a gap g apart waste g times their height, and those that meet or touch waste
+// nothing, so within a row a rectangle merges with every rectangle a gap of at most
+// threshold / height from it, directly or through others, into their span, whatever the
+// order: the row is a list of spans, sorted and apart, and each rectangle replaces the
+// spans it reaches with their union, which the list shows after everything before it. The
+// first rectangle that would leave these bounds ends the run; the list is then made of
+// what was merged and the rest is merged one at a time.
 class RowMerge {
 public:
-    // Merges rects[0 ..] into the empty list while they keep to rows; the number merged.
+    // Merges rects[0 ..] into the list while they keep to rows; the number merged.
     static int Run(const Qel_Rect* rects, int count, RectList& showList, int threshold);
 
 private:
     static constexpr int kRows = 16;
     static constexpr int kSpans = 64; // in one row
     static constexpr int32_t kPlain = 1 << 29;
+    static constexpr int kMade = RectList::kFrameCapacity + DrawList::kCapacity;
 
     struct Span {
         int32_t left, right;
@@ -396,96 +399,122 @@ private:
         Span spans[kSpans];
     };
 
+    // Puts rectangle `id` into its row, as the list's own (which must merge with nothing)
+    // or merged; false when it leaves the bounds, with nothing changed.
+    static bool Put(const Qel_Rect& r, int id, bool own);
+
     static inline Row sRows[kRows];
-    static inline Qel_Rect sMade[DrawList::kCapacity];
-    static inline bool sKept[DrawList::kCapacity];
+    static inline int sRowCount = 0;
+    static inline int sLast = 0; // the row of the rectangle before
+    static inline int32_t sThreshold = 0;
+    static inline Qel_Rect sMade[kMade];
+    static inline bool sKept[kMade];
 };
 
+bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
+    if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
+        return false;
+    auto rowOf = [&r](const Row& row) { return row.top == r.top && row.bottom == r.bottom; };
+    int at = sLast;
+    if (at >= sRowCount || !rowOf(sRows[at]))
+        for (at = 0; at < sRowCount && !rowOf(sRows[at]);)
+            ++at;
+    if (at == sRowCount && sRowCount == kRows)
+        return false;
+    Row& row = sRows[at];
+    if (at == sRowCount) {
+        row.top = r.top;
+        row.bottom = r.bottom;
+        row.hull = r;
+        row.gap = static_cast<int32_t>(sThreshold / (int64_t{r.bottom} - r.top + 1));
+        row.count = 0;
+        row.last = 0;
+    }
+    // The spans it reaches: from the first that ends within a gap of its left edge, while
+    // the union grows (those further left stay apart: the spans are). Mostly where the
+    // row's last rectangle went or just after it; else a search without branches.
+    const int32_t reachLeft = r.left - row.gap - 1;
+    auto firstAt = [&row, reachLeft](int k) {
+        return k <= row.count && (k == 0 || row.spans[k - 1].right < reachLeft) &&
+               (k == row.count || row.spans[k].right >= reachLeft);
+    };
+    int first = row.last;
+    if (!firstAt(first) && !firstAt(++first)) {
+        const Span* base = row.spans;
+        for (int n = row.count; n > 1;) {
+            const int half = n / 2;
+            base = base[half].right < reachLeft ? base + half : base;
+            n -= half;
+        }
+        first = static_cast<int>(base - row.spans) +
+                (row.count != 0 && base->right < reachLeft ? 1 : 0);
+    }
+    int32_t left = r.left, right = r.right;
+    int end = first;
+    for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
+        left = std::min(left, row.spans[end].left);
+        right = std::max(right, row.spans[end].right);
+    }
+    if ((own && end != first) || row.count - (end - first) + 1 > kSpans)
+        return false;
+    // Nothing of another row may come within reach of the union.
+    const int32_t grow = sThreshold + 1;
+    const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
+    bool apart = true;
+    for (int o = 0; o < sRowCount; ++o) {
+        const Qel_Rect& hull = sRows[o].hull;
+        apart &= o == at || hull.top > reach.bottom || hull.bottom < reach.top ||
+                 hull.left > reach.right || hull.right < reach.left;
+    }
+    if (!apart)
+        return false;
+    if (at == sRowCount)
+        ++sRowCount;
+    sLast = at;
+    for (int k = first; k < end; ++k)
+        sKept[row.spans[k].from] = false;
+    const int removed = end - first;
+    if (removed != 1)
+        std::memmove(&row.spans[first + 1], &row.spans[end],
+                     sizeof(Span) * static_cast<size_t>(row.count - end));
+    row.count += 1 - removed;
+    row.spans[first] = Span{left, right, id};
+    row.last = first;
+    row.hull = Qel_Rect{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
+                        row.bottom};
+    sMade[id] = Qel_Rect{left, r.top, right, r.bottom};
+    sKept[id] = true;
+    return true;
+}
+
 int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int threshold) {
-    const int most = std::min({count, showList.Capacity(), DrawList::kCapacity});
-    const int32_t grow = threshold + 1;
-    int rows = 0, last = 0;
+    sRowCount = 0;
+    sLast = 0;
+    sThreshold = threshold;
+    // The list's own rectangles first, in its order: they must already stand apart.
+    const int own = showList.Count();
+    int live = 0;
+    for (int i = 0; i < own; ++i) {
+        sKept[i] = false;
+        if (const Qel_Rect* r = showList.At(i)) {
+            if (r->IsEmpty() || !Put(*r, i, true))
+                return 0;
+            ++live;
+        }
+    }
+    // Each rectangle adds at most one to the list, which never fills.
+    const int most = std::min({count, showList.Capacity() - live, DrawList::kCapacity});
     int done = 0;
     for (; done < most; ++done) {
-        const Qel_Rect r = rects[done];
-        sKept[done] = false;
-        if (r.IsEmpty())
-            continue; // merges nothing and is not added
-        if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
+        sKept[own + done] = false;
+        if (!rects[done].IsEmpty() && !Put(rects[done], own + done, false))
             break;
-        // Mostly the row of the rectangle before.
-        auto rowOf = [&r](const Row& row) { return row.top == r.top && row.bottom == r.bottom; };
-        int at = last;
-        if (at >= rows || !rowOf(sRows[at]))
-            for (at = 0; at < rows && !rowOf(sRows[at]);)
-                ++at;
-        if (at == rows && rows == kRows)
-            break;
-        Row& row = sRows[at];
-        if (at == rows) {
-            row.top = r.top;
-            row.bottom = r.bottom;
-            row.hull = r;
-            row.gap = static_cast<int32_t>(threshold / (int64_t{r.bottom} - r.top + 1));
-            row.count = 0;
-            row.last = 0;
-        }
-        // The spans it reaches: from the first that ends within a gap of its left edge,
-        // while the union grows (those further left stay apart: the spans are).
-        const int32_t reachLeft = r.left - row.gap - 1;
-        // Mostly where the row's last rectangle went or just after it; else a search without
-        // branches.
-        auto firstAt = [&row, reachLeft](int k) {
-            return k <= row.count && (k == 0 || row.spans[k - 1].right < reachLeft) &&
-                   (k == row.count || row.spans[k].right >= reachLeft);
-        };
-        int first = row.last;
-        if (!firstAt(first) && !firstAt(++first)) {
-            const Span* base = row.spans;
-            for (int n = row.count; n > 1;) {
-                const int half = n / 2;
-                base = base[half].right < reachLeft ? base + half : base;
-                n -= half;
-            }
-            first = static_cast<int>(base - row.spans) +
-                    (row.count != 0 && base->right < reachLeft ? 1 : 0);
-        }
-        int32_t left = r.left, right = r.right;
-        int end = first;
-        for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
-            left = std::min(left, row.spans[end].left);
-            right = std::max(right, row.spans[end].right);
-        }
-        if (row.count - (end - first) + 1 > kSpans)
-            break;
-        // Nothing of another row may come within reach of the union.
-        const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
-        bool apart = true;
-        for (int o = 0; o < rows; ++o) {
-            const Qel_Rect& hull = sRows[o].hull;
-            apart &= o == at || hull.top > reach.bottom || hull.bottom < reach.top ||
-                     hull.left > reach.right || hull.right < reach.left;
-        }
-        if (!apart)
-            break;
-        if (at == rows)
-            ++rows;
-        last = at;
-        for (int k = first; k < end; ++k)
-            sKept[row.spans[k].from] = false;
-        const int removed = end - first;
-        if (removed != 1)
-            std::memmove(&row.spans[first + 1], &row.spans[end],
-                         sizeof(Span) * static_cast<size_t>(row.count - end));
-        row.count += 1 - removed;
-        row.spans[first] = Span{left, right, done};
-        row.last = first;
-        row.hull = Qel_Rect{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
-                            row.bottom};
-        sMade[done] = Qel_Rect{left, r.top, right, r.bottom};
-        sKept[done] = true;
     }
-    for (int i = 0; i < done; ++i)
+    if (done == 0)
+        return 0;
+    if (own != 0)
+        showList.Clear();
+    for (int i = 0; i < own + done; ++i)
         if (sKept[i])
             showList.Add(sMade[i]);
     return done;
@@ -497,7 +526,7 @@ void GraphicsMgr::MergeShowRects(const Qel_Rect* rects, int count, RectList& sho
                                  int threshold) {
     int done = 0;
     // The walk-only mode keeps the merge one at a time, the model this one must agree with.
-    if (showList.Count() == 0 && threshold >= 0 && threshold < (1 << 29) && !RectGrid::WalkOnly())
+    if (threshold >= 0 && threshold < (1 << 29) && !RectGrid::WalkOnly())
         done = RowMerge::Run(rects, count, showList, threshold);
     for (int i = done; i < count; ++i)
         MergeShowRect(rects[i], showList, threshold);

@@ -210,15 +210,34 @@ TEST(RectGrid, RectanglesMergedTogetherGiveWhatOneAtATimeGives) {
                 std::mt19937 random(seed);
                 const std::vector<Qel_Rect> rects =
                     RowRects(random, c.count, c.rows, c.step, c.strayEvery, c.spread);
-                RectList together(c.capacity, true), alone(c.capacity, true);
-                GraphicsMgr::MergeShowRects(rects.data(), static_cast<int>(rects.size()), together,
-                                            threshold);
-                for (const Qel_Rect& r : rects)
-                    GraphicsMgr::MergeShowRect(r, alone, threshold);
-                ASSERT_EQ(Contents(together), Contents(alone));
+                // Into an empty list, and into one that holds the first third already.
+                for (const size_t held : {size_t{0}, rects.size() / 3}) {
+                    RectList together(c.capacity, true), alone(c.capacity, true);
+                    for (size_t i = 0; i < held; ++i) {
+                        GraphicsMgr::MergeShowRect(rects[i], together, threshold);
+                        GraphicsMgr::MergeShowRect(rects[i], alone, threshold);
+                    }
+                    GraphicsMgr::MergeShowRects(rects.data() + held,
+                                                static_cast<int>(rects.size() - held), together,
+                                                threshold);
+                    for (size_t i = held; i < rects.size(); ++i)
+                        GraphicsMgr::MergeShowRect(rects[i], alone, threshold);
+                    ASSERT_EQ(Contents(together), Contents(alone)) << "held " << held;
+                }
             }
         }
     }
+    // A list whose own rectangles touch (added as they are, not merged) keeps them apart.
+    RectList together(RectList::kFrameCapacity, true), alone(RectList::kFrameCapacity, true);
+    for (const Qel_Rect& r : {Qel_Rect{0, 0, 9, 9}, Qel_Rect{10, 0, 19, 9}}) {
+        together.Add(r);
+        alone.Add(r);
+    }
+    const Qel_Rect more[] = {{30, 0, 39, 9}, {50, 40, 59, 49}};
+    GraphicsMgr::MergeShowRects(more, 2, together, 0);
+    for (const Qel_Rect& r : more)
+        GraphicsMgr::MergeShowRect(r, alone, 0);
+    EXPECT_EQ(Contents(together), Contents(alone));
 }
 
 TEST(RectGrid, DrawEntriesAreFoundAsAWalkFindsThem) {
