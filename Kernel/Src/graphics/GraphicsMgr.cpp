@@ -457,17 +457,24 @@ bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
     }
     if ((own && end != first) || row.count - (end - first) + 1 > kSpans)
         return false;
-    // Nothing of another row may come within reach of the union.
-    const int32_t grow = sThreshold + 1;
-    const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
-    bool apart = true;
-    for (int o = 0; o < sRowCount; ++o) {
-        const Qel_Rect& hull = sRows[o].hull;
-        apart &= o == at || hull.top > reach.bottom || hull.bottom < reach.top ||
-                 hull.left > reach.right || hull.right < reach.left;
+    // Nothing of another row may come within reach of the row's spans: looked at when its
+    // hull grows (the other rows look at this one when theirs grow).
+    const bool fresh = at == sRowCount;
+    const Qel_Rect hull{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
+                        row.bottom};
+    if (fresh || hull.left != row.hull.left || hull.right != row.hull.right) {
+        const int32_t grow = sThreshold + 1;
+        const Qel_Rect reach{hull.left - grow, hull.top - grow, hull.right + grow,
+                             hull.bottom + grow};
+        bool apart = true;
+        for (int o = 0; o < sRowCount; ++o) {
+            const Qel_Rect& other = sRows[o].hull;
+            apart &= o == at || other.top > reach.bottom || other.bottom < reach.top ||
+                     other.left > reach.right || other.right < reach.left;
+        }
+        if (!apart)
+            return false;
     }
-    if (!apart)
-        return false;
     if (at == sRowCount)
         ++sRowCount;
     sLast = at;
@@ -480,8 +487,7 @@ bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
     row.count += 1 - removed;
     row.spans[first] = Span{left, right, id};
     row.last = first;
-    row.hull = Qel_Rect{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
-                        row.bottom};
+    row.hull = hull;
     sMade[id] = Qel_Rect{left, r.top, right, r.bottom};
     sKept[id] = true;
     return true;
