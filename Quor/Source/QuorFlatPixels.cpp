@@ -170,9 +170,9 @@ template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
 }
 
 // out [k] = table [texels [k]], 32 bytes at a time: the table as sixteen registers of
-// sixteen entries, each looked up by the texels whose high nibble picks it (a byte
-// shuffle gives 0 where its index has the top bit set: the biased index has it for every
-// other texel). The last bytes take the plain loop.
+// sixteen entries, each looked up by the low four bits of every texel, then texel bits 4
+// to 7 (each moved to the byte's top bit) pick between neighbouring registers' answers.
+// The last bytes take the plain loop.
 QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
                               const uint8_t* table) {
     int x = 0;
@@ -181,17 +181,23 @@ QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
         for (int c = 0; c < 16; ++c)
             rows[c] = _mm256_broadcastsi128_si256(
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * c)));
-        const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
+        const __m256i low = _mm256_set1_epi8(0x0F);
         for (; x + 32 <= count; x += 32) {
-            __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
-            __m256i shaded = _mm256_setzero_si256();
+            const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
+            // The low bits alone: a byte shuffle gives 0 where the index's top bit is set.
+            const __m256i column = _mm256_and_si256(index, low);
+            __m256i shaded[16];
 #pragma GCC unroll 16
-            for (int c = 0; c < 16; ++c) {
-                shaded = _mm256_or_si256(
-                    shaded, _mm256_shuffle_epi8(rows[c], _mm256_adds_epu8(index, bias)));
-                index = _mm256_sub_epi8(index, next);
+            for (int c = 0; c < 16; ++c)
+                shaded[c] = _mm256_shuffle_epi8(rows[c], column);
+#pragma GCC unroll 4
+            for (int bit = 4, n = 16; n > 1; ++bit, n /= 2) {
+                const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
+#pragma GCC unroll 8
+                for (int i = 0; i < n / 2; ++i)
+                    shaded[i] = _mm256_blendv_epi8(shaded[2 * i], shaded[2 * i + 1], pick);
             }
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded[0]);
         }
     }
     for (; x < count; ++x)

@@ -58,11 +58,17 @@ void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
         return;
     if (mSkyRows.empty())
         mSkyRows.resize(size_t(kSkyRows) * kSkyPanoramaColumns);
-    for (int column = 0; column < kSkyColumns; ++column) {
-        const uint8_t* from = data + 8 + size_t(column) * kSkyRows;
-        uint8_t* to = mSkyRows.data() + size_t(k) * kSkyColumns + size_t(column);
-        for (int row = 0; row < kSkyRows; ++row)
-            to[size_t(row) * kSkyPanoramaColumns] = from[row];
+    // A band of rows at a time, so that the rows written and the columns read stay in
+    // the cache while the band crosses every column.
+    constexpr int kBandRows = 16;
+    static_assert(kSkyRows % kBandRows == 0);
+    uint8_t* const to = mSkyRows.data() + size_t(k) * kSkyColumns;
+    for (int band = 0; band < kSkyRows; band += kBandRows) {
+        for (int column = 0; column < kSkyColumns; ++column) {
+            const uint8_t* from = data + 8 + size_t(column) * kSkyRows;
+            for (int row = band; row < band + kBandRows; ++row)
+                to[size_t(row) * kSkyPanoramaColumns + size_t(column)] = from[row];
+        }
     }
 }
 

@@ -1023,6 +1023,18 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
     FlatTracker ceilingTracker, floorTracker;
     int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
     const LevelTexture* const texture = w.texture;
+    // Columns go in groups only where a group of them can be drawn wide: the rows of the
+    // span (its drawn rows lie inside them) reach far enough. Others are drawn one by one.
+    bool grouped = false;
+    if constexpr (kPixels == WallPixels::kTextured) {
+        if (w.wideBits > 0 && w.to > w.from) {
+            const int64_t last = int64_t(w.to) - 1 - w.from;
+            const int64_t tops[2] = {topRow >> 16, (topRow + w.topStep * last) >> 16};
+            const int64_t bottoms[2] = {bottomRow >> 16, (bottomRow + w.bottomStep * last) >> 16};
+            grouped = QuorWallColumns::MayDrawWide(std::min(tops[0], tops[1]),
+                                                   std::max(bottoms[0], bottoms[1]), w.wideBits);
+        }
+    }
     for (int32_t column = w.from; column < w.to; ++column) {
         const int32_t top = static_cast<int32_t>(topRow >> 16);
         const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
@@ -1038,20 +1050,13 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     EndFlat(ceilingTracker);
                 if constexpr (kFloor)
                     EndFlat(floorTracker);
-                while (column + 1 < w.to) {
-                    const int32_t next = column + 1;
-                    if (!Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(
-                            next, static_cast<int32_t>(topRow >> 16),
-                            static_cast<int32_t>(bottomRow >> 16)))
-                        break;
-                    if (mClipTop[static_cast<size_t>(next)] != kClosedTop) {
-                        column = next;
-                        topRow += w.topStep;
-                        bottomRow += w.bottomStep;
-                        u += w.uStep;
-                        continue;
-                    }
-                    const int32_t run = std::max(ClosedRun(walk, next, w.to), int32_t{1});
+                const int32_t next = column + 1;
+                if (next < w.to) {
+                    const int32_t run = QuorWallColumns::UntouchedColumns(
+                        &mClipTop[static_cast<size_t>(next)],
+                        &mClipBottom[static_cast<size_t>(next)],
+                        {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
+                        {kCeiling, kFloor, kPixels != WallPixels::kNone});
                     column += run;
                     topRow += w.topStep * run;
                     bottomRow += w.bottomStep * run;
@@ -1109,7 +1114,15 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                         ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
                         : Wrap(columnU >> 16, texture->columnCount);
                 const int shade = ColumnShade(w.darkening, w.shadeIndex, step);
-                if (w.wideBits > 0) {
+                if (w.wideBits > 0 && !grouped) {
+                    QuorWallColumns::DrawColumn(
+                        mBuffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
+                        clippedBottom - clippedTop + 1,
+                        texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength),
+                        mShades->Table(shade),
+                        static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16),
+                        static_cast<uint32_t>(step), w.wideBits);
+                } else if (w.wideBits > 0) {
                     // Written in place: the group's slot is read back by the wide drawer.
                     QuorWallColumn& group = NextWallColumn(walk, column, w.wideBits);
                     group.column = column;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -27,6 +28,120 @@ void QuorWallColumns::DrawPlain(uint8_t* frame, const QuorWallColumn* columns, i
                    column.bottom - column.top + 1, column.texels, column.table, column.v,
                    column.step, k);
     }
+}
+
+namespace {
+
+using QuorWallColumns::WallEdges;
+using QuorWallColumns::WallParts;
+
+// Columns c..count - 1 one by one, by the plain test (edges at column c).
+template <bool kCeiling, bool kFloor, bool kWall>
+int PlainUntouched(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges, int c,
+                   int count) {
+    for (; c < count; ++c) {
+        if (!QuorWallColumns::Untouched(
+                windowTops[c], windowBottoms[c], static_cast<int32_t>(edges.top >> 16),
+                static_cast<int32_t>(edges.bottom >> 16), WallParts{kCeiling, kFloor, kWall}))
+            return c;
+        edges.top += edges.topStep;
+        edges.bottom += edges.bottomStep;
+    }
+    return count;
+}
+
+#if defined(__x86_64__)
+
+// Four columns at a time in SSE2 lanes (part of the x86-64 baseline) where the rows of
+// all the columns fit 16.16 in 32 bits (their 32-bit sums wrap to the same bits); a wall
+// whose rows reach further, close by the camera, takes the plain test.
+constexpr int kLanes = 4;
+
+// Whether edge + i * step fits in 32 bits for i = 0..count - 1.
+bool RowsFit(int64_t edge, int64_t step, int count) {
+    auto fits = [](int64_t v) {
+        return static_cast<uint64_t>(v - int64_t{INT32_MIN}) <= uint64_t{UINT32_MAX};
+    };
+    return fits(edge) && fits(edge + step * (count - 1));
+}
+
+template <bool kCeiling, bool kFloor, bool kWall>
+int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                int count) {
+    if (!RowsFit(edges.top, edges.topStep, count) ||
+        !RowsFit(edges.bottom, edges.bottomStep, count))
+        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+    const int32_t topStep = static_cast<int32_t>(edges.topStep);
+    const int32_t bottomStep = static_cast<int32_t>(edges.bottomStep);
+    const __m128i topSteps = _mm_setr_epi32(0, topStep, 2 * topStep, 3 * topStep);
+    const __m128i bottomSteps = _mm_setr_epi32(0, bottomStep, 2 * bottomStep, 3 * bottomStep);
+    // Bit i set where column at + i is touched.
+    auto touched = [&](int at) {
+        const __m128i tops = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowTops + at));
+        const __m128i bottoms =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowBottoms + at));
+        const __m128i top = _mm_srai_epi32(
+            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.top + edges.topStep * at)),
+                          topSteps),
+            16);
+        const __m128i bottom = _mm_srai_epi32(
+            _mm_add_epi32(
+                _mm_set1_epi32(static_cast<int32_t>(edges.bottom + edges.bottomStep * at)),
+                bottomSteps),
+            16);
+        // Untouched without min and max: a part touches a column when the window holds
+        // two rows or more and the part's clipped rows hold one.
+        __m128i parts = _mm_setzero_si128();
+        if constexpr (kCeiling)
+            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(top, tops));
+        if constexpr (kFloor)
+            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(bottoms, bottom));
+        if constexpr (kWall)
+            parts = _mm_or_si128(parts, _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(bottom, top),
+                                                                    _mm_cmpgt_epi32(bottoms, top)),
+                                                      _mm_cmpgt_epi32(bottom, tops)));
+        const __m128i lanes = _mm_and_si128(_mm_cmpgt_epi32(bottoms, tops), parts);
+        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+    };
+    if (count < kLanes)
+        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+    int c = 0;
+    for (; c + kLanes <= count; c += kLanes) {
+        if (const uint32_t lanes = touched(c); lanes != 0)
+            return c + std::countr_zero(lanes);
+    }
+    if (c == count)
+        return count;
+    // The last columns within the last four, the ones before them known untouched.
+    const int at = count - kLanes;
+    const uint32_t lanes = touched(at);
+    return lanes != 0 ? at + std::countr_zero(lanes) : count;
+}
+
+#else
+
+template <bool kCeiling, bool kFloor, bool kWall>
+int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                int count) {
+    return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+}
+
+#endif
+
+} // namespace
+
+int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms,
+                                      WallEdges edges, int count, WallParts parts) {
+    auto of = [&]<bool kCeiling, bool kFloor>() {
+        return parts.wall
+                   ? UntouchedOf<kCeiling, kFloor, true>(windowTops, windowBottoms, edges, count)
+                   : UntouchedOf<kCeiling, kFloor, false>(windowTops, windowBottoms, edges, count);
+    };
+    if (parts.ceiling)
+        return parts.floor ? of.template operator()<true, true>()
+                           : of.template operator()<true, false>();
+    return parts.floor ? of.template operator()<false, true>()
+                       : of.template operator()<false, false>();
 }
 
 #if QUOR_WIDE_COLUMNS
@@ -245,19 +360,22 @@ QUOR_AVX2_TARGET inline __m256i Avx2Indices(uint32_t v, uint32_t step, int k) {
     return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
-// shaded [index] for 32 indices below 2^k: window w of 16 texels answers the indices
-// whose biased value index - 16 w + 0x70 (saturated) has its top bit clear.
-QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const uint8_t* shaded, int k) {
-    const __m256i bias = _mm256_set1_epi8(0x70), next = _mm256_set1_epi8(16);
-    __m256i texels = _mm256_setzero_si256();
-    for (int w = 0; w < (1 << (k - 4)); ++w) {
-        const __m256i window = _mm256_broadcastsi128_si256(
-            _mm_load_si128(reinterpret_cast<const __m128i*>(shaded + 16 * w)));
-        texels =
-            _mm256_or_si256(texels, _mm256_shuffle_epi8(window, _mm256_adds_epu8(index, bias)));
-        index = _mm256_sub_epi8(index, next);
+// shaded [index] for 32 indices below 2^k: each window of 16 texels looked up by the low
+// four bits of every index, then index bit 4 and up (moved to the byte's top bit) picks
+// between neighbouring windows' answers.
+template <int k> QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const uint8_t* shaded) {
+    constexpr int kWindows = 1 << (k - 4);
+    __m256i texels[kWindows];
+    for (int w = 0; w < kWindows; ++w)
+        texels[w] = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_load_si128(
+                                            reinterpret_cast<const __m128i*>(shaded + 16 * w))),
+                                        index);
+    for (int bit = 4, n = kWindows; n > 1; ++bit, n /= 2) {
+        const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
+        for (int i = 0; i < n / 2; ++i)
+            texels[i] = _mm256_blendv_epi8(texels[2 * i], texels[2 * i + 1], pick);
     }
-    return texels;
+    return texels[0];
 }
 
 QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
@@ -287,13 +405,34 @@ QUOR_AVX2_TARGET inline void Avx2StoreRow(uint8_t* out, __m128i row, uint32_t in
     }
     alignas(16) uint8_t bytes[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(bytes), row);
+    // A row's columns are mostly one run (a wall's slanted edge): its bytes go out as two
+    // stores of a power of two that overlap, whatever its length.
+    const int first = std::countr_zero(inside);
+    const int length = 32 - std::countl_zero(inside) - first;
+    if (std::popcount(inside) == length) {
+        auto copy = [&](int size) {
+            std::memcpy(out + first, bytes + first, size_t(size));
+            std::memcpy(out + first + length - size, bytes + first + length - size, size_t(size));
+        };
+        if (length >= 8)
+            copy(8);
+        else if (length >= 4)
+            copy(4);
+        else if (length >= 2)
+            copy(2);
+        else
+            out[first] = bytes[first];
+        return;
+    }
     for (; inside != 0; inside &= inside - 1) {
         const int c = std::countr_zero(inside);
         out[c] = bytes[c];
     }
 }
 
-QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+// k is known to the compiler, so that the windows of a lookup unroll.
+template <int k>
+QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, int count) {
     const GroupLanes group(columns, count);
     const int base = group.base;
     const auto& lanes = group.lanes;
@@ -333,7 +472,7 @@ QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, in
         for (int lane = 0; lane < kGroup; ++lane) {
             uint32_t v = 0;
             x[lane] = group.Meets(lane, tile, kAvx2TileRows, v)
-                          ? Avx2Lookup(Avx2Indices(v, lanes[lane]->step, k), sources[lane], k)
+                          ? Avx2Lookup<k>(Avx2Indices(v, lanes[lane]->step, k), sources[lane])
                           : _mm256_setzero_si256();
         }
         Transpose(x);
@@ -351,12 +490,31 @@ QUOR_AVX2_TARGET void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, in
     }
 }
 
+void DrawAvx2(uint8_t* frame, const QuorWallColumn* columns, int count, int k) {
+    static_assert(kAvx2LeastBits == 4 && kWideBits == 6);
+    if (k == 4)
+        DrawAvx2Of<4>(frame, columns, count);
+    else if (k == 5)
+        DrawAvx2Of<5>(frame, columns, count);
+    else
+        DrawAvx2Of<6>(frame, columns, count);
+}
+
 bool Avx2Supported() {
     static const bool supported = __builtin_cpu_supports("avx2");
     return supported;
 }
 
+// Whether the AVX2 drawer takes a group of rows first..last of columns of 2^k texels.
+bool Avx2Fits(int64_t first, int64_t last, int k) {
+    return k >= kAvx2LeastBits && k <= kWideBits && last - first + 1 >= kAvx2LeastRows;
+}
+
 } // namespace
+
+bool QuorWallColumns::MayDrawWide(int64_t first, int64_t last, int k) {
+    return Avx512Supported() || (Avx2Supported() && Avx2Fits(first, last, k));
+}
 
 bool QuorWallColumns::Supported(WideKernel kernel) {
     return kernel == WideKernel::kAvx512 ? Avx512Supported() : Avx2Supported();
@@ -375,8 +533,7 @@ void QuorWallColumns::DrawWide(WideKernel kernel, uint8_t* frame, const QuorWall
         first = std::min(first, columns[c].top);
         last = std::max(last, columns[c].bottom);
     }
-    if (Avx2Supported() && k >= kAvx2LeastBits && k <= kWideBits &&
-        last - first + 1 >= kAvx2LeastRows) {
+    if (Avx2Supported() && Avx2Fits(first, last, k)) {
         DrawAvx2(frame, columns, count, k);
         return;
     }
@@ -390,6 +547,10 @@ void QuorWallColumns::DrawWide(WideKernel kernel, uint8_t* frame, const QuorWall
 #else
 
 bool QuorWallColumns::Supported(WideKernel) {
+    return false;
+}
+
+bool QuorWallColumns::MayDrawWide(int64_t, int64_t, int) {
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "QuorFrame.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -58,6 +59,33 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
     }
 }
 
+// The rows of a wall along its columns in 16.16: column i's top row is the 32 bits of
+// (top + i * topStep) >> 16, its bottom row likewise.
+struct WallEdges {
+    int64_t top = 0, topStep = 0, bottom = 0, bottomStep = 0;
+};
+// What of a column a wall's drawing would change: its ceiling (rows 0..top), its floor
+// (rows bottom..), its wall rows.
+struct WallParts {
+    bool ceiling = false, floor = false, wall = false;
+};
+// Whether a wall leaves a column with the window windowTop..windowBottom as it is: the
+// ceiling's rows clipped to the window (windowTop..min (top, windowBottom)), the floor's
+// (max (bottom, windowTop)..windowBottom) and the wall's (max (top, windowTop)..min
+// (bottom, windowBottom)) each hold no row.
+constexpr bool Untouched(int32_t windowTop, int32_t windowBottom, int32_t top, int32_t bottom,
+                         WallParts parts) {
+    return (!parts.ceiling || windowTop >= std::min(top, windowBottom)) &&
+           (!parts.floor || std::max(bottom, windowTop) >= windowBottom) &&
+           (!parts.wall || std::max(top, windowTop) >= std::min(bottom, windowBottom));
+}
+// How many columns a wall leaves as they are from its first on, at most count: columns
+// 0..result - 1 are untouched, column result (when below count) is not. The windows of
+// the columns are windowTops [i]..windowBottoms [i]. Eight columns at a time where their
+// rows fit 16.16 in 32 bits.
+int UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                     int count, WallParts parts);
+
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);
 
@@ -67,6 +95,10 @@ enum class WideKernel { kAvx2, kAvx512 };
 bool Supported(WideKernel kernel);
 // The same group as DrawPlain, a tile of rows at a time; only where Supported (kernel).
 void DrawWide(WideKernel kernel, uint8_t* frame, const QuorWallColumn* columns, int count, int k);
+
+// Whether DrawWide below can draw a group of columns of 2^k texels whose rows lie in
+// first..last other than column by column (else DrawPlain draws it the same for less).
+bool MayDrawWide(int64_t first, int64_t last, int k);
 
 // Whether this processor runs either, and the group by the faster one it runs.
 inline bool WideSupported() {

@@ -168,4 +168,64 @@ TEST_F(QuorWallColumnsTest, RandomGroupsMatchThePlainDrawer) {
     }
 }
 
+// The run of columns a wall leaves as they are, against the test written out with min
+// and max, column by column: windows shut, of one row and open, walls above, across and
+// below them, rows that do and do not fit 16.16 in 32 bits, every set of wall parts.
+TEST(QuorUntouchedColumnsTest, RunsMatchThePlainTest) {
+    Lcg random{5};
+    auto plain = [](const std::vector<int32_t>& tops, const std::vector<int32_t>& bottoms,
+                    QuorWallColumns::WallEdges e, int count, QuorWallColumns::WallParts parts) {
+        for (int c = 0; c < count; ++c) {
+            const int32_t top = static_cast<int32_t>((e.top + e.topStep * c) >> 16);
+            const int32_t bottom = static_cast<int32_t>((e.bottom + e.bottomStep * c) >> 16);
+            const int32_t wt = tops[size_t(c)], wb = bottoms[size_t(c)];
+            const bool ceiling = wt >= std::min(top, wb);
+            const bool floor = std::max(bottom, wt) >= wb;
+            const bool wall = std::max(top, wt) >= std::min(bottom, wb);
+            if ((parts.ceiling && !ceiling) || (parts.floor && !floor) || (parts.wall && !wall))
+                return c;
+        }
+        return count;
+    };
+    int longRuns = 0;
+    for (int n = 0; n < 40000; ++n) {
+        const int count = 1 + static_cast<int>(random.Next(64));
+        const uint32_t shut = random.Next(5); // in quarters: how many windows are shut
+        std::vector<int32_t> tops(static_cast<size_t>(count)), bottoms(static_cast<size_t>(count));
+        for (int c = 0; c < count; ++c) {
+            const int32_t a = static_cast<int32_t>(random.Next(QuorFrame::kHeight));
+            const int32_t b = static_cast<int32_t>(random.Next(QuorFrame::kHeight));
+            const uint32_t kind = random.Next(8);
+            if (random.Next(4) < shut) {
+                tops[size_t(c)] = 9999;
+                bottoms[size_t(c)] = 0;
+            } else if (kind == 0) {
+                tops[size_t(c)] = bottoms[size_t(c)] = a; // one row
+            } else {
+                tops[size_t(c)] = std::min(a, b);
+                bottoms[size_t(c)] = std::max(a, b);
+            }
+        }
+        QuorWallColumns::WallEdges e;
+        const bool far = random.Next(6) == 0; // rows past what 16.16 holds in 32 bits
+        const int64_t reach = far ? int64_t{1} << 46 : int64_t{700} << 16;
+        e.top = static_cast<int64_t>(random.Word() % uint64_t(2 * reach)) - reach / 2;
+        e.topStep = static_cast<int64_t>(random.Word() % (16u << 16)) - (8 << 16);
+        if (far && random.Next(2) == 0)
+            e.topStep *= int64_t{1} << 12;
+        e.bottom = e.top + static_cast<int64_t>(random.Word() % (300u << 16));
+        e.bottomStep = random.Next(3) == 0
+                           ? e.topStep
+                           : static_cast<int64_t>(random.Word() % (16u << 16)) - (8 << 16);
+        const QuorWallColumns::WallParts parts{random.Next(2) == 0, random.Next(2) == 0,
+                                               random.Next(2) == 0};
+        const int expected = plain(tops, bottoms, e, count, parts);
+        longRuns += expected >= 8 ? 1 : 0;
+        ASSERT_EQ(QuorWallColumns::UntouchedColumns(tops.data(), bottoms.data(), e, count, parts),
+                  expected)
+            << "case " << n << " parts " << parts.ceiling << parts.floor << parts.wall;
+    }
+    EXPECT_GT(longRuns, 4000); // the cases reach past a few lanes
+}
+
 } // namespace

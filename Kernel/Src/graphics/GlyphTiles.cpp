@@ -505,18 +505,21 @@ BELMOR_AVX2_TARGET inline void WriteBits32(uint8_t* at, uint32_t bits, __m256i c
     _mm256_storeu_si256(to, _mm256_blendv_epi8(under, colours, set));
 }
 
-// OrGlyphBits of n characters (up to 32; all 32 are read), their widths and kept bits
-// looked up at once, 8 at a time unless one of them is wider than 8 pixels. Gives the pen
-// after them.
+// OrGlyphBits of n characters (up to 32; all 32 are read), their widths (from known, when
+// given: 32 bytes are read) and kept bits looked up at once, 8 at a time unless one of
+// them is wider than 8 pixels. Gives the pen after them.
 BELMOR_AVX2_TARGET inline __attribute__((always_inline)) int64_t
-OrBlockBits(const uint8_t* at, __m256i c, int32_t n, int64_t x, const uint64_t* tiles,
-            const uint8_t* widths, bool lowCodes, const uint8_t* kept, uint64_t keep,
-            LineBits& bits) {
+OrBlockBits(const uint8_t* at, __m256i c, int32_t n, const uint8_t* known, int64_t x,
+            const uint64_t* tiles, const uint8_t* widths, bool lowCodes, const uint8_t* kept,
+            uint64_t keep, LineBits& bits) {
     const __m256i lanes = _mm256_cmpgt_epi8(
         _mm256_set1_epi8(static_cast<char>(n)),
         _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31));
-    const __m256i w = _mm256_and_si256(ByteLookup32(c, widths, lowCodes), lanes);
+    const __m256i w = _mm256_and_si256(
+        known != nullptr ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(known))
+                         : ByteLookup32(c, widths, lowCodes),
+        lanes);
     const auto wide = ~static_cast<uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(w, _mm256_set1_epi8(8)), w)));
     alignas(32) uint64_t keeps[4], lens[4];
@@ -538,17 +541,31 @@ OrBlockBits(const uint8_t* at, __m256i c, int32_t n, int64_t x, const uint64_t* 
     return x;
 }
 
-// Writes halves 32-column runs of a row from their bits (WriteBits32); row r's bits of
-// word w of a line's are dwords 16w + 2r and 16w + 2r + 1, rowBits the first of them.
-BELMOR_AVX2_TARGET inline void WriteRowBits(uint8_t* row, const uint32_t* rowBits, uint32_t halves,
-                                            __m256i colours, __m256i backs, bool opaque) {
-    uint32_t h = 0;
-    for (; h + 2 <= halves; h += 2, rowBits += 16, row += 64) {
-        WriteBits32(row, rowBits[0], colours, backs, opaque);
-        WriteBits32(row + 32, rowBits[1], colours, backs, opaque);
+// Writes rows of a line (stride apart, the first from first on) from their bits, chunks
+// runs of 32 columns (bits: row 0's first dword of the line's bits, on a word; row k's
+// dwords are 2k on), then, with tails (row k's bits at tails[2k]), the 32 columns from
+// tailAt on.
+template <bool kOpaque>
+BELMOR_AVX2_TARGET inline __attribute__((always_inline)) void
+WriteLineRows(int32_t rows, uint8_t* first, int64_t stride, const uint32_t* bits, int64_t chunks,
+              const uint32_t* tails, int64_t tailAt, uint8_t colour, int32_t background) {
+    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
+    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
+    // Whole words of 64 columns, then a last 32 of them when the runs are odd.
+    const int64_t words = chunks / 2;
+    uint8_t* row = first;
+    for (int32_t k = 0; k < rows; ++k, row += stride) {
+        uint8_t* at = row;
+        const uint32_t* b = bits + 2 * k;
+        for (const uint32_t* const end = b + 16 * words; b != end; b += 16, at += 64) {
+            WriteBits32(at, b[0], colours, backs, kOpaque);
+            WriteBits32(at + 32, b[1], colours, backs, kOpaque);
+        }
+        if ((chunks & 1) != 0)
+            WriteBits32(at, b[0], colours, backs, kOpaque);
+        if (tails != nullptr)
+            WriteBits32(row + tailAt, tails[2 * k], colours, backs, kOpaque);
     }
-    if (h < halves)
-        WriteBits32(row, rowBits[0], colours, backs, opaque);
 }
 
 // 0 to 63: byte indices for moving 32 bytes down by a varying count.
@@ -567,8 +584,13 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
                                             const uint8_t* widths, bool lowCodes,
                                             const uint8_t* kept, uint64_t keep, int32_t firstRow,
                                             int32_t inside, uint8_t* pixels, int32_t width,
-                                            uint8_t colour, int32_t background) {
+                                            uint8_t colour, int32_t background,
+                                            const uint8_t* charWidths) {
     const bool opaque = background >= 0;
+    // The characters' widths from charWidths[i] on (null: looked up).
+    const auto known = [charWidths](int32_t i) {
+        return charWidths == nullptr ? nullptr : charWidths + i;
+    };
     // Columns from..to - 1 are written.
     const int64_t from = opaque ? 0 : penX & ~63;
     const int64_t to = opaque ? width : end;
@@ -582,7 +604,7 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
     int32_t i = 0;
     for (; i + 32 <= count; i += 32)
         x = OrBlockBits(chars + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + i)),
-                        32, x, tiles, widths, lowCodes, kept, keep, bits);
+                        32, known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     if (i < count && i >= 32) {
         // The rest: the 32 characters that end the line, moved down so that the rest comes
         // first (no copy whose stores a load would wait for).
@@ -595,46 +617,45 @@ BELMOR_AVX2_TARGET void DrawOneTileLineAvx2(const uint8_t* chars, int32_t count,
             _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x00), from),
             _mm256_shuffle_epi8(_mm256_permute2x128_si256(last, last, 0x11), from),
             _mm256_slli_epi16(from, 3));
-        x = OrBlockBits(chars + i, c, rest, x, tiles, widths, lowCodes, kept, keep, bits);
+        x = OrBlockBits(chars + i, c, rest, known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     } else if (i < count) {
         alignas(32) uint8_t rest[32] = {};
         std::memcpy(rest, chars + i, static_cast<size_t>(count - i));
         x = OrBlockBits(rest, _mm256_load_si256(reinterpret_cast<const __m256i*>(rest)), count - i,
-                        x, tiles, widths, lowCodes, kept, keep, bits);
+                        known(i), x, tiles, widths, lowCodes, kept, keep, bits);
     }
-    const __m256i colours = _mm256_set1_epi8(static_cast<char>(colour));
-    const __m256i backs = _mm256_set1_epi8(static_cast<char>(background));
-    // Whole 32s from..whole - 1, then the last 32 of the range, or its few columns.
-    const auto* const dwords = reinterpret_cast<const uint32_t*>(bits);
-    const auto halves = static_cast<uint32_t>((to - from) / 32);
-    const int64_t whole = from + 32 * int64_t{halves};
-    const int64_t last = to - 32;
-    // Where dword d of a row's bits is from the row's first.
-    const auto place = [](int64_t d) { return 16 * (d / 2) + d % 2; };
-    const int64_t start = place(from / 32);
-    const int64_t tail = place(whole / 32);
-    const int64_t lastLow = place(std::max<int64_t>(last, 0) / 32);
-    const int64_t lastHigh = place(std::max<int64_t>(last, 0) / 32 + 1);
-    const auto lastShift = static_cast<uint32_t>(std::max<int64_t>(last, 0) % 32);
-    for (int32_t k = 0; k < inside; ++k) {
-        uint8_t* const row = pixels + int64_t{k} * width;
-        const uint32_t* const rowBits = dwords + 2 * (firstRow + k);
-        if (opaque)
-            WriteRowBits(row, rowBits, halves, colours, backs, true);
-        else
-            WriteRowBits(row + from, rowBits + start, halves, colours, backs, false);
-        if (whole >= to)
-            continue;
-        if (last >= 0) {
-            // The last 32 columns of the range: those before whole again, as they are.
-            const uint64_t both = rowBits[lastLow] | uint64_t{rowBits[lastHigh]} << 32;
-            WriteBits32(row + last, static_cast<uint32_t>(both >> lastShift), colours, backs,
-                        opaque);
-        } else {
-            SetPixels(row + whole, rowBits[tail], colour, background,
-                      static_cast<int32_t>(to - whole));
-        }
+    // Columns from..to - 1 of the rows inside, 32 at a time; a range that does not end on
+    // a 32 ends with the 32 columns that end it, their bits taken out of the two words
+    // they lie in for every row at once.
+    const int64_t chunks = (to - from) / 32;
+    const auto* const firstBits = reinterpret_cast<const uint32_t*>(bits[from / 64]) + 2 * firstRow;
+    uint8_t* const first = pixels + from;
+    if (chunks == 0) {
+        for (int32_t k = 0; k < inside; ++k)
+            SetPixels(first + int64_t{k} * width, firstBits[2 * k], colour, background,
+                      static_cast<int32_t>(to - from));
+        return;
     }
+    alignas(32) uint64_t tails[kGroupRows];
+    const uint32_t* tailBits = nullptr;
+    if (from + 32 * chunks < to) {
+        const int64_t last = to - 32;
+        const __m128i down = _mm_cvtsi64_si128(last % 64);
+        const __m128i up = _mm_cvtsi64_si128(64 - last % 64); // 64: nothing comes from above
+        const auto* const low = reinterpret_cast<const __m256i*>(bits[last / 64]);
+        const auto* const high = reinterpret_cast<const __m256i*>(bits[last / 64 + 1]);
+        for (int32_t h = 0; h < 2; ++h)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(tails) + h,
+                               _mm256_or_si256(_mm256_srl_epi64(_mm256_load_si256(low + h), down),
+                                               _mm256_sll_epi64(_mm256_load_si256(high + h), up)));
+        tailBits = reinterpret_cast<const uint32_t*>(tails) + 2 * firstRow;
+    }
+    if (opaque)
+        WriteLineRows<true>(inside, first, width, firstBits, chunks, tailBits, to - 32 - from,
+                            colour, background);
+    else
+        WriteLineRows<false>(inside, first, width, firstBits, chunks, tailBits, to - 32 - from,
+                             colour, background);
 }
 #endif
 
@@ -739,15 +760,14 @@ void GlyphTiles::Cut(const Font& font) {
 }
 
 bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
-                      int32_t advance, const Ink& ink, const Target& target) const {
+                      int32_t advance, const Ink& ink, const Target& target,
+                      const uint8_t* widths) const {
+    (void)widths; // only the AVX2 kernel takes them
     if (!mUsable || target.width > kMaxWidth || penX < 0 || advance < 0)
         return false;
     const int64_t end = int64_t{penX} + advance;
     if (end > target.width)
         return false;
-    const bool opaque = ink.background >= 0;
-    uint8_t* const pixels = target.pixels;
-    const int64_t width = target.width, height = target.height;
     // Dim text keeps the bits under 0x55 (leftmost pixel in the top bit) on even rows and
     // under 0xAA on odd ones; a group starts on a row of the pen's parity.
     uint64_t keep = ~uint64_t{0};
@@ -755,6 +775,8 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
         keep = (penY & 1) == 0 ? 0x55AA55AA55AA55AAull : 0xAA55AA55AA55AA55ull;
 
 #ifdef BELMOR_WIDE_SIMD
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
     if (mOneTileFont && gKernels == TextKernels::kAvx512 && gPext && end != penX && mGroups != 0) {
         // The line's rows inside the bitmap.
         const int64_t top = std::max<int64_t>(0, -int64_t{penY});
@@ -775,11 +797,20 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
             DrawOneTileLineAvx2(chars, count, penX, end, mOnlyTile, mWidth, mLowCodes,
                                 Tables() + kKeptTable, keep, static_cast<int32_t>(top),
                                 static_cast<int32_t>(bottom - top), pixels + (penY + top) * width,
-                                target.width, ink.colour, ink.background);
+                                target.width, ink.colour, ink.background, widths);
         return true;
     }
 #endif
+    DrawPortable(chars, count, penX, penY, end, keep, ink, target);
+    return true;
+}
 
+void GlyphTiles::DrawPortable(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
+                              int64_t end, uint64_t keep, const Ink& ink,
+                              const Target& target) const {
+    const bool opaque = ink.background >= 0;
+    uint8_t* const pixels = target.pixels;
+    const int64_t width = target.width, height = target.height;
     // The rows the line covers, inside the bitmap (set one by one: a block fill of the
     // array would hold up the reads that follow it).
     uint8_t* rows[kMaxGroups * kGroupRows];
@@ -796,7 +827,7 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     };
     if (end == penX || mGroups == 0) {
         fill(0, target.width);
-        return true;
+        return;
     }
 
     const int32_t firstBlock = penX / kBlock;
@@ -805,7 +836,6 @@ bool GlyphTiles::Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t
     fill(0, int64_t{kBlock} * firstBlock);
     fill(int64_t{kBlock} * (firstBlock + blocks), target.width);
     DrawColumns(chars, count, penX, firstBlock, blocks, keep, rows, ink, target);
-    return true;
 }
 
 void GlyphTiles::DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,

@@ -62,9 +62,12 @@ public:
     // other pixel, by row) when asked; advance is the sum of their widths. False, with
     // nothing drawn, when the line does not lie wholly between the bitmap's left and right
     // edges or the bitmap is too wide; rows above and below the bitmap are left out.
+    // widths, when given, are the characters' widths in this font, readable 32 bytes past
+    // the last.
     bool DrawLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
-                  uint8_t colour, bool dim, const Target& target) const {
-        return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target);
+                  uint8_t colour, bool dim, const Target& target,
+                  const uint8_t* widths = nullptr) const {
+        return Draw(chars, count, penX, penY, advance, Ink{colour, -1, dim}, target, widths);
     }
     // The rows a line of the font covers from the pen down: down to the lowest row any
     // glyph has a pixel in.
@@ -74,8 +77,9 @@ public:
     // whole width: what DrawLine gives over rows filled with the background first.
     bool DrawOpaqueLine(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY,
                         int32_t advance, uint8_t colour, uint8_t background, bool dim,
-                        const Target& target) const {
-        return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target);
+                        const Target& target, const uint8_t* widths = nullptr) const {
+        return Draw(chars, count, penX, penY, advance, Ink{colour, background, dim}, target,
+                    widths);
     }
 
 private:
@@ -88,7 +92,12 @@ private:
         bool dim;
     };
     bool Draw(const uint8_t* chars, int32_t count, int32_t penX, int32_t penY, int32_t advance,
-              const Ink& ink, const Target& target) const;
+              const Ink& ink, const Target& target, const uint8_t* widths) const;
+    // Draw's portable path, kept out of it so that the kernels' calls pay for none of its
+    // state. end: the column after the line; keep: the dim pattern by row.
+    __attribute__((noinline)) void DrawPortable(const uint8_t* chars, int32_t count, int32_t penX,
+                                                int32_t penY, int64_t end, uint64_t keep,
+                                                const Ink& ink, const Target& target) const;
     // The line through column words, blocks 64-pixel blocks from firstBlock on; rows: the
     // line's rows (null outside the bitmap); keep: the dim pattern by row.
     void DrawColumns(const uint8_t* chars, int32_t count, int32_t penX, int32_t firstBlock,

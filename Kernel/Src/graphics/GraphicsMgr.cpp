@@ -109,21 +109,26 @@ void GraphicsMgr::EraseStep(const RectList& eraseList, const Plane& plane) {
     if (!fill && plane.mType != kPlaneNoErase)
         return;
     const uint8_t colour = plane.mType == kPlaneTransparent ? 0 : plane.mBackColor;
-    const int threshold = GetMergeThreshold();
-    for (int i = 0; i < eraseList.Count(); ++i) {
-        const Qel_Rect* rect = eraseList.At(i);
-        if (rect == nullptr)
-            continue;
-        MergeShowRect(*rect, mShowList, threshold);
-        if (fill)
-            FillRect(*rect, colour);
-    }
+    // Merged into the show list all together first (filling never reads it). One store
+    // for the program: frames are drawn on the main thread only.
+    static Qel_Rect erased[RectList::kFrameCapacity];
+    int count = 0;
+    for (int i = 0; i < eraseList.Count() && count < RectList::kFrameCapacity; ++i)
+        if (const Qel_Rect* rect = eraseList.At(i))
+            erased[count++] = *rect;
+    MergeShowRects(erased, count, mShowList, GetMergeThreshold());
+    if (fill)
+        for (int k = 0; k < count; ++k)
+            FillRect(erased[k], colour);
 }
 
 void GraphicsMgr::DrawStep(const DrawList& drawList) {
-    const int threshold = GetMergeThreshold();
-    PixelBuffer& frame = GetFrameBuffer();
-    const bool noFrame = frame.IsEmpty(); // drawing never changes that
+    // The entries' rectangles are merged into the show list first, all together (drawing
+    // never reads the show list), then the cels draw themselves. One store for the
+    // program: frames are drawn on the main thread only.
+    static Qel_Rect shown[DrawList::kCapacity];
+    static ScreenItem* drawn[DrawList::kCapacity];
+    int count = 0;
     for (int i = 0; i < drawList.Count(); ++i) {
         const DrawItem* entry = drawList.At(i);
         if (entry == nullptr || entry->item == nullptr)
@@ -131,13 +136,19 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
         const Qel_Rect rect = Qel_Rect::Clip(entry->rect, mScreenRect);
         if (rect.IsEmpty())
             continue;
-        MergeShowRect(rect, mShowList, threshold);
-        ScreenItem& item = *entry->item;
+        shown[count] = rect;
+        drawn[count++] = entry->item;
+    }
+    MergeShowRects(shown, count, mShowList, GetMergeThreshold());
+    PixelBuffer& frame = GetFrameBuffer();
+    const bool noFrame = frame.IsEmpty(); // drawing never changes that
+    for (int k = 0; k < count; ++k) {
+        ScreenItem& item = *drawn[k];
         CelObj* cel = item.GetCel();
         if (cel == nullptr || noFrame)
             continue;
         const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
-        cel->Draw(frame, how, rect, (cel->mMirrored != 0) != (item.mMirrored != 0));
+        cel->Draw(frame, how, shown[k], (cel->mMirrored != 0) != (item.mMirrored != 0));
     }
 }
 
@@ -281,27 +292,25 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                              clamped(int64_t{r.bottom} + 1 + threshold)};
         }
         const int64_t areaR = Area(r);
-        const int near = showList.Near(reach);
         // Merges the work rectangle with slot s when the two are near enough: true once
         // it has.
         auto mergeWith = [&](int s) __attribute__((always_inline)) {
-            if (!showList.Filled(s))
+            const Qel_Rect& slot = showList.Slot(s);
+            const int32_t left = slot.left, top = slot.top, right = slot.right,
+                          bottom = slot.bottom;
+            if (left > reach.right || right < reach.left || top > reach.bottom ||
+                bottom < reach.top || right < left || bottom < top || !showList.Filled(s))
                 return false;
-            const Qel_Rect other = showList.Slot(s);
-            if (other.left > reach.right || other.right < reach.left || other.top > reach.bottom ||
-                other.bottom < reach.top || other.IsEmpty())
-                return false;
-            const Qel_Rect both{std::min(r.left, other.left), std::min(r.top, other.top),
-                                std::max(r.right, other.right), std::max(r.bottom, other.bottom)};
+            const Qel_Rect other{left, top, right, bottom};
+            const Qel_Rect both{std::min(r.left, left), std::min(r.top, top),
+                                std::max(r.right, right), std::max(r.bottom, bottom)};
             // The waste: what the bounding box adds to the two (their overlap counted once).
             int64_t waste = Area(both) - areaR - Area(other);
-            const bool meet = r.Meets(other);
-            if (meet) {
-                const int64_t w2 =
-                    int64_t{std::min(r.right, other.right) - std::max(r.left, other.left) + 1} *
-                    (std::min(r.bottom, other.bottom) - std::max(r.top, other.top) + 1);
-                waste += w2;
-            }
+            const int32_t overlapWidth = std::min(r.right, right) - std::max(r.left, left) + 1;
+            const int32_t overlapHeight = std::min(r.bottom, bottom) - std::max(r.top, top) + 1;
+            const bool meet = overlapWidth > 0 && overlapHeight > 0;
+            if (meet)
+                waste += int64_t{overlapWidth} * overlapHeight;
             if (waste <= threshold) {
                 work[w] = Qel_Rect{};
                 showList.RemoveAt(s);
@@ -320,18 +329,7 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
                 work[count++] = pieces[p];
             return true;
         };
-        // The slots in list order: every one of a walked list, else those found near.
-        if (near == RectGrid::kEverySlot) {
-            const int shown = showList.Count();
-            for (int s = 0; s < shown; ++s)
-                if (mergeWith(s))
-                    break;
-        } else {
-            const int32_t* nearSlots = showList.NearSlots();
-            for (int k = 0; k < near; ++k)
-                if (mergeWith(nearSlots[k]))
-                    break;
-        }
+        showList.VisitNear(reach, mergeWith);
     }
     // The holes left in the show list are closed once they outnumber its rectangles (and
     // a few more): rectangles that merged into a few large ones leave a short list,
@@ -364,6 +362,180 @@ void GraphicsMgr::MergeShowRect(const Qel_Rect& rect, RectList& showList, int th
         }
         showList.Add(work[w]);
     }
+}
+
+namespace {
+
+// Rectangles merged into a show list while they and the list's own fall into rows: groups
+// of the same top and bottom, each group out of merge reach of every other. Two rectangles
+// of one row a gap g apart waste g times their height, and those that meet or touch waste
+// nothing, so within a row a rectangle merges with every rectangle a gap of at most
+// threshold / height from it, directly or through others, into their span, whatever the
+// order: the row is a list of spans, sorted and apart, and each rectangle replaces the
+// spans it reaches with their union, which the list shows after everything before it. The
+// first rectangle that would leave these bounds ends the run; the list is then made of
+// what was merged and the rest is merged one at a time.
+class RowMerge {
+public:
+    // Merges rects[0 ..] into the list while they keep to rows; the number merged.
+    static int Run(const Qel_Rect* rects, int count, RectList& showList, int threshold);
+
+private:
+    static constexpr int kRows = 16;
+    static constexpr int kSpans = 64; // in one row
+    static constexpr int32_t kPlain = 1 << 29;
+    static constexpr int kMade = RectList::kFrameCapacity + DrawList::kCapacity;
+
+    struct Span {
+        int32_t left, right;
+        int32_t from; // the rectangle that made it
+    };
+    struct Row {
+        int32_t top, bottom;
+        Qel_Rect hull; // of every span the row has held
+        int32_t gap;   // the widest gap that merges
+        int count;
+        int last; // where the row's last rectangle went
+        Span spans[kSpans];
+    };
+
+    // Puts rectangle `id` into its row, as the list's own (which must merge with nothing)
+    // or merged; false when it leaves the bounds, with nothing changed.
+    static bool Put(const Qel_Rect& r, int id, bool own);
+
+    static inline Row sRows[kRows];
+    static inline int sRowCount = 0;
+    static inline int sLast = 0; // the row of the rectangle before
+    static inline int32_t sThreshold = 0;
+    static inline Qel_Rect sMade[kMade];
+    static inline bool sKept[kMade];
+};
+
+bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
+    if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
+        return false;
+    auto rowOf = [&r](const Row& row) { return row.top == r.top && row.bottom == r.bottom; };
+    int at = sLast;
+    if (at >= sRowCount || !rowOf(sRows[at]))
+        for (at = 0; at < sRowCount && !rowOf(sRows[at]);)
+            ++at;
+    if (at == sRowCount && sRowCount == kRows)
+        return false;
+    Row& row = sRows[at];
+    if (at == sRowCount) {
+        row.top = r.top;
+        row.bottom = r.bottom;
+        row.hull = r;
+        row.gap = static_cast<int32_t>(sThreshold / (int64_t{r.bottom} - r.top + 1));
+        row.count = 0;
+        row.last = 0;
+    }
+    // The spans it reaches: from the first that ends within a gap of its left edge, while
+    // the union grows (those further left stay apart: the spans are). Mostly where the
+    // row's last rectangle went or just after it; else a search without branches.
+    const int32_t reachLeft = r.left - row.gap - 1;
+    auto firstAt = [&row, reachLeft](int k) {
+        return k <= row.count && (k == 0 || row.spans[k - 1].right < reachLeft) &&
+               (k == row.count || row.spans[k].right >= reachLeft);
+    };
+    int first = row.last;
+    if (!firstAt(first) && !firstAt(++first)) {
+        const Span* base = row.spans;
+        for (int n = row.count; n > 1;) {
+            const int half = n / 2;
+            base = base[half].right < reachLeft ? base + half : base;
+            n -= half;
+        }
+        first = static_cast<int>(base - row.spans) +
+                (row.count != 0 && base->right < reachLeft ? 1 : 0);
+    }
+    int32_t left = r.left, right = r.right;
+    int end = first;
+    for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
+        left = std::min(left, row.spans[end].left);
+        right = std::max(right, row.spans[end].right);
+    }
+    if ((own && end != first) || row.count - (end - first) + 1 > kSpans)
+        return false;
+    // Nothing of another row may come within reach of the row's spans: looked at when its
+    // hull grows (the other rows look at this one when theirs grow).
+    const bool fresh = at == sRowCount;
+    const Qel_Rect hull{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
+                        row.bottom};
+    if (fresh || hull.left != row.hull.left || hull.right != row.hull.right) {
+        const int32_t grow = sThreshold + 1;
+        const Qel_Rect reach{hull.left - grow, hull.top - grow, hull.right + grow,
+                             hull.bottom + grow};
+        bool apart = true;
+        for (int o = 0; o < sRowCount; ++o) {
+            const Qel_Rect& other = sRows[o].hull;
+            apart &= o == at || other.top > reach.bottom || other.bottom < reach.top ||
+                     other.left > reach.right || other.right < reach.left;
+        }
+        if (!apart)
+            return false;
+    }
+    if (at == sRowCount)
+        ++sRowCount;
+    sLast = at;
+    for (int k = first; k < end; ++k)
+        sKept[row.spans[k].from] = false;
+    const int removed = end - first;
+    if (removed != 1)
+        std::memmove(&row.spans[first + 1], &row.spans[end],
+                     sizeof(Span) * static_cast<size_t>(row.count - end));
+    row.count += 1 - removed;
+    row.spans[first] = Span{left, right, id};
+    row.last = first;
+    row.hull = hull;
+    sMade[id] = Qel_Rect{left, r.top, right, r.bottom};
+    sKept[id] = true;
+    return true;
+}
+
+int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int threshold) {
+    sRowCount = 0;
+    sLast = 0;
+    sThreshold = threshold;
+    // The list's own rectangles first, in its order: they must already stand apart.
+    const int own = showList.Count();
+    int live = 0;
+    for (int i = 0; i < own; ++i) {
+        sKept[i] = false;
+        if (const Qel_Rect* r = showList.At(i)) {
+            if (r->IsEmpty() || !Put(*r, i, true))
+                return 0;
+            ++live;
+        }
+    }
+    // Each rectangle adds at most one to the list, which never fills.
+    const int most = std::min({count, showList.Capacity() - live, DrawList::kCapacity});
+    int done = 0;
+    for (; done < most; ++done) {
+        sKept[own + done] = false;
+        if (!rects[done].IsEmpty() && !Put(rects[done], own + done, false))
+            break;
+    }
+    if (done == 0)
+        return 0;
+    if (own != 0)
+        showList.Clear();
+    for (int i = 0; i < own + done; ++i)
+        if (sKept[i])
+            showList.Add(sMade[i]);
+    return done;
+}
+
+} // namespace
+
+void GraphicsMgr::MergeShowRects(const Qel_Rect* rects, int count, RectList& showList,
+                                 int threshold) {
+    int done = 0;
+    // The walk-only mode keeps the merge one at a time, the model this one must agree with.
+    if (threshold >= 0 && threshold < (1 << 29) && !RectGrid::WalkOnly())
+        done = RowMerge::Run(rects, count, showList, threshold);
+    for (int i = done; i < count; ++i)
+        MergeShowRect(rects[i], showList, threshold);
 }
 
 // ---- Planes and items ------------------------------------------------------------------

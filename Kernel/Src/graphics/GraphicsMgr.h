@@ -66,6 +66,8 @@ public:
     // Adds the rectangle to the show list, merging rectangles when that wastes at most
     // threshold pixels.
     static void MergeShowRect(const Qel_Rect& rect, RectList& showList, int threshold);
+    // The same for each of `count` rectangles in turn, with the same list as the result.
+    static void MergeShowRects(const Qel_Rect* rects, int count, RectList& showList, int threshold);
 
     // Takes a plane's new state (its visible copy is compared at the next frame).
     void UpdatePlane(Plane* plane);

@@ -59,6 +59,9 @@ public:
     // looked at (an unindexed or short list, or an area too large for the index).
     int Near(const Qel_Rect& area);
     const int32_t* NearSlots() const { return mPlaces != nullptr ? mPlaces->Found() : nullptr; }
+    // Calls visit(slot) in list order for the slots Near would answer (every slot when it
+    // answers kEverySlot, holes included), until a call answers true.
+    template <class Visit> void VisitNear(const Qel_Rect& area, Visit&& visit);
     bool Indexed() const { return mPlaces != nullptr; }
 
 private:
@@ -109,4 +112,24 @@ inline int RectList::Near(const Qel_Rect& area) {
         if (mFilled[i] && mRects[i].Meets(area))
             found = mPlaces->AddFound(found, i);
     return found;
+}
+
+template <class Visit> inline void RectList::VisitNear(const Qel_Rect& area, Visit&& visit) {
+    const int found = mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly()
+                          ? RectListIndex::kEverySlot
+                          : mPlaces->Query(area);
+    if (found == RectListIndex::kEverySlot) {
+        for (int s = 0; s < mCount; ++s)
+            if (visit(s))
+                return;
+        return;
+    }
+    const int32_t* slots = mPlaces->Found();
+    for (int k = 0; k < found; ++k)
+        if (visit(slots[k]))
+            return;
+    // The slots not filed come after every filed one.
+    for (int i = mFiled; i < mCount; ++i)
+        if (mFilled[i] && mRects[i].Meets(area) && visit(i))
+            return;
 }

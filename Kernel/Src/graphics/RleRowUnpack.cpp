@@ -235,14 +235,18 @@ template <int W>
 }
 
 // Walks runs that all leave pixels, of literals and fills only, while the place o lies
-// before end, storing the pixels of each run and up to a piece past them. Here a branch
-// on the kind of run costs less than storing both kinds alike: rows mostly alternate
-// between a literal and a fill run, which the processor foresees. With kFitting the walk
-// stops instead before the first run whose stores would pass end.
+// before end, storing the pixels of each run and up to a piece past them; in pieces of
+// half kRunStore a fill run stores all kRunStore bytes, since a test of its length is
+// foreseen less often than the second store costs. Here a branch on the kind of run costs
+// less than storing both kinds alike: rows mostly alternate between a literal and a fill
+// run, which the processor foresees. With kFitting the walk stops instead before the
+// first run whose stores would pass end.
 template <int W, bool kFitting = false>
 [[gnu::always_inline]] inline void WalkDrawnRunsTo(const uint8_t*& c, const uint8_t*& l,
                                                    uint8_t*& o, const uint8_t* end) {
     constexpr int32_t kPiece = W < kRunStore / 2 ? W : kRunStore / 2;
+    // In narrower pieces a fill stores only the pieces its pixels take.
+    constexpr bool kWholeFills = kPiece == kRunStore / 2;
     typedef uint8_t Piece __attribute__((vector_size(kPiece)));
     const uint8_t* control = c;
     const uint8_t* literals = l;
@@ -250,8 +254,10 @@ template <int W, bool kFitting = false>
     while (kFitting || at < end) {
         const uintptr_t code = *control;
         if (kFitting) {
-            // A run stores its pixels rounded up to whole pieces.
-            const uintptr_t stored = ((code & 0x7F) + kPiece - 1) & ~uintptr_t{kPiece - 1};
+            // A run stores its pixels rounded up to whole pieces, a whole fill kRunStore.
+            const uintptr_t stored = kWholeFills && code >= 0x80
+                                         ? kRunStore
+                                         : ((code & 0x7F) + kPiece - 1) & ~uintptr_t{kPiece - 1};
             if (stored > static_cast<uintptr_t>(end - at))
                 break;
         }
@@ -261,24 +267,32 @@ template <int W, bool kFitting = false>
             ++literals;
             std::memcpy(at, &colour, kPiece);
             for (uintptr_t k = kPiece; k < kRunStore; k += kPiece)
-                if (code > 0x80 + k)
+                if (kWholeFills || code > 0x80 + k)
                     std::memcpy(at + k, &colour, kPiece);
             at += code - 0x80; // no control byte here is 0xC0 or more
+            // Each kind of run tests for the end itself, so that either takes one jump
+            // (the two statements below, told apart, keep the tests apart), and leaves the
+            // two places in the same registers (else the compiler moves them between
+            // registers once for every run).
+            __asm__("# fill" : "+r"(literals), "+r"(at));
+            if (!kFitting && at >= end)
+                break;
         } else {
-            for (uintptr_t k = 0;;) {
-                Piece bytes;
-                std::memcpy(&bytes, literals + k, kPiece);
-                std::memcpy(at + k, &bytes, kPiece);
-                k += kPiece;
-                if (k >= code)
-                    break;
-            }
+            Piece bytes;
+            std::memcpy(&bytes, literals, kPiece);
+            std::memcpy(at, &bytes, kPiece);
+            // Most literal runs take one piece: the others are laid out of the way.
+            if (__builtin_expect(code > kPiece, 0))
+                for (uintptr_t k = kPiece; k < code; k += kPiece) {
+                    std::memcpy(&bytes, literals + k, kPiece);
+                    std::memcpy(at + k, &bytes, kPiece);
+                }
             literals += code;
             at += code;
+            __asm__("# literal" : "+r"(literals), "+r"(at));
+            if (!kFitting && at >= end)
+                break;
         }
-        // Both paths leave the two places in the same registers (else the compiler moves
-        // them between registers once for every run).
-        __asm__("" : "+r"(literals), "+r"(at));
     }
     c = control;
     l = literals;
@@ -338,15 +352,19 @@ template <int W> struct AllDrawnIn {
     }
 };
 
-// Draws the row as DrawRleRow does, in pieces of W bytes (32 at most); Check::Check tests
-// the row as AllDrawn does.
-template <int W, class Check = AllDrawnIn<W>>
-[[gnu::always_inline]] inline bool DrawRuns(const RleRowReader& reader, int32_t count, uint8_t* d,
+// Whether DrawRuns draws the row (Check::Check tests it as AllDrawn does).
+template <class Check>
+[[gnu::always_inline]] inline bool Drawable(const RleRowReader& reader, int32_t count,
                                             uint8_t skip) {
-    if (count <= kRleUnpackSlack || reader.Damaged() || reader.Left() < count ||
-        !WalkStaysInside(reader, count) ||
-        !Check::Check(reader.Control(), reader.LiteralsAt(), count, skip))
-        return false;
+    return count > kRleUnpackSlack && !reader.Damaged() && reader.Left() >= count &&
+           WalkStaysInside(reader, count) &&
+           Check::Check(reader.Control(), reader.LiteralsAt(), count, skip);
+}
+
+// Draws the row as DrawRleRow does, in pieces of W bytes (32 at most), where Drawable holds.
+template <int W>
+[[gnu::always_inline]] inline void DrawDrawable(const RleRowReader& reader, int32_t count,
+                                                uint8_t* d) {
     const uint8_t* c = reader.Control();
     const uint8_t* l = reader.LiteralsAt();
     uint8_t* o = d;
@@ -356,16 +374,56 @@ template <int W, class Check = AllDrawnIn<W>>
     // whose stores end by end, so that rest < kRleUnpackSlack, the most a run stores.
     WalkDrawnRunsTo<W, true>(c, l, o, end);
     WalkDrawnRunsExactlyTo<W>(c, l, o, end);
+}
+
+template <int W, class Check = AllDrawnIn<W>>
+[[gnu::always_inline]] inline bool DrawRuns(const RleRowReader& reader, int32_t count, uint8_t* d,
+                                            uint8_t skip) {
+    if (!Drawable<Check>(reader, count, skip))
+        return false;
+    DrawDrawable<W>(reader, count, d);
     return true;
 }
 
 // Rows of a cel drawn as DrawRuns draws them, one after another until one is refused.
+// Rows that follow one another straight in memory (step is count or -count) go in blocks
+// of kBlockRows: the block's rows are tested first, then drawn in the order of their
+// addresses, each but the last of them storing its last runs whole, past its end into the
+// start of the row drawn next, which stores over those bytes. Only one row a block then
+// takes the slower walk that cuts its last run at its end.
+constexpr int32_t kBlockRows = 16;
 template <int W, class Check = AllDrawnIn<W>>
 [[gnu::always_inline]] inline int32_t DrawRowsOf(const CelPixels& cel, int32_t first, int32_t rows,
                                                  int32_t count, uint8_t* d, ptrdiff_t step) {
-    for (int32_t k = 0; k < rows; ++k, d += step)
-        if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, cel.skipColour))
-            return k;
+    const uint8_t skip = cel.skipColour;
+    if (step != count && step != -static_cast<ptrdiff_t>(count)) {
+        for (int32_t k = 0; k < rows; ++k, d += step)
+            if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, skip))
+                return k;
+        return rows;
+    }
+    for (int32_t k = 0; k < rows; k += kBlockRows) {
+        const int32_t n = rows - k < kBlockRows ? rows - k : kBlockRows;
+        int32_t drawable = 0;
+        while (drawable < n && Drawable<Check>(cel.RleRow(first + k + drawable), count, skip))
+            ++drawable;
+        for (int32_t j = 0; j < drawable; ++j) {
+            // Row `row` of the block lies at the j-th lowest address of its rows.
+            const int32_t row = step > 0 ? j : drawable - 1 - j;
+            const RleRowReader reader = cel.RleRow(first + k + row);
+            uint8_t* const at = d + static_cast<ptrdiff_t>(k + row) * step;
+            if (j + 1 == drawable) {
+                DrawDrawable<W>(reader, count, at);
+            } else {
+                const uint8_t* c = reader.Control();
+                const uint8_t* l = reader.LiteralsAt();
+                uint8_t* o = at;
+                WalkDrawnRunsTo<W>(c, l, o, at + count);
+            }
+        }
+        if (drawable < n)
+            return k + drawable;
+    }
     return rows;
 }
 

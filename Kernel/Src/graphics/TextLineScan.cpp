@@ -149,6 +149,12 @@ BELMOR_AVX2_SCAN_TARGET void SkipAvx2(const uint8_t* text, int64_t size, int64_t
             c = _mm256_load_si256(reinterpret_cast<const __m256i*>(rest));
         }
         const __m256i w = ByteLookup32(c, widths, lowCodes);
+        // The widths of a run of chunks from the line's start are kept for its drawing.
+        if (scan.widths != nullptr && p - lineStart == scan.widthsKnown &&
+            scan.widthsKnown < scan.widthsRoom) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(scan.widths + scan.widthsKnown), w);
+            scan.widthsKnown = std::min(scan.widthsKnown + kShortChunk, size - lineStart);
+        }
         const auto spaces = static_cast<uint32_t>(
             _mm256_movemask_epi8(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(' '))));
         const auto ends = static_cast<uint32_t>(_mm256_movemask_epi8(

@@ -20,6 +20,12 @@ struct LineScan {
     int64_t breakCount = 0;  // characters before the break
     int64_t breakResume = 0; // where the next line starts when it is taken
     int64_t breakWidth = 0;
+    // Where the AVX2 walk keeps the widths of the characters from the line's start on
+    // (null: nowhere), for the line's drawing: the first widthsKnown of them are there,
+    // in a buffer of widthsRoom bytes and 32 more.
+    uint8_t* widths = nullptr;
+    int64_t widthsKnown = 0;
+    int64_t widthsRoom = 0;
 };
 
 // Moves the scan over the characters from its position on that the one-by-one walk would

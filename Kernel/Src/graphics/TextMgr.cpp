@@ -238,6 +238,7 @@ int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
     int32_t breakCount = 0, breakResume = 0, breakWidth = 0;
     int32_t count = 0;
     int32_t width = 0; // of the line, while plain
+    int64_t widthsKnown = 0;
     // The line is the first chars characters; the next one starts right after them.
     auto cut = [&](int32_t chars) {
         if (chars == 0)
@@ -256,8 +257,10 @@ int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
             const uint8_t* const text = mTextBytes;
             const int64_t size = mTextSize;
             constexpr int64_t kNever = int64_t{INT32_MAX} + 256; // wider than any line
-            LineScan scan{first, plainWidth, hasBreak, breakCount, breakResume, breakWidth};
+            LineScan scan{first,      plainWidth,  hasBreak,    breakCount,     breakResume,
+                          breakWidth, mLineWidths, widthsKnown, kLineWidthsRoom};
             SkipFittingCharacters(text, size, s, maxWidth, mCharWidth, mHighChar <= 128, scan);
+            widthsKnown = scan.widthsKnown;
             hasBreak = scan.hasBreak;
             breakCount = static_cast<int32_t>(scan.breakCount);
             breakResume = static_cast<int32_t>(scan.breakResume);
@@ -351,6 +354,8 @@ int32_t TextMgr::LongestHeld(int32_t& offset, int32_t maxWidth) {
     RestoreStyle(style);
     mLinePlain = plain;
     mLineWidth = width;
+    mLineStart = s;
+    mLineWidthsKnown = widthsKnown;
     return count;
 }
 
@@ -503,18 +508,22 @@ bool TextMgr::DrawTiledLine(int32_t start, int32_t count, int32_t width) {
     const GlyphTiles::Target target{mPixelsHeld, mBitmapWidth, mBitmapHeight};
     const auto colour = static_cast<uint8_t>(mForeColor);
     const int32_t count32 = static_cast<int32_t>(n);
+    // The widths the line scan looked up, when it took all of this measured line.
+    const uint8_t* const widths =
+        width >= 0 && start == mLineStart && count32 <= mLineWidthsKnown ? mLineWidths : nullptr;
     // Laying a new bitmap, a line below every row set so far sets its rows itself.
     if (mUnsetFrom >= 0 && mPenY >= mUnsetFrom) {
         if (mPenY > mUnsetFrom)
             FillRows(mUnsetFrom, mPenY);
         if (!mTiles.DrawOpaqueLine(chars, count32, mPenX, mPenY, advance, colour,
-                                   static_cast<uint8_t>(mBackColor), mDim != 0, target))
+                                   static_cast<uint8_t>(mBackColor), mDim != 0, target, widths))
             return false;
         mUnsetFrom = static_cast<int32_t>(
             std::clamp<int64_t>(int64_t{mPenY} + mTiles.Rows(), mUnsetFrom, mBitmapHeight));
     } else {
         FinishLaying();
-        if (!mTiles.DrawLine(chars, count32, mPenX, mPenY, advance, colour, mDim != 0, target))
+        if (!mTiles.DrawLine(chars, count32, mPenX, mPenY, advance, colour, mDim != 0, target,
+                             widths))
             return false;
     }
     mPenX += advance;

@@ -236,9 +236,14 @@ private:
     bool mFontFixed = false; // the current font is the built-in one
     uint8_t* mPixelsHeld = nullptr;
     // What GetLongest found last: whether the line held no control sequence, and then
-    // its width.
+    // its width; where it starts, and the widths of its first mLineWidthsKnown
+    // characters as the line scan looked them up (for the line's drawing).
     bool mLinePlain = false;
     int32_t mLineWidth = 0;
+    int32_t mLineStart = -1;
+    int64_t mLineWidthsKnown = 0;
+    static constexpr int64_t kLineWidthsRoom = 512;
+    alignas(32) uint8_t mLineWidths[kLineWidthsRoom + 32] = {};
     int32_t mUnsetFrom = -1;
     GlyphTiles mTiles;
 };

@@ -133,7 +133,7 @@ int FreeBlockTree::Successor(int i) const {
     return p;
 }
 
-void FreeBlockTree::Replace(const MemDescriptor* t, int old, int i) {
+void FreeBlockTree::ReplaceLinked(const MemDescriptor* t, int old, int i) {
     Node n = mNode[old];
     mNode[old] = Node();
     mNode[i] = n;

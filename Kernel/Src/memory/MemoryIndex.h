@@ -143,6 +143,11 @@ public:
     void Resize(uint32_t count) { mNode.resize(count); }
     void ClearAll();
     bool Empty() const { return mRoot == 0; }
+    // Whether i is the tree's only block.
+    bool Alone(int i) const {
+        const Node& n = mNode[i];
+        return mRoot == i && (n.left | n.right) == 0;
+    }
     bool Contains(int i) const { return mRoot == i || mNode[i].parent != 0; }
     void Insert(const MemDescriptor* table, int i);
     void Erase(const MemDescriptor* table, int i);
@@ -154,8 +159,18 @@ public:
         if (!mBySize || (n.left | n.right | n.parent) != 0)
             Reorder(table, i);
     }
-    // Block i takes the place of block old, then is put in order as by Changed.
-    void Replace(const MemDescriptor* table, int old, int i);
+    // Block i takes the place of block old, then is put in order as by Changed. (Inline
+    // for a block alone in a tree by size, such as the free space above every block.)
+    void Replace(const MemDescriptor* table, int old, int i) {
+        Node& n = mNode[old];
+        if (mBySize && (n.left | n.right | n.parent) == 0) {
+            mNode[i] = n;
+            n = Node();
+            mRoot = i;
+            return;
+        }
+        ReplaceLinked(table, old, i);
+    }
 
     // By size: the block of the least size at least size, the lowest address among equals.
     int LeastFit(const MemDescriptor* table, uint64_t size) const {
@@ -210,6 +225,7 @@ private:
         return m;
     }
     void Reorder(const MemDescriptor* t, int i);
+    void ReplaceLinked(const MemDescriptor* t, int old, int i);
     void RotateUp(const MemDescriptor* t, int x);
     // By address: the largest sizes from i up to the root.
     void FixLargest(const MemDescriptor* t, int i);
@@ -237,6 +253,17 @@ public:
         w &= ~(uint64_t{1} << (unit & 63));
         if (w == 0)
             mSummary[unit >> 12] &= ~(uint64_t{1} << ((unit >> 6) & 63));
+    }
+    // The block i, indexed at from, is indexed at to instead.
+    void Move(uint32_t from, uint32_t to, int i) {
+        if ((from ^ to) >> 6 == 0) {
+            // One word, which stays non-zero: the summary stays.
+            mWords[from >> 6] ^= (uint64_t{1} << (from & 63)) ^ (uint64_t{1} << (to & 63));
+            mOwner[to] = static_cast<int16_t>(i);
+            return;
+        }
+        Clear(from);
+        Set(to, i);
     }
     bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
     int Owner(uint32_t unit) const { return mOwner[unit]; }
@@ -413,15 +440,23 @@ public:
         s.bin = static_cast<uint8_t>(bin);
         bins.Insert(bin, unit);
     }
+    // Block i, not indexed, takes the place of block old of the size tree, with its bytes.
+    void TakeOverInSizeTree(const MemDescriptor* t, int old, int i) {
+        mSlot[i] = mSlot[old];
+        mSlot[old].place = kNone;
+        starts.SetOwner(mSlot[i].unit, i);
+        bySize.Replace(t, old, i);
+    }
     // Block i, of the movable zone and too large for the bins, takes the place of block old
     // of the size tree.
     void ReplaceInSizeTree(const MemDescriptor* t, const uint8_t* area, int old, int i) {
-        starts.Clear(mSlot[old].unit);
-        mSlot[old].place = kNone;
+        FreeSlot& o = mSlot[old];
         FreeSlot& s = mSlot[i];
-        s.unit = Unit(area, t[i].data);
+        const uint32_t unit = Unit(area, t[i].data);
+        starts.Move(o.unit, unit, i);
+        o.place = kNone;
+        s.unit = unit;
         s.place = kSizeTree;
-        starts.Set(s.unit, i);
         bySize.Replace(t, old, i);
     }
     // Block i of the size tree lost units from its low end; it stays in the tree when it
@@ -430,9 +465,9 @@ public:
         if (BinOf(t[i].size) != 0)
             return Changed(t, area, i);
         FreeSlot& s = mSlot[i];
-        starts.Clear(s.unit);
-        s.unit = Unit(area, t[i].data);
-        starts.Set(s.unit, i);
+        const uint32_t unit = Unit(area, t[i].data);
+        starts.Move(s.unit, unit, i);
+        s.unit = unit;
         bySize.Changed(t, i);
     }
     [[gnu::always_inline]] void RemoveFromBin(int i) {

@@ -73,10 +73,10 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     mAreaStart = area;
     mAreaSize = static_cast<uint32_t>(size);
     mCount = kInitialDescriptors;
-    mFreeFirst = mFreeLast = mPending = 0;
+    mFreeFirst = mFreeLast = mPending = mPendingTop = 0;
     mPendingSize = kNoPending;
     mTable = reinterpret_cast<MemDescriptor*>(area);
-    mSlowAlloc &= ~(kSlowNoTable | kSlowGrow);
+    mSlowAlloc &= ~(kSlowNoTable | kSlowGrow | kSlowPendingTop);
     for (uint32_t i = 0; i < mCount; ++i)
         new (&mTable[i]) MemDescriptor();
     RebuildIndex();

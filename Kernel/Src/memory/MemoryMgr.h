@@ -226,6 +226,9 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::always_inline]] void SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
+                                             uint32_t flags, uint32_t size, uint32_t padded,
+                                             uint16_t tag, MemoryOwner* owner, uint8_t fill);
     // A movable block of the pending block's size: it takes the pending block when that is
     // the best fit, else AllocFast.
     int AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
@@ -239,6 +242,18 @@ private:
     [[gnu::noinline]] void FreeSlow(uint16_t handle);
     [[gnu::noinline]] void FreeNextToFree(int i, bool belowFree, bool aboveFree);
     void FreeBelowLarge(int i, int hi);
+    // The freed block i, out of the used list, absorbs the free block hi of the size tree
+    // above it.
+    void AbsorbLargeAbove(int i, int hi);
+    // A block freed between a used block below and the lone block hi of the size tree
+    // above becomes the pending block with hi as its pending top (see Settle).
+    void MakePendingTop(int i, int hi);
+    // The pending block i (taken off already) absorbs its pending top.
+    [[gnu::noinline]] void SettleTop(int i);
+    // An allocation while there is a pending top: of the pending block's size, with no
+    // smaller fit, it is cut from the merged block in place; else after settling.
+    [[gnu::noinline]] int AllocPendingTop(uint32_t flags, uint32_t size, uint16_t tag,
+                                          MemoryOwner* owner, uint8_t fill);
     [[gnu::noinline]] void MergeWithPending(int i, int p);
     [[gnu::noinline]] void MergeLarge(int i, int lo, int hi, uint32_t merged);
     void MakeFree(int i);
@@ -250,6 +265,14 @@ private:
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that
     // an allocation that takes it soon does no list or index work. Every other operation,
     // and every look at the lists, settles it first.
+    //
+    // With a pending top, the pending block is one freed just below the lone free block of
+    // the size tree (the space above every block, commonly), which it has not absorbed yet:
+    // the top keeps its descriptor and places until the pending block is settled (the
+    // merge then happens) or the next allocation takes the pending block's bytes from the
+    // merged block (which leaves the rest, in the top's places, under the pending block's
+    // descriptor). Its size is kNoPending meanwhile and the allocation's slow bit is set,
+    // so that no plain path sees it.
     void Settle() {
         if (mPending != 0)
             LinkPending();
@@ -304,7 +327,8 @@ private:
     MemDescriptor* mTable = nullptr;
     // Conditions that take an allocation off its plain path, one bit each: no table yet,
     // growth pending, every movable block moved first.
-    enum : uint8_t { kSlowNoTable = 1, kSlowGrow = 2, kSlowMoveOnAlloc = 4 };
+    // (kSlowPendingTop: a pending top, see Settle.)
+    enum : uint8_t { kSlowNoTable = 1, kSlowGrow = 2, kSlowMoveOnAlloc = 4, kSlowPendingTop = 8 };
     uint8_t mSlowAlloc = kSlowNoTable;
     bool mGrowing = false;
     uint16_t mTableHandle = kTableHandle;
@@ -312,6 +336,7 @@ private:
     int16_t mFreeFirst = 0;
     int16_t mFreeLast = 0;
     int16_t mPending = 0; // see Settle
+    int16_t mPendingTop = 0;
     // The pending block's size, kNoPending when there is none: the allocation's test for
     // it needs no load through the table.
     static constexpr uint32_t kNoPending = UINT32_MAX;

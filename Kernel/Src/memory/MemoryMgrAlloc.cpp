@@ -25,14 +25,42 @@ int MemoryMgr::FillNew(int h, uint32_t size) {
     return h;
 }
 
+// The new movable block h gets the caller's values, padded bytes at data above the block
+// below (whose address link it takes) and the front of the used list. Its address link
+// above is the caller's; its lock count is left (a vacant or free descriptor's is 0).
+inline void MemoryMgr::SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
+                                    uint32_t flags, uint32_t size, uint32_t padded, uint16_t tag,
+                                    MemoryOwner* owner, uint8_t fill) {
+    const int usedFirst = t[0].statusNext;
+    MemDescriptor& block = t[h];
+    block.flags = (flags & kAllocKeep & ~(kMemFree | kMemVacant)) | (padded - size) << kMemPadShift;
+    block.size = padded;
+    block.data = data;
+    block.owner = owner;
+    block.statusNext = S(usedFirst);
+    block.statusPrev = 0;
+    block.addrPrev = S(below);
+    block.purgeLink = 0;
+    block.tag = tag;
+    block.fill = fill;
+    block.front = 0;
+    // Newest first in the used list.
+    t[usedFirst].statusPrev = S(h);
+    t[0].statusNext = S(h);
+    t[below].addrNext = S(h);
+}
+
 // The common case in a straight line: a small movable block that a size bin or the
 // pending block holds room for. Everything else takes AllocIndex.
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                          uint8_t fill) {
     // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
     constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
-    if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]]
+    if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]] {
+        if (mSlowAlloc == kSlowPendingTop)
+            return AllocPendingTop(flags, size, tag, owner, fill);
         return AllocIndex(flags, size, tag, owner, fill, 0);
+    }
     uint32_t bin = (size - 1) / kUnit + 1;
     uint32_t padded = bin * kUnit;
     // The table and the manager's fields are read once: the byte stores below could alias
@@ -66,27 +94,10 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
         SetGrowPending(true);
     int searchStart = h + 1;
-    const int usedFirst = UsedFirst();
     MemDescriptor& from = t[f];
     MemDescriptor& block = t[h];
     uint8_t* data = from.data;
-    int below = from.addrPrev;
-    flags &= kAllocKeep & ~(kMemFree | kMemVacant);
-    block.flags = flags | (padded - size) << kMemPadShift;
-    block.size = padded;
-    block.data = data;
-    block.owner = owner;
-    block.statusNext = S(usedFirst);
-    block.statusPrev = 0;
-    block.addrPrev = S(below);
-    block.purgeLink = 0;
-    block.tag = tag;
-    block.fill = fill; // a movable block's lock count is left as it was
-    block.front = 0;
-    // Newest first in the used list.
-    t[usedFirst].statusPrev = S(h);
-    t[0].statusNext = S(h);
-    t[below].addrNext = S(h);
+    SetUpMovable(t, h, data, from.addrPrev, flags, size, padded, tag, owner, fill);
     if (from.size == padded) {
         // The whole free block: the new block takes its place in the address list, the
         // free block leaves the free list and its descriptor is released.
@@ -117,6 +128,65 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
             index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
     }
     mSearchStart = static_cast<uint16_t>(searchStart);
+    if ((flags & kMemFill) != 0)
+        std::memset(data, fill, size);
+    return h;
+}
+
+int MemoryMgr::AllocPendingTop(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                               uint8_t fill) {
+    constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
+    MemDescriptor* const t = mTable;
+    MemoryIndex& index = mIndex;
+    const int i = mPending;
+    const int hi = mPendingTop;
+    MemDescriptor& b = t[i];
+    MemDescriptor& top = t[hi];
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    // Best fit over the merged state: the merged block, of the size tree, is the least fit
+    // when no bin from the size's up holds a block and it is alone in the tree; its low end
+    // is then the pending block's bytes exactly. (The size is tested first: the pending
+    // block's is a bin's.)
+    if (size - 1 >= kLargestBinned || b.size != padded ||
+        index.bins.LeastBinFrom(padded / kUnit) != 0 || hi < kFirstSearched) {
+        Settle();
+        return AllocFast(flags, size, tag, owner, fill);
+    }
+    mPending = 0;
+    mPendingTop = 0;
+    mSlowAlloc &= ~kSlowPendingTop;
+    // The descriptor the merge's release of hi and the allocation's search would give: hi
+    // or the lowest vacant one from the search start, whichever is lower.
+    int start = mSearchStart;
+    int h = start <= hi ? index.vacant.FindFrom(static_cast<uint32_t>(start)) : -1;
+    h = (h < 0) | (h > hi) ? hi : h;
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    mSearchStart = static_cast<uint16_t>(h + 1);
+    // i takes the top's bytes and places; the top's tree node and start change owner.
+    const int below = b.addrPrev;
+    const int above = top.addrNext;
+    const int prev = top.statusPrev;
+    const int next = top.statusNext;
+    uint8_t* data = b.data;
+    b.data = top.data;
+    b.size = top.size;
+    b.statusPrev = S(prev);
+    b.statusNext = S(next);
+    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
+    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
+    b.addrPrev = S(h);
+    b.addrNext = S(above);
+    t[above].addrPrev = S(i);
+    index.TakeOverInSizeTree(t, hi, i);
+    if (h != hi) {
+        top = MemDescriptor();
+        index.vacant.Clear(static_cast<uint32_t>(h));
+        index.vacant.Set(static_cast<uint32_t>(hi));
+    }
+    // The new block h: the pending block's bytes, below i.
+    SetUpMovable(t, h, data, below, flags, size, padded, tag, owner, fill);
+    t[h].addrNext = S(i);
     if ((flags & kMemFill) != 0)
         std::memset(data, fill, size);
     return h;
@@ -247,8 +317,19 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int above = b.addrNext;
     int p = mPending;
     MemoryIndex& index = mIndex;
-    if (!belowFree && index.PlaceOf(above) == MemoryIndex::kSizeTree)
+    if (mPendingTop != 0) {
+        // The neighbours' free bits hold after the merge: i's neighbours stay or are the
+        // merged block.
+        LinkPending();
+        below = b.addrPrev;
+        above = b.addrNext;
+        p = 0;
+    }
+    if (!belowFree && index.PlaceOf(above) == MemoryIndex::kSizeTree) {
+        if ((p == 0) & index.bySize.Alone(above) & (MemoryIndex::BinOf(b.size) != 0))
+            return MakePendingTop(i, above);
         return FreeBelowLarge(i, above);
+    }
     // (Tested without branches: the cases follow the workload.)
     bool withPending = (p != 0) & (((p == below) & !aboveFree) | ((p == above) & !belowFree)) &
                        (b.size + D(p).size < SizeBins::kBins * kUnit);
@@ -343,11 +424,29 @@ void MemoryMgr::MergeLarge(int i, int lo, int hi, uint32_t merged) {
 // above (the pending block is neither), absorbs hi and takes its places in the free list
 // and the size tree.
 void MemoryMgr::FreeBelowLarge(int i, int hi) {
+    UsedListRemove(i);
+    MakeFree(i);
+    AbsorbLargeAbove(i, hi);
+}
+
+void MemoryMgr::SettleTop(int i) {
+    int hi = mPendingTop;
+    mPendingTop = 0;
+    mSlowAlloc &= ~kSlowPendingTop;
+    AbsorbLargeAbove(i, hi);
+}
+
+void MemoryMgr::MakePendingTop(int i, int hi) {
+    MakePending(i);
+    mPendingSize = kNoPending;
+    mPendingTop = S(hi);
+    mSlowAlloc |= kSlowPendingTop;
+}
+
+inline void MemoryMgr::AbsorbLargeAbove(int i, int hi) {
     MemDescriptor* const t = mTable;
     MemDescriptor& b = t[i];
     MemDescriptor& h = t[hi];
-    UsedListRemove(i);
-    MakeFree(i);
     const int prev = h.statusPrev;
     const int next = h.statusNext;
     b.statusPrev = S(prev);
@@ -401,11 +500,14 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         ReleaseUnlinked(hi);
 }
 
-// The pending block enters the free list, in address order, and its size bin.
+// The pending block enters the free list, in address order, and its size bin (or absorbs
+// its pending top).
 void MemoryMgr::LinkPending() {
     int i = mPending;
     mPending = 0;
     mPendingSize = kNoPending;
+    if (mPendingTop != 0) [[unlikely]]
+        return SettleTop(i);
     MemoryIndex& index = mIndex;
     uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
     int before = index.starts.After(unit);

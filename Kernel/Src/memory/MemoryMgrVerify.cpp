@@ -41,7 +41,8 @@ bool MemoryMgr::Verify(std::string* problem) const {
         bool isFree = (d.flags & kMemFree) != 0;
         if (isFree) {
             ++freeBlocks;
-            if (lastFree)
+            // (but for the pending block and its pending top, not merged yet)
+            if (lastFree && !(i == mPendingTop && d.addrPrev == mPending))
                 return fail(at + "two free blocks side by side");
             if (d.size == 0 || d.front != 0 || d.owner != nullptr)
                 return fail(at + "free block with bytes of a used one");
@@ -75,18 +76,25 @@ bool MemoryMgr::Verify(std::string* problem) const {
         if (prev != 0 && D(prev).data >= D(i).data)
             return fail(ZilFormatArgs("free list out of address order at %d", i));
     }
-    // The pending block: free space of the movable zone between used blocks, of a size
-    // bin's size, in no list but the address list and in no index.
-    if (mPendingSize != (mPending != 0 ? D(mPending).size : kNoPending))
+    // The pending block: free space of the movable zone between used blocks (or below its
+    // pending top, the lone block of the size tree), of a size bin's size, in no list but
+    // the address list and in no index.
+    const bool top = mPendingTop != 0;
+    if (top != (mPending != 0 && (mSlowAlloc & kSlowPendingTop) != 0) ||
+        (!top && (mSlowAlloc & kSlowPendingTop) != 0))
+        return fail(ZilFormatArgs("pending top %d is wrong", mPendingTop));
+    if (mPendingSize != (mPending != 0 && !top ? D(mPending).size : kNoPending))
         return fail(ZilFormatArgs("pending size %u is wrong", mPendingSize));
     if (mPending != 0) {
         const MemDescriptor& d = D(mPending);
         int below = d.addrPrev, above = d.addrNext;
+        bool aboveWrong = top ? above != mPendingTop || !mIndex.bySize.Alone(above)
+                              : above != 0 && IsFreeBlock(above);
         if (mPending < kFirstSearched || static_cast<uint32_t>(mPending) >= mCount ||
             (d.flags & (kMemFree | kMemMovable | kMemVacant)) != (kMemFree | kMemMovable) ||
             d.statusNext != 0 || d.statusPrev != 0 || MemoryIndex::BinOf(d.size) == 0 ||
-            d.addrNext == -1 || (below != 0 && IsFreeBlock(below)) ||
-            (above != 0 && IsFreeBlock(above)) || mIndex.PlaceOf(mPending) != MemoryIndex::kNone)
+            d.addrNext == -1 || (below != 0 && IsFreeBlock(below)) || aboveWrong ||
+            mIndex.PlaceOf(mPending) != MemoryIndex::kNone)
             return fail(ZilFormatArgs("pending block %d is wrong", mPending));
         --freeBlocks;
     }

@@ -437,6 +437,118 @@ TEST(RleRowUnpack, RandomRowsDrawnInPlaceAsByTheRule) {
     }
 }
 
+// Rows of one cel drawn one after another, laid out at a step of count and more bytes in
+// either direction: as many are drawn as DrawRleRow draws before it first refuses one,
+// each as the rule draws it, and nothing else is stored.
+TEST(RleRowUnpack, RowsOfACelDrawnAsRowByRow) {
+    constexpr int kRows = 40, kWidth = 300;
+    struct Case {
+        const char* name;
+        std::vector<int> refused; // rows given a skip run or a literal of the skip colour
+    };
+    const Case cases[] = {{"all rows drawn", {}},
+                          {"the first row refused", {0}},
+                          {"a row within a block", {5}},
+                          {"the first row of a block", {16}},
+                          {"the last row of a block", {15}},
+                          {"a row in the last block", {37}}};
+    std::mt19937 random(29);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (const Case& c : cases) {
+        std::vector<RowBytes> rows(kRows);
+        for (int y = 0; y < kRows; ++y) {
+            const bool refused =
+                std::find(c.refused.begin(), c.refused.end(), y) != c.refused.end();
+            for (int x = 0; x < kWidth;) {
+                int n = pick(6) == 0 ? 1 + pick(127) : 1 + pick(40);
+                if (pick(2) == 0) {
+                    rows[y].Literal(Ramp(n, pick(250)));
+                } else {
+                    n = 1 + (n - 1) % 63;
+                    rows[y].Fill(static_cast<uint8_t>(pick(250)), n);
+                }
+                x += n;
+                if (refused && x > kWidth / 2 && x - n <= kWidth / 2) {
+                    if (y % 2 == 0)
+                        rows[y].Skip(3);
+                    else
+                        rows[y].Literal({kSkip});
+                }
+            }
+        }
+        // The cel's data: every row's control bytes, then runs that are drawn (which the
+        // last row's test may look at), every row's literal bytes and bytes drawn after
+        // them, then the row table.
+        std::vector<uint8_t> data;
+        std::vector<uint32_t> controlAt, literalAt;
+        for (const RowBytes& r : rows) {
+            controlAt.push_back(static_cast<uint32_t>(data.size()));
+            data.insert(data.end(), r.control.begin(), r.control.end());
+        }
+        data.resize(data.size() + 64, 0x85);
+        const size_t literalsAt = data.size();
+        for (const RowBytes& r : rows) {
+            literalAt.push_back(static_cast<uint32_t>(data.size() - literalsAt));
+            data.insert(data.end(), r.literals.begin(), r.literals.end());
+        }
+        data.resize(data.size() + 2 * kWidth, 7);
+        const size_t tableAt = data.size();
+        for (const std::vector<uint32_t>* table : {&controlAt, &literalAt})
+            for (uint32_t v : *table)
+                for (int b = 0; b < 4; ++b)
+                    data.push_back(static_cast<uint8_t>(v >> (8 * b)));
+        CelPixels cel;
+        cel.width = kWidth;
+        cel.height = kRows;
+        cel.skipColour = kSkip;
+        cel.compressed = true;
+        cel.pixels = data.data();
+        cel.literals = data.data() + literalsAt;
+        cel.rowTable = data.data() + tableAt;
+        cel.end = data.data() + data.size();
+        for (int count : {kWidth, kWidth - 1})
+            for (int gap : {0, 5})
+                for (int direction : {1, -1}) {
+                    const int stride = count + gap;
+                    constexpr int kGuard = 160;
+                    std::vector<uint8_t> before(
+                        static_cast<size_t>(kGuard + kRows * stride + kGuard));
+                    for (size_t i = 0; i < before.size(); ++i)
+                        before[i] = static_cast<uint8_t>(i % 199 + 1);
+                    // Row k at first + k * step, row 0 at the lowest or the highest address.
+                    const size_t first = kGuard + (direction > 0 ? 0 : (kRows - 1) * stride);
+                    const ptrdiff_t step = ptrdiff_t{direction} * stride;
+                    for (RleUnpackWidth w : kWidths) {
+                        SCOPED_TRACE(testing::Message()
+                                     << c.name << ", " << int(w) << "-byte pieces, " << count
+                                     << " pixels a row at a step of " << step);
+                        // (A row's test may look at the bytes of the rows after it.)
+                        std::vector<uint8_t> expected = before;
+                        int drawnRowByRow = 0;
+                        for (; drawnRowByRow < kRows; ++drawnRowByRow) {
+                            uint8_t* row = expected.data() + first + drawnRowByRow * step;
+                            std::vector<uint8_t> byRule(row, row + count);
+                            if (!DrawRleRow(cel.RleRow(drawnRowByRow), count, row, kSkip, w))
+                                break;
+                            ASSERT_TRUE(DrawnByRule(cel.RleRow(drawnRowByRow), count, byRule));
+                            ASSERT_EQ(byRule, std::vector<uint8_t>(row, row + count));
+                        }
+                        if (c.refused.empty()) {
+                            ASSERT_EQ(kRows, drawnRowByRow);
+                        } else {
+                            ASSERT_LE(drawnRowByRow, c.refused.front());
+                        }
+                        std::vector<uint8_t> target = before;
+                        const int drawn = RleRowUnpackerOf(w).drawRows(cel, 0, kRows, count,
+                                                                       target.data() + first, step);
+                        ASSERT_EQ(drawnRowByRow, drawn);
+                        for (size_t i = 0; i < target.size(); ++i)
+                            ASSERT_EQ(expected[i], target[i]) << "at " << i;
+                    }
+                }
+    }
+}
+
 TEST(RleRowUnpack, CopiesStopBeforeTheSkipColour) {
     std::mt19937 random(7);
     for (int n = 0; n <= 200; ++n)

@@ -165,6 +165,81 @@ TEST(RectGrid, AnIndexedShowListMergesAsAWalkedOne) {
     }
 }
 
+// Rectangles that mostly fall into rows: `rows` tops `step` apart with a height each, spans
+// of any width that meet, touch or stand apart; every `strayEvery`-th (when not 0) of a
+// height of its own.
+std::vector<Qel_Rect> RowRects(std::mt19937& random, int count, int rows, int step, int strayEvery,
+                               int spread) {
+    std::uniform_int_distribution<int> row(0, rows - 1), height(1, 32), at(-20, spread),
+        width(1, 40);
+    std::vector<int> heights;
+    for (int i = 0; i < rows; ++i)
+        heights.push_back(height(random));
+    std::vector<Qel_Rect> rects;
+    for (int i = 0; i < count; ++i) {
+        const int k = row(random), left = at(random);
+        const int top = k * step, bottom = top + heights[k] - 1;
+        if (strayEvery != 0 && i % strayEvery == strayEvery - 1)
+            rects.push_back({left, top + 1, left + width(random), bottom + 3});
+        else
+            rects.push_back({left, top, left + width(random) - 1, bottom});
+    }
+    return rects;
+}
+
+TEST(RectGrid, RectanglesMergedTogetherGiveWhatOneAtATimeGives) {
+    struct Case {
+        const char* name;
+        int count, rows, step, strayEvery, spread, capacity;
+    };
+    const Case cases[] = {
+        {"rows far apart", 200, 4, 120, 0, 660, RectList::kFrameCapacity},
+        {"rows within reach of each other", 200, 6, 20, 0, 660, RectList::kFrameCapacity},
+        {"a rectangle of another height now and then", 300, 5, 90, 37, 660,
+         RectList::kFrameCapacity},
+        {"more rows than are merged together", 300, 40, 40, 0, 660, RectList::kFrameCapacity},
+        {"rows of many spans apart", 400, 2, 200, 0, 4000, RectList::kFrameCapacity},
+        {"more rectangles than a short list holds", 300, 3, 100, 0, 9000, RectList::kCapacity},
+        {"the same row over and over", 250, 1, 0, 0, 300, RectList::kFrameCapacity},
+    };
+    for (const Case& c : cases) {
+        for (int threshold : {0, 40, 3000}) {
+            for (unsigned seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", threshold " << threshold << ", seed " << seed);
+                std::mt19937 random(seed);
+                const std::vector<Qel_Rect> rects =
+                    RowRects(random, c.count, c.rows, c.step, c.strayEvery, c.spread);
+                // Into an empty list, and into one that holds the first third already.
+                for (const size_t held : {size_t{0}, rects.size() / 3}) {
+                    RectList together(c.capacity, true), alone(c.capacity, true);
+                    for (size_t i = 0; i < held; ++i) {
+                        GraphicsMgr::MergeShowRect(rects[i], together, threshold);
+                        GraphicsMgr::MergeShowRect(rects[i], alone, threshold);
+                    }
+                    GraphicsMgr::MergeShowRects(rects.data() + held,
+                                                static_cast<int>(rects.size() - held), together,
+                                                threshold);
+                    for (size_t i = held; i < rects.size(); ++i)
+                        GraphicsMgr::MergeShowRect(rects[i], alone, threshold);
+                    ASSERT_EQ(Contents(together), Contents(alone)) << "held " << held;
+                }
+            }
+        }
+    }
+    // A list whose own rectangles touch (added as they are, not merged) keeps them apart.
+    RectList together(RectList::kFrameCapacity, true), alone(RectList::kFrameCapacity, true);
+    for (const Qel_Rect& r : {Qel_Rect{0, 0, 9, 9}, Qel_Rect{10, 0, 19, 9}}) {
+        together.Add(r);
+        alone.Add(r);
+    }
+    const Qel_Rect more[] = {{30, 0, 39, 9}, {50, 40, 59, 49}};
+    GraphicsMgr::MergeShowRects(more, 2, together, 0);
+    for (const Qel_Rect& r : more)
+        GraphicsMgr::MergeShowRect(r, alone, 0);
+    EXPECT_EQ(Contents(together), Contents(alone));
+}
+
 TEST(RectGrid, DrawEntriesAreFoundAsAWalkFindsThem) {
     std::vector<ScreenItem> items;
     for (int id = 0; id < 4; ++id)
