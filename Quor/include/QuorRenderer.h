@@ -353,8 +353,6 @@ private:
     // its wall rows (kWall).
     template <bool kCeiling, bool kFloor, bool kWall>
     bool Untouched(int column, int32_t top, int32_t bottom) const;
-    // How many columns from `column` on (before `to`) are closed.
-    static int32_t ClosedRun(const Walk& walk, int32_t column, int32_t to);
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -568,12 +566,6 @@ template <bool kCeiling, bool kFloor, bool kWall>
     if constexpr (kWall)
         untouched = untouched && std::max(top, windowTop) >= std::min(bottom, windowBottom);
     return untouched;
-}
-
-[[gnu::always_inline]] inline int32_t QuorRenderer::ClosedRun(const Walk& walk, int32_t column,
-                                                              int32_t to) {
-    const uint64_t bits = walk.solid[static_cast<size_t>(column >> 6)] >> (column & 63);
-    return std::min(static_cast<int32_t>(std::countr_one(bits)), to - column);
 }
 
 [[gnu::always_inline]] inline QuorWallColumn& QuorRenderer::NextWallColumn(Walk& walk, int column,

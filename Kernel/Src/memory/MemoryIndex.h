@@ -6,7 +6,8 @@
 //     descriptor of each such block, so the free block after an address (a freed block's
 //     place in the address-ordered free list) is found with a few word scans;
 //   - SizeBins: the small free blocks of the movable zone by exact size in units, each size
-//     a heap ordered by address, with a bitmap of the sizes that hold any;
+//     a paged bit set of block starts ordered by address, with a bitmap of the sizes that
+//     hold any;
 //   - FreeBlockTree: free blocks in a balanced tree (a treap whose priorities, kept in the
 //     nodes, are a hash of the descriptor number a block entered under, so that a merged
 //     block can take over a neighbour's node), ordered by (size, address) for the large
@@ -290,8 +291,8 @@ private:
     std::vector<int16_t> mOwner;    // by unit: the descriptor of the free block starting there
 };
 
-// Where a free block is indexed: its start unit, its place among the indexes, its size bin
-// and its position in that bin's heap. One per descriptor.
+// Where a free block is indexed: its start unit, its place among the indexes and its size
+// bin. One per descriptor.
 struct FreeSlot {
     uint32_t unit = 0; // the start it is indexed under
     uint8_t place = 0; // MemoryIndex::Place
