@@ -169,6 +169,14 @@ template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
         Avx2Shade(out + x, count - x, lanes.Next(), texels, table);
 }
 
+// Halves n shaded candidates: each pair is picked between by index bit `bit`.
+QUOR_FLAT_AVX2 [[gnu::always_inline]] inline void PickHalves(__m256i* shaded, __m256i index, int n,
+                                                             int bit) {
+    const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
+    for (int i = 0; i < n / 2; ++i)
+        shaded[i] = _mm256_blendv_epi8(shaded[2 * i], shaded[2 * i + 1], pick);
+}
+
 // out [k] = table [texels [k]], 32 bytes at a time: the table as sixteen registers of
 // sixteen entries, each looked up by the low four bits of every texel, then texel bits 4
 // to 7 (each moved to the byte's top bit) pick between neighbouring registers' answers.
@@ -190,13 +198,11 @@ QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
 #pragma GCC unroll 16
             for (int c = 0; c < 16; ++c)
                 shaded[c] = _mm256_shuffle_epi8(rows[c], column);
-#pragma GCC unroll 4
-            for (int bit = 4, n = 16; n > 1; ++bit, n /= 2) {
-                const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
-#pragma GCC unroll 8
-                for (int i = 0; i < n / 2; ++i)
-                    shaded[i] = _mm256_blendv_epi8(shaded[2 * i], shaded[2 * i + 1], pick);
-            }
+            // Index bits 4..7 in turn pick between pairs: 16 candidates, then 8, 4, 2, 1.
+            PickHalves(shaded, index, 16, 4);
+            PickHalves(shaded, index, 8, 5);
+            PickHalves(shaded, index, 4, 6);
+            PickHalves(shaded, index, 2, 7);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded[0]);
         }
     }
