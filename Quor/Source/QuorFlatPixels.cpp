@@ -170,7 +170,7 @@ template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
 }
 
 // Halves n shaded candidates: each pair is picked between by index bit `bit`.
-QUOR_FLAT_AVX2 [[gnu::always_inline]] inline void PickHalves(__m256i* shaded, __m256i index, int n,
+[[gnu::always_inline]] QUOR_FLAT_AVX2 inline void PickHalves(__m256i* shaded, __m256i index, int n,
                                                              int bit) {
     const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
     for (int i = 0; i < n / 2; ++i)
