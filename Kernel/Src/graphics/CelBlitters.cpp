@@ -563,6 +563,42 @@ MaskedSkipRows(const uint8_t* source, size_t sourceStep, uint8_t* destination,
 const bool gHasMaskedRows = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 bool gMaskedRowsOn = true;
 
+// Transparent rows of 16 to 32 pixels as their first and last sixteen, each blended by
+// one byte select under the mask of its skip-colour pixels. Both halves are blended from
+// the row as it was, so their overlap gets the same pixels from either. Chosen at run
+// time where the processor has the three-operand select.
+__attribute__((target("avx2"))) void BlendSkipRows(const uint8_t* source, size_t sourceStep,
+                                                   uint8_t* destination, ptrdiff_t destinationStep,
+                                                   int32_t rows, int32_t count, uint8_t skip) {
+    const __m128i skips = _mm_set1_epi8(static_cast<char>(skip));
+    const ptrdiff_t last = count - 16;
+    for (int32_t y = 0; y < rows; ++y, source += sourceStep, destination += destinationStep) {
+        auto* firstPlace = reinterpret_cast<__m128i*>(destination);
+        auto* lastPlace = reinterpret_cast<__m128i*>(destination + last);
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i end = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + last));
+        const __m128i firstThere = _mm_loadu_si128(firstPlace);
+        const __m128i endThere = _mm_loadu_si128(lastPlace);
+        _mm_storeu_si128(firstPlace,
+                         _mm_blendv_epi8(first, firstThere, _mm_cmpeq_epi8(first, skips)));
+        _mm_storeu_si128(lastPlace, _mm_blendv_epi8(end, endThere, _mm_cmpeq_epi8(end, skips)));
+    }
+}
+
+const bool gHasBlendRows = __builtin_cpu_supports("avx2");
+bool gBlendRowsOn = true;
+
+// The row loop of SkipRows handed the rows of a draw within its clip: (source row,
+// its step, destination row, its step, rows, pixels in a row, skip colour).
+template <class Rows>
+void SkipRowsIn(const CelBlit& b, PixelBuffer& t, const Qel_Rect& clip, Rows rows) {
+    const TargetRows target(t, clip.left, clip.top, clip.bottom);
+    uint8_t* destination = target.Row(clip.top);
+    rows(b.cel.Row(clip.top - b.pos.y) + (clip.left - b.pos.x), static_cast<size_t>(b.cel.width),
+         destination, clip.bottom > clip.top ? target.Row(clip.top + 1) - destination : 0,
+         clip.bottom - clip.top + 1, clip.Width(), b.cel.skipColour);
+}
+
 template <class Rule, bool Mirrored> void CompressedRows(const CelBlit& b, PixelBuffer& target) {
     Qel_Rect clip;
     if (!ClipUnscaled(b, clip))
@@ -672,6 +708,12 @@ bool CelMaskedRowsRun() {
     return gHasMaskedRows;
 }
 
+bool SetCelBlendRows(bool on) {
+    const bool was = gBlendRowsOn;
+    gBlendRowsOn = on;
+    return was;
+}
+
 RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width) {
     const RleUnpackWidth was = gRleUnpackWidth;
     gRleUnpackWidth = width;
@@ -715,12 +757,11 @@ void SkipRows(const CelBlit& b, PixelBuffer& t) {
     if (!ClipUnscaled(b, clip))
         return;
     if (gMaskedRowsOn && gHasMaskedRows && clip.Width() <= kMaskedRowsUpTo) {
-        const TargetRows rows(t, clip.left, clip.top, clip.bottom);
-        uint8_t* destination = rows.Row(clip.top);
-        MaskedSkipRows(b.cel.Row(clip.top - b.pos.y) + (clip.left - b.pos.x),
-                       static_cast<size_t>(b.cel.width), destination,
-                       clip.bottom > clip.top ? rows.Row(clip.top + 1) - destination : 0,
-                       clip.bottom - clip.top + 1, clip.Width(), b.cel.skipColour);
+        SkipRowsIn(b, t, clip, MaskedSkipRows);
+        return;
+    }
+    if (clip.Width() >= 16 && clip.Width() <= 32 && gBlendRowsOn && gHasBlendRows) {
+        SkipRowsIn(b, t, clip, BlendSkipRows);
         return;
     }
     if (clip.Width() >= 16 && clip.Width() <= 32) {

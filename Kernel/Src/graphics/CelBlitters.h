@@ -52,6 +52,10 @@ RleUnpackWidth SetCelRleUnpackWidth(RleUnpackWidth width);
 // before. CelMaskedRowsRun: whether this processor has them.
 bool SetCelMaskedRows(bool on);
 bool CelMaskedRowsRun();
+// Whether plain transparent rows of 16 to 32 pixels (drawn without masked moves) are
+// blended by byte selects where the processor has them (the default; off, by masks of
+// and, and-not and or). Gives the setting before.
+bool SetCelBlendRows(bool on);
 
 // Plain family.
 void RleRowsMirrored(const CelBlit& blit, PixelBuffer& target);

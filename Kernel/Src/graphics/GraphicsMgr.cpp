@@ -481,7 +481,7 @@ bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
     for (int k = first; k < end; ++k)
         sKept[row.spans[k].from] = false;
     const int removed = end - first;
-    if (removed != 1)
+    if (removed != 1 && end != row.count)
         std::memmove(&row.spans[first + 1], &row.spans[end],
                      sizeof(Span) * static_cast<size_t>(row.count - end));
     row.count += 1 - removed;

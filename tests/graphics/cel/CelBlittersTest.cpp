@@ -792,14 +792,18 @@ TEST(CelBlitters, OpaqueRowsOfEveryLengthCopyTheirPixels) {
 TEST(CelBlitters, TransparentRowsDrawTheirPixelsWithAndWithoutMaskedMoves) {
     // Seeded random transparent cels 1 to 80 pixels wide (rows up to and past the 64 of a
     // masked move), unscaled and mirrored under random clips, drawn with masked moves
-    // (where the processor has them) and with sixteen-byte moves, against the pixel model.
+    // (where the processor has them), with sixteen-byte moves blended by byte selects
+    // (where it has them) and by masks, against the pixel model.
     std::mt19937 random(29);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     constexpr int kTargetW = 100, kTargetH = 12;
     FakeCelSource source;
     const bool was = SetCelMaskedRows(true);
-    for (const bool masked : {true, false}) {
+    const bool wasBlend = SetCelBlendRows(true);
+    for (const int mode : {0, 1, 2}) {
+        const bool masked = mode == 0;
         SetCelMaskedRows(masked);
+        SetCelBlendRows(mode != 2);
         for (int round = 0; round < 160; ++round) {
             const int width = 1 + round % 80;
             const int height = 1 + pick(6);
@@ -814,9 +818,11 @@ TEST(CelBlitters, TransparentRowsDrawTheirPixelsWithAndWithoutMaskedMoves) {
             const Qel_Rect clip{pick(30), pick(3), 50 + pick(kTargetW - 50),
                                 6 + pick(kTargetH - 6)};
             const bool mirrored = round >= 80;
-            SCOPED_TRACE(testing::Message()
-                         << (masked ? "masked" : "sixteens") << " round " << round << " width "
-                         << width << (mirrored ? " mirrored" : ""));
+            SCOPED_TRACE(testing::Message() << (masked      ? "masked"
+                                                : mode == 1 ? "selects"
+                                                            : "sixteens")
+                                            << " round " << round << " width " << width
+                                            << (mirrored ? " mirrored" : ""));
             std::vector<uint8_t> store(size_t{kTargetW} * kTargetH);
             for (size_t i = 0; i < store.size(); ++i)
                 store[i] = static_cast<uint8_t>(i % 229 + 1);
@@ -827,6 +833,7 @@ TEST(CelBlitters, TransparentRowsDrawTheirPixelsWithAndWithoutMaskedMoves) {
         }
     }
     SetCelMaskedRows(was);
+    SetCelBlendRows(wasBlend);
 }
 
 TEST(CelBlitters, BadRatiosFarPositionsAndChangedDataDrawNothing) {
