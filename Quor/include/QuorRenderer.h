@@ -505,9 +505,9 @@ private:
     // what the columns cost in the last frame, each column counted as its flat extents (one
     // or two for every wall that crossed it) and a base.
     static constexpr int kColumnBaseCost = 2;
-    // The borders lie on multiples of it, so that no cache line of the column arrays holds
-    // the columns of two bands.
-    static constexpr int kBandColumnStep = 64;
+    // The borders lie on multiples of it, so that no cache line of the clip arrays holds
+    // the columns of two bands; a coarser step moves the borders too far from the shares.
+    static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
