@@ -72,6 +72,9 @@ private:
 
     void CopyFrom(const RectList& other);
     void UseStorage(int capacity);
+    // The index's answer for `area` (its filed slots), or kEverySlot when every slot is to
+    // be looked at.
+    int QueryFiled(const Qel_Rect& area);
     // Files the slots from mFiled up to `end` (those still filled).
     void FileUpTo(int end);
 
@@ -101,10 +104,14 @@ inline void RectList::RemoveAt(int i) {
     }
 }
 
+inline int RectList::QueryFiled(const Qel_Rect& area) {
+    return mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly()
+               ? RectListIndex::kEverySlot
+               : mPlaces->Query(area);
+}
+
 inline int RectList::Near(const Qel_Rect& area) {
-    if (mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly())
-        return RectGrid::kEverySlot;
-    int found = mPlaces->Query(area);
+    int found = QueryFiled(area);
     if (found == RectListIndex::kEverySlot)
         return RectGrid::kEverySlot;
     // The slots not filed come after every filed one.
@@ -115,9 +122,7 @@ inline int RectList::Near(const Qel_Rect& area) {
 }
 
 template <class Visit> inline void RectList::VisitNear(const Qel_Rect& area, Visit&& visit) {
-    const int found = mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly()
-                          ? RectListIndex::kEverySlot
-                          : mPlaces->Query(area);
+    const int found = QueryFiled(area);
     if (found == RectListIndex::kEverySlot) {
         for (int s = 0; s < mCount; ++s)
             if (visit(s))
