@@ -662,6 +662,16 @@ void QuorRenderer::DrawSeg(Walk& walk, int32_t s) {
     DrawSegWalls(walk, s, sectors.right, sectors.left);
 }
 
+bool QuorRenderer::UnsureIfShown(Walk& walk, int32_t column1, int32_t column2) {
+    const int32_t from = std::max(std::min(column1, column2), walk.firstColumn);
+    const int32_t to = std::min(std::max(column1, column2), walk.lastColumn);
+    if (!AnyOpen(walk, from, to))
+        return false;
+    walk.unsure = true;
+    walk.allSolid = true; // the walk ends
+    return true;
+}
+
 void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
     SegView view;
     ViewSeg(s, view);
@@ -672,14 +682,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
     const WadLine line = lumps.Line(record.linedef);
     if (line.left < 0 && view.behind)
         return; // a one-sided seg seen from behind draws nothing
-    const int32_t column1 = ProjectColumn(view.view1), column2 = ProjectColumn(view.view2);
-    const int32_t from = std::max(std::min(column1, column2), walk.firstColumn);
-    const int32_t to = std::min(std::max(column1, column2), walk.lastColumn);
-    if (AnyOpen(walk, from, to)) {
-        walk.unsure = true;
-        walk.allSolid = true; // the walk ends
+    if (UnsureIfShown(walk, ProjectColumn(view.view1), ProjectColumn(view.view2)))
         return;
-    }
     if (line.left < 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
         return;
     const int32_t sidedef = view.behind ? line.left : line.right;
@@ -753,16 +757,10 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
         return;
     uint8_t& mark = walk.linedefDrawn[static_cast<size_t>(record.linedef)];
-    if (mark == kMaybeDrawn) {
-        // Whether a walk over every column draws it here is unknown: the band walk is
-        // unsure when it could show in its band.
-        const int32_t from = std::max(std::min(seg.column1, seg.column2), walk.firstColumn);
-        const int32_t to = std::min(std::max(seg.column1, seg.column2), walk.lastColumn);
-        if (AnyOpen(walk, from, to)) {
-            walk.unsure = true;
-            walk.allSolid = true;
-        }
-    }
+    // Whether a walk over every column draws it here is unknown: the band walk is unsure
+    // when it could show in its band.
+    if (mark == kMaybeDrawn)
+        UnsureIfShown(walk, seg.column1, seg.column2);
     if (mark != 0) {
         mark = 1;
         return;

@@ -263,6 +263,9 @@ private:
     // every column may have marked one, so the band walk is unsure when the seg could show
     // in its band, and otherwise takes its masked middle for maybe reached.
     [[gnu::noinline]] void PassSeg(Walk& walk, int32_t seg);
+    // For what a band walk cannot decide, over columns column1..column2: when any of them
+    // inside its band is open, the walk is unsure and ends. Gives whether it is.
+    static bool UnsureIfShown(Walk& walk, int32_t column1, int32_t column2);
     static constexpr uint8_t kMaybeDrawn = 2;
     // The sectors on the two sides of every seg (left -1: one-sided), gathered with the
     // boxes so that the walk's test of a seg reads one entry.
