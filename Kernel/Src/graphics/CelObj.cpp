@@ -325,16 +325,29 @@ bool CelObj::SetUnpackedRows(bool on) {
 const CelUnpackedRows* CelObj::UnpackedRows(const CelPixels& pixels) {
     if (mUnpackedRows != nullptr && mUnpackedRows->From(pixels))
         return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
-    mUnpackedRows = std::make_shared<const CelUnpackedRows>(pixels);
-    // The cache's copy takes them too, so that the cel rebuilt from it has them.
+    // Cels of one key share one set of rows: many items showing the same cel then draw
+    // from the same few cache lines. The cache's copy holds the rows it was last given;
+    // they serve when they come from this very data, else new ones are unpacked and the
+    // copy takes them too, so that the cel rebuilt from it has them.
+    mUnpackedRows = nullptr;
+    CelObj* sameKey[kCacheSize];
+    int same = 0;
     for (CacheEntry& entry : gCache) {
         CelObj* cached = entry.cel;
-        if (cached != nullptr && cached != this && cached->mCelInfo.type == mCelInfo.type &&
-            cached->mCelInfo.resource == mCelInfo.resource &&
-            cached->mCelInfo.loop == mCelInfo.loop && cached->mCelInfo.cel == mCelInfo.cel &&
-            cached->mCelOffset == mCelOffset)
-            cached->mUnpackedRows = mUnpackedRows;
+        if (cached == nullptr || cached == this || cached->mCelInfo.type != mCelInfo.type ||
+            cached->mCelInfo.resource != mCelInfo.resource ||
+            cached->mCelInfo.loop != mCelInfo.loop || cached->mCelInfo.cel != mCelInfo.cel ||
+            cached->mCelOffset != mCelOffset)
+            continue;
+        if (mUnpackedRows == nullptr && cached->mUnpackedRows != nullptr &&
+            cached->mUnpackedRows->From(pixels))
+            mUnpackedRows = cached->mUnpackedRows;
+        sameKey[same++] = cached;
     }
+    if (mUnpackedRows == nullptr)
+        mUnpackedRows = std::make_shared<const CelUnpackedRows>(pixels);
+    for (int k = 0; k < same; ++k)
+        sameKey[k]->mUnpackedRows = mUnpackedRows;
     return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
 }
 

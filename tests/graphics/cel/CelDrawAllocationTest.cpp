@@ -79,4 +79,41 @@ TEST(CelDraw, ARunLengthViewCelIsUnpackedOnceForEveryItemThatShowsIt) {
     CelObj::DeleteCache();
 }
 
+TEST(CelDraw, CelsOfOneKeyReadBeforeAnyDrawShareOneUnpacking) {
+    if (!AllocationCounter::Available())
+        GTEST_SKIP() << "heap allocations are not counted in a sanitizer build";
+    FakeCelSource source;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 24 * 32; ++i)
+        pixels.push_back(static_cast<uint8_t>(i % 7 ? i % 200 : 255));
+    ViewWriter view;
+    ViewCel rle;
+    rle.image = MakeCelImage(24, 32, pixels, 255, true);
+    view.AddLoop({rle});
+    source.PutResource(kResView, 4, view.Build());
+    CelObj::DeleteCache();
+    // Items made together read their cels before any of them is drawn: the first draw
+    // unpacks the rows, and the others take the same ones.
+    CelObjView a(4, 0, 0), b(4, 0, 0), c(4, 0, 0);
+    BottomUpBuffer frame(64, 48), alone(64, 48);
+    const Qel_Rect all{0, 0, 63, 47};
+    const CelDrawItem at{{1, 1}, {1, 1}, {3, 2}, 0};
+    a.Draw(frame, at, all, false);
+    const AllocationCounter counter;
+    b.Draw(frame, CelDrawItem{{1, 1}, {1, 1}, {20, 9}, 0}, all, false);
+    c.Draw(frame, CelDrawItem{{1, 1}, {1, 1}, {37, 15}, 0}, all, true);
+    EXPECT_EQ(counter.Allocations(), 0u);
+    // And they draw what a cel drawn from its own runs draws.
+    const bool unpacked = CelObj::SetUnpackedRows(false);
+    CelObjView d(4, 0, 0);
+    d.Draw(alone, at, all, false);
+    d.Draw(alone, CelDrawItem{{1, 1}, {1, 1}, {20, 9}, 0}, all, false);
+    d.Draw(alone, CelDrawItem{{1, 1}, {1, 1}, {37, 15}, 0}, all, true);
+    CelObj::SetUnpackedRows(unpacked);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(*frame.Address(x, y), *alone.Address(x, y)) << x << "," << y;
+    CelObj::DeleteCache();
+}
+
 } // namespace
