@@ -371,10 +371,11 @@ namespace {
 // of one row a gap g apart waste g times their height, and those that meet or touch waste
 // nothing, so within a row a rectangle merges with every rectangle a gap of at most
 // threshold / height from it, directly or through others, into their span, whatever the
-// order: the row is a list of spans, sorted and apart, and each rectangle replaces the
-// spans it reaches with their union, which the list shows after everything before it. The
-// first rectangle that would leave these bounds ends the run; the list is then made of
-// what was merged and the rest is merged one at a time.
+// order: the row ends as the spans of its rectangles that are joined that way, each shown
+// after everything before the last rectangle that went into it. The rectangles are first
+// filed under their rows, in order; the first that would leave these bounds ends the run,
+// the list is then made of those before it and the rest is merged one at a time. Then each
+// row's rectangles are swept from left to right into its spans.
 class RowMerge {
 public:
     // Merges rects[0 ..] into the list while they keep to rows; the number merged.
@@ -382,114 +383,162 @@ public:
 
 private:
     static constexpr int kRows = 16;
-    static constexpr int kSpans = 64; // in one row
     static constexpr int32_t kPlain = 1 << 29;
     static constexpr int kMade = RectList::kFrameCapacity + DrawList::kCapacity;
 
-    struct Span {
-        int32_t left, right;
-        int32_t from; // the rectangle that made it
-    };
     struct Row {
         int32_t top, bottom;
-        Qel_Rect hull; // of every span the row has held
-        int32_t gap;   // the widest gap that merges
-        int count;
-        int last; // where the row's last rectangle went
-        Span spans[kSpans];
+        int32_t left, right; // the columns its rectangles cover, from first to last
+        int32_t gap;         // the widest gap that merges
+        int count;           // its rectangles, then where they start among the pieces
+    };
+    // A rectangle of a row: its columns and its place in the order.
+    struct Piece {
+        int32_t left, right;
+        int32_t id;
     };
 
-    // Puts rectangle `id` into its row, as the list's own (which must merge with nothing)
-    // or merged; false when it leaves the bounds, with nothing changed.
-    static bool Put(const Qel_Rect& r, int id, bool own);
+    // Files rectangle `id` under its row; false when it leaves the bounds, with nothing
+    // changed.
+    __attribute__((always_inline)) static bool File(const Qel_Rect& r, int id);
+    // Sorts pieces by their left edges: the runs already in order are merged pairwise.
+    static void SortByLeft(Piece* from, Piece* end);
+    // Sweeps the pieces of each row into spans, marking each span kept under the last
+    // rectangle in it; false when two of the list's own (ids below `own`) come within
+    // merge reach of each other.
+    static bool Sweep(int filed, int own);
 
     static inline Row sRows[kRows];
     static inline int sRowCount = 0;
     static inline int sLast = 0; // the row of the rectangle before
     static inline int32_t sThreshold = 0;
+    static inline int8_t sRowOf[kMade]; // of each rectangle filed, -1 for an empty one
+    static inline Piece sPieces[kMade]; // row by row
+    static inline Piece sScratch[kMade];
+    static inline int sRuns[kMade + 1];
     static inline Qel_Rect sMade[kMade];
     static inline bool sKept[kMade];
 };
 
-bool RowMerge::Put(const Qel_Rect& r, int id, bool own) {
-    if (r.left <= -kPlain || r.top <= -kPlain || r.right >= kPlain || r.bottom >= kPlain)
+inline bool RowMerge::File(const Qel_Rect& r, int id) {
+    // Within (-kPlain, kPlain), as unsigned sums that wrap outside it.
+    auto plain = [](int32_t v) {
+        return static_cast<uint32_t>(v) + uint32_t{kPlain - 1} < uint32_t{2 * kPlain - 1};
+    };
+    if (!plain(r.left) || !plain(r.top) || !plain(r.right) || !plain(r.bottom))
         return false;
-    auto rowOf = [&r](const Row& row) { return row.top == r.top && row.bottom == r.bottom; };
     int at = sLast;
-    if (at >= sRowCount || !rowOf(sRows[at]))
-        for (at = 0; at < sRowCount && !rowOf(sRows[at]);)
+    if (at >= sRowCount || sRows[at].top != r.top || sRows[at].bottom != r.bottom)
+        for (at = 0; at < sRowCount && (sRows[at].top != r.top || sRows[at].bottom != r.bottom);)
             ++at;
-    if (at == sRowCount && sRowCount == kRows)
+    const bool fresh = at == sRowCount;
+    if (fresh && sRowCount == kRows)
         return false;
     Row& row = sRows[at];
-    if (at == sRowCount) {
-        row.top = r.top;
-        row.bottom = r.bottom;
-        row.hull = r;
-        row.gap = static_cast<int32_t>(sThreshold / (int64_t{r.bottom} - r.top + 1));
-        row.count = 0;
-        row.last = 0;
-    }
-    // The spans it reaches: from the first that ends within a gap of its left edge, while
-    // the union grows (those further left stay apart: the spans are). Mostly where the
-    // row's last rectangle went or just after it; else a search without branches.
-    const int32_t reachLeft = r.left - row.gap - 1;
-    auto firstAt = [&row, reachLeft](int k) {
-        return k <= row.count && (k == 0 || row.spans[k - 1].right < reachLeft) &&
-               (k == row.count || row.spans[k].right >= reachLeft);
-    };
-    int first = row.last;
-    if (!firstAt(first) && !firstAt(++first)) {
-        const Span* base = row.spans;
-        for (int n = row.count; n > 1;) {
-            const int half = n / 2;
-            base = base[half].right < reachLeft ? base + half : base;
-            n -= half;
-        }
-        first = static_cast<int>(base - row.spans) +
-                (row.count != 0 && base->right < reachLeft ? 1 : 0);
-    }
-    int32_t left = r.left, right = r.right;
-    int end = first;
-    for (; end < row.count && row.spans[end].left <= right + row.gap + 1; ++end) {
-        left = std::min(left, row.spans[end].left);
-        right = std::max(right, row.spans[end].right);
-    }
-    if ((own && end != first) || row.count - (end - first) + 1 > kSpans)
-        return false;
-    // Nothing of another row may come within reach of the row's spans: looked at when its
-    // hull grows (the other rows look at this one when theirs grow).
-    const bool fresh = at == sRowCount;
-    const Qel_Rect hull{std::min(row.hull.left, left), row.top, std::max(row.hull.right, right),
-                        row.bottom};
-    if (fresh || hull.left != row.hull.left || hull.right != row.hull.right) {
+    const int32_t left = fresh ? r.left : std::min(row.left, r.left);
+    const int32_t right = fresh ? r.right : std::max(row.right, r.right);
+    // Nothing of another row may come within reach of the row's rectangles: looked at when
+    // the columns they cover grow (the other rows look at this one when theirs grow).
+    if (fresh || left != row.left || right != row.right) {
         const int32_t grow = sThreshold + 1;
-        const Qel_Rect reach{hull.left - grow, hull.top - grow, hull.right + grow,
-                             hull.bottom + grow};
+        const Qel_Rect reach{left - grow, r.top - grow, right + grow, r.bottom + grow};
         bool apart = true;
         for (int o = 0; o < sRowCount; ++o) {
-            const Qel_Rect& other = sRows[o].hull;
+            const Row& other = sRows[o];
             apart &= o == at || other.top > reach.bottom || other.bottom < reach.top ||
                      other.left > reach.right || other.right < reach.left;
         }
         if (!apart)
             return false;
     }
-    if (at == sRowCount)
+    if (fresh) {
+        row.top = r.top;
+        row.bottom = r.bottom;
+        row.gap = static_cast<int32_t>(sThreshold / (int64_t{r.bottom} - r.top + 1));
+        row.count = 0;
         ++sRowCount;
+    }
+    row.left = left;
+    row.right = right;
+    ++row.count;
     sLast = at;
-    for (int k = first; k < end; ++k)
-        sKept[row.spans[k].from] = false;
-    const int removed = end - first;
-    if (removed != 1 && end != row.count)
-        std::memmove(&row.spans[first + 1], &row.spans[end],
-                     sizeof(Span) * static_cast<size_t>(row.count - end));
-    row.count += 1 - removed;
-    row.spans[first] = Span{left, right, id};
-    row.last = first;
-    row.hull = hull;
-    sMade[id] = Qel_Rect{left, r.top, right, r.bottom};
-    sKept[id] = true;
+    sRowOf[id] = static_cast<int8_t>(at);
+    sMade[id] = r;
+    return true;
+}
+
+void RowMerge::SortByLeft(Piece* from, Piece* end) {
+    const int n = static_cast<int>(end - from);
+    int runs = 0;
+    sRuns[runs++] = 0;
+    for (int i = 1; i < n; ++i)
+        if (from[i].left < from[i - 1].left)
+            sRuns[runs++] = i;
+    if (runs == 1)
+        return;
+    sRuns[runs] = n;
+    auto byLeft = [](const Piece& a, const Piece& b) { return a.left < b.left; };
+    Piece* in = from;
+    Piece* out = sScratch;
+    while (runs > 1) {
+        int merged = 0;
+        for (int k = 0; k < runs; k += 2) {
+            const int low = sRuns[k], middle = sRuns[k + 1];
+            const int high = k + 2 <= runs ? sRuns[k + 2] : middle;
+            std::merge(in + low, in + middle, in + middle, in + high, out + low, byLeft);
+            sRuns[merged++] = low;
+        }
+        sRuns[merged] = n;
+        runs = merged;
+        std::swap(in, out);
+    }
+    if (in != from)
+        std::copy(in, in + n, from);
+}
+
+bool RowMerge::Sweep(int filed, int own) {
+    // The pieces go row by row, each row's in order of their ids.
+    int start = 0;
+    for (int k = 0; k < sRowCount; ++k) {
+        const int n = sRows[k].count;
+        sRows[k].count = start;
+        start += n;
+    }
+    for (int id = 0; id < filed; ++id) {
+        sKept[id] = false;
+        if (sRowOf[id] >= 0)
+            sPieces[sRows[sRowOf[id]].count++] = Piece{sMade[id].left, sMade[id].right, id};
+    }
+    Piece* from = sPieces;
+    for (int k = 0; k < sRowCount; ++k) {
+        Piece* const end = sPieces + sRows[k].count;
+        const Row& row = sRows[k];
+        SortByLeft(from, end);
+        // Gaps of at most `gap` columns merge: within these bounds no sum overflows.
+        const int32_t gap = row.gap;
+        int32_t ownRight = -kPlain - gap - 2; // the furthest right of the own so far
+        Piece span = *from;
+        for (const Piece* p = from; p != end; ++p) {
+            if (p->id < own) {
+                if (p->left <= ownRight + gap + 1)
+                    return false;
+                ownRight = std::max(ownRight, p->right);
+            }
+            if (p == from)
+                continue;
+            if (p->left <= span.right + gap + 1) {
+                span.right = std::max(span.right, p->right);
+                span.id = std::max(span.id, p->id);
+                continue;
+            }
+            sMade[span.id] = Qel_Rect{span.left, row.top, span.right, row.bottom};
+            sKept[span.id] = true;
+            span = *p;
+        }
+        sMade[span.id] = Qel_Rect{span.left, row.top, span.right, row.bottom};
+        sKept[span.id] = true;
+        from = end;
+    }
     return true;
 }
 
@@ -501,9 +550,9 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
     const int own = showList.Count();
     int live = 0;
     for (int i = 0; i < own; ++i) {
-        sKept[i] = false;
+        sRowOf[i] = -1;
         if (const Qel_Rect* r = showList.At(i)) {
-            if (r->IsEmpty() || !Put(*r, i, true))
+            if (r->IsEmpty() || !File(*r, i))
                 return 0;
             ++live;
         }
@@ -512,11 +561,11 @@ int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int thre
     const int most = std::min({count, showList.Capacity() - live, DrawList::kCapacity});
     int done = 0;
     for (; done < most; ++done) {
-        sKept[own + done] = false;
-        if (!rects[done].IsEmpty() && !Put(rects[done], own + done, false))
+        sRowOf[own + done] = -1;
+        if (!rects[done].IsEmpty() && !File(rects[done], own + done))
             break;
     }
-    if (done == 0)
+    if (done == 0 || !Sweep(own + done, own))
         return 0;
     if (own != 0)
         showList.Clear();
