@@ -351,8 +351,8 @@ const CelUnpackedRows* CelObj::UnpackedRows(const CelPixels& pixels) {
     return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
 }
 
-void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect& rect, Qel_Point pos,
-                  const Ratio& ratioX, const Ratio& ratioY, CelBlitter unpacked) {
+void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect* rects, int count,
+                  Qel_Point pos, const Ratio& ratioX, const Ratio& ratioY, CelBlitter unpacked) {
     if (ratioX.mNumer <= 0 || ratioX.mDenom <= 0 || ratioY.mNumer <= 0 || ratioY.mDenom <= 0)
         return;
     CelBlit blit;
@@ -369,16 +369,23 @@ void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect& rect,
             blitter = unpacked;
         }
     }
-    blit.clip = rect;
     blit.pos = pos;
     blit.ratioX = ratioX;
     blit.ratioY = ratioY;
     blit.mirrored = mDrawMirrored != 0;
-    blitter(blit, target);
+    for (int i = 0; i < count; ++i) {
+        blit.clip = rects[i];
+        blitter(blit, target);
+    }
 }
 
 void CelObj::Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& rect,
                   bool mirrored) {
+    DrawParts(target, item, &rect, 1, mirrored);
+}
+
+void CelObj::DrawParts(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect* rects,
+                       int count, bool mirrored) {
     mDrawMirrored = mirrored;
     const bool scaled = IsScaled(item.ratioX, item.ratioY);
     const bool rle = mCompression == kCompressionRle;
@@ -393,7 +400,7 @@ void CelObj::Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& 
     const CelBlitter unpacked =
         gUnpackedRowsOn && rle && mCelInfo.type == kCelView ? UnpackedBlitter(blitter) : nullptr;
     InterlaceScope interlace(item.interlace);
-    Blit(blitter, target, rect, item.scaledPos, item.ratioX, item.ratioY, unpacked);
+    Blit(blitter, target, rects, count, item.scaledPos, item.ratioX, item.ratioY, unpacked);
 }
 
 void CelObj::DrawScaledTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point,
@@ -404,7 +411,7 @@ void CelObj::DrawScaledTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point p
     const CelBlitter blitter = mRemap == 1
                                    ? ApplyingBlitter(scaled, rle, mirrored)
                                    : PlainBlitter(scaled, rle, mTransparent != 0, mirrored, false);
-    Blit(blitter, target, rect, point, ratioX, ratioY);
+    Blit(blitter, target, &rect, 1, point, ratioX, ratioY);
 }
 
 // ---- The cache -------------------------------------------------------------------------

@@ -47,6 +47,10 @@ public:
     // Draws a screen item's part inside rect.
     virtual void Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& rect,
                       bool mirrored);
+    // Draws count parts of a screen item, as Draw draws each in turn: the pixels are found
+    // and the blitter chosen once for them all.
+    virtual void DrawParts(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect* rects,
+                           int count, bool mirrored);
     // The pixel at (x, y); the skip colour outside the cel.
     virtual uint8_t ReadPixel(int32_t x, int32_t y, bool mirrored);
     // Stores a duplicate in the cache (replacing the least recently used entry).
@@ -120,9 +124,10 @@ protected:
 
 private:
     // unpacked: the blitter for the cel's unpacked rows, or null to draw from its data.
+    // Draws inside each of count rectangles.
     void Blit(void (*blitter)(const CelBlit&, PixelBuffer&), PixelBuffer& target,
-              const Qel_Rect& rect, Qel_Point pos, const Ratio& ratioX, const Ratio& ratioY,
-              void (*unpacked)(const CelBlit&, PixelBuffer&) = nullptr);
+              const Qel_Rect* rects, int count, Qel_Point pos, const Ratio& ratioX,
+              const Ratio& ratioY, void (*unpacked)(const CelBlit&, PixelBuffer&) = nullptr);
     // The unpacked rows of this cel's current data, made on first use and shared with the
     // cel cache's copy; null when the cel keeps none.
     const CelUnpackedRows* UnpackedRows(const CelPixels& pixels);
@@ -184,5 +189,10 @@ public:
     void DrawTo(PixelBuffer& target, const Qel_Rect& rect, Qel_Point point, bool mirrored) override;
     void Draw(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect& rect,
               bool mirrored) override;
+    void DrawParts(PixelBuffer& target, const CelDrawItem& item, const Qel_Rect* rects, int count,
+                   bool mirrored) override {
+        for (int i = 0; i < count; ++i)
+            Draw(target, item, rects[i], mirrored);
+    }
     CelBytes GetResourcePointer() override;
 };

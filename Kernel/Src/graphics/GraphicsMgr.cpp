@@ -142,13 +142,18 @@ void GraphicsMgr::DrawStep(const DrawList& drawList) {
     MergeShowRects(shown, count, mShowList, GetMergeThreshold());
     PixelBuffer& frame = GetFrameBuffer();
     const bool noFrame = frame.IsEmpty(); // drawing never changes that
-    for (int k = 0; k < count; ++k) {
+    // The entries of one item that follow each other (the parts of a picture under the
+    // places items left) are drawn in one go.
+    for (int k = 0, next; k < count; k = next) {
         ScreenItem& item = *drawn[k];
+        for (next = k + 1; next < count && drawn[next] == &item;)
+            ++next;
         CelObj* cel = item.GetCel();
         if (cel == nullptr || noFrame)
             continue;
         const CelDrawItem how{item.mRatioX, item.mRatioY, item.mScaledPos, item.mInterlace};
-        cel->Draw(frame, how, shown[k], (cel->mMirrored != 0) != (item.mMirrored != 0));
+        cel->DrawParts(frame, how, shown + k, next - k,
+                       (cel->mMirrored != 0) != (item.mMirrored != 0));
     }
 }
 
