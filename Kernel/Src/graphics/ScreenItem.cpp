@@ -71,6 +71,22 @@ int16_t ReadScriptProperty(ScriptObjectAccess& objects, uint16_t object, int sel
     return objects.GetProperty(object, selector);
 }
 
+ItemUpdateRects& ItemUpdateRects::operator=(const ItemUpdateRects& other) {
+    if (this == &other)
+        return *this;
+    if (other.Count() == 0)
+        Clear();
+    else
+        List() = *other.mList;
+    return *this;
+}
+
+RectList& ItemUpdateRects::List() {
+    if (mList == nullptr)
+        mList.reset(new ("ScreenItem", __LINE__) RectList());
+    return *mList;
+}
+
 bool DrawsBefore(const ScreenItem* p, const ScreenItem* q) {
     if (p == nullptr)
         return false;

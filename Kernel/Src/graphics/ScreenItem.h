@@ -12,6 +12,7 @@
 #include "TrackedAlloc.h"
 
 #include <cstdint>
+#include <memory>
 
 class CelObj;
 class Plane;
@@ -59,6 +60,32 @@ enum ScreenSelector : int {
 };
 
 CelInfo MakeViewCelInfo(int32_t view, int32_t loop, int32_t cel);
+
+// An item's own update rectangles, a rectangle list held apart from the item: most items
+// have none, and without the list's room for its rectangles an item takes a few cache
+// lines, not a few pages. The list is made on the first Add or copy of a list that holds
+// some, and kept from then on.
+class ItemUpdateRects {
+public:
+    ItemUpdateRects() = default;
+    ItemUpdateRects(const ItemUpdateRects& other) { *this = other; }
+    ItemUpdateRects& operator=(const ItemUpdateRects& other);
+
+    void Add(const Qel_Rect& rect) { List().Add(rect); }
+    void Clear() {
+        if (mList != nullptr)
+            mList->Clear();
+    }
+    // As RectList's (holes included); At only below Count().
+    int Count() const { return mList != nullptr ? mList->Count() : 0; }
+    const Qel_Rect* At(int i) const { return mList->At(i); }
+    Qel_Rect* At(int i) { return mList->At(i); }
+
+private:
+    RectList& List();
+
+    std::unique_ptr<RectList> mList;
+};
 
 class ScreenItem : public Tracked {
 public:
@@ -144,7 +171,7 @@ private:
 public:
     // Last: the list holds its rectangles in place, so the fields a frame reads of every
     // item lie together before it.
-    RectList mUpdateRects;
+    ItemUpdateRects mUpdateRects;
 };
 
 // Drawing order: priority, then y + z, then id; a missing item comes after every item.
