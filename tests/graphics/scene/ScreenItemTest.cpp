@@ -264,4 +264,30 @@ TEST_F(ScreenItemTest, PlainPlacementsLandWhereTheWholeComputationPutsThem) {
     }
 }
 
+TEST(ScreenItemUpdateRects, CopiesAndAssignsCarryThemAndAnEmptyListClearsThem) {
+    ScreenItem item(7, MakeViewCelInfo(1, 0, 0), Qel_Point{5, 5}, ScaleInfo());
+    item.mUpdateRects.Add(Qel_Rect{0, 0, 2, 2});
+    item.mUpdateRects.Add(Qel_Rect{4, 1, 6, 3});
+    auto rects = [](const ScreenItem& of) {
+        std::vector<Qel_Rect> held;
+        for (int i = 0; i < of.mUpdateRects.Count(); ++i)
+            held.push_back(*of.mUpdateRects.At(i));
+        return held;
+    };
+    const std::vector<Qel_Rect> both{Qel_Rect{0, 0, 2, 2}, Qel_Rect{4, 1, 6, 3}};
+    ScreenItem copy(item);
+    EXPECT_EQ(rects(copy), both);
+    ScreenItem other(7, MakeViewCelInfo(1, 0, 0), Qel_Point{9, 9}, ScaleInfo());
+    EXPECT_EQ(other.UpdateRectCount(), 0);
+    other.Assign(item);
+    EXPECT_EQ(rects(other), both);
+    // The copies hold lists of their own.
+    item.mUpdateRects.Clear();
+    EXPECT_EQ(rects(copy), both);
+    other.Assign(item);
+    EXPECT_EQ(other.UpdateRectCount(), 0);
+    copy.Assign(other);
+    EXPECT_EQ(copy.UpdateRectCount(), 0);
+}
+
 } // namespace
