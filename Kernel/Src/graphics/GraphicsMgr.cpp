@@ -406,8 +406,6 @@ private:
     // Files rectangle `id` under its row; false when it leaves the bounds, with nothing
     // changed.
     __attribute__((always_inline)) static bool File(const Qel_Rect& r, int id);
-    // Sorts pieces by their left edges: the runs already in order are merged pairwise.
-    static void SortByLeft(Piece* from, Piece* end);
     // Sweeps the pieces of each row into spans, marking each span kept under the last
     // rectangle in it; false when two of the list's own (ids below `own`) come within
     // merge reach of each other.
@@ -472,35 +470,6 @@ inline bool RowMerge::File(const Qel_Rect& r, int id) {
     return true;
 }
 
-void RowMerge::SortByLeft(Piece* from, Piece* end) {
-    const int n = static_cast<int>(end - from);
-    int runs = 0;
-    sRuns[runs++] = 0;
-    for (int i = 1; i < n; ++i)
-        if (from[i].left < from[i - 1].left)
-            sRuns[runs++] = i;
-    if (runs == 1)
-        return;
-    sRuns[runs] = n;
-    auto byLeft = [](const Piece& a, const Piece& b) { return a.left < b.left; };
-    Piece* in = from;
-    Piece* out = sScratch;
-    while (runs > 1) {
-        int merged = 0;
-        for (int k = 0; k < runs; k += 2) {
-            const int low = sRuns[k], middle = sRuns[k + 1];
-            const int high = k + 2 <= runs ? sRuns[k + 2] : middle;
-            std::merge(in + low, in + middle, in + middle, in + high, out + low, byLeft);
-            sRuns[merged++] = low;
-        }
-        sRuns[merged] = n;
-        runs = merged;
-        std::swap(in, out);
-    }
-    if (in != from)
-        std::copy(in, in + n, from);
-}
-
 bool RowMerge::Sweep(int filed, int own) {
     // The pieces go row by row, each row's in order of their ids.
     int start = 0;
@@ -518,7 +487,8 @@ bool RowMerge::Sweep(int filed, int own) {
     for (int k = 0; k < sRowCount; ++k) {
         Piece* const end = sPieces + sRows[k].count;
         const Row& row = sRows[k];
-        SortByLeft(from, end);
+        SortByRuns(from, end, sScratch, sRuns,
+                   [](const Piece& a, const Piece& b) { return a.left < b.left; });
         // Gaps of at most `gap` columns merge: within these bounds no sum overflows.
         const int32_t gap = row.gap;
         int32_t ownRight = -kPlain - gap - 2; // the furthest right of the own so far

@@ -134,6 +134,8 @@ bool NoTwoMeet(const RectList& list, int count) {
     // One store for the program: the lists of one plane are made at a time, on the main
     // thread.
     static Edge edges[RectList::kFrameCapacity];
+    static Edge scratch[RectList::kFrameCapacity];
+    static int runs[RectList::kFrameCapacity + 1];
     static int32_t open[RectList::kFrameCapacity];
     int n = 0;
     for (int i = 0; i < count && i < RectList::kFrameCapacity; ++i)
@@ -141,7 +143,8 @@ bool NoTwoMeet(const RectList& list, int count) {
             edges[n++] = Edge{r->left, i};
     if (n < 2)
         return true;
-    std::sort(edges, edges + n, [](const Edge& a, const Edge& b) { return a.left < b.left; });
+    SortByRuns(edges, edges + n, scratch, runs,
+               [](const Edge& a, const Edge& b) { return a.left < b.left; });
     long budget = 8L * n + 64;
     int opened = 0;
     for (int k = 0; k < n; ++k) {

@@ -69,3 +69,35 @@ private:
     std::vector<uint64_t> mAcc; // a query's sets: the rows ORed, ANDed with the columns ORed
     std::vector<int32_t> mFound;
 };
+
+// Sorts [first, last) by `less`, stably: the runs already in order are merged pairwise
+// through `scratch` (as long as the range), their starts kept in `runs` (one longer). The
+// rectangles of a frame's lists mostly come by place in a few such runs.
+template <class T, class Less>
+void SortByRuns(T* first, T* last, T* scratch, int* runs, Less less) {
+    const int n = static_cast<int>(last - first);
+    int count = 0;
+    runs[count++] = 0;
+    for (int i = 1; i < n; ++i)
+        if (less(first[i], first[i - 1]))
+            runs[count++] = i;
+    if (count == 1)
+        return;
+    runs[count] = n;
+    T* in = first;
+    T* out = scratch;
+    while (count > 1) {
+        int merged = 0;
+        for (int k = 0; k < count; k += 2) {
+            const int low = runs[k], middle = runs[k + 1];
+            const int high = k + 2 <= count ? runs[k + 2] : middle;
+            std::merge(in + low, in + middle, in + middle, in + high, out + low, less);
+            runs[merged++] = low;
+        }
+        runs[merged] = n;
+        count = merged;
+        std::swap(in, out);
+    }
+    if (in != first)
+        std::copy(in, in + n, first);
+}
