@@ -204,6 +204,12 @@ void DrawList::Sort() {
             const int mid = bounds[r + 1];
             const int end = r + 2 <= runs ? bounds[r + 2] : mid;
             int a = left, b = mid, out = left;
+            // A right run that draws wholly before the left one goes first as it is (as the
+            // parts of a picture under the places items left do, added after the items).
+            if (mid < end && KeyBefore(from[end - 1], from[left])) {
+                out = std::copy(from + mid, from + end, to + out) - to;
+                b = end;
+            }
             // Taking from the left run unless the right one draws strictly before keeps
             // equal keys in order.
             while (a < mid && b < end)

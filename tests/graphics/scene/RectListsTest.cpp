@@ -241,6 +241,41 @@ TEST(DrawList, LongListsSortStablyIntoDrawingOrder) {
         delete item;
 }
 
+TEST(DrawList, RunsThatDrawBeforeOrAfterEachOtherSortStably) {
+    // Lists made of runs already in order: a later run wholly before an earlier one, one
+    // whose last entries draw with the earlier run's first (they stay after them), runs
+    // that interleave. Items 0 .. 3 have priorities 1, 3, 5, 7; each entry names one.
+    const std::vector<std::vector<int>> cases = {
+        {2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+        {1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 0, 0, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+        {2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 1, 1, 2, 2, 3, 3, 3, 0, 0, 1, 1, 2, 2, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1},
+    };
+    std::vector<ScreenItem*> items;
+    for (int i = 0; i < 4; ++i)
+        items.push_back(Item(200 + i, 1 + 2 * i, 0, 0));
+    for (size_t c = 0; c < cases.size(); ++c) {
+        DrawList draw;
+        std::vector<std::pair<ScreenItem*, int32_t>> added;
+        for (size_t n = 0; n < cases[c].size(); ++n) {
+            ScreenItem* item = items[static_cast<size_t>(cases[c][n])];
+            const int32_t tag = static_cast<int32_t>(n);
+            draw.Add(item, {tag, 0, tag, 0});
+            added.push_back({item, tag});
+        }
+        draw.Sort();
+        std::stable_sort(added.begin(), added.end(), [](const auto& a, const auto& b) {
+            return DrawsBefore(a.first, b.first);
+        });
+        for (int i = 0; i < draw.Count(); ++i)
+            EXPECT_EQ(draw.At(i)->rect.left, added[static_cast<size_t>(i)].second)
+                << "case " << c << ", entry " << i;
+    }
+    for (ScreenItem* item : items)
+        delete item;
+}
+
 TEST(SIList, FindsDeletesAndGuardsItsLimits) {
     SIList list;
     ScreenItem* a = Item(10, 0, 0, 0);
