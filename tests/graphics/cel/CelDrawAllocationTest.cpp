@@ -50,18 +50,24 @@ TEST(CelDraw, DrawingAllocatesNothing) {
     EXPECT_EQ(counter.Allocations(), 0u);
 }
 
+// A view of one run-length cel whose every `skipEvery`-th pixel is the skip colour 255.
+void PutRunLengthView(FakeCelSource& source, int number, int width, int height, int skipEvery) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i)
+        pixels.push_back(static_cast<uint8_t>(i % skipEvery ? i % 200 : 255));
+    ViewWriter view;
+    ViewCel rle;
+    rle.image = MakeCelImage(static_cast<uint16_t>(width), static_cast<uint16_t>(height), pixels,
+                             255, true);
+    view.AddLoop({rle});
+    source.PutResource(kResView, number, view.Build());
+}
+
 TEST(CelDraw, ARunLengthViewCelIsUnpackedOnceForEveryItemThatShowsIt) {
     if (!AllocationCounter::Available())
         GTEST_SKIP() << "heap allocations are not counted in a sanitizer build";
     FakeCelSource source;
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < 40 * 30; ++i)
-        pixels.push_back(static_cast<uint8_t>(i % 5 ? i % 200 : 255));
-    ViewWriter view;
-    ViewCel rle;
-    rle.image = MakeCelImage(40, 30, pixels, 255, true);
-    view.AddLoop({rle});
-    source.PutResource(kResView, 3, view.Build());
+    PutRunLengthView(source, 3, 40, 30, 5);
     CelObj::DeleteCache();
     BottomUpBuffer frame(64, 48);
     const Qel_Rect all{0, 0, 63, 47};
@@ -83,14 +89,7 @@ TEST(CelDraw, CelsOfOneKeyReadBeforeAnyDrawShareOneUnpacking) {
     if (!AllocationCounter::Available())
         GTEST_SKIP() << "heap allocations are not counted in a sanitizer build";
     FakeCelSource source;
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < 24 * 32; ++i)
-        pixels.push_back(static_cast<uint8_t>(i % 7 ? i % 200 : 255));
-    ViewWriter view;
-    ViewCel rle;
-    rle.image = MakeCelImage(24, 32, pixels, 255, true);
-    view.AddLoop({rle});
-    source.PutResource(kResView, 4, view.Build());
+    PutRunLengthView(source, 4, 24, 32, 7);
     CelObj::DeleteCache();
     // Items made together read their cels before any of them is drawn: the first draw
     // unpacks the rows, and the others take the same ones.
