@@ -215,13 +215,6 @@ bool Avx2Supported() {
     return supported;
 }
 
-void DrawAvx2(const Span& s) {
-    if ((s.size & (s.size - 1)) == 0)
-        DrawAvx2Of<true>(s);
-    else
-        DrawAvx2Of<false>(s);
-}
-
 #define QUOR_FLAT_WIDE __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
 
 // The all-lanes forms of the intrinsics that start from an undefined register (which
@@ -489,6 +482,14 @@ void DrawWide(const Span& s) {
         DrawGathered<false>(s);
 }
 
+// The wide kernel from kWideFrom columns on, the baseline one below.
+void DrawWideFrom(const Span& s) {
+    if (s.count >= kWideFrom)
+        DrawWide(s);
+    else
+        DrawBaseline(s);
+}
+
 #endif
 
 bool WideSupported() {
@@ -528,35 +529,32 @@ QuorFlatPixels::Kernel QuorFlatPixels::Best() {
     return best;
 }
 
-void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
-    if (span.count <= 0)
-        return;
+QuorFlatPixels::Drawer QuorFlatPixels::DrawerFor(Kernel kernel, uint32_t size) {
     switch (kernel) {
     case Kernel::kWide:
 #ifdef QUOR_FLAT_SIMD
-        if (WideSupported() && span.count >= kWideFrom) {
-            DrawWide(span);
-            return;
-        }
-        DrawBaseline(span);
-        return;
+        if (WideSupported())
+            return DrawWideFrom;
+        return DrawBaseline;
 #endif
         break;
     case Kernel::kAvx2:
 #ifdef QUOR_FLAT_SIMD
-        if (Avx2Supported()) {
-            DrawAvx2(span);
-            return;
-        }
+        if (Avx2Supported())
+            return (size & (size - 1)) == 0 ? DrawAvx2Of<true> : DrawAvx2Of<false>;
 #endif
         break;
     case Kernel::kBaseline:
-        DrawBaseline(span);
-        return;
+        return DrawBaseline;
     case Kernel::kPlain:
         break;
     }
-    DrawPlain(span);
+    return DrawPlain;
+}
+
+void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
+    if (span.count > 0)
+        DrawerFor(kernel, span.size)(span);
 }
 
 void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,

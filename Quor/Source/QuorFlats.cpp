@@ -29,23 +29,6 @@ constexpr int32_t kPanoramaMask = 0xFFFF;
 // How far ahead the flat rows ask for a column's extents.
 constexpr int kPrefetchColumns = 8;
 
-struct Point64 {
-    int64_t x, y;
-};
-
-// RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
-// split into its low 10 bits and the rest.
-// QuorMath::Div1024 inline: the span setup calls it four times per end.
-[[gnu::always_inline]] inline Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
-    auto div1024 = [](int64_t v) {
-        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
-    };
-    const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
-    const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
-    return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
-                   div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
-}
-
 } // namespace
 
 void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
@@ -152,6 +135,8 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
     out.kind = FlatSurface::kFlat;
     out.texels = texture.data + 8;
     out.size = e;
+    out.mask = static_cast<uint32_t>(int64_t(e) * e - 1);
+    out.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(e));
     out.depth = int64_t(mHalfWidth) * s * p * 16;
     out.uBase = (s * (e * x5 + y5)) * 16;
     out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
@@ -303,23 +288,13 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     DrawPendingCloses(firstRow, lastRow);
 }
 
-void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
-    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
-        return;
-    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
-    FlatSurface made;
-    const FlatSurface* surface = &made;
-    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame)
-        surface = &mFlatSurfaces[slot];
-    else
-        MakeFlatSurface(sector, made);
-    if (surface->kind == FlatSurface::kSky) {
-        DrawSkySpan(row, x1, x2);
+[[gnu::always_inline]] inline void QuorRenderer::DrawSurfaceSpan(int row, int x1, int x2,
+                                                                 const FlatSurface& surface) {
+    if (surface.kind != FlatSurface::kFlat) {
+        if (surface.kind == FlatSurface::kSky)
+            DrawSkySpan(row, x1, x2);
         return;
     }
-    if (surface->kind != FlatSurface::kFlat)
-        return;
-    const int32_t e = surface->size;
     int64_t o = int64_t(row) - mHorizon;
     if (o == 0)
         o = 1;
@@ -327,9 +302,9 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     QuorReciprocal& depth = mFlatRowDepth[static_cast<size_t>(row)];
     const int64_t rowDivisor = o * kUnitScale;
     const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
-    if (depth.Divisor() != rowMagnitude)
+    if (depth.Divisor() != rowMagnitude) [[unlikely]]
         depth = QuorReciprocal(rowMagnitude);
-    int64_t distance = depth.Divide(surface->depth);
+    int64_t distance = depth.Divide(surface.depth);
     if (rowDivisor < 0)
         distance = -distance;
     const int64_t h = mHalfWidth;
@@ -338,30 +313,54 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
         return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
     };
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, perColumn(fromCentre * distance), mCos, mSin);
-    const Point64 r =
-        RotatePrecise64(distance, perColumn(fromCentre * distance + distance * 65536), mCos, mSin);
+    const int64_t left = perColumn(fromCentre * distance);
+    const int64_t right = perColumn(fromCentre * distance + distance * 65536);
+    // RotatePrecise (distance, y) for the span's two ends, each value split into its low 10
+    // bits and the rest: its x is a (distance) - b (y) and its y c (distance) + d (y), so
+    // the steps take only b and d.
+    const int64_t c = mCos, sine = mSin;
+    auto div1024 = [](int64_t v) {
+        return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
+    };
+    auto low = [](int64_t v) { return v & (QuorMath::kScale - 1); };
+    auto high = [](int64_t v) { return v >> QuorMath::kScaleShift; };
+    const int64_t a = div1024(low(distance) * c) + high(distance) * c;
+    const int64_t cx = div1024(low(distance) * sine) + high(distance) * sine;
+    auto b = [&](int64_t y) { return div1024(low(y) * sine) + high(y) * sine; };
+    auto d = [&](int64_t y) { return div1024(low(y) * c) + high(y) * c; };
+    const int64_t bLeft = b(left), dLeft = d(left);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
-    uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>(surface->uBase - l.x) << 12);
-    uint32_t v = static_cast<uint32_t>(static_cast<uint64_t>(l.y) << 12);
-    const uint32_t du = static_cast<uint32_t>((r.x - l.x) >> 4);
-    const uint32_t dv = static_cast<uint32_t>((r.y - l.y) >> 4);
-    const uint32_t mask = static_cast<uint32_t>(int64_t(e) * e - 1);
-    const int shadeIndex = surface->shadeIndex;
+    QuorFlatPixels::Span pixels;
+    pixels.u = static_cast<uint32_t>(static_cast<uint64_t>(surface.uBase - (a - bLeft)) << 12);
+    pixels.v = static_cast<uint32_t>(static_cast<uint64_t>(cx + dLeft) << 12);
+    pixels.du = static_cast<uint32_t>((bLeft - b(right)) >> 4);
+    pixels.dv = static_cast<uint32_t>((d(right) - dLeft) >> 4);
+    const int shadeIndex = surface.shadeIndex;
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
-    QuorFlatPixels::Span pixels;
     pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
     pixels.count = x2 - x1 + 1;
-    pixels.texels = surface->texels;
+    pixels.texels = surface.texels;
     pixels.table = mShades->Table(shade);
-    pixels.u = u;
-    pixels.v = v;
-    pixels.du = du;
-    pixels.dv = dv;
-    pixels.mask = mask;
-    pixels.size = static_cast<uint32_t>(e);
-    QuorFlatPixels::Draw(pixels);
+    pixels.mask = surface.mask;
+    pixels.size = static_cast<uint32_t>(surface.size);
+    surface.draw(pixels);
+}
+
+void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
+    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
+        return;
+    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
+    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
+        DrawSurfaceSpan(row, x1, x2, mFlatSurfaces[slot]);
+    else
+        DrawUnmadeSpan(row, x1, x2, sector);
+}
+
+void QuorRenderer::DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector) {
+    FlatSurface made;
+    MakeFlatSurface(sector, made);
+    DrawSurfaceSpan(row, x1, x2, made);
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {

@@ -34,6 +34,12 @@ public:
     // An unsupported kernel draws with the plain one.
     static void Draw(Kernel kernel, const Span& span);
 
+    // What Draw does for spans of at least one column of a flat e texels square, as one
+    // function: a caller that draws many spans of the flat chooses it once.
+    using Drawer = void (*)(const Span& span);
+    static Drawer DrawerFor(Kernel kernel, uint32_t size);
+    static Drawer DrawerFor(uint32_t size) { return DrawerFor(Best(), size); }
+
     // out [k] = table [texels [k]] for k in 0..count - 1 (a row of the sky).
     static void Shade(uint8_t* out, const uint8_t* texels, int count, const uint8_t* table) {
         Shade(Best(), out, texels, count, table);

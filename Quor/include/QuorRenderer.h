@@ -7,6 +7,7 @@
 // draw the same and also report the wall, floor or thing under the armed mouse point.
 #pragma once
 
+#include "QuorFlatPixels.h"
 #include "QuorMath.h"
 #include "QuorReciprocal.h"
 #include "QuorWallColumns.h"
@@ -405,8 +406,13 @@ private:
         const uint8_t* texels = nullptr;
         int64_t depth = 0; // the row distance's dividend: H * scale * plane height * 16
         int64_t uBase = 0; // u before the span's start: scale * (size * X5 + Y5) * 16
+        uint32_t mask = 0; // size * size - 1
+        QuorFlatPixels::Drawer draw = nullptr;
     };
     void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
+    void DrawSurfaceSpan(int row, int x1, int x2, const FlatSurface& surface);
+    // A span of a sector whose surface was not made before the spans.
+    [[gnu::noinline]] void DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector);
     // The surfaces of this frame's flats, before the spans are drawn.
     void MakeFlatSurfaces();
     std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
