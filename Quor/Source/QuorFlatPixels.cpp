@@ -557,6 +557,48 @@ void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
         DrawerFor(kernel, span.size)(span);
 }
 
+void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {
+    const uint8_t* __restrict column = c.column;
+    const uint8_t* __restrict table = c.table;
+    uint8_t* out = c.out;
+    int64_t v = c.v;
+    const int64_t step = c.step;
+    int64_t left = c.count;
+    if (step < 0) {
+        // v falls: the rows may cross back out of the wrapped ones.
+        for (; left > 0; --left) {
+            const int64_t texel = v >> 15;
+            if (texel >= c.length)
+                return;
+            const int64_t at = texel + c.rowOffset;
+            const uint8_t colour = column[at >= c.length ? at - c.length : at];
+            if (colour != 0)
+                *out = table[colour];
+            out += c.stride;
+            v += step;
+        }
+        return;
+    }
+    // v rises: the rows read at offset rowOffset while v stays below `limit` (the texel
+    // where the offset reaches the length), then at offset rowOffset - length up to the
+    // column's end. Each run's row count is known ahead.
+    auto run = [&](int64_t limit, int64_t offset) {
+        if (v >= limit || left <= 0)
+            return;
+        const int64_t rows = step > 0 ? std::min(left, (limit - v + step - 1) / step) : left;
+        left -= rows;
+        for (int64_t k = 0; k < rows; ++k) {
+            const uint8_t colour = column[(v >> 15) + offset];
+            if (colour != 0)
+                *out = table[colour];
+            out += c.stride;
+            v += step;
+        }
+    };
+    run((c.length - c.rowOffset) << 15, c.rowOffset);
+    run(c.length << 15, c.rowOffset - c.length);
+}
+
 void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,
                            const uint8_t* table) {
 #ifdef QUOR_FLAT_SIMD
