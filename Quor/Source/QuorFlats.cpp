@@ -209,12 +209,15 @@ void QuorRenderer::MakeRowBands() {
 void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
     if (!RowBandsFit())
         return;
+    // The walk's list of each band and its count, kept here while the columns are read.
+    const int bands = std::min(mFlatJob.bands, kMostFlatBands);
     const size_t walks = static_cast<size_t>(mWalkJob.bands);
-    for (int band = 0; band < mFlatJob.bands; ++band) {
-        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
-        list.count = 0;
-        list.full = false;
-    }
+    std::array<BandExtent*, kMostFlatBands> lists{};
+    std::array<int, kMostFlatBands> counts{};
+    std::array<bool, kMostFlatBands> full{};
+    for (int band = 0; band < bands; ++band)
+        lists[static_cast<size_t>(band)] =
+            mBandExtents[size_t(band) * walks + size_t(walkIndex)].entries.data();
     for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
@@ -224,16 +227,20 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
                 continue; // no rows
             const int first = mRowBand[static_cast<size_t>(std::clamp<int>(entry.top, 0, kRows))];
             const int last = mRowBand[static_cast<size_t>(std::clamp<int>(entry.bottom, 0, kRows))];
-            for (int band = first; band <= last; ++band) {
-                BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
-                if (list.count == kBandExtents) {
-                    list.full = true;
+            for (int band = first; band <= last && band < bands; ++band) {
+                int& n = counts[static_cast<size_t>(band)];
+                if (n == kBandExtents) {
+                    full[static_cast<size_t>(band)] = true;
                     continue;
                 }
-                list.entries[static_cast<size_t>(list.count++)] =
-                    BandExtent{static_cast<int16_t>(column), entry};
+                lists[static_cast<size_t>(band)][n++] = BandExtent{entry, column};
             }
         }
+    }
+    for (int band = 0; band < mFlatJob.bands; ++band) {
+        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+        list.count = band < bands ? counts[static_cast<size_t>(band)] : 0;
+        list.full = band < bands ? full[static_cast<size_t>(band)] : true;
     }
 }
 

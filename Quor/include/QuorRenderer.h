@@ -465,9 +465,12 @@ private:
     // few short lists instead of every column's extents. A band whose list filled up, or a
     // frame whose limits or thread count the lists were not made for, reads the columns.
     struct BandExtent {
-        int16_t column;
         FlatEntry entry;
+        int32_t column;
     };
+    // The most bands of rows whose extents are sorted into lists (a band past them reads
+    // the columns).
+    static constexpr int kMostFlatBands = 2 * kMaxThreads;
     static constexpr int kBandExtents = 1024;
     struct BandExtents {
         int count = 0;
