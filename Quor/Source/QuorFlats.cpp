@@ -169,38 +169,69 @@ void QuorRenderer::DrawFlats() {
     if (mFlatAcross.Divisor() != acrossMagnitude)
         mFlatAcross = QuorReciprocal(acrossMagnitude);
     MakeFlatSurfaces();
+    mRowCost.fill(0);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
         return;
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
-    // one thread, so the frame does not depend on which thread drew it.
-    mBandRows = FlatBandRows();
+    // one thread, so the frame does not depend on which thread drew it. The bands the
+    // walks sorted the extents for are kept; a frame they do not fit takes even bands.
     mRowBandsReady = RowBandsFit();
-    mWorkers->Run(mFlatJob);
     if (!mRowBandsReady)
-        MakeRowBands(); // for the frames that follow
+        PlanFlatBands(false);
+    mWorkers->Run(mFlatJob);
+    // The bands of the frames that follow share out what this frame's rows cost.
+    PlanFlatBands(true);
+    MakeRowBands();
 }
 
-int QuorRenderer::FlatBandRows() const {
-    return std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+void QuorRenderer::PlanFlatBands(bool balanced) {
+    const int bands = mFlatJob.bands;
+    mFlatBandFirst.resize(static_cast<size_t>(bands) + 1);
+    const int first = mFirstRow, end = std::max(mFirstRow, mLastRow + 1);
+    mFlatBandFirst[0] = first;
+    mFlatBandFirst[static_cast<size_t>(bands)] = end;
+    if (!balanced) {
+        const int rows = std::max(1, (mLastRow - first + bands) / bands);
+        for (int band = 1; band < bands; ++band)
+            mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
+        return;
+    }
+    int64_t total = 0;
+    for (int row = first; row < end; ++row)
+        total += kRowBaseCost + mRowCost[static_cast<size_t>(row)];
+    int row = first;
+    int64_t cost = 0;
+    for (int band = 1; band < bands; ++band) {
+        const int64_t share = total * band / bands;
+        while (row < end && cost < share)
+            cost += kRowBaseCost + mRowCost[static_cast<size_t>(row++)];
+        // Every band keeps a row while there are rows enough.
+        const int previous = mFlatBandFirst[static_cast<size_t>(band) - 1];
+        mFlatBandFirst[static_cast<size_t>(band)] =
+            std::clamp(row, std::min(previous + 1, end), end);
+    }
 }
 
 bool QuorRenderer::RowBandsFit() const {
     return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
-           mRowBandRows == FlatBandRows() && mRowBandCount == mFlatJob.bands &&
-           mRowBandWalks == mWalkJob.bands &&
+           mRowBandCount == mFlatJob.bands && mRowBandWalks == mWalkJob.bands &&
+           mFlatBandFirst.size() == size_t(mFlatJob.bands) + 1 &&
            mBandExtents.size() == size_t(mFlatJob.bands) * size_t(mWalkJob.bands);
 }
 
 void QuorRenderer::MakeRowBands() {
     // A row outside the drawing limits belongs to the outer band on its side.
-    for (int row = 0; row <= kRows; ++row)
-        mRowBand[static_cast<size_t>(row)] =
-            static_cast<uint8_t>((std::clamp(row, mFirstRow, mLastRow) - mFirstRow) / mBandRows);
+    int band = 0;
+    for (int row = 0; row <= kRows; ++row) {
+        const int at = std::clamp(row, mFirstRow, std::max(mFirstRow, mLastRow));
+        while (band + 1 < mFlatJob.bands && at >= mFlatBandFirst[static_cast<size_t>(band) + 1])
+            ++band;
+        mRowBand[static_cast<size_t>(row)] = static_cast<uint8_t>(band);
+    }
     mRowBandFirst = mFirstRow;
     mRowBandLast = mLastRow;
-    mRowBandRows = mBandRows;
     mRowBandCount = mFlatJob.bands;
     mRowBandWalks = mWalkJob.bands;
     mBandExtents.resize(size_t(mFlatJob.bands) * size_t(mWalkJob.bands));
@@ -245,10 +276,12 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
 }
 
 bool QuorRenderer::FlatBandRange(int band, int& firstRow, int& lastRow) const {
-    const int from = mFirstRow + band * mBandRows;
-    if (from > mLastRow)
+    if (static_cast<size_t>(band) + 1 >= mFlatBandFirst.size())
         return false;
-    const int to = std::min(from + mBandRows - 1, mLastRow);
+    const int from = mFlatBandFirst[static_cast<size_t>(band)];
+    const int to = mFlatBandFirst[static_cast<size_t>(band) + 1] - 1;
+    if (from > mLastRow || to < from)
+        return false;
     // The outer bands also take any rows outside the drawing limits.
     firstRow = band == 0 ? 0 : from;
     lastRow = to == mLastRow ? int(kRows) : to;
@@ -357,6 +390,7 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
 void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
         return;
+    mRowCost[static_cast<size_t>(row)] += kSpanCost + (x2 - x1 + 1);
     const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
     if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
         DrawSurfaceSpan(row, x1, x2, mFlatSurfaces[slot]);

@@ -479,11 +479,18 @@ private:
     };
     std::vector<BandExtents> mBandExtents;     // band * walks + walk
     std::array<uint8_t, kRows + 1> mRowBand{}; // the band of each row
-    int mRowBandFirst = -1, mRowBandLast = -1, mRowBandRows = 0, mRowBandCount = 0;
+    int mRowBandFirst = -1, mRowBandLast = -1, mRowBandCount = 0;
     int mRowBandWalks = 0;
     bool mRowBandsReady = false; // for the frame being drawn
-    int FlatBandRows() const;
+    // The first row of each band of the flats and, last, the row past the drawing limits.
+    // Balanced, they share out what the rows cost in the last frame: each row a base, and
+    // each span its columns and a set-up worth kSpanCost columns.
+    std::vector<int> mFlatBandFirst;
+    std::array<int32_t, kRows + 1> mRowCost{};
+    static constexpr int kRowBaseCost = 16, kSpanCost = 48;
+    void PlanFlatBands(bool balanced);
     bool RowBandsFit() const;
+    // The band of each row for the bands planned, and the walks' lists for them.
     void MakeRowBands();
     void SortFlatExtents(const Walk& walk, int walkIndex);
     void DrawBandExtents(int band, int firstRow, int lastRow);
@@ -507,7 +514,7 @@ private:
     int mWalkCount = 1;
 
     // The worker threads and their jobs: the walks by bands of columns, then the flats by
-    // bands of mBandRows rows, each band drawing the masked columns of its rows after its
+    // bands of rows, each band drawing the masked columns of its rows after its
     // flats (the masked queues are drawn over the flats, row by row the same as column by
     // column). The jobs outlive the workers.
     int mThreads = 1;
@@ -521,7 +528,6 @@ private:
     // the columns of two bands; a coarser step moves the borders too far from the shares.
     static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 
     // Drawing operations and the pick.
