@@ -223,12 +223,15 @@ bool QuorRenderer::RowBandsFit() const {
 
 void QuorRenderer::MakeRowBands() {
     // A row outside the drawing limits belongs to the outer band on its side.
-    int band = 0;
-    for (int row = 0; row <= kRows; ++row) {
-        const int at = std::clamp(row, mFirstRow, std::max(mFirstRow, mLastRow));
-        while (band + 1 < mFlatJob.bands && at >= mFlatBandFirst[static_cast<size_t>(band) + 1])
-            ++band;
-        mRowBand[static_cast<size_t>(row)] = static_cast<uint8_t>(band);
+    const int bands = mFlatJob.bands;
+    const int end = mFlatBandFirst[static_cast<size_t>(bands)];
+    for (int band = 0; band < bands; ++band) {
+        const int from = band == 0 ? 0 : mFlatBandFirst[static_cast<size_t>(band)];
+        const int to = mFlatBandFirst[static_cast<size_t>(band) + 1];
+        if (band > 0 && from >= end)
+            break; // the bands left have no rows
+        std::fill(mRowBand.begin() + from, to >= end ? mRowBand.end() : mRowBand.begin() + to,
+                  static_cast<uint8_t>(band));
     }
     mRowBandFirst = mFirstRow;
     mRowBandLast = mLastRow;
