@@ -564,8 +564,8 @@ void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {
     int64_t v = c.v;
     const int64_t step = c.step;
     int64_t left = c.count;
-    if (step < 0) {
-        // v falls: the rows may cross back out of the wrapped ones.
+    if (step <= 0) {
+        // v stays or falls: the rows may cross back out of the wrapped ones.
         for (; left > 0; --left) {
             const int64_t texel = v >> 15;
             if (texel >= c.length)
@@ -581,19 +581,17 @@ void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {
     }
     // v rises: the rows read at offset rowOffset while v stays below `limit` (the texel
     // where the offset reaches the length), then at offset rowOffset - length up to the
-    // column's end. Each run's row count is known ahead.
+    // column's end; each run also ends at v of the row past the last.
     auto run = [&](int64_t limit, int64_t offset) {
-        if (v >= limit || left <= 0)
-            return;
-        const int64_t rows = step > 0 ? std::min(left, (limit - v + step - 1) / step) : left;
-        left -= rows;
-        for (int64_t k = 0; k < rows; ++k) {
+        const int64_t stop = std::min(limit, v + left * step);
+        int64_t rows = 0;
+        for (; v < stop; v += step, ++rows) {
             const uint8_t colour = column[(v >> 15) + offset];
             if (colour != 0)
                 *out = table[colour];
             out += c.stride;
-            v += step;
         }
+        left -= rows;
     };
     run((c.length - c.rowOffset) << 15, c.rowOffset);
     run(c.length << 15, c.rowOffset - c.length);
