@@ -359,25 +359,24 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     const int64_t left = perColumn(fromCentre * distance);
     const int64_t right = perColumn(fromCentre * distance + distance * 65536);
     // RotatePrecise (distance, y) for the span's two ends, each value split into its low 10
-    // bits and the rest: its x is a (distance) - b (y) and its y c (distance) + d (y), so
-    // the steps take only b and d.
-    const int64_t c = mCos, sine = mSin;
-    auto div1024 = [](int64_t v) {
-        return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
+    // bits and the rest (Div1024 truncating toward zero): x = times (distance, cos) -
+    // times (y, sin), y = times (distance, sin) + times (y, cos); the steps take only the
+    // y terms.
+    const int64_t cosine = mCos, sine = mSin;
+    auto times = [](int64_t v, int64_t by) {
+        const int64_t low = (v & (QuorMath::kScale - 1)) * by;
+        return ((low + ((low >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift) +
+               (v >> QuorMath::kScaleShift) * by;
     };
-    auto low = [](int64_t v) { return v & (QuorMath::kScale - 1); };
-    auto high = [](int64_t v) { return v >> QuorMath::kScaleShift; };
-    const int64_t a = div1024(low(distance) * c) + high(distance) * c;
-    const int64_t cx = div1024(low(distance) * sine) + high(distance) * sine;
-    auto b = [&](int64_t y) { return div1024(low(y) * sine) + high(y) * sine; };
-    auto d = [&](int64_t y) { return div1024(low(y) * c) + high(y) * c; };
-    const int64_t bLeft = b(left), dLeft = d(left);
+    const int64_t leftSine = times(left, sine), leftCosine = times(left, cosine);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     QuorFlatPixels::Span pixels;
-    pixels.u = static_cast<uint32_t>(static_cast<uint64_t>(surface.uBase - (a - bLeft)) << 12);
-    pixels.v = static_cast<uint32_t>(static_cast<uint64_t>(cx + dLeft) << 12);
-    pixels.du = static_cast<uint32_t>((bLeft - b(right)) >> 4);
-    pixels.dv = static_cast<uint32_t>((d(right) - dLeft) >> 4);
+    pixels.u = static_cast<uint32_t>(
+        static_cast<uint64_t>(surface.uBase - (times(distance, cosine) - leftSine)) << 12);
+    pixels.v =
+        static_cast<uint32_t>(static_cast<uint64_t>(times(distance, sine) + leftCosine) << 12);
+    pixels.du = static_cast<uint32_t>((leftSine - times(right, sine)) >> 4);
+    pixels.dv = static_cast<uint32_t>((times(right, cosine) - leftCosine) >> 4);
     const int shadeIndex = surface.shadeIndex;
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
