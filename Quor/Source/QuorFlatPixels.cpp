@@ -215,13 +215,6 @@ bool Avx2Supported() {
     return supported;
 }
 
-void DrawAvx2(const Span& s) {
-    if ((s.size & (s.size - 1)) == 0)
-        DrawAvx2Of<true>(s);
-    else
-        DrawAvx2Of<false>(s);
-}
-
 #define QUOR_FLAT_WIDE __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi")))
 
 // The all-lanes forms of the intrinsics that start from an undefined register (which
@@ -489,6 +482,14 @@ void DrawWide(const Span& s) {
         DrawGathered<false>(s);
 }
 
+// The wide kernel from kWideFrom columns on, the baseline one below.
+void DrawWideFrom(const Span& s) {
+    if (s.count >= kWideFrom)
+        DrawWide(s);
+    else
+        DrawBaseline(s);
+}
+
 #endif
 
 bool WideSupported() {
@@ -528,35 +529,72 @@ QuorFlatPixels::Kernel QuorFlatPixels::Best() {
     return best;
 }
 
-void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
-    if (span.count <= 0)
-        return;
+QuorFlatPixels::Drawer QuorFlatPixels::DrawerFor(Kernel kernel, uint32_t size) {
     switch (kernel) {
     case Kernel::kWide:
 #ifdef QUOR_FLAT_SIMD
-        if (WideSupported() && span.count >= kWideFrom) {
-            DrawWide(span);
-            return;
-        }
-        DrawBaseline(span);
-        return;
+        if (WideSupported())
+            return DrawWideFrom;
+        return DrawBaseline;
 #endif
         break;
     case Kernel::kAvx2:
 #ifdef QUOR_FLAT_SIMD
-        if (Avx2Supported()) {
-            DrawAvx2(span);
-            return;
-        }
+        if (Avx2Supported())
+            return (size & (size - 1)) == 0 ? DrawAvx2Of<true> : DrawAvx2Of<false>;
 #endif
         break;
     case Kernel::kBaseline:
-        DrawBaseline(span);
-        return;
+        return DrawBaseline;
     case Kernel::kPlain:
         break;
     }
-    DrawPlain(span);
+    return DrawPlain;
+}
+
+void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
+    if (span.count > 0)
+        DrawerFor(kernel, span.size)(span);
+}
+
+void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {
+    const uint8_t* __restrict column = c.column;
+    const uint8_t* __restrict table = c.table;
+    uint8_t* out = c.out;
+    int64_t v = c.v;
+    const int64_t step = c.step;
+    int64_t left = c.count;
+    if (step <= 0) {
+        // v stays or falls: the rows may cross back out of the wrapped ones.
+        for (; left > 0; --left) {
+            const int64_t texel = v >> 15;
+            if (texel >= c.length)
+                return;
+            const int64_t at = texel + c.rowOffset;
+            const uint8_t colour = column[at >= c.length ? at - c.length : at];
+            if (colour != 0)
+                *out = table[colour];
+            out += c.stride;
+            v += step;
+        }
+        return;
+    }
+    // v rises: the rows read at offset rowOffset while v stays below `limit` (the texel
+    // where the offset reaches the length), then at offset rowOffset - length up to the
+    // column's end; each run also ends at v of the row past the last.
+    auto run = [&](int64_t limit, int64_t offset) {
+        const int64_t stop = std::min(limit, v + left * step);
+        int64_t rows = 0;
+        for (; v < stop; v += step, ++rows) {
+            const uint8_t colour = column[(v >> 15) + offset];
+            if (colour != 0)
+                *out = table[colour];
+            out += c.stride;
+        }
+        left -= rows;
+    };
+    run((c.length - c.rowOffset) << 15, c.rowOffset);
+    run(c.length << 15, c.rowOffset - c.length);
 }
 
 void QuorFlatPixels::Shade(Kernel kernel, uint8_t* out, const uint8_t* texels, int count,

@@ -29,23 +29,6 @@ constexpr int32_t kPanoramaMask = 0xFFFF;
 // How far ahead the flat rows ask for a column's extents.
 constexpr int kPrefetchColumns = 8;
 
-struct Point64 {
-    int64_t x, y;
-};
-
-// RotatePrecise over 64-bit values with the heading's cosine c and sine s: each value
-// split into its low 10 bits and the rest.
-// QuorMath::Div1024 inline: the span setup calls it four times per end.
-[[gnu::always_inline]] inline Point64 RotatePrecise64(int64_t x, int64_t y, int64_t c, int64_t s) {
-    auto div1024 = [](int64_t v) {
-        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
-    };
-    const int64_t xl = x & (QuorMath::kScale - 1), xh = x >> QuorMath::kScaleShift;
-    const int64_t yl = y & (QuorMath::kScale - 1), yh = y >> QuorMath::kScaleShift;
-    return Point64{div1024(xl * c) - div1024(yl * s) + xh * c - yh * s,
-                   div1024(yl * c) + div1024(xl * s) + xh * s + yh * c};
-}
-
 } // namespace
 
 void QuorRenderer::SetSkyTexture(int k, const uint8_t* data) {
@@ -152,6 +135,8 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
     out.kind = FlatSurface::kFlat;
     out.texels = texture.data + 8;
     out.size = e;
+    out.mask = static_cast<uint32_t>(int64_t(e) * e - 1);
+    out.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(e));
     out.depth = int64_t(mHalfWidth) * s * p * 16;
     out.uBase = (s * (e * x5 + y5)) * 16;
     out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
@@ -184,38 +169,72 @@ void QuorRenderer::DrawFlats() {
     if (mFlatAcross.Divisor() != acrossMagnitude)
         mFlatAcross = QuorReciprocal(acrossMagnitude);
     MakeFlatSurfaces();
+    mRowCost.fill(0);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);
         return;
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
-    // one thread, so the frame does not depend on which thread drew it.
-    mBandRows = FlatBandRows();
+    // one thread, so the frame does not depend on which thread drew it. The bands the
+    // walks sorted the extents for are kept; a frame they do not fit takes even bands.
     mRowBandsReady = RowBandsFit();
-    mWorkers->Run(mFlatJob);
     if (!mRowBandsReady)
-        MakeRowBands(); // for the frames that follow
+        PlanFlatBands(false);
+    mWorkers->Run(mFlatJob);
+    // The bands of the frames that follow share out what this frame's rows cost.
+    PlanFlatBands(true);
+    MakeRowBands();
 }
 
-int QuorRenderer::FlatBandRows() const {
-    return std::max(1, (mLastRow - mFirstRow + mFlatJob.bands) / mFlatJob.bands);
+void QuorRenderer::PlanFlatBands(bool balanced) {
+    const int bands = mFlatJob.bands;
+    mFlatBandFirst.resize(static_cast<size_t>(bands) + 1);
+    const int first = mFirstRow, end = std::max(mFirstRow, mLastRow + 1);
+    mFlatBandFirst[0] = first;
+    mFlatBandFirst[static_cast<size_t>(bands)] = end;
+    if (!balanced) {
+        const int rows = std::max(1, (mLastRow - first + bands) / bands);
+        for (int band = 1; band < bands; ++band)
+            mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
+        return;
+    }
+    int64_t total = 0;
+    for (int row = first; row < end; ++row)
+        total += kRowBaseCost + mRowCost[static_cast<size_t>(row)];
+    int row = first;
+    int64_t cost = 0;
+    for (int band = 1; band < bands; ++band) {
+        const int64_t share = total * band / bands;
+        while (row < end && cost < share)
+            cost += kRowBaseCost + mRowCost[static_cast<size_t>(row++)];
+        // Every band keeps a row while there are rows enough.
+        const int previous = mFlatBandFirst[static_cast<size_t>(band) - 1];
+        mFlatBandFirst[static_cast<size_t>(band)] =
+            std::clamp(row, std::min(previous + 1, end), end);
+    }
 }
 
 bool QuorRenderer::RowBandsFit() const {
     return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
-           mRowBandRows == FlatBandRows() && mRowBandCount == mFlatJob.bands &&
-           mRowBandWalks == mWalkJob.bands &&
+           mRowBandCount == mFlatJob.bands && mRowBandWalks == mWalkJob.bands &&
+           mFlatBandFirst.size() == size_t(mFlatJob.bands) + 1 &&
            mBandExtents.size() == size_t(mFlatJob.bands) * size_t(mWalkJob.bands);
 }
 
 void QuorRenderer::MakeRowBands() {
     // A row outside the drawing limits belongs to the outer band on its side.
-    for (int row = 0; row <= kRows; ++row)
-        mRowBand[static_cast<size_t>(row)] =
-            static_cast<uint8_t>((std::clamp(row, mFirstRow, mLastRow) - mFirstRow) / mBandRows);
+    const int bands = mFlatJob.bands;
+    const int end = mFlatBandFirst[static_cast<size_t>(bands)];
+    for (int band = 0; band < bands; ++band) {
+        const int from = band == 0 ? 0 : mFlatBandFirst[static_cast<size_t>(band)];
+        const int to = mFlatBandFirst[static_cast<size_t>(band) + 1];
+        if (band > 0 && from >= end)
+            break; // the bands left have no rows
+        std::fill(mRowBand.begin() + from, to >= end ? mRowBand.end() : mRowBand.begin() + to,
+                  static_cast<uint8_t>(band));
+    }
     mRowBandFirst = mFirstRow;
     mRowBandLast = mLastRow;
-    mRowBandRows = mBandRows;
     mRowBandCount = mFlatJob.bands;
     mRowBandWalks = mWalkJob.bands;
     mBandExtents.resize(size_t(mFlatJob.bands) * size_t(mWalkJob.bands));
@@ -224,12 +243,15 @@ void QuorRenderer::MakeRowBands() {
 void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
     if (!RowBandsFit())
         return;
+    // The walk's list of each band and its count, kept here while the columns are read.
+    const int bands = std::min(mFlatJob.bands, kMostFlatBands);
     const size_t walks = static_cast<size_t>(mWalkJob.bands);
-    for (int band = 0; band < mFlatJob.bands; ++band) {
-        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
-        list.count = 0;
-        list.full = false;
-    }
+    std::array<BandExtent*, kMostFlatBands> lists{};
+    std::array<int, kMostFlatBands> counts{};
+    std::array<bool, kMostFlatBands> full{};
+    for (int band = 0; band < bands; ++band)
+        lists[static_cast<size_t>(band)] =
+            mBandExtents[size_t(band) * walks + size_t(walkIndex)].entries.data();
     for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
         const auto& entries = mFlatEntries[static_cast<size_t>(column)];
         const int count = mFlatCount[static_cast<size_t>(column)];
@@ -239,24 +261,30 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
                 continue; // no rows
             const int first = mRowBand[static_cast<size_t>(std::clamp<int>(entry.top, 0, kRows))];
             const int last = mRowBand[static_cast<size_t>(std::clamp<int>(entry.bottom, 0, kRows))];
-            for (int band = first; band <= last; ++band) {
-                BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
-                if (list.count == kBandExtents) {
-                    list.full = true;
+            for (int band = first; band <= last && band < bands; ++band) {
+                int& n = counts[static_cast<size_t>(band)];
+                if (n == kBandExtents) {
+                    full[static_cast<size_t>(band)] = true;
                     continue;
                 }
-                list.entries[static_cast<size_t>(list.count++)] =
-                    BandExtent{static_cast<int16_t>(column), entry};
+                lists[static_cast<size_t>(band)][n++] = BandExtent{entry, column};
             }
         }
+    }
+    for (int band = 0; band < mFlatJob.bands; ++band) {
+        BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
+        list.count = band < bands ? counts[static_cast<size_t>(band)] : 0;
+        list.full = band < bands ? full[static_cast<size_t>(band)] : true;
     }
 }
 
 bool QuorRenderer::FlatBandRange(int band, int& firstRow, int& lastRow) const {
-    const int from = mFirstRow + band * mBandRows;
-    if (from > mLastRow)
+    if (static_cast<size_t>(band) + 1 >= mFlatBandFirst.size())
         return false;
-    const int to = std::min(from + mBandRows - 1, mLastRow);
+    const int from = mFlatBandFirst[static_cast<size_t>(band)];
+    const int to = mFlatBandFirst[static_cast<size_t>(band) + 1] - 1;
+    if (from > mLastRow || to < from)
+        return false;
     // The outer bands also take any rows outside the drawing limits.
     firstRow = band == 0 ? 0 : from;
     lastRow = to == mLastRow ? int(kRows) : to;
@@ -303,23 +331,13 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     DrawPendingCloses(firstRow, lastRow);
 }
 
-void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
-    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
-        return;
-    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
-    FlatSurface made;
-    const FlatSurface* surface = &made;
-    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame)
-        surface = &mFlatSurfaces[slot];
-    else
-        MakeFlatSurface(sector, made);
-    if (surface->kind == FlatSurface::kSky) {
-        DrawSkySpan(row, x1, x2);
+[[gnu::always_inline]] inline void QuorRenderer::DrawSurfaceSpan(int row, int x1, int x2,
+                                                                 const FlatSurface& surface) {
+    if (surface.kind != FlatSurface::kFlat) {
+        if (surface.kind == FlatSurface::kSky)
+            DrawSkySpan(row, x1, x2);
         return;
     }
-    if (surface->kind != FlatSurface::kFlat)
-        return;
-    const int32_t e = surface->size;
     int64_t o = int64_t(row) - mHorizon;
     if (o == 0)
         o = 1;
@@ -327,9 +345,9 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
     QuorReciprocal& depth = mFlatRowDepth[static_cast<size_t>(row)];
     const int64_t rowDivisor = o * kUnitScale;
     const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
-    if (depth.Divisor() != rowMagnitude)
+    if (depth.Divisor() != rowMagnitude) [[unlikely]]
         depth = QuorReciprocal(rowMagnitude);
-    int64_t distance = depth.Divide(surface->depth);
+    int64_t distance = depth.Divide(surface.depth);
     if (rowDivisor < 0)
         distance = -distance;
     const int64_t h = mHalfWidth;
@@ -338,30 +356,54 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
         return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
     };
     const int64_t fromCentre = int64_t(x1) - mCentre;
-    const Point64 l = RotatePrecise64(distance, perColumn(fromCentre * distance), mCos, mSin);
-    const Point64 r =
-        RotatePrecise64(distance, perColumn(fromCentre * distance + distance * 65536), mCos, mSin);
+    const int64_t left = perColumn(fromCentre * distance);
+    const int64_t right = perColumn(fromCentre * distance + distance * 65536);
+    // RotatePrecise (distance, y) for the span's two ends, each value split into its low 10
+    // bits and the rest (Div1024 truncating toward zero): x = times (distance, cos) -
+    // times (y, sin), y = times (distance, sin) + times (y, cos); the steps take only the
+    // y terms.
+    const int64_t cosine = mCos, sine = mSin;
+    auto times = [](int64_t v, int64_t by) {
+        const int64_t low = (v & (QuorMath::kScale - 1)) * by;
+        return ((low + ((low >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift) +
+               (v >> QuorMath::kScaleShift) * by;
+    };
+    const int64_t leftSine = times(left, sine), leftCosine = times(left, cosine);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
-    uint32_t u = static_cast<uint32_t>(static_cast<uint64_t>(surface->uBase - l.x) << 12);
-    uint32_t v = static_cast<uint32_t>(static_cast<uint64_t>(l.y) << 12);
-    const uint32_t du = static_cast<uint32_t>((r.x - l.x) >> 4);
-    const uint32_t dv = static_cast<uint32_t>((r.y - l.y) >> 4);
-    const uint32_t mask = static_cast<uint32_t>(int64_t(e) * e - 1);
-    const int shadeIndex = surface->shadeIndex;
+    QuorFlatPixels::Span pixels;
+    pixels.u = static_cast<uint32_t>(
+        static_cast<uint64_t>(surface.uBase - (times(distance, cosine) - leftSine)) << 12);
+    pixels.v =
+        static_cast<uint32_t>(static_cast<uint64_t>(times(distance, sine) + leftCosine) << 12);
+    pixels.du = static_cast<uint32_t>((leftSine - times(right, sine)) >> 4);
+    pixels.dv = static_cast<uint32_t>((times(right, cosine) - leftCosine) >> 4);
+    const int shadeIndex = surface.shadeIndex;
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
-    QuorFlatPixels::Span pixels;
     pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
     pixels.count = x2 - x1 + 1;
-    pixels.texels = surface->texels;
+    pixels.texels = surface.texels;
     pixels.table = mShades->Table(shade);
-    pixels.u = u;
-    pixels.v = v;
-    pixels.du = du;
-    pixels.dv = dv;
-    pixels.mask = mask;
-    pixels.size = static_cast<uint32_t>(e);
-    QuorFlatPixels::Draw(pixels);
+    pixels.mask = surface.mask;
+    pixels.size = static_cast<uint32_t>(surface.size);
+    surface.draw(pixels);
+}
+
+void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
+    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
+        return;
+    mRowCost[static_cast<size_t>(row)] += kSpanCost + (x2 - x1 + 1);
+    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
+    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
+        DrawSurfaceSpan(row, x1, x2, mFlatSurfaces[slot]);
+    else
+        DrawUnmadeSpan(row, x1, x2, sector);
+}
+
+void QuorRenderer::DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector) {
+    FlatSurface made;
+    MakeFlatSurface(sector, made);
+    DrawSurfaceSpan(row, x1, x2, made);
 }
 
 void QuorRenderer::DrawSkyColumn(int column, int32_t top, int32_t bottom) {

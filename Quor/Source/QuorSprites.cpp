@@ -1,6 +1,7 @@
 // Things as upright sprites facing the camera, and the masked queue that draws sprite
 // columns and masked wall columns back to front, colour 0 showing through.
 #include "CurrentLevel.h"
+#include "QuorFlatPixels.h"
 #include "QuorFrame.h"
 #include "QuorRenderer.h"
 #include "QuorShadeTables.h"
@@ -174,25 +175,17 @@ void QuorRenderer::DrawMaskedRows(const Walk& walk, int firstRow, int lastRow) {
         const int32_t bottom = std::min(entry.bottom, lastRow);
         if (top > bottom)
             continue;
-        const uint8_t* table = mShades->Table(entry.shade);
-        const uint8_t* texels =
-            entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);
-        const int64_t length = entry.columnLength;
-        uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(entry.column);
+        QuorFlatPixels::MaskedColumn column;
+        column.out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(entry.column);
+        column.count = bottom - top + 1;
+        column.stride = QuorFrame::kStride;
+        column.column = entry.pixels + size_t(entry.textureColumn) * size_t(entry.columnLength);
+        column.table = mShades->Table(entry.shade);
         // v at the first row drawn: it advances by the step from the entry's top row.
-        int64_t v = (int64_t(entry.skipped) + (top - entry.top)) * entry.step;
-        for (int32_t row = top; row <= bottom; ++row) {
-            const int64_t texel = v >> 15;
-            if (texel >= length)
-                break;
-            int64_t at = texel + entry.rowOffset;
-            if (at >= length)
-                at -= length;
-            const uint8_t colour = texels[at];
-            if (colour != 0)
-                *out = table[colour];
-            out += QuorFrame::kStride;
-            v += entry.step;
-        }
+        column.v = (int64_t(entry.skipped) + (top - entry.top)) * entry.step;
+        column.step = entry.step;
+        column.length = entry.columnLength;
+        column.rowOffset = entry.rowOffset;
+        QuorFlatPixels::DrawMasked(column);
     }
 }

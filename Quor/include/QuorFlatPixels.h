@@ -34,6 +34,27 @@ public:
     // An unsupported kernel draws with the plain one.
     static void Draw(Kernel kernel, const Span& span);
 
+    // What Draw does for spans of at least one column of a flat e texels square, as one
+    // function: a caller that draws many spans of the flat chooses it once.
+    using Drawer = void (*)(const Span& span);
+    static Drawer DrawerFor(Kernel kernel, uint32_t size);
+    static Drawer DrawerFor(uint32_t size) { return DrawerFor(Best(), size); }
+
+    // A masked column of rows 0..count - 1, out stepping by stride: row k reads texel
+    // t = v >> 15 of v = v + k * step, stops at the first t at or past the column's length,
+    // else draws column [(t + rowOffset) mod length] through the shade table unless it is 0
+    // (0 leaves the pixel as it is). rowOffset lies in 0..length - 1.
+    struct MaskedColumn {
+        uint8_t* out = nullptr;
+        int count = 0;
+        int stride = 0;
+        const uint8_t* column = nullptr; // length texels
+        const uint8_t* table = nullptr;
+        int64_t v = 0, step = 0; // 17.15
+        int64_t length = 0, rowOffset = 0;
+    };
+    static void DrawMasked(const MaskedColumn& column);
+
     // out [k] = table [texels [k]] for k in 0..count - 1 (a row of the sky).
     static void Shade(uint8_t* out, const uint8_t* texels, int count, const uint8_t* table) {
         Shade(Best(), out, texels, count, table);

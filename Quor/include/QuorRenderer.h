@@ -7,6 +7,7 @@
 // draw the same and also report the wall, floor or thing under the armed mouse point.
 #pragma once
 
+#include "QuorFlatPixels.h"
 #include "QuorMath.h"
 #include "QuorReciprocal.h"
 #include "QuorWallColumns.h"
@@ -405,8 +406,13 @@ private:
         const uint8_t* texels = nullptr;
         int64_t depth = 0; // the row distance's dividend: H * scale * plane height * 16
         int64_t uBase = 0; // u before the span's start: scale * (size * X5 + Y5) * 16
+        uint32_t mask = 0; // size * size - 1
+        QuorFlatPixels::Drawer draw = nullptr;
     };
     void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
+    void DrawSurfaceSpan(int row, int x1, int x2, const FlatSurface& surface);
+    // A span of a sector whose surface was not made before the spans.
+    [[gnu::noinline]] void DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector);
     // The surfaces of this frame's flats, before the spans are drawn.
     void MakeFlatSurfaces();
     std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
@@ -459,9 +465,12 @@ private:
     // few short lists instead of every column's extents. A band whose list filled up, or a
     // frame whose limits or thread count the lists were not made for, reads the columns.
     struct BandExtent {
-        int16_t column;
         FlatEntry entry;
+        int32_t column;
     };
+    // The most bands of rows whose extents are sorted into lists (a band past them reads
+    // the columns).
+    static constexpr int kMostFlatBands = 2 * kMaxThreads;
     static constexpr int kBandExtents = 1024;
     struct BandExtents {
         int count = 0;
@@ -470,11 +479,18 @@ private:
     };
     std::vector<BandExtents> mBandExtents;     // band * walks + walk
     std::array<uint8_t, kRows + 1> mRowBand{}; // the band of each row
-    int mRowBandFirst = -1, mRowBandLast = -1, mRowBandRows = 0, mRowBandCount = 0;
+    int mRowBandFirst = -1, mRowBandLast = -1, mRowBandCount = 0;
     int mRowBandWalks = 0;
     bool mRowBandsReady = false; // for the frame being drawn
-    int FlatBandRows() const;
+    // The first row of each band of the flats and, last, the row past the drawing limits.
+    // Balanced, they share out what the rows cost in the last frame: each row a base, and
+    // each span its columns and a set-up worth kSpanCost columns.
+    std::vector<int> mFlatBandFirst;
+    std::array<int32_t, kRows + 1> mRowCost{};
+    static constexpr int kRowBaseCost = 16, kSpanCost = 48;
+    void PlanFlatBands(bool balanced);
     bool RowBandsFit() const;
+    // The band of each row for the bands planned, and the walks' lists for them.
     void MakeRowBands();
     void SortFlatExtents(const Walk& walk, int walkIndex);
     void DrawBandExtents(int band, int firstRow, int lastRow);
@@ -498,7 +514,7 @@ private:
     int mWalkCount = 1;
 
     // The worker threads and their jobs: the walks by bands of columns, then the flats by
-    // bands of mBandRows rows, each band drawing the masked columns of its rows after its
+    // bands of rows, each band drawing the masked columns of its rows after its
     // flats (the masked queues are drawn over the flats, row by row the same as column by
     // column). The jobs outlive the workers.
     int mThreads = 1;
@@ -512,7 +528,6 @@ private:
     // the columns of two bands; a coarser step moves the borders too far from the shares.
     static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 
     // Drawing operations and the pick.

@@ -214,6 +214,74 @@ TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
             }
 }
 
+// Masked columns against the direct model (each row's texel from its own v, the stop at
+// the column's end, the wrap by the row offset, colour 0 left undrawn) over column lengths,
+// row offsets at the ends of their range, starts on either side of the wrap and of the
+// end, steps of none to several texels a row, a few falling ones, and a random stream.
+TEST_F(FlatPixelsTest, MaskedColumnsDrawTheModel) {
+    constexpr int kStride = 5;
+    auto check = [&](int64_t length, int64_t rowOffset, int64_t v, int64_t step, int count) {
+        std::vector<uint8_t> column(static_cast<size_t>(length));
+        for (size_t k = 0; k < column.size(); ++k)
+            column[k] = k % 3 == 1 ? 0 : static_cast<uint8_t>(1 + (k * 37 + length) % 250);
+        const uint8_t* table = mTables.data() + size_t((length + count) % kTables) * 256;
+        std::vector<uint8_t> expected(kGuard + size_t(count) * kStride + kGuard, kUntouched);
+        std::vector<uint8_t> got = expected;
+        int64_t pv = v;
+        for (int row = 0; row < count; ++row, pv += step) {
+            const int64_t texel = pv >> 15;
+            if (texel >= length)
+                break;
+            const int64_t at = (texel + rowOffset) % length;
+            if (column[static_cast<size_t>(at)] != 0)
+                expected[kGuard + size_t(row) * kStride] = table[column[static_cast<size_t>(at)]];
+        }
+        QuorFlatPixels::MaskedColumn c;
+        c.out = got.data() + kGuard;
+        c.count = count;
+        c.stride = kStride;
+        c.column = column.data();
+        c.table = table;
+        c.v = v;
+        c.step = step;
+        c.length = length;
+        c.rowOffset = rowOffset;
+        QuorFlatPixels::DrawMasked(c);
+        ASSERT_EQ(got, expected) << "length " << length << " offset " << rowOffset << " v " << v
+                                 << " step " << step << " count " << count;
+    };
+    const int64_t lengths[] = {1, 2, 5, 64, 128};
+    const int64_t steps[] = {0, 1, 0x4000, 0x7FFF, 0x8000, 0x8001, 0x10000, 0x18000, 0x7FFFF};
+    const int counts[] = {0, 1, 2, 7, 64, 200};
+    for (int64_t length : lengths)
+        for (int64_t rowOffset : {int64_t(0), int64_t(1), length / 2, length - 1}) {
+            if (rowOffset >= length)
+                continue;
+            const int64_t wrap = (length - rowOffset) << 15, end = length << 15;
+            for (int64_t v : {int64_t(0), int64_t(1), wrap - 1, wrap, wrap + 1, end - 1, end,
+                              end + 5, int64_t(Next() % uint64_t(end))})
+                for (int64_t step : steps)
+                    for (int count : counts)
+                        ASSERT_NO_FATAL_FAILURE(check(length, rowOffset, v, step, count));
+        }
+    // Falling steps from starts high enough that v stays non-negative.
+    for (int64_t length : lengths)
+        for (int64_t step : {int64_t(-1), int64_t(-0x3000), int64_t(-0x8000)})
+            for (int count : {1, 7, 30}) {
+                const int64_t v = (length << 15) - 1; // the last texel
+                if (v + (count - 1) * step >= 0) {
+                    ASSERT_NO_FATAL_FAILURE(check(length, length / 3, v, step, count));
+                }
+            }
+    for (int k = 0; k < 3000; ++k) {
+        const int64_t length = 1 + Next() % 200;
+        const int64_t rowOffset = Next() % length;
+        const int64_t v = Next() % uint64_t((length + 2) << 15);
+        const int64_t step = Next() >> (Next() % 32);
+        ASSERT_NO_FATAL_FAILURE(check(length, rowOffset, v, step, static_cast<int>(Next() % 300)));
+    }
+}
+
 // Spans of a flat seen close up, where a run of columns meets few of the texture's
 // columns: every direction of a turn, steps from a small fraction of a texel to a few
 // texels a column (either side of where the kernels change how they fetch texels), start
