@@ -226,6 +226,9 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::noinline]] int AllocFromTree(uint32_t flags, uint32_t size, uint16_t tag,
+                                        MemoryOwner* owner, uint8_t fill);
+    int TakeVacant();
     [[gnu::always_inline]] void SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
                                              uint32_t flags, uint32_t size, uint32_t padded,
                                              uint16_t tag, MemoryOwner* owner, uint8_t fill);
