@@ -333,16 +333,8 @@ public:
         b.pageMask[page >> 6] &= ~(uint64_t{summary == 0} << (page & 63));
         uint32_t count = --b.count;
         mMask &= ~(uint64_t{count == 0} << bin);
-        if (unit == b.lowest) {
-            // The lowest went: nothing lies below it, so the next is the lowest bit left in
-            // its word, else in its page, else in a later page.
-            if (left != 0)
-                b.lowest = (unit & ~63u) | static_cast<uint32_t>(__builtin_ctzll(left));
-            else if (summary != 0)
-                b.lowest = LowestInPage(*p, page);
-            else
-                b.lowest = count == 0 ? kNone : FindLowest(b);
-        }
+        if (unit == b.lowest)
+            b.lowest = count == 0 ? kNone : FindLowest(b);
     }
     // The least bin from bin up that holds a block, or 0.
     uint32_t LeastBinFrom(uint32_t bin) const {
@@ -390,10 +382,7 @@ private:
             ++mask;
         uint32_t page = static_cast<uint32_t>(mask - b.pageMask.data()) << 6 |
                         static_cast<uint32_t>(__builtin_ctzll(*mask));
-        return LowestInPage(*b.pages[page], page);
-    }
-    // The lowest start marked in a page that holds one.
-    static uint32_t LowestInPage(const Page& p, uint32_t page) {
+        const Page& p = *b.pages[page];
         uint32_t word = static_cast<uint32_t>(__builtin_ctzll(p.summary));
         return page << kPageShift | word << 6 |
                static_cast<uint32_t>(__builtin_ctzll(p.words[word]));

@@ -282,6 +282,8 @@ private:
     }
     void SettleForLook() const { const_cast<MemoryMgr*>(this)->Settle(); }
     void LinkPending();
+    // LinkPending's work for the pending block i once it is no longer the manager's.
+    [[gnu::noinline]] void LinkUnpending(int i);
     void MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags);
     void MoveToOtherZone(int i);
     void MoveAllMovable();

@@ -318,9 +318,12 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
+// i becomes the pending block before the one it replaces is linked: neither lies in the
+// other's lists or next to it, so the order changes nothing, and the call ends in the link.
 void MemoryMgr::MakePendingAfterSettle(int i) {
-    LinkPending();
+    const int old = mPending;
     MakePending(i);
+    LinkUnpending(old);
 }
 
 // Free's checks and its other cases: an invalid handle or the table is fatal; growth that
@@ -529,6 +532,10 @@ void MemoryMgr::LinkPending() {
     int i = mPending;
     mPending = 0;
     mPendingSize = kNoPending;
+    LinkUnpending(i);
+}
+
+void MemoryMgr::LinkUnpending(int i) {
     if (mPendingTop != 0) [[unlikely]]
         return SettleTop(i);
     MemoryIndex& index = mIndex;
