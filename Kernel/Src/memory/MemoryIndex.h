@@ -249,11 +249,11 @@ public:
         mSummary[unit >> 12] |= uint64_t{1} << ((unit >> 6) & 63);
         mOwner[unit] = static_cast<int16_t>(i);
     }
+    // (Without a branch: whether the word empties follows the workload.)
     void Clear(uint32_t unit) {
         uint64_t& w = mWords[unit >> 6];
         w &= ~(uint64_t{1} << (unit & 63));
-        if (w == 0)
-            mSummary[unit >> 12] &= ~(uint64_t{1} << ((unit >> 6) & 63));
+        mSummary[unit >> 12] &= ~(uint64_t{w == 0} << ((unit >> 6) & 63));
     }
     // The block i, indexed at from, is indexed at to instead.
     void Move(uint32_t from, uint32_t to, int i) {

@@ -226,6 +226,9 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::noinline]] int AllocFromTree(uint32_t flags, uint32_t size, uint16_t tag,
+                                        MemoryOwner* owner, uint8_t fill);
+    int TakeVacant();
     [[gnu::always_inline]] void SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int below,
                                              uint32_t flags, uint32_t size, uint32_t padded,
                                              uint16_t tag, MemoryOwner* owner, uint8_t fill);
@@ -279,6 +282,8 @@ private:
     }
     void SettleForLook() const { const_cast<MemoryMgr*>(this)->Settle(); }
     void LinkPending();
+    // LinkPending's work for the pending block i once it is no longer the manager's.
+    [[gnu::noinline]] void LinkUnpending(int i);
     void MoveToTwin(int i, uint32_t flags, uint32_t size, uint8_t fill, bool takeFlags);
     void MoveToOtherZone(int i);
     void MoveAllMovable();

@@ -50,8 +50,19 @@ inline void MemoryMgr::SetUpMovable(MemDescriptor* t, int h, uint8_t* data, int 
     t[below].addrNext = S(h);
 }
 
+// The lowest vacant descriptor from the search start, taken.
+inline int MemoryMgr::TakeVacant() {
+    const int h = mIndex.vacant.TakeFrom(mSearchStart);
+    if (h < 0) [[unlikely]]
+        OutOfHandles();
+    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
+        SetGrowPending(true);
+    return h;
+}
+
 // The common case in a straight line: a small movable block that a size bin or the
-// pending block holds room for. Everything else takes AllocIndex.
+// pending block holds room for. A cut from the size tree takes AllocFromTree, everything
+// else AllocIndex.
 int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
                          uint8_t fill) {
     // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
@@ -78,21 +89,11 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     auto pd = reinterpret_cast<uintptr_t>(t[p].data);
     auto fd = reinterpret_cast<uintptr_t>(t[f].data);
     bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
-    bool tree = false;
-    if (pending) {
+    if (pending)
         f = p;
-    } else if (f == 0) {
-        // The size tree's least fit; its blocks are larger than any bin's.
-        f = index.bySize.LeastFit(t, padded);
-        if (f == 0) [[unlikely]]
-            return AllocIndex(flags, size, tag, owner, fill, 0);
-        tree = true;
-    }
-    const int h = index.vacant.TakeFrom(mSearchStart);
-    if (h < 0) [[unlikely]]
-        OutOfHandles();
-    if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
-        SetGrowPending(true);
+    else if (f == 0)
+        return AllocFromTree(flags, size, tag, owner, fill);
+    const int h = TakeVacant();
     int searchStart = h + 1;
     MemDescriptor& from = t[f];
     MemDescriptor& block = t[h];
@@ -122,12 +123,34 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         from.data = data + padded;
         from.size -= padded;
         mPendingSize = pending ? from.size : mPendingSize;
-        if (tree)
-            index.CutInSizeTree(t, mAreaStart, f);
-        else if (!pending)
+        if (!pending)
             index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
     }
     mSearchStart = static_cast<uint16_t>(searchStart);
+    if ((flags & kMemFill) != 0)
+        std::memset(data, fill, size);
+    return h;
+}
+
+// AllocFast's case when neither the bins nor the pending block hold room: cut from the
+// low end of the size tree's least fit, which is larger than any bin's size.
+int MemoryMgr::AllocFromTree(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                             uint8_t fill) {
+    const uint32_t padded = ((size - 1) | (kUnit - 1)) + 1;
+    MemDescriptor* const t = mTable;
+    const int f = mIndex.bySize.LeastFit(t, padded);
+    if (f == 0) [[unlikely]]
+        return AllocIndex(flags, size, tag, owner, fill, 0);
+    const int h = TakeVacant();
+    MemDescriptor& from = t[f];
+    uint8_t* data = from.data;
+    SetUpMovable(t, h, data, from.addrPrev, flags, size, padded, tag, owner, fill);
+    t[h].addrNext = S(f);
+    from.addrPrev = S(h);
+    from.data = data + padded;
+    from.size -= padded;
+    mIndex.CutInSizeTree(t, mAreaStart, f);
+    mSearchStart = static_cast<uint16_t>(h + 1);
     if ((flags & kMemFill) != 0)
         std::memset(data, fill, size);
     return h;
@@ -295,9 +318,12 @@ void MemoryMgr::BadFree(uint16_t handle) const {
     KernelErrorMgr::FatalAt("Memmgr", __LINE__, "The descriptor table can't be freed");
 }
 
+// i becomes the pending block before the one it replaces is linked: neither lies in the
+// other's lists or next to it, so the order changes nothing, and the call ends in the link.
 void MemoryMgr::MakePendingAfterSettle(int i) {
-    LinkPending();
+    const int old = mPending;
     MakePending(i);
+    LinkUnpending(old);
 }
 
 // Free's checks and its other cases: an invalid handle or the table is fatal; growth that
@@ -506,6 +532,10 @@ void MemoryMgr::LinkPending() {
     int i = mPending;
     mPending = 0;
     mPendingSize = kNoPending;
+    LinkUnpending(i);
+}
+
+void MemoryMgr::LinkUnpending(int i) {
     if (mPendingTop != 0) [[unlikely]]
         return SettleTop(i);
     MemoryIndex& index = mIndex;
