@@ -1017,7 +1017,9 @@ void QuorRenderer::DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixel
 }
 
 template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
-void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
+void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
+    // A copy the byte stores of the loop cannot reach, so that its fields stay in registers.
+    const WallSpan w = span;
     FlatTracker ceilingTracker, floorTracker;
     int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
     const LevelTexture* const texture = w.texture;
