@@ -118,6 +118,69 @@ int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdg
     return lanes != 0 ? at + std::countr_zero(lanes) : count;
 }
 
+// The same eight columns at a time in AVX2 lanes, from eight columns on.
+constexpr int kWideLanes = 8;
+
+template <bool kCeiling, bool kFloor, bool kWall>
+__attribute__((target("avx2"))) int UntouchedAvx2(const int32_t* windowTops,
+                                                  const int32_t* windowBottoms, WallEdges edges,
+                                                  int count) {
+    if (count < kWideLanes)
+        return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+    if (!RowsFit(edges.top, edges.topStep, count) ||
+        !RowsFit(edges.bottom, edges.bottomStep, count))
+        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+    // Rows of the eight lanes as 32-bit sums that wrap.
+    const __m256i lanesUp = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i topSteps = _mm256_mullo_epi32(
+        lanesUp, _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(edges.topStep))));
+    const __m256i bottomSteps = _mm256_mullo_epi32(
+        lanesUp,
+        _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(edges.bottomStep))));
+    auto touched = [&](int at) __attribute__((target("avx2"))) {
+        const __m256i tops =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(windowTops + at));
+        const __m256i bottoms =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(windowBottoms + at));
+        const __m256i top = _mm256_srai_epi32(
+            _mm256_add_epi32(
+                _mm256_set1_epi32(static_cast<int32_t>(edges.top + edges.topStep * at)), topSteps),
+            16);
+        const __m256i bottom = _mm256_srai_epi32(
+            _mm256_add_epi32(
+                _mm256_set1_epi32(static_cast<int32_t>(edges.bottom + edges.bottomStep * at)),
+                bottomSteps),
+            16);
+        __m256i parts = _mm256_setzero_si256();
+        if constexpr (kCeiling)
+            parts = _mm256_or_si256(parts, _mm256_cmpgt_epi32(top, tops));
+        if constexpr (kFloor)
+            parts = _mm256_or_si256(parts, _mm256_cmpgt_epi32(bottoms, bottom));
+        if constexpr (kWall)
+            parts = _mm256_or_si256(
+                parts, _mm256_and_si256(_mm256_and_si256(_mm256_cmpgt_epi32(bottom, top),
+                                                         _mm256_cmpgt_epi32(bottoms, top)),
+                                        _mm256_cmpgt_epi32(bottom, tops)));
+        const __m256i lanes = _mm256_and_si256(_mm256_cmpgt_epi32(bottoms, tops), parts);
+        return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+    };
+    int c = 0;
+    for (; c + kWideLanes <= count; c += kWideLanes) {
+        if (const uint32_t lanes = touched(c); lanes != 0)
+            return c + std::countr_zero(lanes);
+    }
+    if (c == count)
+        return count;
+    const int at = count - kWideLanes;
+    const uint32_t lanes = touched(at);
+    return lanes != 0 ? at + std::countr_zero(lanes) : count;
+}
+
+bool UntouchedAvx2Supported() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+
 #else
 
 template <bool kCeiling, bool kFloor, bool kWall>
@@ -132,10 +195,27 @@ int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdg
 
 int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms,
                                       WallEdges edges, int count, WallParts parts) {
+#if defined(__x86_64__)
+    return UntouchedColumns(UntouchedAvx2Supported(), windowTops, windowBottoms, edges, count,
+                            parts);
+#else
+    return UntouchedColumns(false, windowTops, windowBottoms, edges, count, parts);
+#endif
+}
+
+int QuorWallColumns::UntouchedColumns(bool avx2, const int32_t* windowTops,
+                                      const int32_t* windowBottoms, WallEdges edges, int count,
+                                      WallParts parts) {
+    auto by = [&]<bool kCeiling, bool kFloor, bool kWall>() {
+#if defined(__x86_64__)
+        if (avx2 && UntouchedAvx2Supported())
+            return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+#endif
+        return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+    };
     auto of = [&]<bool kCeiling, bool kFloor>() {
-        return parts.wall
-                   ? UntouchedOf<kCeiling, kFloor, true>(windowTops, windowBottoms, edges, count)
-                   : UntouchedOf<kCeiling, kFloor, false>(windowTops, windowBottoms, edges, count);
+        return parts.wall ? by.template operator()<kCeiling, kFloor, true>()
+                          : by.template operator()<kCeiling, kFloor, false>();
     };
     if (parts.ceiling)
         return parts.floor ? of.template operator()<true, true>()
