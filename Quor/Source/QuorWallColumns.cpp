@@ -122,9 +122,8 @@ int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdg
 constexpr int kWideLanes = 8;
 
 template <bool kCeiling, bool kFloor, bool kWall>
-__attribute__((target("avx2"))) int UntouchedAvx2(const int32_t* windowTops,
-                                                  const int32_t* windowBottoms, WallEdges edges,
-                                                  int count) {
+__attribute__((target("avx2"))) int
+UntouchedAvx2(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges, int count) {
     if (count < kWideLanes)
         return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
     if (!RowsFit(edges.top, edges.topStep, count) ||
@@ -135,11 +134,9 @@ __attribute__((target("avx2"))) int UntouchedAvx2(const int32_t* windowTops,
     const __m256i topSteps = _mm256_mullo_epi32(
         lanesUp, _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(edges.topStep))));
     const __m256i bottomSteps = _mm256_mullo_epi32(
-        lanesUp,
-        _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(edges.bottomStep))));
+        lanesUp, _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(edges.bottomStep))));
     auto touched = [&](int at) __attribute__((target("avx2"))) {
-        const __m256i tops =
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(windowTops + at));
+        const __m256i tops = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(windowTops + at));
         const __m256i bottoms =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(windowBottoms + at));
         const __m256i top = _mm256_srai_epi32(

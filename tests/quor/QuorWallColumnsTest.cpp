@@ -227,8 +227,8 @@ TEST(QuorUntouchedColumnsTest, RunsMatchThePlainTest) {
             << "case " << n << " parts " << parts.ceiling << parts.floor << parts.wall;
         // Both lane widths (the eight-lane one where the processor has AVX2).
         for (const bool avx2 : {false, true})
-            ASSERT_EQ(QuorWallColumns::UntouchedColumns(avx2, tops.data(), bottoms.data(), e,
-                                                        count, parts),
+            ASSERT_EQ(QuorWallColumns::UntouchedColumns(avx2, tops.data(), bottoms.data(), e, count,
+                                                        parts),
                       expected)
                 << "case " << n << " avx2 " << avx2;
     }
