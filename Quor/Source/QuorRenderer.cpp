@@ -337,7 +337,8 @@ void QuorRenderer::SetBandColumns() {
         if (!CellColumns(cell, from, to))
             continue;
         const int first = from / kBandColumnStep, last = (to - 1) / kBandColumnStep;
-        const int64_t share = int64_t(cell.segs) * 256 / (last - first + 1);
+        const int64_t share =
+            int64_t(cell.segs) * 256 / (last - first + 1) + kCoveredBlockCost * 256;
         weights[static_cast<size_t>(first)] += share;
         weights[static_cast<size_t>(last) + 1] -= share;
     }

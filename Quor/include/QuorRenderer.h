@@ -506,16 +506,17 @@ private:
     QuorWorkers::Job mWalkJob, mFlatJob;
     bool mMaskedWithFlats = false;
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
-    // what the columns will cost: the segs of the cells in view (see mWalkCells) and a base
-    // for each block of kBandColumnStep columns, in segs.
-    static constexpr int kBlockBaseCost = 4;
+    // what the columns will cost: the segs of the cells in view (see mWalkCells), a cost
+    // for each block of kBandColumnStep columns a cell's box covers (its wall and flat
+    // columns) and a base for each block, in segs.
+    static constexpr int kCoveredBlockCost = 2, kBlockBaseCost = 2;
     // The borders lie on multiples of it, so that no cache line of the clip arrays holds
     // the columns of two bands; a coarser step moves the borders too far from the shares.
     static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
     // The cells of the tree the borders are shared out by: subtrees of at most kCellSegs
-    // segs (made with the boxes), each weighing its segs over the columns its box covers in
-    // the coming frame, the columns a base each.
+    // segs (made with the boxes), each weighing on the columns its box covers in the coming
+    // frame.
     struct WalkCell {
         int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
         int32_t segs = 0;
