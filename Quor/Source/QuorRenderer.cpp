@@ -41,7 +41,10 @@ int32_t TextureScale(int32_t scale) {
     return scale > 0 ? scale : kUnitScale;
 }
 
+// v modulo n (n > 0) in 0..n - 1; a power of two takes v's low bits, without a divide.
 int32_t Wrap(int64_t v, int32_t n) {
+    if ((n & (n - 1)) == 0)
+        return static_cast<int32_t>(v & (n - 1));
     const int64_t r = v % n;
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
@@ -991,7 +994,7 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
     if (texture != nullptr) {
         int64_t offset = WadI16(side + 2);
         if (bottomAligned)
-            offset += texture->columnCount - wallHeight % texture->columnCount;
+            offset += texture->columnCount - Wrap(wallHeight, texture->columnCount);
         rowOffset = Wrap(offset, texture->columnLength);
     }
     const bool recordsCeiling =
