@@ -332,7 +332,7 @@ void QuorRenderer::StartWorkers() {
 void QuorRenderer::SetBandColumns() {
     const int bands = mWalkJob.bands;
     // Each cell in view weighs its segs (in 256ths) over its columns, by blocks of the
-    // border step; the frames before it, when the camera turns, say little of this one.
+    // border step.
     constexpr int kBlocks = (kColumns + kBandColumnStep - 1) / kBandColumnStep;
     std::array<int64_t, kBlocks + 1> weights{};
     for (const WalkCell& cell : mWalkCells) {
@@ -345,15 +345,35 @@ void QuorRenderer::SetBandColumns() {
         weights[static_cast<size_t>(first)] += share;
         weights[static_cast<size_t>(last) + 1] -= share;
     }
-    int64_t running = 0, total = 0;
+    const int firstBlock = mFirstColumn / kBandColumnStep;
+    const int lastBlock = (mLastColumn - 1) / kBandColumnStep;
+    // The last frame's extents per column still stand in mFlatCount (each walk clears its
+    // own columns when it starts): they tell where walls close columns, which the cells do
+    // not, though little when the camera turns far between frames.
+    std::array<int64_t, kBlocks> extents{};
+    int64_t running = 0, cellTotal = 0, extentTotal = 0;
     for (int b = 0; b < kBlocks; ++b) {
         running += weights[static_cast<size_t>(b)];
         weights[static_cast<size_t>(b)] = running + kBlockBaseCost * 256;
+        if (b < firstBlock || b > lastBlock)
+            continue;
+        const int from = std::max(b * kBandColumnStep, mFirstColumn);
+        const int to = std::min((b + 1) * kBandColumnStep, mLastColumn);
+        for (int column = from; column < to; ++column)
+            extents[static_cast<size_t>(b)] +=
+                kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
+        cellTotal += weights[static_cast<size_t>(b)];
+        extentTotal += extents[static_cast<size_t>(b)];
     }
-    const int firstBlock = mFirstColumn / kBandColumnStep;
-    const int lastBlock = (mLastColumn - 1) / kBandColumnStep;
-    for (int b = firstBlock; b <= lastBlock; ++b)
-        total += weights[static_cast<size_t>(b)];
+    // Both measures as shares of 2^20, blended.
+    int64_t total = 0;
+    for (int b = firstBlock; b <= lastBlock; ++b) {
+        const size_t i = static_cast<size_t>(b);
+        weights[i] =
+            (weights[i] << 20) / std::max<int64_t>(cellTotal, 1) * (kBlendParts - kExtentParts) +
+            (extents[i] << 20) / std::max<int64_t>(extentTotal, 1) * kExtentParts;
+        total += weights[i];
+    }
     mBandColumns[0] = mFirstColumn;
     int block = firstBlock;
     int64_t cost = 0;

@@ -508,8 +508,11 @@ private:
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
     // what the columns will cost: the segs of the cells in view (see mWalkCells), a cost
     // for each block of kBandColumnStep columns a cell's box covers (its wall and flat
-    // columns) and a base for each block, in segs.
+    // columns) and a base for each block, in segs; blended, kExtentParts in kBlendParts,
+    // with the last frame's cost, each column counted as its flat extents and a base.
     static constexpr int kCoveredBlockCost = 2, kBlockBaseCost = 2;
+    static constexpr int kColumnBaseCost = 2;
+    static constexpr int kBlendParts = 16, kExtentParts = 4;
     // The borders lie on multiples of it, so that no cache line of the clip arrays holds
     // the columns of two bands; a coarser step moves the borders too far from the shares.
     static constexpr int kBandColumnStep = 16;
