@@ -330,125 +330,24 @@ void QuorRenderer::StartWorkers() {
 }
 
 void QuorRenderer::SetBandColumns() {
+    // The last frame's extents per column still stand in mFlatCount: each walk clears
+    // its own columns when it starts.
     const int bands = mWalkJob.bands;
-    // Each cell in view weighs its segs (in 256ths) over its columns, by blocks of the
-    // border step.
-    constexpr int kBlocks = (kColumns + kBandColumnStep - 1) / kBandColumnStep;
-    std::array<int64_t, kBlocks + 1> weights{};
-    for (const WalkCell& cell : mWalkCells) {
-        int32_t from = 0, to = 0;
-        if (!CellColumns(cell, from, to))
-            continue;
-        const int first = from / kBandColumnStep, last = (to - 1) / kBandColumnStep;
-        const int64_t share =
-            int64_t(cell.segs) * 256 / (last - first + 1) + kCoveredBlockCost * 256;
-        weights[static_cast<size_t>(first)] += share;
-        weights[static_cast<size_t>(last) + 1] -= share;
-    }
-    const int firstBlock = mFirstColumn / kBandColumnStep;
-    const int lastBlock = (mLastColumn - 1) / kBandColumnStep;
-    // The last frame's extents per column still stand in mFlatCount (each walk clears its
-    // own columns when it starts): they tell where walls close columns, which the cells do
-    // not, though little when the camera turns far between frames.
-    std::array<int64_t, kBlocks> extents{};
-    int64_t running = 0, cellTotal = 0, extentTotal = 0;
-    for (int b = 0; b < kBlocks; ++b) {
-        running += weights[static_cast<size_t>(b)];
-        weights[static_cast<size_t>(b)] = running + kBlockBaseCost * 256;
-        if (b < firstBlock || b > lastBlock)
-            continue;
-        const int from = std::max(b * kBandColumnStep, mFirstColumn);
-        const int to = std::min((b + 1) * kBandColumnStep, mLastColumn);
-        for (int column = from; column < to; ++column)
-            extents[static_cast<size_t>(b)] +=
-                kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
-        cellTotal += weights[static_cast<size_t>(b)];
-        extentTotal += extents[static_cast<size_t>(b)];
-    }
-    // Both measures as shares of 2^20, blended.
     int64_t total = 0;
-    for (int b = firstBlock; b <= lastBlock; ++b) {
-        const size_t i = static_cast<size_t>(b);
-        weights[i] =
-            (weights[i] << 20) / std::max<int64_t>(cellTotal, 1) * (kBlendParts - kExtentParts) +
-            (extents[i] << 20) / std::max<int64_t>(extentTotal, 1) * kExtentParts;
-        total += weights[i];
-    }
+    for (int column = mFirstColumn; column < mLastColumn; ++column)
+        total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
     mBandColumns[0] = mFirstColumn;
-    int block = firstBlock;
+    int column = mFirstColumn;
     int64_t cost = 0;
     for (int band = 1; band < bands; ++band) {
         const int64_t share = total * band / bands;
-        // The border after the block where the running cost passes the share, or before it
-        // when that lies nearer.
-        while (block <= lastBlock && cost + weights[static_cast<size_t>(block)] / 2 < share)
-            cost += weights[static_cast<size_t>(block++)];
-        mBandColumns[static_cast<size_t>(band)] = std::clamp(
-            block * kBandColumnStep, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
+        while (column < mLastColumn && cost < share)
+            cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
+        const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+        mBandColumns[static_cast<size_t>(band)] =
+            std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
     }
     mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
-}
-
-bool QuorRenderer::CellColumns(const WalkCell& cell, int32_t& from, int32_t& to) const {
-    const int64_t x0 = int64_t(cell.minX) - mCamera.x, x1 = int64_t(cell.maxX) - mCamera.x;
-    const int64_t y0 = int64_t(cell.minY) - mCamera.y, y1 = int64_t(cell.maxY) - mCamera.y;
-    const int64_t c = mCos, s = mSin, h = mHalfWidth;
-    bool behind = true, left = true, right = true, front = true;
-    int64_t lo = h, hi = -h;
-    for (const int64_t x : {x0, x1}) {
-        for (const int64_t y : {y0, y1}) {
-            const int64_t px = x * c - y * s, py = y * c + x * s;
-            behind = behind && py < 0;
-            left = left && px + py < 0;
-            right = right && py - px < 0;
-            front = front && py >= QuorMath::kScale;
-            if (py >= QuorMath::kScale) {
-                const int64_t column = px * h / py;
-                lo = std::min(lo, column);
-                hi = std::max(hi, column);
-            }
-        }
-    }
-    if (behind || left || right)
-        return false;
-    if (!front) {
-        lo = -h;
-        hi = h;
-    }
-    from = static_cast<int32_t>(std::max<int64_t>(std::max(lo, -h) + mCentre, mFirstColumn));
-    to = static_cast<int32_t>(std::min<int64_t>(std::min(hi, h) + mCentre + 1, mLastColumn));
-    return from < to;
-}
-
-void QuorRenderer::MakeWalkCells(const std::vector<int32_t>& nodeSegs) {
-    mWalkCells.clear();
-    const WadLumps& lumps = *mLevel->lumps;
-    if (lumps.NodeCount() == 0)
-        return;
-    std::vector<uint16_t> stack{static_cast<uint16_t>(lumps.NodeCount() - 1)};
-    while (!stack.empty()) {
-        const uint16_t child = stack.back();
-        stack.pop_back();
-        const bool subsector = (child & kNodeSubsectorBit) != 0;
-        const size_t index = subsector ? size_t(child & kNodeSubsectorMask) : size_t(child);
-        if (!subsector && index < nodeSegs.size() && nodeSegs[index] > kCellSegs) {
-            const uint8_t* record = lumps.Nodes() + index * WadRecord::kNode;
-            stack.push_back(WadU16(record + 24));
-            stack.push_back(WadU16(record + 26));
-            continue;
-        }
-        const SubtreeBox& box = BoxOf(child);
-        if (!box.known)
-            continue;
-        int32_t segs = 0;
-        if (subsector) {
-            if (index < size_t(std::max(0, lumps.SubsectorCount())))
-                segs = WadI16(lumps.Subsectors() + index * WadRecord::kSubsector);
-        } else if (index < nodeSegs.size()) {
-            segs = nodeSegs[index];
-        }
-        mWalkCells.push_back(WalkCell{box.minX, box.minY, box.maxX, box.maxY, segs});
-    }
 }
 
 void QuorRenderer::WalkBand(int band) {
@@ -607,7 +506,6 @@ void QuorRenderer::MakeSubtreeBoxes() {
                                                      middles};
     }
     // Children come before their parent (the load checked it).
-    std::vector<int32_t> nodeSegs(static_cast<size_t>(std::max(0, lumps.NodeCount())), 0);
     for (int32_t n = 0; n < lumps.NodeCount(); ++n) {
         const uint8_t* record = lumps.Nodes() + size_t(n) * WadRecord::kNode;
         SubtreeBox box{std::numeric_limits<int16_t>::max(),
@@ -625,18 +523,9 @@ void QuorRenderer::MakeSubtreeBoxes() {
             box.minY = std::min(box.minY, c.minY);
             box.maxX = std::max(box.maxX, c.maxX);
             box.maxY = std::max(box.maxY, c.maxY);
-            if ((child & kNodeSubsectorBit) != 0) {
-                const int32_t ss = child & kNodeSubsectorMask;
-                if (ss < lumps.SubsectorCount())
-                    nodeSegs[size_t(n)] +=
-                        WadI16(lumps.Subsectors() + size_t(ss) * WadRecord::kSubsector);
-            } else if (child < n) {
-                nodeSegs[size_t(n)] += nodeSegs[child];
-            }
         }
         mNodeBoxes[size_t(n)] = box;
     }
-    MakeWalkCells(nodeSegs);
 }
 
 const QuorRenderer::SubtreeBox& QuorRenderer::BoxOf(uint16_t child) const {

@@ -232,8 +232,8 @@ private:
                        size_t& depth) const;
     // The world box of each subsector's segs and of each node's subtree (known false: none
     // made), and whether the subtree holds a two-sided line with a middle texture, whose
-    // "drawn" mark the line's later segs read. Made again, with the seg sectors and the walk
-    // cells, when the level changes.
+    // "drawn" mark the line's later segs read. Made again, with the seg sectors, when the
+    // level changes.
     struct SubtreeBox {
         int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
         bool known = false, middles = true;
@@ -506,30 +506,13 @@ private:
     QuorWorkers::Job mWalkJob, mFlatJob;
     bool mMaskedWithFlats = false;
     // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
-    // what the columns will cost: the segs of the cells in view (see mWalkCells), a cost
-    // for each block of kBandColumnStep columns a cell's box covers (its wall and flat
-    // columns) and a base for each block, in segs; blended, kExtentParts in kBlendParts,
-    // with the last frame's cost, each column counted as its flat extents and a base.
-    static constexpr int kCoveredBlockCost = 2, kBlockBaseCost = 2;
+    // what the columns cost in the last frame, each column counted as its flat extents (one
+    // or two for every wall that crossed it) and a base.
     static constexpr int kColumnBaseCost = 2;
-    static constexpr int kBlendParts = 16, kExtentParts = 4;
     // The borders lie on multiples of it, so that no cache line of the clip arrays holds
     // the columns of two bands; a coarser step moves the borders too far from the shares.
     static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
-    // The cells of the tree the borders are shared out by: subtrees of at most kCellSegs
-    // segs (made with the boxes), each weighing on the columns its box covers in the coming
-    // frame.
-    struct WalkCell {
-        int16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
-        int32_t segs = 0;
-    };
-    static constexpr int kCellSegs = 8;
-    std::vector<WalkCell> mWalkCells;
-    void MakeWalkCells(const std::vector<int32_t>& nodeSegs);
-    // The columns of a cell's box (from..to - 1) in the coming frame; false when it lies
-    // out of view.
-    bool CellColumns(const WalkCell& cell, int32_t& from, int32_t& to) const;
     int mBandRows = 0;
     std::unique_ptr<QuorWorkers> mWorkers;
 
