@@ -41,7 +41,10 @@ int32_t TextureScale(int32_t scale) {
     return scale > 0 ? scale : kUnitScale;
 }
 
+// v modulo n (n > 0) in 0..n - 1; a power of two takes v's low bits, without a divide.
 int32_t Wrap(int64_t v, int32_t n) {
+    if ((n & (n - 1)) == 0)
+        return static_cast<int32_t>(v & (n - 1));
     const int64_t r = v % n;
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
@@ -900,7 +903,7 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
     if (texture != nullptr) {
         int64_t offset = WadI16(side + 2);
         if (bottomAligned)
-            offset += texture->columnCount - wallHeight % texture->columnCount;
+            offset += texture->columnCount - Wrap(wallHeight, texture->columnCount);
         rowOffset = Wrap(offset, texture->columnLength);
     }
     const bool recordsCeiling =
@@ -1017,13 +1020,18 @@ void QuorRenderer::DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixel
 }
 
 template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
-void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
+void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
+    // A copy the byte stores of the loop cannot reach, so that its fields stay in registers.
+    const WallSpan w = span;
     FlatTracker ceilingTracker, floorTracker;
     int64_t topRow = w.topRow, bottomRow = w.bottomRow, u = w.u;
     const LevelTexture* const texture = w.texture;
     // Columns go in groups only where a group of them can be drawn wide: the rows of the
     // span (its drawn rows lie inside them) reach far enough. Others are drawn one by one.
     bool grouped = false;
+    // The last textured column's height (bottom - top, 0: none yet), step and shade table.
+    [[maybe_unused]] int64_t height = 0, step = 0;
+    [[maybe_unused]] const uint8_t* table = nullptr;
     if constexpr (kPixels == WallPixels::kTextured) {
         if (w.wideBits > 0 && w.to > w.from) {
             const int64_t last = int64_t(w.to) - 1 - w.from;
@@ -1105,20 +1113,24 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
             if constexpr (kPixels == WallPixels::kSky) {
                 DrawSkyColumn(column, clippedTop, clippedBottom);
             } else if constexpr (kPixels == WallPixels::kTextured) {
-                const int64_t step = (w.wallHeight << 16) / (int64_t(bottom) - top);
+                // Neighbouring columns of a wall are mostly of one height: their step and
+                // shade are those of the last column.
+                if (bottom - top != height) {
+                    height = bottom - top;
+                    step = (w.wallHeight << 16) / height;
+                    table = mShades->Table(ColumnShade(w.darkening, w.shadeIndex, step));
+                }
                 const int64_t v = (skipped + (w.bottomAligned ? 1 : 0)) * step;
                 const int32_t textureColumn =
                     w.textureColumnMask >= 0
                         ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
                         : Wrap(columnU >> 16, texture->columnCount);
-                const int shade = ColumnShade(w.darkening, w.shadeIndex, step);
                 if (w.wideBits > 0 && !grouped) {
                     QuorWallColumns::DrawColumn(
                         mBuffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
                         clippedBottom - clippedTop + 1,
                         texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength),
-                        mShades->Table(shade),
-                        static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16),
+                        table, static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16),
                         static_cast<uint32_t>(step), w.wideBits);
                 } else if (w.wideBits > 0) {
                     // Written in place: the group's slot is read back by the wide drawer.
@@ -1128,12 +1140,12 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& w) {
                     group.bottom = clippedBottom;
                     group.texels =
                         texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength);
-                    group.table = mShades->Table(shade);
+                    group.table = table;
                     group.v = static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16);
                     group.step = static_cast<uint32_t>(step);
                 } else {
                     DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
-                               w.rowOffset, shade);
+                               w.rowOffset, table);
                 }
             }
         }
@@ -1155,10 +1167,9 @@ void QuorRenderer::FlushWallColumns(Walk& walk, int k) {
 
 void QuorRenderer::DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
                               int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset,
-                              int shade) {
+                              const uint8_t* table) {
     const int32_t length = texture.columnLength;
     const uint8_t* texels = texture.data + 8 + size_t(textureColumn) * size_t(length);
-    const uint8_t* table = mShades->Table(shade);
     uint8_t* out = mBuffer + size_t(top) * QuorFrame::kStride + size_t(column);
     const int32_t rows = bottom - top + 1;
     if (IsPowerOfTwo(length) && length > 1) {

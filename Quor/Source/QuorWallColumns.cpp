@@ -65,57 +65,84 @@ bool RowsFit(int64_t edge, int64_t step, int count) {
     return fits(edge) && fits(edge + step * (count - 1));
 }
 
-template <bool kCeiling, bool kFloor, bool kWall>
-int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
-                int count) {
-    if (!RowsFit(edges.top, edges.topStep, count) ||
-        !RowsFit(edges.bottom, edges.bottomStep, count))
-        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
-    const int32_t topStep = static_cast<int32_t>(edges.topStep);
-    const int32_t bottomStep = static_cast<int32_t>(edges.bottomStep);
-    const __m128i topSteps = _mm_setr_epi32(0, topStep, 2 * topStep, 3 * topStep);
-    const __m128i bottomSteps = _mm_setr_epi32(0, bottomStep, 2 * bottomStep, 3 * bottomStep);
-    // Bit i set where column at + i is touched.
-    auto touched = [&](int at) {
-        const __m128i tops = _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowTops + at));
-        const __m128i bottoms =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(windowBottoms + at));
-        const __m128i top = _mm_srai_epi32(
-            _mm_add_epi32(_mm_set1_epi32(static_cast<int32_t>(edges.top + edges.topStep * at)),
-                          topSteps),
-            16);
-        const __m128i bottom = _mm_srai_epi32(
-            _mm_add_epi32(
-                _mm_set1_epi32(static_cast<int32_t>(edges.bottom + edges.bottomStep * at)),
-                bottomSteps),
-            16);
-        // Untouched without min and max: a part touches a column when the window holds
-        // two rows or more and the part's clipped rows hold one.
-        __m128i parts = _mm_setzero_si128();
-        if constexpr (kCeiling)
-            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(top, tops));
-        if constexpr (kFloor)
-            parts = _mm_or_si128(parts, _mm_cmpgt_epi32(bottoms, bottom));
-        if constexpr (kWall)
-            parts = _mm_or_si128(parts, _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(bottom, top),
-                                                                    _mm_cmpgt_epi32(bottoms, top)),
-                                                      _mm_cmpgt_epi32(bottom, tops)));
-        const __m128i lanes = _mm_and_si128(_mm_cmpgt_epi32(bottoms, tops), parts);
-        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
-    };
-    if (count < kLanes)
-        return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
-    int c = 0;
-    for (; c + kLanes <= count; c += kLanes) {
-        if (const uint32_t lanes = touched(c); lanes != 0)
-            return c + std::countr_zero(lanes);
+// NAME: the test LANES columns at a time in vectors V of the intrinsics P (P##...##SI for
+// the whole-vector ones), for a count of LANES columns or more; FEWER takes fewer.
+#define QUOR_DEFINE_UNTOUCHED(NAME, TARGET, V, P, SI, LANES, FEWER)                                \
+    template <bool kCeiling, bool kFloor, bool kWall>                                              \
+    TARGET int NAME(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,      \
+                    int count) {                                                                   \
+        if (count < LANES)                                                                         \
+            return FEWER<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);        \
+        if (!RowsFit(edges.top, edges.topStep, count) ||                                           \
+            !RowsFit(edges.bottom, edges.bottomStep, count))                                       \
+            return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0,    \
+                                                           count);                                 \
+        /* Lane i's rows from i steps, as 32-bit sums that wrap. */                                \
+        alignas(32) int32_t steps[2][LANES];                                                       \
+        for (int i = 0; i < LANES; ++i) {                                                          \
+            steps[0][i] =                                                                          \
+                static_cast<int32_t>(static_cast<uint32_t>(edges.topStep) * uint32_t(i));          \
+            steps[1][i] =                                                                          \
+                static_cast<int32_t>(static_cast<uint32_t>(edges.bottomStep) * uint32_t(i));       \
+        }                                                                                          \
+        const V topSteps = P##loadu_##SI(reinterpret_cast<const V*>(steps[0]));                    \
+        const V bottomSteps = P##loadu_##SI(reinterpret_cast<const V*>(steps[1]));                 \
+        /* Bit i set where column at + i is touched. */                                            \
+        auto touched = [&](int at) TARGET {                                                        \
+            const V tops = P##loadu_##SI(reinterpret_cast<const V*>(windowTops + at));             \
+            const V bottoms = P##loadu_##SI(reinterpret_cast<const V*>(windowBottoms + at));       \
+            const V top = P##srai_epi32(                                                           \
+                P##add_epi32(P##set1_epi32(static_cast<int32_t>(edges.top + edges.topStep * at)),  \
+                             topSteps),                                                            \
+                16);                                                                               \
+            const V bottom = P##srai_epi32(                                                        \
+                P##add_epi32(                                                                      \
+                    P##set1_epi32(static_cast<int32_t>(edges.bottom + edges.bottomStep * at)),     \
+                    bottomSteps),                                                                  \
+                16);                                                                               \
+            /* Untouched without min and max: a part touches a column when the window holds */     \
+            /* two rows or more and the part's clipped rows hold one. */                           \
+            V parts = P##setzero_##SI();                                                           \
+            if constexpr (kCeiling)                                                                \
+                parts = P##or_##SI(parts, P##cmpgt_epi32(top, tops));                              \
+            if constexpr (kFloor)                                                                  \
+                parts = P##or_##SI(parts, P##cmpgt_epi32(bottoms, bottom));                        \
+            if constexpr (kWall)                                                                   \
+                parts = P##or_##SI(parts, P##and_##SI(P##and_##SI(P##cmpgt_epi32(bottom, top),     \
+                                                                  P##cmpgt_epi32(bottoms, top)),   \
+                                                      P##cmpgt_epi32(bottom, tops)));              \
+            const V lanes = P##and_##SI(P##cmpgt_epi32(bottoms, tops), parts);                     \
+            return static_cast<uint32_t>(P##movemask_ps(P##cast##SI##_ps(lanes)));                 \
+        };                                                                                         \
+        int c = 0;                                                                                 \
+        for (; c + LANES <= count; c += LANES) {                                                   \
+            if (const uint32_t lanes = touched(c); lanes != 0)                                     \
+                return c + std::countr_zero(lanes);                                                \
+        }                                                                                          \
+        if (c == count)                                                                            \
+            return count;                                                                          \
+        /* The last columns within the last lanes, the ones before them known untouched. */        \
+        const int at = count - LANES;                                                              \
+        const uint32_t lanes = touched(at);                                                        \
+        return lanes != 0 ? at + std::countr_zero(lanes) : count;                                  \
     }
-    if (c == count)
-        return count;
-    // The last columns within the last four, the ones before them known untouched.
-    const int at = count - kLanes;
-    const uint32_t lanes = touched(at);
-    return lanes != 0 ? at + std::countr_zero(lanes) : count;
+
+// Every column by the plain test.
+template <bool kCeiling, bool kFloor, bool kWall>
+int PlainFrom0(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+               int count) {
+    return PlainUntouched<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, 0, count);
+}
+
+#define QUOR_NO_TARGET
+QUOR_DEFINE_UNTOUCHED(UntouchedOf, QUOR_NO_TARGET, __m128i, _mm_, si128, kLanes, PlainFrom0)
+// The same eight columns at a time in AVX2 lanes.
+QUOR_DEFINE_UNTOUCHED(UntouchedAvx2, __attribute__((target("avx2"))), __m256i, _mm256_, si256, 8,
+                      UntouchedOf)
+
+bool UntouchedAvx2Supported() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
 }
 
 #else
@@ -132,10 +159,27 @@ int UntouchedOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdg
 
 int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms,
                                       WallEdges edges, int count, WallParts parts) {
+#if defined(__x86_64__)
+    return UntouchedColumns(UntouchedAvx2Supported(), windowTops, windowBottoms, edges, count,
+                            parts);
+#else
+    return UntouchedColumns(false, windowTops, windowBottoms, edges, count, parts);
+#endif
+}
+
+int QuorWallColumns::UntouchedColumns(bool avx2, const int32_t* windowTops,
+                                      const int32_t* windowBottoms, WallEdges edges, int count,
+                                      WallParts parts) {
+    auto by = [&]<bool kCeiling, bool kFloor, bool kWall>() {
+#if defined(__x86_64__)
+        if (avx2 && UntouchedAvx2Supported())
+            return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+#endif
+        return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+    };
     auto of = [&]<bool kCeiling, bool kFloor>() {
-        return parts.wall
-                   ? UntouchedOf<kCeiling, kFloor, true>(windowTops, windowBottoms, edges, count)
-                   : UntouchedOf<kCeiling, kFloor, false>(windowTops, windowBottoms, edges, count);
+        return parts.wall ? by.template operator()<kCeiling, kFloor, true>()
+                          : by.template operator()<kCeiling, kFloor, false>();
     };
     if (parts.ceiling)
         return parts.floor ? of.template operator()<true, true>()

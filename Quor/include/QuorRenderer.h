@@ -360,7 +360,8 @@ private:
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
-                    int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset, int shade);
+                    int32_t textureColumn, int64_t v, int64_t step, int32_t rowOffset,
+                    const uint8_t* table);
     // The column and the row of Project alone.
     int32_t ProjectColumn(QuorMath::Point view) const;
     int32_t ProjectRow(QuorMath::Point view, int32_t height) const;

@@ -81,10 +81,14 @@ constexpr bool Untouched(int32_t windowTop, int32_t windowBottom, int32_t top, i
 }
 // How many columns a wall leaves as they are from its first on, at most count: columns
 // 0..result - 1 are untouched, column result (when below count) is not. The windows of
-// the columns are windowTops [i]..windowBottoms [i]. Eight columns at a time where their
-// rows fit 16.16 in 32 bits.
+// the columns are windowTops [i]..windowBottoms [i]. Several columns at a time where their
+// rows fit 16.16 in 32 bits, by the widest lanes the processor has.
 int UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
                      int count, WallParts parts);
+// The same by the four-lane test alone (avx2 false), or eight columns at a time where the
+// processor has AVX2 (avx2 true; four at a time where it has not).
+int UntouchedColumns(bool avx2, const int32_t* windowTops, const int32_t* windowBottoms,
+                     WallEdges edges, int count, WallParts parts);
 
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);

@@ -170,7 +170,8 @@ TEST_F(QuorWallColumnsTest, RandomGroupsMatchThePlainDrawer) {
 
 // The run of columns a wall leaves as they are, against the test written out with min
 // and max, column by column: windows shut, of one row and open, walls above, across and
-// below them, rows that do and do not fit 16.16 in 32 bits, every set of wall parts.
+// below them, rows that do and do not fit 16.16 in 32 bits, every set of wall parts, by
+// each lane width.
 TEST(QuorUntouchedColumnsTest, RunsMatchThePlainTest) {
     Lcg random{5};
     auto plain = [](const std::vector<int32_t>& tops, const std::vector<int32_t>& bottoms,
@@ -224,6 +225,12 @@ TEST(QuorUntouchedColumnsTest, RunsMatchThePlainTest) {
         ASSERT_EQ(QuorWallColumns::UntouchedColumns(tops.data(), bottoms.data(), e, count, parts),
                   expected)
             << "case " << n << " parts " << parts.ceiling << parts.floor << parts.wall;
+        // Both lane widths (the eight-lane one where the processor has AVX2).
+        for (const bool avx2 : {false, true})
+            ASSERT_EQ(QuorWallColumns::UntouchedColumns(avx2, tops.data(), bottoms.data(), e, count,
+                                                        parts),
+                      expected)
+                << "case " << n << " avx2 " << avx2;
     }
     EXPECT_GT(longRuns, 4000); // the cases reach past a few lanes
 }
