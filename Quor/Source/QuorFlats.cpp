@@ -198,20 +198,12 @@ void QuorRenderer::PlanFlatBands(bool balanced) {
             mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
         return;
     }
-    int64_t total = 0;
-    for (int row = first; row < end; ++row)
-        total += kRowBaseCost + mRowCost[static_cast<size_t>(row)];
-    int row = first;
-    int64_t cost = 0;
-    for (int band = 1; band < bands; ++band) {
-        const int64_t share = total * band / bands;
-        while (row < end && cost < share)
-            cost += kRowBaseCost + mRowCost[static_cast<size_t>(row++)];
+    ShareOut(mRowCost.data(), kRowBaseCost, first, end, bands, [&](int band, int row) {
         // Every band keeps a row while there are rows enough.
         const int previous = mFlatBandFirst[static_cast<size_t>(band) - 1];
         mFlatBandFirst[static_cast<size_t>(band)] =
             std::clamp(row, std::min(previous + 1, end), end);
-    }
+    });
 }
 
 bool QuorRenderer::RowBandsFit() const {

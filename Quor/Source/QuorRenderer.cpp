@@ -333,20 +333,14 @@ void QuorRenderer::SetBandColumns() {
     // The last frame's extents per column still stand in mFlatCount: each walk clears
     // its own columns when it starts.
     const int bands = mWalkJob.bands;
-    int64_t total = 0;
-    for (int column = mFirstColumn; column < mLastColumn; ++column)
-        total += kColumnBaseCost + mFlatCount[static_cast<size_t>(column)];
     mBandColumns[0] = mFirstColumn;
-    int column = mFirstColumn;
-    int64_t cost = 0;
-    for (int band = 1; band < bands; ++band) {
-        const int64_t share = total * band / bands;
-        while (column < mLastColumn && cost < share)
-            cost += kColumnBaseCost + mFlatCount[static_cast<size_t>(column++)];
-        const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
-        mBandColumns[static_cast<size_t>(band)] =
-            std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
-    }
+    ShareOut(mFlatCount.data(), kColumnBaseCost, mFirstColumn, mLastColumn, bands,
+             [this](int band, int column) {
+                 const int border =
+                     (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+                 mBandColumns[static_cast<size_t>(band)] =
+                     std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
+             });
     mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
 }
 

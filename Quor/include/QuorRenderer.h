@@ -490,6 +490,22 @@ private:
     std::array<int32_t, kRows + 1> mRowCost{};
     static constexpr int kRowBaseCost = 16, kSpanCost = 48;
     void PlanFlatBands(bool balanced);
+    // Shares out items first..end - 1, item i costing base + cost[i], among bands: for each
+    // band 1..bands - 1, border(band, i) is given the first item i past the band's share.
+    template <class T, class Border>
+    static void ShareOut(const T* cost, int base, int first, int end, int bands, Border border) {
+        int64_t total = 0;
+        for (int i = first; i < end; ++i)
+            total += base + cost[i];
+        int i = first;
+        int64_t sum = 0;
+        for (int band = 1; band < bands; ++band) {
+            const int64_t share = total * band / bands;
+            while (i < end && sum < share)
+                sum += base + cost[i++];
+            border(band, i);
+        }
+    }
     bool RowBandsFit() const;
     // The band of each row for the bands planned, and the walks' lists for them.
     void MakeRowBands();
