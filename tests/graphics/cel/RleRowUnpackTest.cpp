@@ -546,6 +546,126 @@ TEST(RleRowUnpack, RowsOfACelDrawnAsRowByRow) {
                             ASSERT_EQ(expected[i], target[i]) << "at " << i;
                     }
                 }
+        // With what each row draws from its start kept with the cel, every row before the
+        // first that holds a refused run within count is drawn by the rule.
+        std::vector<uint16_t> kept;
+        for (int y = 0; y < kRows; ++y)
+            kept.push_back(static_cast<uint16_t>(RleRowDrawnPixels(cel.RleRow(y), kSkip)));
+        CelPixels keeping = cel;
+        keeping.drawnFromStart = kept.data();
+        // (The refused runs lie past the middle of their rows.)
+        for (int count : {kWidth, kWidth - 1, kRleUnpackSlack + 1})
+            for (int direction : {1, -1}) {
+                const int rowsDrawn =
+                    c.refused.empty() || count <= kWidth / 2 ? kRows : c.refused.front();
+                constexpr int kGuard = 160;
+                std::vector<uint8_t> before(static_cast<size_t>(kGuard + kRows * count + kGuard));
+                for (size_t i = 0; i < before.size(); ++i)
+                    before[i] = static_cast<uint8_t>(i % 199 + 1);
+                const size_t first = kGuard + (direction > 0 ? 0 : (kRows - 1) * count);
+                const ptrdiff_t step = ptrdiff_t{direction} * count;
+                std::vector<uint8_t> expected = before;
+                for (int y = 0; y < rowsDrawn; ++y) {
+                    uint8_t* row = expected.data() + first + y * step;
+                    std::vector<uint8_t> byRule(row, row + count);
+                    ASSERT_TRUE(DrawnByRule(cel.RleRow(y), count, byRule));
+                    std::copy(byRule.begin(), byRule.end(), row);
+                }
+                for (RleUnpackWidth w : kWidths) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.name << ", kept, " << int(w) << "-byte pieces, " << count
+                                 << " pixels a row at a step of " << step);
+                    std::vector<uint8_t> target = before;
+                    ASSERT_EQ(rowsDrawn, RleRowUnpackerOf(w).drawRows(keeping, 0, kRows, count,
+                                                                      target.data() + first, step));
+                    for (size_t i = 0; i < target.size(); ++i)
+                        ASSERT_EQ(expected[i], target[i]) << "at " << i;
+                }
+            }
+    }
+}
+
+TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsTheSkipColour) {
+    struct Case {
+        const char* name;
+        int width;
+        int drawn;
+        RowBytes row;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](const char* name, int width, int drawn, auto build) {
+        Case c{name, width, drawn, {}};
+        build(c.row);
+        cases.push_back(std::move(c));
+    };
+    add("literals and fills only", 200, 200, [](RowBytes& r) {
+        for (int i = 0; i < 6; ++i) {
+            r.Fill(static_cast<uint8_t>(i), 20);
+            r.Literal(Ramp(20, i));
+        }
+    });
+    add("a literal cut at the width, its skip colour past it", 50, 50, [](RowBytes& r) {
+        r.Fill(3, 40);
+        std::vector<uint8_t> bytes = Ramp(30, 0);
+        bytes[12] = kSkip;
+        r.Literal(bytes);
+    });
+    add("a skip run", 200, 70, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal(Ramp(30, 0));
+        r.Skip(10);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a skip run of no pixels", 200, 40, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Skip(0);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a fill of no pixels", 200, 63, [](RowBytes& r) {
+        r.Fill(3, 63);
+        r.Fill(4, 0);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a literal of no pixels", 200, 63, [](RowBytes& r) {
+        r.Fill(3, 63);
+        r.Literal({});
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("the skip colour last in a literal", 200, 45, [](RowBytes& r) {
+        r.Fill(3, 45);
+        std::vector<uint8_t> bytes = Ramp(30, 0);
+        bytes[29] = kSkip;
+        r.Literal(bytes);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a fill of the skip colour", 200, 100, [](RowBytes& r) {
+        r.Literal(Ramp(100, 0));
+        r.Fill(kSkip, 5);
+        r.Literal(Ramp(100, 0));
+    });
+    add("the skip colour first in the row", 200, 0, [](RowBytes& r) {
+        r.Literal({kSkip, 1, 2});
+        r.Literal(Ramp(100, 0));
+        r.Literal(Ramp(100, 0));
+    });
+    add("literal bytes that end within a run", 200, 60, [](RowBytes& r) {
+        r.Fill(3, 60);
+        r.control.push_back(100);
+        r.literals.resize(r.literals.size() + 10, 9);
+        r.tail = 0;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Cel cel(c.row, c.width);
+        EXPECT_EQ(c.drawn, RleRowDrawnPixels(cel.reader, kSkip));
     }
 }
 
