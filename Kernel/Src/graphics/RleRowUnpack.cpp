@@ -2,6 +2,7 @@
 
 #include "WideSimd.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
@@ -367,14 +368,13 @@ template <class Check>
            Check::Check(reader.Control(), reader.LiteralsAt(), count, skip);
 }
 
-// Whether row y of the cel (read by reader) is drawn in place: as Drawable tests it, or,
-// where the cel keeps what its rows draw, by what it keeps.
+// Whether row y of the cel is drawn in place: as Drawable tests it, or, where the cel
+// keeps what its rows draw (RleRowDrawnPixels), by what it keeps.
 template <class Check>
-[[gnu::always_inline]] inline bool RowDrawable(const CelPixels& cel, int32_t y,
-                                               const RleRowReader& reader, int32_t count) {
+[[gnu::always_inline]] inline bool RowDrawable(const CelPixels& cel, int32_t y, int32_t count) {
     if (cel.drawnFromStart != nullptr)
-        return cel.drawnFromStart[y] >= count && Walkable(reader, count);
-    return Drawable<Check>(reader, count, cel.skipColour);
+        return count > kRleUnpackSlack && cel.drawnFromStart[y] >= count;
+    return Drawable<Check>(cel.RleRow(y), count, cel.skipColour);
 }
 
 // Draws the row as DrawRleRow does, in pieces of W bytes (32 at most), where Drawable holds.
@@ -413,18 +413,16 @@ template <int W, class Check = AllDrawnIn<W>>
                                                  int32_t count, uint8_t* d, ptrdiff_t step) {
     if (step != count && step != -static_cast<ptrdiff_t>(count)) {
         for (int32_t k = 0; k < rows; ++k, d += step) {
-            const RleRowReader reader = cel.RleRow(first + k);
-            if (!RowDrawable<Check>(cel, first + k, reader, count))
+            if (!RowDrawable<Check>(cel, first + k, count))
                 return k;
-            DrawDrawable<W>(reader, count, d);
+            DrawDrawable<W>(cel.RleRow(first + k), count, d);
         }
         return rows;
     }
     for (int32_t k = 0; k < rows; k += kBlockRows) {
         const int32_t n = rows - k < kBlockRows ? rows - k : kBlockRows;
         int32_t drawable = 0;
-        while (drawable < n && RowDrawable<Check>(cel, first + k + drawable,
-                                                  cel.RleRow(first + k + drawable), count))
+        while (drawable < n && RowDrawable<Check>(cel, first + k + drawable, count))
             ++drawable;
         for (int32_t j = 0; j < drawable; ++j) {
             // Row `row` of the block lies at the j-th lowest address of its rows.
@@ -665,9 +663,16 @@ bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, Rle
 }
 
 int32_t RleRowDrawnPixels(RleRowReader reader, uint8_t skip) {
+    // The walks read as many control bytes as they draw pixels and a slack of literal
+    // bytes past them.
+    const ptrdiff_t room =
+        std::min(reader.ControlEnd() - reader.Control(),
+                 reader.LiteralsEnd() - reader.LiteralsAt() - ptrdiff_t{kRleUnpackSlack});
+    if (room <= 0)
+        return 0;
     int32_t drawn = 0;
     RleRun run;
-    for (;;) {
+    while (drawn < room) {
         const uint8_t* control = reader.Control();
         // (Next passes over runs of no pixels: then it takes more than one control byte.)
         if (!reader.Next(run) || reader.Control() != control + 1 || run.kind == RleRun::kSkip ||
@@ -677,6 +682,7 @@ int32_t RleRowDrawnPixels(RleRowReader reader, uint8_t skip) {
             return drawn;
         drawn += run.count;
     }
+    return static_cast<int32_t>(room);
 }
 
 bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,

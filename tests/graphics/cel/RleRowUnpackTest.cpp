@@ -595,6 +595,7 @@ TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsT
     std::vector<Case> cases;
     auto add = [&cases](const char* name, int width, int drawn, auto build) {
         Case c{name, width, drawn, {}};
+        c.row.tail = 400;
         build(c.row);
         cases.push_back(std::move(c));
     };
@@ -656,11 +657,10 @@ TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsT
         r.Literal(Ramp(100, 0));
         r.Literal(Ramp(100, 0));
     });
-    add("literal bytes that end within a run", 200, 60, [](RowBytes& r) {
-        r.Fill(3, 60);
-        r.control.push_back(100);
-        r.literals.resize(r.literals.size() + 10, 9);
-        r.tail = 0;
+    add("literal bytes that end within the slack past the runs", 200, 30, [](RowBytes& r) {
+        for (int i = 0; i < 4; ++i)
+            r.Fill(static_cast<uint8_t>(i), 50);
+        r.tail = kRleUnpackSlack + 26;
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
