@@ -303,18 +303,27 @@ void ExpectDrawnInPlace(const RowBytes& given, int width, int count, bool drawab
         }
 }
 
-TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
-    struct Case {
-        const char* name;
-        int width;
-        bool drawable;
-        RowBytes row;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](const char* name, int width, bool drawable, auto build) {
-        Case c{name, width, drawable, {}};
+// Rows of a table of cases, each built by a function, with what is expected of it.
+template <class Expected> struct RowCase {
+    const char* name;
+    int width;
+    Expected expected;
+    RowBytes row;
+};
+template <class Expected> struct RowCases : std::vector<RowCase<Expected>> {
+    size_t tail = RowBytes{}.tail;
+    template <class Build> void Add(const char* name, int width, Expected expected, Build build) {
+        RowCase<Expected> c{name, width, expected, {}};
+        c.row.tail = tail;
         build(c.row);
-        cases.push_back(std::move(c));
+        this->push_back(std::move(c));
+    }
+};
+
+TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
+    RowCases<bool> cases;
+    auto add = [&cases](const char* name, int width, bool drawable, auto build) {
+        cases.Add(name, width, drawable, build);
     };
     for (int n : {1, 2, 31, 32, 33, 63, 64, 65, 127})
         add("literal runs of a piece's size and about, between fills", 640, true, [n](RowBytes& r) {
@@ -397,10 +406,10 @@ TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
         for (int i = 0; i < 300; ++i)
             r.Literal({static_cast<uint8_t>(i % 200)});
     });
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int count : {c.width, c.width - 1, kRleUnpackSlack + 1, kRleUnpackSlack})
-            ExpectDrawnInPlace(c.row, c.width, count, c.drawable);
+            ExpectDrawnInPlace(c.row, c.width, count, c.expected);
     }
 }
 
@@ -586,18 +595,10 @@ TEST(RleRowUnpack, RowsOfACelDrawnAsRowByRow) {
 }
 
 TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsTheSkipColour) {
-    struct Case {
-        const char* name;
-        int width;
-        int drawn;
-        RowBytes row;
-    };
-    std::vector<Case> cases;
+    RowCases<int> cases;
+    cases.tail = 400;
     auto add = [&cases](const char* name, int width, int drawn, auto build) {
-        Case c{name, width, drawn, {}};
-        c.row.tail = 400;
-        build(c.row);
-        cases.push_back(std::move(c));
+        cases.Add(name, width, drawn, build);
     };
     add("literals and fills only", 200, 200, [](RowBytes& r) {
         for (int i = 0; i < 6; ++i) {
@@ -662,10 +663,10 @@ TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsT
             r.Fill(static_cast<uint8_t>(i), 50);
         r.tail = kRleUnpackSlack + 26;
     });
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Cel cel(c.row, c.width);
-        EXPECT_EQ(c.drawn, RleRowDrawnPixels(cel.reader, kSkip));
+        EXPECT_EQ(c.expected, RleRowDrawnPixels(cel.reader, kSkip));
     }
 }
 
