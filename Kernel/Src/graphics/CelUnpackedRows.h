@@ -73,9 +73,9 @@ private:
     std::unique_ptr<uint8_t[]> mPixels;
 };
 
-// For each row of a run-length cel, the pixels its runs draw from the row's start before
-// the first that leaves one or holds the skip colour (RleRowDrawnPixels), found once so
-// that the rows drawn again and again are not looked at run by run on every draw.
+// For each row of a run-length cel, the pixels from its start that may be drawn straight
+// into place (RleRowDrawnPixels), found once so that rows drawn again and again are not
+// looked at run by run on every draw.
 class CelDrawnRows : private CelDataKey {
 public:
     // Narrower cels are never drawn straight from their runs into place: they keep none.
