@@ -185,6 +185,8 @@ void CelObj::CheckPixels(const CelDataReader& data) {
                                        bytes.size));
     }
     mDataNeeded = bytes.size;
+    pixels.skipColour = mSkipColour;
+    KeepDrawnRows(pixels);
 }
 
 bool CelObj::ResolvePixels(CelPixels& out) {
@@ -351,6 +353,13 @@ const CelUnpackedRows* CelObj::UnpackedRows(const CelPixels& pixels) {
     return mUnpackedRows->Usable() ? mUnpackedRows.get() : nullptr;
 }
 
+void CelObj::KeepDrawnRows(const CelPixels& pixels) {
+    if (pixels.compressed && pixels.width >= CelDrawnRows::kMinWidth)
+        mDrawnRows = std::make_shared<const CelDrawnRows>(pixels);
+    else
+        mDrawnRows = nullptr;
+}
+
 void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect* rects, int count,
                   Qel_Point pos, const Ratio& ratioX, const Ratio& ratioY, CelBlitter unpacked) {
     if (ratioX.mNumer <= 0 || ratioX.mDenom <= 0 || ratioY.mNumer <= 0 || ratioY.mDenom <= 0)
@@ -358,6 +367,12 @@ void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect* rects
     CelBlit blit;
     if (!ResolvePixels(blit.cel))
         return;
+    if (blit.cel.compressed && blit.cel.width >= CelDrawnRows::kMinWidth) {
+        // Kept for the data and skip colour they were found from: else found again.
+        if (mDrawnRows == nullptr || mDrawnRows->For(blit.cel) == nullptr)
+            KeepDrawnRows(blit.cel);
+        blit.cel.drawnFromStart = mDrawnRows->For(blit.cel);
+    }
     if (unpacked != nullptr) {
         // Mostly the rows of the last draw serve again.
         const CelUnpackedRows* rows =

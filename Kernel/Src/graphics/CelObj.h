@@ -15,6 +15,7 @@
 #include <memory>
 
 class CelDataReader;
+class CelDrawnRows;
 class CelUnpackedRows;
 class PixelBuffer;
 struct CelBlit;
@@ -115,6 +116,9 @@ protected:
     void CheckPixels(const CelDataReader& data);
     // The cel's pixels inside freshly fetched data; false when there are none.
     bool ResolvePixels(CelPixels& out);
+    // Finds what the rows of these pixels draw from their starts (run-length cels wide
+    // enough to be drawn straight from their runs), or keeps nothing.
+    void KeepDrawnRows(const CelPixels& pixels);
 
     // Offsets inside the data, checked when the cel was read.
     uint32_t mPixelOffset = 0;   // pixels, or the control base
@@ -134,6 +138,10 @@ private:
 
     // Shared by the copies of one cel (a cel rebuilt from the cache takes the cache's).
     std::shared_ptr<const CelUnpackedRows> mUnpackedRows;
+    // What the rows of a run-length cel draw from their starts, found when the cel is read
+    // (and again if its data has moved since), shared by the cel's copies; null for other
+    // cels.
+    std::shared_ptr<const CelDrawnRows> mDrawnRows;
 };
 
 // A cel of a view resource.

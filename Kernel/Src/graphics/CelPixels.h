@@ -142,6 +142,9 @@ struct CelPixels {
     const uint8_t* literals = nullptr; // literal base (compressed)
     const uint8_t* rowTable = nullptr; // row table (compressed)
     const uint8_t* end = nullptr;      // end of the cel's data
+    // Compressed: for each row, the pixels from its start that may be drawn straight into
+    // place (RleRowDrawnPixels, found once for the cel: CelDrawnRows); null where not known.
+    const uint16_t* drawnFromStart = nullptr;
 
     // Uncompressed row y.
     const uint8_t* Row(int32_t y) const {

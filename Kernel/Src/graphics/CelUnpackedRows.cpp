@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-CelUnpackedRows::CelUnpackedRows(const CelPixels& cel)
-    : mControl(cel.pixels), mLiterals(cel.literals), mRowTable(cel.rowTable), mEnd(cel.end),
-      mWidth(cel.width), mHeight(cel.height), mSkipColour(cel.skipColour) {
+CelUnpackedRows::CelUnpackedRows(const CelPixels& cel) : CelDataKey(cel) {
     if (!cel.compressed || cel.width <= 0 || cel.height <= 0 ||
         int64_t{cel.width} * cel.height > kMaxPixels)
         return;
@@ -31,4 +29,15 @@ CelUnpackedRows::CelUnpackedRows(const CelPixels& cel)
         std::memset(row + x, mSkipColour, width - x);
     }
     mPixels = std::move(pixels);
+}
+
+CelDrawnRows::CelDrawnRows(const CelPixels& cel) : CelDataKey(cel) {
+    if (!cel.compressed || cel.width < kMinWidth || cel.height <= 0)
+        return;
+    auto drawn = std::make_unique<uint16_t[]>(static_cast<size_t>(cel.height));
+    for (int32_t y = 0; y < cel.height; ++y) {
+        const int32_t n = RleRowDrawnPixels(cel.RleRow(y), cel.skipColour);
+        drawn[static_cast<size_t>(y)] = static_cast<uint16_t>(n < 0xFFFF ? n : 0xFFFF);
+    }
+    mDrawn = std::move(drawn);
 }

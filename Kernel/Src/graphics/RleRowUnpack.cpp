@@ -2,6 +2,7 @@
 
 #include "WideSimd.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef BELMOR_WIDE_SIMD
@@ -352,13 +353,28 @@ template <int W> struct AllDrawnIn {
     }
 };
 
+// Whether the row is long enough to be drawn in place and its streams hold what the walks
+// of its first count pixels read, as long as each of its runs there leaves pixels.
+[[gnu::always_inline]] inline bool Walkable(const RleRowReader& reader, int32_t count) {
+    return count > kRleUnpackSlack && !reader.Damaged() && reader.Left() >= count &&
+           WalkStaysInside(reader, count);
+}
+
 // Whether DrawRuns draws the row (Check::Check tests it as AllDrawn does).
 template <class Check>
 [[gnu::always_inline]] inline bool Drawable(const RleRowReader& reader, int32_t count,
                                             uint8_t skip) {
-    return count > kRleUnpackSlack && !reader.Damaged() && reader.Left() >= count &&
-           WalkStaysInside(reader, count) &&
+    return Walkable(reader, count) &&
            Check::Check(reader.Control(), reader.LiteralsAt(), count, skip);
+}
+
+// Whether row y of the cel is drawn in place: as Drawable tests it, or, where the cel
+// keeps what its rows draw (RleRowDrawnPixels), by what it keeps.
+template <class Check>
+[[gnu::always_inline]] inline bool RowDrawable(const CelPixels& cel, int32_t y, int32_t count) {
+    if (cel.drawnFromStart != nullptr)
+        return count > kRleUnpackSlack && cel.drawnFromStart[y] >= count;
+    return Drawable<Check>(cel.RleRow(y), count, cel.skipColour);
 }
 
 // Draws the row as DrawRleRow does, in pieces of W bytes (32 at most), where Drawable holds.
@@ -395,17 +411,18 @@ constexpr int32_t kBlockRows = 16;
 template <int W, class Check = AllDrawnIn<W>>
 [[gnu::always_inline]] inline int32_t DrawRowsOf(const CelPixels& cel, int32_t first, int32_t rows,
                                                  int32_t count, uint8_t* d, ptrdiff_t step) {
-    const uint8_t skip = cel.skipColour;
     if (step != count && step != -static_cast<ptrdiff_t>(count)) {
-        for (int32_t k = 0; k < rows; ++k, d += step)
-            if (!DrawRuns<W, Check>(cel.RleRow(first + k), count, d, skip))
+        for (int32_t k = 0; k < rows; ++k, d += step) {
+            if (!RowDrawable<Check>(cel, first + k, count))
                 return k;
+            DrawDrawable<W>(cel.RleRow(first + k), count, d);
+        }
         return rows;
     }
     for (int32_t k = 0; k < rows; k += kBlockRows) {
         const int32_t n = rows - k < kBlockRows ? rows - k : kBlockRows;
         int32_t drawable = 0;
-        while (drawable < n && Drawable<Check>(cel.RleRow(first + k + drawable), count, skip))
+        while (drawable < n && RowDrawable<Check>(cel, first + k + drawable, count))
             ++drawable;
         for (int32_t j = 0; j < drawable; ++j) {
             // Row `row` of the block lies at the j-th lowest address of its rows.
@@ -643,6 +660,29 @@ bool UnpackRleRow(const RleRowReader& reader, int32_t count, uint8_t* out, RleUn
 
 bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, RleUnpackWidth width) {
     return RleRowUnpackerOf(width).copyWithout(d, s, n, skip);
+}
+
+int32_t RleRowDrawnPixels(RleRowReader reader, uint8_t skip) {
+    // The walks read as many control bytes as they draw pixels and a slack of literal
+    // bytes past them.
+    const ptrdiff_t room =
+        std::min(reader.ControlEnd() - reader.Control(),
+                 reader.LiteralsEnd() - reader.LiteralsAt() - ptrdiff_t{kRleUnpackSlack});
+    if (room <= 0)
+        return 0;
+    int32_t drawn = 0;
+    RleRun run;
+    while (drawn < room) {
+        const uint8_t* control = reader.Control();
+        // (Next passes over runs of no pixels: then it takes more than one control byte.)
+        if (!reader.Next(run) || reader.Control() != control + 1 || run.kind == RleRun::kSkip ||
+            std::memchr(run.literals, skip,
+                        run.kind == RleRun::kLiteral ? static_cast<size_t>(run.count) : 1) !=
+                nullptr)
+            return drawn;
+        drawn += run.count;
+    }
+    return static_cast<int32_t>(room);
 }
 
 bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,

@@ -37,11 +37,18 @@ bool CopyBytesWithout(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip, Rle
 bool DrawRleRow(const RleRowReader& reader, int32_t count, uint8_t* d, uint8_t skip,
                 RleUnpackWidth width);
 
+// The pixels from the row's start that may be drawn straight into place: those its runs
+// draw before the first skip run, run of no pixels, or literal or fill run holding the skip
+// colour, at most the row's width, and no more than its streams hold room for the walks
+// (kRleUnpackSlack literal bytes past those used).
+int32_t RleRowDrawnPixels(RleRowReader reader, uint8_t skip);
+
 // The three functions above for pieces of one width (narrowed as they narrow it), looked up
 // once for rows drawn one after another; and drawRows, which draws rows first, first + 1, ...
 // of a run-length cel (at most `rows` of them) as draw does, the first `count` pixels of
 // each, row k at d + k * step, and stops before the first row draw leaves: it gives the rows
-// drawn.
+// drawn. Where the cel gives drawnFromStart (RleRowDrawnPixels of each row), that decides
+// which rows are drawn, without a look at their runs.
 struct RleRowUnpacker {
     bool (*unpack)(const RleRowReader& reader, int32_t count, uint8_t* out);
     bool (*copyWithout)(uint8_t* d, const uint8_t* s, int32_t n, uint8_t skip);

@@ -517,7 +517,8 @@ TEST(CelBlitters, LongRunLengthRowsDrawByTheirRunsEitherWayOfUnpacking) {
 // pixel against the plain rule.
 void ExpectPlainDrawIntoTargetItsWidth(CelObjView& view,
                                        const std::vector<std::vector<Pixel>>& pixels,
-                                       const Qel_Rect& clip, int at, bool mirrored, bool bottomUp) {
+                                       const Qel_Rect& clip, int at, bool mirrored, bool bottomUp,
+                                       uint8_t skip = 255) {
     const int height = static_cast<int>(pixels.size());
     const int width = static_cast<int>(pixels[0].size());
     auto store = std::make_unique<uint8_t[]>(size_t(width) * height);
@@ -536,9 +537,73 @@ void ExpectPlainDrawIntoTargetItsWidth(CelObjView& view,
             uint8_t expected = old(x, y);
             const int cx = mirrored ? width - 1 - (x - at) : x - at;
             if (clip.Contains(x, y) && cx >= 0 && cx < width)
-                expected = Rule(Family::Plain, false, pixels[y][cx], 255, expected, FakeRemap());
+                expected = Rule(Family::Plain, false, pixels[y][cx], skip, expected, FakeRemap());
             ASSERT_EQ(int(expected), int(*target.Address(x, y))) << "at " << x << "," << y;
         }
+}
+
+TEST(CelBlitters, RowsDrawnByWhatIsKeptOfThemFollowTheSkipColourAndTheData) {
+    // Rows of literal and fill runs, many with literals and fills of colour 7, some with a
+    // literal of the skip colour or a skip run; drawn, drawn again with 7 as the skip
+    // colour, and drawn once more from data whose literals now hold the skip colour in
+    // other rows: what a row draws from its start, kept with the cel, never serves
+    // another skip colour or other data.
+    constexpr int kWidth = 200, kHeight = 24;
+    std::mt19937 random(37);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    TestCel cel{kWidth, kHeight, 255, 0x81, {}, {}};
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<struct Run> runs;
+        for (int x = 0; x < kWidth;) {
+            if (pick(2) == 0) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(1 + pick(40)));
+                for (uint8_t& b : bytes)
+                    b = pick(30) == 0 && y % 3 != 0 ? 7 : static_cast<uint8_t>(10 + pick(180));
+                if (y % 8 == 5 && x > kWidth / 2)
+                    bytes.back() = 255;
+                x += static_cast<int>(bytes.size());
+                runs.push_back(L(std::move(bytes)));
+            } else {
+                const int n = 1 + pick(63);
+                runs.push_back(
+                    F(y % 3 == 1 && pick(4) == 0 ? 7 : static_cast<uint8_t>(pick(230)), n));
+                x += n;
+            }
+        }
+        if (y == 10)
+            runs.insert(runs.begin() + 2, S(4));
+        cel.rows.push_back(std::move(runs));
+    }
+    OneCel one(cel);
+    CelObjView view(7, 0, 0);
+    const bool unpacked = CelObj::SetUnpackedRows(false);
+    const Qel_Rect all{0, 0, kWidth - 1, kHeight - 1};
+    for (const bool bottomUp : {false, true}) {
+        SCOPED_TRACE(bottomUp ? "bottom-up" : "top-down");
+        ExpectPlainDrawIntoTargetItsWidth(view, Expand(cel), all, 0, false, bottomUp);
+        view.mSkipColour = 7;
+        cel.skip = 7;
+        ExpectPlainDrawIntoTargetItsWidth(view, Expand(cel), all, 0, false, bottomUp, 7);
+        view.mSkipColour = 255;
+        cel.skip = 255;
+        ExpectPlainDrawIntoTargetItsWidth(view, Expand(cel), all, 0, false, bottomUp);
+    }
+    // The same runs with the skip colour in a literal of every fourth row.
+    TestCel changed = cel;
+    for (int y = 0; y < kHeight; y += 4)
+        for (struct Run& run : changed.rows[static_cast<size_t>(y)])
+            if (run.kind == Kind::Lit) {
+                run.bytes[run.bytes.size() / 2] = 255;
+                break;
+            }
+    ViewWriter writer;
+    writer.AddLoop({ToViewCel(changed)});
+    one.source.PutResource(kResView, 7, writer.Build());
+    for (const bool bottomUp : {false, true}) {
+        SCOPED_TRACE(bottomUp ? "bottom-up, changed data" : "top-down, changed data");
+        ExpectPlainDrawIntoTargetItsWidth(view, Expand(changed), all, 0, false, bottomUp);
+    }
+    CelObj::SetUnpackedRows(unpacked);
 }
 
 TEST(CelBlitters, PictureRowsDrawByTheirRunsIntoATargetTheirWidth) {

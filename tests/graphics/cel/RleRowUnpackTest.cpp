@@ -303,18 +303,27 @@ void ExpectDrawnInPlace(const RowBytes& given, int width, int count, bool drawab
         }
 }
 
-TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
-    struct Case {
-        const char* name;
-        int width;
-        bool drawable;
-        RowBytes row;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](const char* name, int width, bool drawable, auto build) {
-        Case c{name, width, drawable, {}};
+// Rows of a table of cases, each built by a function, with what is expected of it.
+template <class Expected> struct RowCase {
+    const char* name;
+    int width;
+    Expected expected;
+    RowBytes row;
+};
+template <class Expected> struct RowCases : std::vector<RowCase<Expected>> {
+    size_t tail = RowBytes{}.tail;
+    template <class Build> void Add(const char* name, int width, Expected expected, Build build) {
+        RowCase<Expected> c{name, width, expected, {}};
+        c.row.tail = tail;
         build(c.row);
-        cases.push_back(std::move(c));
+        this->push_back(std::move(c));
+    }
+};
+
+TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
+    RowCases<bool> cases;
+    auto add = [&cases](const char* name, int width, bool drawable, auto build) {
+        cases.Add(name, width, drawable, build);
     };
     for (int n : {1, 2, 31, 32, 33, 63, 64, 65, 127})
         add("literal runs of a piece's size and about, between fills", 640, true, [n](RowBytes& r) {
@@ -397,10 +406,10 @@ TEST(RleRowUnpack, RowsDrawnInPlaceAsByTheRule) {
         for (int i = 0; i < 300; ++i)
             r.Literal({static_cast<uint8_t>(i % 200)});
     });
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int count : {c.width, c.width - 1, kRleUnpackSlack + 1, kRleUnpackSlack})
-            ExpectDrawnInPlace(c.row, c.width, count, c.drawable);
+            ExpectDrawnInPlace(c.row, c.width, count, c.expected);
     }
 }
 
@@ -546,6 +555,118 @@ TEST(RleRowUnpack, RowsOfACelDrawnAsRowByRow) {
                             ASSERT_EQ(expected[i], target[i]) << "at " << i;
                     }
                 }
+        // With what each row draws from its start kept with the cel, every row before the
+        // first that holds a refused run within count is drawn by the rule.
+        std::vector<uint16_t> kept;
+        for (int y = 0; y < kRows; ++y)
+            kept.push_back(static_cast<uint16_t>(RleRowDrawnPixels(cel.RleRow(y), kSkip)));
+        CelPixels keeping = cel;
+        keeping.drawnFromStart = kept.data();
+        // (The refused runs lie past the middle of their rows.)
+        for (int count : {kWidth, kWidth - 1, kRleUnpackSlack + 1})
+            for (int direction : {1, -1}) {
+                const int rowsDrawn =
+                    c.refused.empty() || count <= kWidth / 2 ? kRows : c.refused.front();
+                constexpr int kGuard = 160;
+                std::vector<uint8_t> before(static_cast<size_t>(kGuard + kRows * count + kGuard));
+                for (size_t i = 0; i < before.size(); ++i)
+                    before[i] = static_cast<uint8_t>(i % 199 + 1);
+                const size_t first = kGuard + (direction > 0 ? 0 : (kRows - 1) * count);
+                const ptrdiff_t step = ptrdiff_t{direction} * count;
+                std::vector<uint8_t> expected = before;
+                for (int y = 0; y < rowsDrawn; ++y) {
+                    uint8_t* row = expected.data() + first + y * step;
+                    std::vector<uint8_t> byRule(row, row + count);
+                    ASSERT_TRUE(DrawnByRule(cel.RleRow(y), count, byRule));
+                    std::copy(byRule.begin(), byRule.end(), row);
+                }
+                for (RleUnpackWidth w : kWidths) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.name << ", kept, " << int(w) << "-byte pieces, " << count
+                                 << " pixels a row at a step of " << step);
+                    std::vector<uint8_t> target = before;
+                    ASSERT_EQ(rowsDrawn, RleRowUnpackerOf(w).drawRows(keeping, 0, kRows, count,
+                                                                      target.data() + first, step));
+                    for (size_t i = 0; i < target.size(); ++i)
+                        ASSERT_EQ(expected[i], target[i]) << "at " << i;
+                }
+            }
+    }
+}
+
+TEST(RleRowUnpack, PixelsDrawnFromTheRowStartStopAtTheFirstRunThatLeavesOrHoldsTheSkipColour) {
+    RowCases<int> cases;
+    cases.tail = 400;
+    auto add = [&cases](const char* name, int width, int drawn, auto build) {
+        cases.Add(name, width, drawn, build);
+    };
+    add("literals and fills only", 200, 200, [](RowBytes& r) {
+        for (int i = 0; i < 6; ++i) {
+            r.Fill(static_cast<uint8_t>(i), 20);
+            r.Literal(Ramp(20, i));
+        }
+    });
+    add("a literal cut at the width, its skip colour past it", 50, 50, [](RowBytes& r) {
+        r.Fill(3, 40);
+        std::vector<uint8_t> bytes = Ramp(30, 0);
+        bytes[12] = kSkip;
+        r.Literal(bytes);
+    });
+    add("a skip run", 200, 70, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Literal(Ramp(30, 0));
+        r.Skip(10);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a skip run of no pixels", 200, 40, [](RowBytes& r) {
+        r.Fill(3, 40);
+        r.Skip(0);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a fill of no pixels", 200, 63, [](RowBytes& r) {
+        r.Fill(3, 63);
+        r.Fill(4, 0);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a literal of no pixels", 200, 63, [](RowBytes& r) {
+        r.Fill(3, 63);
+        r.Literal({});
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("the skip colour last in a literal", 200, 45, [](RowBytes& r) {
+        r.Fill(3, 45);
+        std::vector<uint8_t> bytes = Ramp(30, 0);
+        bytes[29] = kSkip;
+        r.Literal(bytes);
+        r.Fill(4, 63);
+        r.Fill(4, 63);
+    });
+    add("a fill of the skip colour", 200, 100, [](RowBytes& r) {
+        r.Literal(Ramp(100, 0));
+        r.Fill(kSkip, 5);
+        r.Literal(Ramp(100, 0));
+    });
+    add("the skip colour first in the row", 200, 0, [](RowBytes& r) {
+        r.Literal({kSkip, 1, 2});
+        r.Literal(Ramp(100, 0));
+        r.Literal(Ramp(100, 0));
+    });
+    add("literal bytes that end within the slack past the runs", 200, 30, [](RowBytes& r) {
+        for (int i = 0; i < 4; ++i)
+            r.Fill(static_cast<uint8_t>(i), 50);
+        r.tail = kRleUnpackSlack + 26;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Cel cel(c.row, c.width);
+        EXPECT_EQ(c.expected, RleRowDrawnPixels(cel.reader, kSkip));
     }
 }
 
