@@ -1,5 +1,6 @@
 #include "WinMultiGraphMgr.h"
 
+#include "CelObj.h"
 #include "EventMgr.h"
 #include "KernelCursor.h"
 #include "KernelErrorMgr.h"
@@ -65,6 +66,8 @@ void InstallServices() {
         if (gPaletteMgr != nullptr && Root()->FindScreen(window, &index))
             gPaletteMgr->Realize(index);
     };
+    // The cel cache outlives the root: the shell empties it once the root has gone.
+    s.deleteCelCache = CelObj::DeleteCache;
     WinMouse::SetGameAreaLookup(LookUpGameArea);
     EventMgr::SetHotRectCheck(CheckHotRects);
 }
