@@ -354,7 +354,7 @@ const CelUnpackedRows* CelObj::UnpackedRows(const CelPixels& pixels) {
 }
 
 void CelObj::KeepDrawnRows(const CelPixels& pixels) {
-    if (pixels.compressed && pixels.width >= CelDrawnRows::kMinWidth)
+    if (CelDrawnRows::Keeps(pixels))
         mDrawnRows = std::make_shared<const CelDrawnRows>(pixels);
     else
         mDrawnRows = nullptr;
@@ -367,7 +367,7 @@ void CelObj::Blit(CelBlitter blitter, PixelBuffer& target, const Qel_Rect* rects
     CelBlit blit;
     if (!ResolvePixels(blit.cel))
         return;
-    if (blit.cel.compressed && blit.cel.width >= CelDrawnRows::kMinWidth) {
+    if (CelDrawnRows::Keeps(blit.cel)) {
         // Kept for the data and skip colour they were found from: else found again.
         if (mDrawnRows == nullptr || mDrawnRows->For(blit.cel) == nullptr)
             KeepDrawnRows(blit.cel);

@@ -32,7 +32,7 @@ CelUnpackedRows::CelUnpackedRows(const CelPixels& cel) : CelDataKey(cel) {
 }
 
 CelDrawnRows::CelDrawnRows(const CelPixels& cel) : CelDataKey(cel) {
-    if (!cel.compressed || cel.width < kMinWidth || cel.height <= 0)
+    if (!Keeps(cel) || cel.height <= 0)
         return;
     auto drawn = std::make_unique<uint16_t[]>(static_cast<size_t>(cel.height));
     for (int32_t y = 0; y < cel.height; ++y) {

@@ -80,6 +80,8 @@ class CelDrawnRows : private CelDataKey {
 public:
     // Narrower cels are never drawn straight from their runs into place: they keep none.
     static constexpr int32_t kMinWidth = kRleUnpackSlack + 1;
+    // Whether the cel is one that keeps them.
+    static bool Keeps(const CelPixels& cel) { return cel.compressed && cel.width >= kMinWidth; }
 
     // Walks every row of a run-length cel at least kMinWidth wide.
     explicit CelDrawnRows(const CelPixels& cel);

@@ -518,6 +518,8 @@ bool RowMerge::Sweep(int filed, int own) {
 }
 
 int RowMerge::Run(const Qel_Rect* rects, int count, RectList& showList, int threshold) {
+    if (threshold < 0 || threshold >= kPlain)
+        return 0;
     sRowCount = 0;
     sLast = 0;
     sThreshold = threshold;
@@ -556,7 +558,7 @@ void GraphicsMgr::MergeShowRects(const Qel_Rect* rects, int count, RectList& sho
                                  int threshold) {
     int done = 0;
     // The walk-only mode keeps the merge one at a time, the model this one must agree with.
-    if (threshold >= 0 && threshold < (1 << 29) && !RectGrid::WalkOnly())
+    if (!RectGrid::WalkOnly())
         done = RowMerge::Run(rects, count, showList, threshold);
     for (int i = done; i < count; ++i)
         MergeShowRect(rects[i], showList, threshold);

@@ -54,14 +54,12 @@ public:
     const Qel_Rect& Slot(int i) const { return mRects[i]; }
     bool Filled(int i) const { return mFilled[i] != 0; }
 
-    // For an indexed list: the number of slots whose rectangles may meet `area`, listed
-    // ascending by NearSlots(), each filled; RectGrid::kEverySlot when every slot is to be
-    // looked at (an unindexed or short list, or an area too large for the index).
-    int Near(const Qel_Rect& area);
-    const int32_t* NearSlots() const { return mPlaces != nullptr ? mPlaces->Found() : nullptr; }
-    // Calls visit(slot) in list order for the slots Near would answer (every slot when it
-    // answers kEverySlot, holes included), until a call answers true.
-    template <class Visit> void VisitNear(const Qel_Rect& area, Visit&& visit);
+    // Calls visit(slot) in list order, until a call answers true, for the slots whose
+    // rectangles may meet `area`: for an indexed list those the index finds, each filled,
+    // then those not yet filed that meet it (answers true); else every slot, holes
+    // included (answers false: an unindexed or short list, or an area too large for the
+    // index).
+    template <class Visit> bool VisitNear(const Qel_Rect& area, Visit&& visit);
     bool Indexed() const { return mPlaces != nullptr; }
 
 private:
@@ -72,9 +70,6 @@ private:
 
     void CopyFrom(const RectList& other);
     void UseStorage(int capacity);
-    // The index's answer for `area` (its filed slots), or kEverySlot when every slot is to
-    // be looked at.
-    int QueryFiled(const Qel_Rect& area);
     // Files the slots from mFiled up to `end` (those still filled).
     void FileUpTo(int end);
 
@@ -104,37 +99,23 @@ inline void RectList::RemoveAt(int i) {
     }
 }
 
-inline int RectList::QueryFiled(const Qel_Rect& area) {
-    return mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly()
-               ? RectListIndex::kEverySlot
-               : mPlaces->Query(area);
-}
-
-inline int RectList::Near(const Qel_Rect& area) {
-    int found = QueryFiled(area);
-    if (found == RectListIndex::kEverySlot)
-        return RectGrid::kEverySlot;
-    // The slots not filed come after every filed one.
-    for (int i = mFiled; i < mCount; ++i)
-        if (mFilled[i] && mRects[i].Meets(area))
-            found = mPlaces->AddFound(found, i);
-    return found;
-}
-
-template <class Visit> inline void RectList::VisitNear(const Qel_Rect& area, Visit&& visit) {
-    const int found = QueryFiled(area);
+template <class Visit> inline bool RectList::VisitNear(const Qel_Rect& area, Visit&& visit) {
+    const int found = mPlaces == nullptr || mCount < kIndexFrom || RectGrid::WalkOnly()
+                          ? RectListIndex::kEverySlot
+                          : mPlaces->Query(area);
     if (found == RectListIndex::kEverySlot) {
         for (int s = 0; s < mCount; ++s)
             if (visit(s))
-                return;
-        return;
+                break;
+        return false;
     }
     const int32_t* slots = mPlaces->Found();
     for (int k = 0; k < found; ++k)
         if (visit(slots[k]))
-            return;
+            return true;
     // The slots not filed come after every filed one.
     for (int i = mFiled; i < mCount; ++i)
         if (mFilled[i] && mRects[i].Meets(area) && visit(i))
-            return;
+            return true;
+    return true;
 }

@@ -48,11 +48,6 @@ public:
     // empty or too large for the index to help.
     int Query(const Qel_Rect& area);
     const int32_t* Found() const { return mFound.get(); }
-    // Puts `slot`, one after every slot found, at place `count` of Found(); count + 1.
-    int AddFound(int count, int32_t slot) {
-        mFound[count] = slot;
-        return count + 1;
-    }
 
 private:
     struct CellSpan {

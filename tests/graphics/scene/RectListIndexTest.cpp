@@ -154,12 +154,15 @@ TEST(RectListIndex, AnIndexedListFindsEverySlotAWalkFinds) {
             list.Clear();
         }
         const Qel_Rect area = RandomRect(random);
-        const int found = list.Near(area);
+        std::vector<int32_t> near;
+        const bool indexed = list.VisitNear(area, [&near](int slot) {
+            near.push_back(slot);
+            return false;
+        });
         const std::vector<int32_t> walked = MeetingByWalk(list, area);
-        if (found == RectGrid::kEverySlot)
+        if (!indexed)
             continue;
         ++searched;
-        const std::vector<int32_t> near(list.NearSlots(), list.NearSlots() + found);
         ASSERT_TRUE(std::is_sorted(near.begin(), near.end())) << "step " << step;
         ASSERT_EQ(std::adjacent_find(near.begin(), near.end()), near.end()) << "step " << step;
         for (int32_t slot : near)
