@@ -907,8 +907,7 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
     const bool drawsWall = part != WallPart::kFloorOnly && part != WallPart::kCeilingOnly;
 
     // Rows along the span, in 16.16, from the first column inside the band.
-    BandWall wall;
-    WallSpan& w = wall.span;
+    WallSpan w;
     w.from = from;
     w.to = to;
     w.topRow = int64_t(topA) << 16;
@@ -937,26 +936,19 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
         w.wideBits = std::countr_zero(static_cast<uint32_t>(texture->columnLength));
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
-    if (drawsWall)
-        wall.pixels = masked               ? WallPixels::kMasked
-                      : sky                ? WallPixels::kSky
-                      : texture != nullptr ? WallPixels::kTextured
-                                           : WallPixels::kClipOnly;
-    wall.ceiling = recordsCeiling;
-    wall.floor = recordsFloor;
-    wall.closes = part == WallPart::kMiddle && !masked;
-    DrawBandWall(walk, wall);
-}
-
-void QuorRenderer::DrawBandWall(Walk& walk, const BandWall& wall) {
-    const WallSpan& w = wall.span;
-    if (wall.ceiling && wall.floor)
-        DrawWallColumnsOf<true, true>(walk, w, wall.pixels);
-    else if (wall.ceiling)
-        DrawWallColumnsOf<true, false>(walk, w, wall.pixels);
+    const WallPixels pixels = !drawsWall           ? WallPixels::kNone
+                              : masked             ? WallPixels::kMasked
+                              : sky                ? WallPixels::kSky
+                              : texture != nullptr ? WallPixels::kTextured
+                                                   : WallPixels::kClipOnly;
+    if (recordsCeiling && recordsFloor)
+        DrawWallColumnsOf<true, true>(walk, w, pixels);
+    else if (recordsCeiling)
+        DrawWallColumnsOf<true, false>(walk, w, pixels);
     else
-        DrawWallColumnsOf<false, true>(walk, w, wall.pixels);
-    if (wall.closes) {
+        DrawWallColumnsOf<false, true>(walk, w, pixels);
+    if (part == WallPart::kMiddle && !masked) {
+        // A solid middle: its columns close.
         for (int32_t column = w.from; column < w.to; ++column) {
             mClipTop[static_cast<size_t>(column)] = kClosedTop;
             mClipBottom[static_cast<size_t>(column)] = kClosedBottom;

@@ -316,21 +316,13 @@ private:
         int32_t tag = 0;
     };
 
-    // A wall span that the walk decided to draw, over the columns of its band, and the
-    // sprite of a thing.
-    struct BandWall {
-        WallSpan span;
-        WallPixels pixels = WallPixels::kNone;
-        bool ceiling = false, floor = false;
-        bool closes = false; // a solid middle: its columns close
-    };
+    // The sprite of a thing, over the columns of the walk's band.
     struct BandSprite {
         int32_t left = 0, right = 0, top = 0, bottom = 0;
         int64_t position = 0, texelStep = 0, rowStep = 0;
         int32_t count = 0, length = 0, shade = 0, objectId = 0;
         const uint8_t* pixels = nullptr;
     };
-    void DrawBandWall(Walk& walk, const BandWall& wall);
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
     // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
     // columns closed in it.
