@@ -126,8 +126,15 @@ void QuorRenderer::SetViewport(int left, int top, int right, int height) {
     mCentre = left + mHalfWidth;
     mHorizon = top + height / 2 + static_cast<int>(int64_t(height) * mCamera.look / 480);
     mBottom = top + height;
-    // Row light: distance-like darkening of a row, from the viewport height and horizon.
+    // Row light: distance-like darkening of a row, from the viewport height and horizon
+    // (and the resolution); made again only when one of them changed, since every camera
+    // move comes through here.
     const int h = height, z = mHorizon;
+    if (h == mRowLightHeight && z == mRowLightHorizon && mResolution == mRowLightResolution)
+        return;
+    mRowLightHeight = h;
+    mRowLightHorizon = z;
+    mRowLightResolution = mResolution;
     for (int i = 0; i < kRows; ++i) {
         int value = 0;
         if (i < h) {

@@ -441,6 +441,8 @@ private:
     int mResolution = 1, mProjectedLook = 0;
     int mHalfWidth = 0, mCentre = 0, mHorizon = 0, mBottom = 0;
     std::array<int16_t, kRows> mRowLight{};
+    // What mRowLight was made from (-1: not made yet).
+    int mRowLightHeight = -1, mRowLightHorizon = -1, mRowLightResolution = -1;
 
     // Drawing limits.
     int mFirstColumn = 0, mLastColumn = kColumns, mFirstRow = 0, mLastRow = kRows;

@@ -26,11 +26,11 @@ int Row(int32_t height, int32_t depth) {
     return 240 + height * 319 / depth;
 }
 
-// The row light table by its formula (h 480, horizon 240, full resolution).
-int RowLightOf(int row) {
-    const int h = 480, z = 240, i = row;
+// The row light table by its formula (by default h 480, horizon 240; full resolution).
+int RowLightOf(int row, int h = 480, int z = 240, int resolution = 1) {
+    const int i = row;
     const int a = i < z ? h + 1 - 2 * i : 2 * i + 1 - h;
-    return a == 0 ? 0 : (h / a - 1) * 2;
+    return a == 0 ? 0 : (h / a - 1) * (1 << resolution);
 }
 
 TEST(QuorRendererTest, WallsFloorsAndCeilingsLandOnTheirProjectedRows) {
@@ -58,6 +58,30 @@ TEST(QuorRendererTest, WallsFloorsAndCeilingsLandOnTheirProjectedRows) {
     EXPECT_EQ(r.At(kColumn, (farWallTop + farWallBottom) / 2 + 20), kWall);
     // Nothing is drawn outside the drawing limits (the 481st row stays).
     EXPECT_EQ(r.At(kColumn, 480), RenderedLevel::kBackground);
+}
+
+// The row light is made from the viewport height and the horizon: a camera that looks up
+// or down and a viewport of another height each give the table of their own values.
+TEST(QuorRendererTest, TheRowLightFollowsTheLookAndTheViewport) {
+    RenderedLevel r(TwoSectorLumps());
+    auto expectTable = [&](int h, int z, int resolution = 1) {
+        EXPECT_EQ(r.renderer->Horizon(), z);
+        const int16_t* table = r.renderer->RowLightTable();
+        for (int row = 0; row < h; ++row)
+            ASSERT_EQ(table[row], RowLightOf(row, h, z, resolution)) << h << " " << z << " " << row;
+    };
+    r.Look(kCameraX, kCameraY, kEast);
+    expectTable(480, 240);
+    r.Look(kCameraX, kCameraY, kEast, 120); // the horizon moves down by 480 * 120 / 480
+    expectTable(480, 360);
+    r.Look(kCameraX, kCameraY, kEast);
+    expectTable(480, 240);
+    r.renderer->SetViewport(0, 0, 639, 200);
+    expectTable(200, 100);
+    // The half-resolution view: the frame's flag is taken up when the frame is drawn.
+    r.frame.fullResolution = 0;
+    r.Render();
+    expectTable(200, 100, 0);
 }
 
 TEST(QuorRendererTest, DrawingLimitsBoundEveryPixel) {
