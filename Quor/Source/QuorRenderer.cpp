@@ -71,11 +71,13 @@ QuorRenderer::QuorRenderer(QuorFrame* frame, const QuorShadeTables* shades)
 QuorRenderer::~QuorRenderer() = default;
 
 int QuorRenderer::DefaultThreads() {
-    // A quarter of the hardware threads: the rest of the game and the system keep theirs,
-    // and a frame waits at each of its steps for the slowest thread, so a thread the system
-    // puts aside holds up the frame.
+    // Half the hardware threads: the rest of the game and the system keep the other half.
+    // A frame waits at each of its steps for the slowest thread, so a thread the system
+    // puts aside holds up the frame; yet on a busy machine four threads still draw a frame
+    // faster than two or three, and more than four gain little. One or two hardware
+    // threads draw on the calling thread alone.
     const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(hardware / 4, 1, kDefaultThreads);
+    return std::clamp(hardware / 2, 1, kDefaultThreads);
 }
 
 void QuorRenderer::SetThreads(int threads) {

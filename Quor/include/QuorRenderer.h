@@ -71,7 +71,7 @@ public:
     QuorRenderer& operator=(const QuorRenderer&) = delete;
 
     // The threads that draw a frame (1: all on the calling thread); the frame is the same
-    // for every count. The default is a quarter of the machine's hardware threads, at most
+    // for every count. The default is half the machine's hardware threads, at most
     // kDefaultThreads. The workers start with the first frame drawn.
     static constexpr int kMaxThreads = 8;
     static constexpr int kDefaultThreads = 4;
