@@ -50,7 +50,7 @@ public:
     static constexpr uint32_t kInitialDescriptors = 2000;
     static constexpr uint32_t kMaxDescriptors = kMemMaxDescriptors;
     static constexpr uint16_t kTableHandle = 1;
-    static constexpr uint16_t kFirstSearched = 50; // numbers below are given only on request
+    static constexpr uint16_t kFirstSearched = kMemFirstSearched; // numbers below: on request only
     static constexpr uint16_t kReserveHandle = 47; // freed first when memory runs out
     // After a restore, the list of resources to bring back (see SaveRestore).
     static constexpr uint16_t kResidentListHandle = 46;
