@@ -357,7 +357,7 @@ public:
         uint32_t least = static_cast<uint32_t>(__builtin_ctzll(bins | uint64_t{1} << 63));
         return Pick(bins != 0, least, 0u);
     }
-    // The lowest start of a bin that holds a block.
+    // The lowest start of a bin that holds a block (of bin 0: the area's end).
     uint32_t Lowest(uint32_t bin) const { return mBin[bin].lowest; }
     // Whether the bin holds a block below the unit.
     bool LowerIn(uint32_t bin, uint32_t unit) const { return mBin[bin].lowest < unit; }
@@ -502,16 +502,12 @@ public:
     // among the free blocks).
     [[gnu::always_inline]] void MoveInBins(int i, uint32_t unit, uint32_t bin) {
         FreeSlot& s = mSlot[i];
-        if (s.bin != bin) {
-            RemoveFromBin(i);
-            AddToBin(i, unit, bin);
-            return;
-        }
         starts.Clear(s.unit);
         starts.Set(unit, i);
-        bins.Erase(bin, s.unit);
+        bins.Erase(s.bin, s.unit);
         bins.Insert(bin, unit);
         s.unit = unit;
+        s.bin = static_cast<uint8_t>(bin);
     }
     // After the block's size or address changed (its address keeps its place among the
     // free blocks).
@@ -551,10 +547,10 @@ public:
                 return i;
         return bySize.LeastFit(t, padded);
     }
-    // The lowest block of the least size bin from bin up, or 0.
+    // The lowest block of the least size bin from bin up, or 0. (Without a branch: bin 0's
+    // lowest start is one whose owner is 0.)
     [[gnu::always_inline]] int LeastInBins(uint32_t bin) const {
-        uint32_t b = bins.LeastBinFrom(bin);
-        return b == 0 ? 0 : starts.Owner(bins.Lowest(b));
+        return starts.Owner(bins.Lowest(bins.LeastBinFrom(bin)));
     }
     // The first free block above the address.
     [[gnu::always_inline]] int After(const uint8_t* area, const uint8_t* data) const {

@@ -85,7 +85,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
     uint32_t ps = t[p].size;
-    uint32_t fs = f != 0 ? t[f].size : UINT32_MAX;
+    uint32_t fs = Pick(f != 0, t[f].size, UINT32_MAX);
     auto pd = reinterpret_cast<uintptr_t>(t[p].data);
     auto fd = reinterpret_cast<uintptr_t>(t[f].data);
     bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
