@@ -263,7 +263,7 @@ private:
     // A used block between used blocks becomes the pending block (see Settle).
     void MakePending(int i);
     [[gnu::noinline]] void MakePendingAfterSettle(int i);
-    void MergeInBins(int i, int lo, int hi, uint32_t merged);
+    [[gnu::always_inline]] void MergeInBins(int i, int lo, int hi, uint32_t merged);
     // The pending block: the last block that Free left between used blocks (a later free
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that
     // an allocation that takes it soon does no list or index work. Every other operation,

@@ -489,7 +489,7 @@ inline void MemoryMgr::AbsorbLargeAbove(int i, int hi) {
 // The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
 // and the result has a bin's size: it takes the place of the lowest of them in the free
 // list, and in the start bitmap when that is lo (the start stays).
-void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
+inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
     MemDescriptor* const t = mTable;
     MemoryIndex& index = mIndex;
     MemDescriptor& b = t[i];
