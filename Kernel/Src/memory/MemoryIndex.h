@@ -442,11 +442,16 @@ public:
     // Block i, not indexed, takes the start of block old, which leaves its size bin; gives
     // the start unit. (EnterBin then puts i into its bin.)
     [[gnu::always_inline]] uint32_t TakeOverFromBin(int old, int i) {
-        FreeSlot& s = mSlot[old];
-        bins.Erase(s.bin, s.unit);
-        s.place = kNone;
-        starts.SetOwner(s.unit, i);
+        const FreeSlot& s = mSlot[old];
+        TakeOverFromBin(old, i, s.unit, s.bin);
         return s.unit;
+    }
+    // The same where the caller knows old's start and bin (from its descriptor: a block of
+    // a bin has the bin's size), so that the work needs no load of old's slot first.
+    [[gnu::always_inline]] void TakeOverFromBin(int old, int i, uint32_t unit, uint32_t bin) {
+        bins.Erase(bin, unit);
+        mSlot[old].place = kNone;
+        starts.SetOwner(unit, i);
     }
     // Block i, already in the start bitmap at unit, enters the size bin.
     [[gnu::always_inline]] void EnterBin(int i, uint32_t unit, uint32_t bin) {
@@ -487,10 +492,14 @@ public:
         bySize.Changed(t, i);
     }
     [[gnu::always_inline]] void RemoveFromBin(int i) {
-        FreeSlot& s = mSlot[i];
-        starts.Clear(s.unit);
-        bins.Erase(s.bin, s.unit);
-        s.place = kNone;
+        const FreeSlot& s = mSlot[i];
+        RemoveFromBin(i, s.unit, s.bin);
+    }
+    // The same where the caller knows i's start and bin (see TakeOverFromBin).
+    [[gnu::always_inline]] void RemoveFromBin(int i, uint32_t unit, uint32_t bin) {
+        starts.Clear(unit);
+        bins.Erase(bin, unit);
+        mSlot[i].place = kNone;
     }
     void Remove(const MemDescriptor* t, int i) {
         if (InBin(i))
@@ -501,11 +510,17 @@ public:
     // A block of a size bin that now starts at unit and has bin's size (it keeps its place
     // among the free blocks).
     [[gnu::always_inline]] void MoveInBins(int i, uint32_t unit, uint32_t bin) {
-        FreeSlot& s = mSlot[i];
-        starts.Clear(s.unit);
+        const FreeSlot& s = mSlot[i];
+        MoveInBins(i, s.unit, s.bin, unit, bin);
+    }
+    // The same where the caller knows i's old start and bin (see TakeOverFromBin).
+    [[gnu::always_inline]] void MoveInBins(int i, uint32_t fromUnit, uint32_t fromBin,
+                                           uint32_t unit, uint32_t bin) {
+        starts.Clear(fromUnit);
         starts.Set(unit, i);
-        bins.Erase(s.bin, s.unit);
+        bins.Erase(fromBin, fromUnit);
         bins.Insert(bin, unit);
+        FreeSlot& s = mSlot[i];
         s.unit = unit;
         s.bin = static_cast<uint8_t>(bin);
     }

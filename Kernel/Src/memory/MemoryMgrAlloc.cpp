@@ -111,7 +111,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         } else {
             ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
                                                                                mFreeLast);
-            index.RemoveFromBin(f);
+            index.RemoveFromBin(f, MemoryIndex::Unit(mAreaStart, data), padded / kUnit);
         }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
@@ -120,11 +120,14 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
         from.addrPrev = S(h);
+        const uint32_t fromSize = from.size;
         from.data = data + padded;
-        from.size -= padded;
+        from.size = fromSize - padded;
         mPendingSize = pending ? from.size : mPendingSize;
-        if (!pending)
-            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
+        if (!pending) {
+            const uint32_t unit = MemoryIndex::Unit(mAreaStart, data);
+            index.MoveInBins(f, unit, fromSize / kUnit, unit + bin, (fromSize - padded) / kUnit);
+        }
     }
     mSearchStart = static_cast<uint16_t>(searchStart);
     if ((flags & kMemFill) != 0)
@@ -507,7 +510,8 @@ inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         b.data = l.data;
         b.addrPrev = l.addrPrev;
         t[l.addrPrev].addrNext = S(i);
-        unit = index.TakeOverFromBin(lo, i);
+        unit = MemoryIndex::Unit(mAreaStart, l.data);
+        index.TakeOverFromBin(lo, i, unit, l.size / kUnit);
     } else {
         unit = MemoryIndex::Unit(mAreaStart, b.data);
         index.starts.Set(unit, i);
@@ -516,7 +520,7 @@ inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         MemDescriptor& h = t[hi];
         b.addrNext = h.addrNext;
         t[h.addrNext].addrPrev = S(i);
-        index.RemoveFromBin(hi);
+        index.RemoveFromBin(hi, MemoryIndex::Unit(mAreaStart, h.data), h.size / kUnit);
     }
     b.size = merged;
     index.EnterBin(i, unit, merged / kUnit);
