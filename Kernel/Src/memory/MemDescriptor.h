@@ -8,6 +8,8 @@
 constexpr uint32_t kMemUnit = 16;
 // The descriptor table holds at most this many descriptors.
 constexpr uint32_t kMemMaxDescriptors = 32767;
+// Descriptor numbers below this one are given only on request.
+constexpr uint32_t kMemFirstSearched = 50;
 // Free blocks of the movable zone below this many units are kept by exact size.
 constexpr uint32_t kMemBinnedUnits = 64;
 

@@ -214,7 +214,7 @@ void FreeStartBitmap::Reset(uint32_t units) {
     uint32_t words = (units + 63) / 64;
     mWords.assign(words, 0);
     mSummary.assign((words + 63) / 64, 0);
-    mOwner.assign(units, 0);
+    mOwner.assign(units + 1, 0); // the owner of unit units, no block's start, stays 0
 }
 
 int FreeStartBitmap::AfterWord(uint32_t w) const {
@@ -252,6 +252,8 @@ void SizeBins::Reset(uint32_t units) {
         b.lowest = kNone;
         b.made = 0;
     }
+    // Bin 0 stays empty; its lowest start is the area's end, whose owner is no block.
+    mBin[0].lowest = units;
     mMask = 0;
 }
 
@@ -311,7 +313,7 @@ int SizeBins::Check(std::string* problem) const {
                 }
             }
         }
-        if (blocks != b.count || b.lowest != (blocks != 0 ? FindLowest(b) : kNone) ||
+        if (blocks != b.count || (bin != 0 && b.lowest != (blocks != 0 ? FindLowest(b) : kNone)) ||
             ((mMask >> bin) & 1) != (blocks != 0 ? 1u : 0u) || (bin == 0 && blocks != 0)) {
             *problem = ZilFormatArgs("size bin %u is counted wrongly", bin);
             return -1;

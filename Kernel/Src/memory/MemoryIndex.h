@@ -42,35 +42,46 @@ template <class T> [[gnu::always_inline]] inline T Pick(bool c, T a, T b) {
     }
 }
 
+// Descriptor numbers are kept kShift bits up, so that the first number the search gives
+// (50) starts a word: the numbers of a small table then lie in one word, and the search
+// and the exchange of a taken and a released number stay within it.
 class DescriptorBitmap {
 public:
-    static constexpr uint32_t kWords = (kMemMaxDescriptors + 63) / 64;
+    static constexpr uint32_t kShift = 64 - kMemFirstSearched % 64;
+    static constexpr uint32_t kWords = (kMemMaxDescriptors + kShift + 63) / 64;
 
     void ClearAll();
     void Set(uint32_t i) {
+        i += kShift;
         mWords[i >> 6] |= uint64_t{1} << (i & 63);
         mSummary[i >> 12] |= uint64_t{1} << ((i >> 6) & 63);
     }
     void Clear(uint32_t i) {
+        i += kShift;
         uint64_t& w = mWords[i >> 6];
         w &= ~(uint64_t{1} << (i & 63));
         if (w == 0)
             mSummary[i >> 12] &= ~(uint64_t{1} << ((i >> 6) & 63));
     }
-    bool Test(uint32_t i) const { return (mWords[i >> 6] >> (i & 63)) & 1; }
+    bool Test(uint32_t i) const {
+        i += kShift;
+        return (mWords[i >> 6] >> (i & 63)) & 1;
+    }
     // The lowest set bit at or above from, or -1.
     int FindFrom(uint32_t from) const {
+        from += kShift;
         uint32_t w = from >> 6;
         if (w >= kWords)
             return -1;
         uint64_t bits = mWords[w] & (~uint64_t{0} << (from & 63));
         if (bits != 0)
-            return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+            return Number(w, bits);
         return FindAfterWord(w);
     }
 
     // The lowest set bit at or above from, cleared; -1 when there is none.
     [[gnu::always_inline]] int TakeFrom(uint32_t from) {
+        from += kShift;
         uint32_t w = from >> 6;
         uint64_t bits = w < kWords ? mWords[w] & (~uint64_t{0} << (from & 63)) : 0;
         if (bits == 0) [[unlikely]] {
@@ -83,25 +94,26 @@ public:
         mWords[w] = left;
         if (left == 0)
             mSummary[w >> 6] &= ~(uint64_t{1} << (w & 63));
-        return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+        return Number(w, bits);
     }
 
     // The lowest set bit at or above from within the word of from or the next, or -1.
     [[gnu::always_inline]] int LowestNearFrom(uint32_t from) const {
+        from += kShift;
         uint32_t w = from >> 6;
         if (w + 1 >= kWords) [[unlikely]]
             return -1;
         uint64_t bits = mWords[w] & (~uint64_t{0} << (from & 63));
         if (bits != 0)
-            return static_cast<int>((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits)));
+            return Number(w, bits);
         uint64_t next = mWords[w + 1];
-        return next != 0
-                   ? static_cast<int>(((w + 1) << 6) | static_cast<uint32_t>(__builtin_ctzll(next)))
-                   : -1;
+        return next != 0 ? Number(w + 1, next) : -1;
     }
     // Clears the set bit taken and sets the clear bit released. When both lie in one word
     // it stays non-zero and the summary as it is.
     [[gnu::always_inline]] void Exchange(uint32_t taken, uint32_t released) {
+        taken += kShift;
+        released += kShift;
         uint32_t w = taken >> 6;
         uint32_t r = released >> 6;
         mWords[w] ^= uint64_t{1} << (taken & 63);
@@ -114,8 +126,12 @@ public:
     }
 
 private:
-    // The lowest set bit in a word after w, or -1. Inline (no call), so that the callers
-    // keep their values in registers.
+    // The number of the lowest set bit of bits, the non-zero part of word w.
+    static int Number(uint32_t w, uint64_t bits) {
+        return static_cast<int>(((w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits))) - kShift);
+    }
+    // The number of the lowest set bit in a word after w, or -1. Inline (no call), so that
+    // the callers keep their values in registers.
     [[gnu::always_inline]] int FindAfterWord(uint32_t w) const {
         uint32_t next = w + 1;
         for (uint32_t s = next >> 6; s < std::size(mSummary); ++s) {
@@ -124,8 +140,7 @@ private:
                 bits &= ~uint64_t{0} << (next & 63);
             if (bits != 0) {
                 uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
-                return static_cast<int>((word << 6) |
-                                        static_cast<uint32_t>(__builtin_ctzll(mWords[word])));
+                return Number(word, mWords[word]);
             }
         }
         return -1;
@@ -342,7 +357,7 @@ public:
         uint32_t least = static_cast<uint32_t>(__builtin_ctzll(bins | uint64_t{1} << 63));
         return Pick(bins != 0, least, 0u);
     }
-    // The lowest start of a bin that holds a block.
+    // The lowest start of a bin that holds a block (of bin 0: the area's end).
     uint32_t Lowest(uint32_t bin) const { return mBin[bin].lowest; }
     // Whether the bin holds a block below the unit.
     bool LowerIn(uint32_t bin, uint32_t unit) const { return mBin[bin].lowest < unit; }
@@ -427,11 +442,16 @@ public:
     // Block i, not indexed, takes the start of block old, which leaves its size bin; gives
     // the start unit. (EnterBin then puts i into its bin.)
     [[gnu::always_inline]] uint32_t TakeOverFromBin(int old, int i) {
-        FreeSlot& s = mSlot[old];
-        bins.Erase(s.bin, s.unit);
-        s.place = kNone;
-        starts.SetOwner(s.unit, i);
+        const FreeSlot& s = mSlot[old];
+        TakeOverFromBin(old, i, s.unit, s.bin);
         return s.unit;
+    }
+    // The same where the caller knows old's start and bin (from its descriptor: a block of
+    // a bin has the bin's size), so that the work needs no load of old's slot first.
+    [[gnu::always_inline]] void TakeOverFromBin(int old, int i, uint32_t unit, uint32_t bin) {
+        bins.Erase(bin, unit);
+        mSlot[old].place = kNone;
+        starts.SetOwner(unit, i);
     }
     // Block i, already in the start bitmap at unit, enters the size bin.
     [[gnu::always_inline]] void EnterBin(int i, uint32_t unit, uint32_t bin) {
@@ -472,10 +492,14 @@ public:
         bySize.Changed(t, i);
     }
     [[gnu::always_inline]] void RemoveFromBin(int i) {
-        FreeSlot& s = mSlot[i];
-        starts.Clear(s.unit);
-        bins.Erase(s.bin, s.unit);
-        s.place = kNone;
+        const FreeSlot& s = mSlot[i];
+        RemoveFromBin(i, s.unit, s.bin);
+    }
+    // The same where the caller knows i's start and bin (see TakeOverFromBin).
+    [[gnu::always_inline]] void RemoveFromBin(int i, uint32_t unit, uint32_t bin) {
+        starts.Clear(unit);
+        bins.Erase(bin, unit);
+        mSlot[i].place = kNone;
     }
     void Remove(const MemDescriptor* t, int i) {
         if (InBin(i))
@@ -486,17 +510,19 @@ public:
     // A block of a size bin that now starts at unit and has bin's size (it keeps its place
     // among the free blocks).
     [[gnu::always_inline]] void MoveInBins(int i, uint32_t unit, uint32_t bin) {
-        FreeSlot& s = mSlot[i];
-        if (s.bin != bin) {
-            RemoveFromBin(i);
-            AddToBin(i, unit, bin);
-            return;
-        }
-        starts.Clear(s.unit);
+        const FreeSlot& s = mSlot[i];
+        MoveInBins(i, s.unit, s.bin, unit, bin);
+    }
+    // The same where the caller knows i's old start and bin (see TakeOverFromBin).
+    [[gnu::always_inline]] void MoveInBins(int i, uint32_t fromUnit, uint32_t fromBin,
+                                           uint32_t unit, uint32_t bin) {
+        starts.Clear(fromUnit);
         starts.Set(unit, i);
-        bins.Erase(bin, s.unit);
+        bins.Erase(fromBin, fromUnit);
         bins.Insert(bin, unit);
+        FreeSlot& s = mSlot[i];
         s.unit = unit;
+        s.bin = static_cast<uint8_t>(bin);
     }
     // After the block's size or address changed (its address keeps its place among the
     // free blocks).
@@ -536,10 +562,10 @@ public:
                 return i;
         return bySize.LeastFit(t, padded);
     }
-    // The lowest block of the least size bin from bin up, or 0.
+    // The lowest block of the least size bin from bin up, or 0. (Without a branch: bin 0's
+    // lowest start is one whose owner is 0.)
     [[gnu::always_inline]] int LeastInBins(uint32_t bin) const {
-        uint32_t b = bins.LeastBinFrom(bin);
-        return b == 0 ? 0 : starts.Owner(bins.Lowest(b));
+        return starts.Owner(bins.Lowest(bins.LeastBinFrom(bin)));
     }
     // The first free block above the address.
     [[gnu::always_inline]] int After(const uint8_t* area, const uint8_t* data) const {

@@ -50,7 +50,7 @@ public:
     static constexpr uint32_t kInitialDescriptors = 2000;
     static constexpr uint32_t kMaxDescriptors = kMemMaxDescriptors;
     static constexpr uint16_t kTableHandle = 1;
-    static constexpr uint16_t kFirstSearched = 50; // numbers below are given only on request
+    static constexpr uint16_t kFirstSearched = kMemFirstSearched; // numbers below: on request only
     static constexpr uint16_t kReserveHandle = 47; // freed first when memory runs out
     // After a restore, the list of resources to bring back (see SaveRestore).
     static constexpr uint16_t kResidentListHandle = 46;
@@ -263,7 +263,7 @@ private:
     // A used block between used blocks becomes the pending block (see Settle).
     void MakePending(int i);
     [[gnu::noinline]] void MakePendingAfterSettle(int i);
-    void MergeInBins(int i, int lo, int hi, uint32_t merged);
+    [[gnu::always_inline]] void MergeInBins(int i, int lo, int hi, uint32_t merged);
     // The pending block: the last block that Free left between used blocks (a later free
     // that merges elsewhere leaves it), not yet in the free list and the indexes, so that
     // an allocation that takes it soon does no list or index work. Every other operation,

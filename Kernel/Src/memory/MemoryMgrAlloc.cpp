@@ -85,7 +85,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     // Ordered by (size, address), without branches: the pending block (descriptor 0, of
     // size 0, when none) wins when it holds padded and comes before the bins' best.
     uint32_t ps = t[p].size;
-    uint32_t fs = f != 0 ? t[f].size : UINT32_MAX;
+    uint32_t fs = Pick(f != 0, t[f].size, UINT32_MAX);
     auto pd = reinterpret_cast<uintptr_t>(t[p].data);
     auto fd = reinterpret_cast<uintptr_t>(t[f].data);
     bool pending = (ps >= padded) & ((ps < fs) | ((ps == fs) & (pd < fd)));
@@ -111,7 +111,7 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         } else {
             ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
                                                                                mFreeLast);
-            index.RemoveFromBin(f);
+            index.RemoveFromBin(f, MemoryIndex::Unit(mAreaStart, data), padded / kUnit);
         }
         from = MemDescriptor();
         index.vacant.Set(static_cast<uint32_t>(f));
@@ -120,11 +120,14 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
         // Cut from the low end of the free block, which stays in its size bin (or pending).
         block.addrNext = S(f);
         from.addrPrev = S(h);
+        const uint32_t fromSize = from.size;
         from.data = data + padded;
-        from.size -= padded;
+        from.size = fromSize - padded;
         mPendingSize = pending ? from.size : mPendingSize;
-        if (!pending)
-            index.MoveInBins(f, MemoryIndex::Unit(mAreaStart, data + padded), from.size / kUnit);
+        if (!pending) {
+            const uint32_t unit = MemoryIndex::Unit(mAreaStart, data);
+            index.MoveInBins(f, unit, fromSize / kUnit, unit + bin, (fromSize - padded) / kUnit);
+        }
     }
     mSearchStart = static_cast<uint16_t>(searchStart);
     if ((flags & kMemFill) != 0)
@@ -489,7 +492,7 @@ inline void MemoryMgr::AbsorbLargeAbove(int i, int hi) {
 // The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
 // and the result has a bin's size: it takes the place of the lowest of them in the free
 // list, and in the start bitmap when that is lo (the start stays).
-void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
+inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
     MemDescriptor* const t = mTable;
     MemoryIndex& index = mIndex;
     MemDescriptor& b = t[i];
@@ -507,7 +510,8 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         b.data = l.data;
         b.addrPrev = l.addrPrev;
         t[l.addrPrev].addrNext = S(i);
-        unit = index.TakeOverFromBin(lo, i);
+        unit = MemoryIndex::Unit(mAreaStart, l.data);
+        index.TakeOverFromBin(lo, i, unit, l.size / kUnit);
     } else {
         unit = MemoryIndex::Unit(mAreaStart, b.data);
         index.starts.Set(unit, i);
@@ -516,7 +520,7 @@ void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         MemDescriptor& h = t[hi];
         b.addrNext = h.addrNext;
         t[h.addrNext].addrPrev = S(i);
-        index.RemoveFromBin(hi);
+        index.RemoveFromBin(hi, MemoryIndex::Unit(mAreaStart, h.data), h.size / kUnit);
     }
     b.size = merged;
     index.EnterBin(i, unit, merged / kUnit);
