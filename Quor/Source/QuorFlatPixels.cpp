@@ -14,28 +14,40 @@ namespace {
 
 using Span = QuorFlatPixels::Span;
 
-template <typename Index>
-void PlainPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                 const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
-                 uint32_t mask, Index index) {
+template <typename Index, typename Shade>
+void PixelsOf(uint8_t* __restrict out, int count, const uint8_t* __restrict texels, uint32_t u,
+              uint32_t v, uint32_t du, uint32_t dv, uint32_t mask, Index index, Shade shade) {
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const uint32_t i0 = index(u, v) & mask;
         const uint32_t i1 = index(u - du, v + dv) & mask;
         const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
         const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
-        out[x] = table[texels[i0]];
-        out[x + 1] = table[texels[i1]];
-        out[x + 2] = table[texels[i2]];
-        out[x + 3] = table[texels[i3]];
+        out[x] = shade(texels[i0]);
+        out[x + 1] = shade(texels[i1]);
+        out[x + 2] = shade(texels[i2]);
+        out[x + 3] = shade(texels[i3]);
         u -= 4 * du;
         v += 4 * dv;
     }
     for (; x < count; ++x) {
-        out[x] = table[texels[index(u, v) & mask]];
+        out[x] = shade(texels[index(u, v) & mask]);
         u -= du;
         v += dv;
     }
+}
+
+// Texels through the shade table, or (table nullptr) texels already shaded.
+template <typename Index>
+[[gnu::always_inline]] inline void
+PlainPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+            const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
+            uint32_t mask, Index index) {
+    if (table == nullptr)
+        PixelsOf(out, count, texels, u, v, du, dv, mask, index, [](uint8_t t) { return t; });
+    else
+        PixelsOf(out, count, texels, u, v, du, dv, mask, index,
+                 [table](uint8_t t) { return table[t]; });
 }
 
 void DrawPlain(const Span& s) {
@@ -50,7 +62,7 @@ using Lanes = uint32_t __attribute__((vector_size(16)));
 // The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
 // for eight columns at a time in vector lanes; the plain loop takes the rest.
 void DrawBaseline(const Span& s) {
-    if ((s.size & (s.size - 1)) != 0) {
+    if ((s.size & (s.size - 1)) != 0 || s.table == nullptr) {
         DrawPlain(s);
         return;
     }
@@ -135,6 +147,7 @@ private:
 // Eight shaded columns: the indices leave the vector register two at a time through
 // general registers (cheaper on the load ports than a store and eight loads); the texels
 // and shades are read and stored one by one.
+template <bool kShaded>
 QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i index,
                                      const uint8_t* __restrict texels,
                                      const uint8_t* __restrict table) {
@@ -148,15 +161,17 @@ QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k)
         if (k < count) {
-            const uint8_t shade = table[texels[k % 2 == 0 ? static_cast<uint32_t>(pairs[k / 2])
-                                                          : pairs[k / 2] >> 32]];
+            const uint8_t texel =
+                texels[k % 2 == 0 ? static_cast<uint32_t>(pairs[k / 2]) : pairs[k / 2] >> 32];
+            const uint8_t shade = kShaded ? texel : table[texel];
             // A store of its own: merged into a word, the bytes cost two operations each.
             asm("movb %1, %0" : "=m"(out[k]) : "q"(shade));
         }
 }
 
-// Eight columns at a time, their indices found in vector lanes.
-template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
+// Eight columns at a time, their indices found in vector lanes (kShaded: the texels are
+// shaded already).
+template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
     Avx2Lanes<kPowerOfTwo> lanes(s);
     const uint8_t* __restrict texels = s.texels;
     const uint8_t* __restrict table = s.table;
@@ -164,9 +179,9 @@ template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
     const int count = s.count;
     int x = 0;
     for (; x + 8 <= count; x += 8)
-        Avx2Shade(out + x, 8, lanes.Next(), texels, table);
+        Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
     if (x < count)
-        Avx2Shade(out + x, count - x, lanes.Next(), texels, table);
+        Avx2Shade<kShaded>(out + x, count - x, lanes.Next(), texels, table);
 }
 
 // Halves n shaded candidates: each pair is picked between by index bit `bit`.
@@ -552,9 +567,22 @@ QuorFlatPixels::Drawer QuorFlatPixels::DrawerFor(Kernel kernel, uint32_t size) {
     return DrawPlain;
 }
 
+QuorFlatPixels::Drawer QuorFlatPixels::ShadedDrawerFor(Kernel kernel, uint32_t size) {
+#ifdef QUOR_FLAT_SIMD
+    // The wide kernel shades in registers; on its processors the AVX2 one draws these.
+    if ((kernel == Kernel::kAvx2 || kernel == Kernel::kWide) && Avx2Supported()) {
+        return (size & (size - 1)) == 0 ? DrawAvx2Of<true, true> : DrawAvx2Of<false, true>;
+    }
+#endif
+    (void)kernel;
+    (void)size;
+    return DrawPlain;
+}
+
 void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
     if (span.count > 0)
-        DrawerFor(kernel, span.size)(span);
+        (span.table != nullptr ? DrawerFor(kernel, span.size)
+                               : ShadedDrawerFor(kernel, span.size))(span);
 }
 
 void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {

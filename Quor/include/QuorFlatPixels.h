@@ -39,6 +39,12 @@ public:
     using Drawer = void (*)(const Span& span);
     static Drawer DrawerFor(Kernel kernel, uint32_t size);
     static Drawer DrawerFor(uint32_t size) { return DrawerFor(Best(), size); }
+    // The same for texels already passed through the span's shade table (the drawer does
+    // not read span.table); Draw takes it for a span whose table is nullptr.
+    static Drawer ShadedDrawerFor(Kernel kernel, uint32_t size);
+    static Drawer ShadedDrawerFor(uint32_t size) { return ShadedDrawerFor(Best(), size); }
+    // Whether the best kernel draws texels shaded beforehand faster than through a table.
+    static bool ShadedFaster() { return Best() == Kernel::kAvx2; }
 
     // A masked column of rows 0..count - 1, out stepping by stride: row k reads texel
     // t = v >> 15 of v = v + k * step, stops at the first t at or past the column's length,
