@@ -169,6 +169,28 @@ QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i
         }
 }
 
+// Eight shaded texels: each read straight into its byte of a register (a load and an
+// insert in one instruction), the eight stored at once.
+QUOR_FLAT_AVX2 inline void Avx2Insert(uint8_t* __restrict out, __m256i index,
+                                      const uint8_t* __restrict texels) {
+    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+    const uint64_t pairs[4] = {
+        static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
+        static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
+        static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
+        static_cast<uint64_t>(_mm_extract_epi64(high, 1)),
+    };
+    __m128i bytes = _mm_cvtsi32_si128(texels[static_cast<uint32_t>(pairs[0])]);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[0] >> 32], 1);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[1])], 2);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[1] >> 32], 3);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[2])], 4);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[2] >> 32], 5);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[3])], 6);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[3] >> 32], 7);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+}
+
 // Eight columns at a time, their indices found in vector lanes (kShaded: the texels are
 // shaded already).
 template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
@@ -178,8 +200,12 @@ template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of
     uint8_t* __restrict out = s.out;
     const int count = s.count;
     int x = 0;
-    for (; x + 8 <= count; x += 8)
-        Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
+    for (; x + 8 <= count; x += 8) {
+        if constexpr (kShaded)
+            Avx2Insert(out + x, lanes.Next(), texels);
+        else
+            Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
+    }
     if (x < count)
         Avx2Shade<kShaded>(out + x, count - x, lanes.Next(), texels, table);
 }
