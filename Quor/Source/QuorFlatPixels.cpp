@@ -112,11 +112,13 @@ void DrawBaseline(const Span& s) {
 
 #define QUOR_FLAT_AVX2 __attribute__((target("avx2")))
 
-// The texel indices of the next eight columns in 32-bit lanes.
+// The texel indices of the next eight columns in 32-bit lanes, from column `from` of the
+// span on.
 template <bool kPowerOfTwo> class Avx2Lanes {
 public:
-    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s) {
-        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s, int from = 0) {
+        const __m256i lane =
+            _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(from));
         mU = _mm256_sub_epi32(_mm256_set1_epi32(static_cast<int>(s.u)),
                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(s.du))));
         mV = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s.v)),
@@ -200,12 +202,18 @@ template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of
     uint8_t* __restrict out = s.out;
     const int count = s.count;
     int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        if constexpr (kShaded)
-            Avx2Insert(out + x, lanes.Next(), texels);
-        else
-            Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
+    if constexpr (kShaded) {
+        if (count >= 8) {
+            for (; x + 8 <= count; x += 8)
+                Avx2Insert(out + x, lanes.Next(), texels);
+            // The last columns as the span's last eight: the ones drawn already again.
+            if (x < count)
+                Avx2Insert(out + count - 8, Avx2Lanes<kPowerOfTwo>(s, count - 8).Next(), texels);
+            return;
+        }
     }
+    for (; x + 8 <= count; x += 8)
+        Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
     if (x < count)
         Avx2Shade<kShaded>(out + x, count - x, lanes.Next(), texels, table);
 }
