@@ -201,21 +201,23 @@ template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of
     const uint8_t* __restrict table = s.table;
     uint8_t* __restrict out = s.out;
     const int count = s.count;
-    int x = 0;
-    if constexpr (kShaded) {
-        if (count >= 8) {
-            for (; x + 8 <= count; x += 8)
-                Avx2Insert(out + x, lanes.Next(), texels);
-            // The last columns as the span's last eight: the ones drawn already again.
-            if (x < count)
-                Avx2Insert(out + count - 8, Avx2Lanes<kPowerOfTwo>(s, count - 8).Next(), texels);
-            return;
-        }
+    // Eight columns at a time; the last ones as the span's last eight, over columns drawn
+    // already.
+    auto eight = [&](int x, __m256i index) QUOR_FLAT_AVX2 {
+        if constexpr (kShaded)
+            Avx2Insert(out + x, index, texels);
+        else
+            Avx2Shade<false>(out + x, 8, index, texels, table);
+    };
+    if (count < 8) {
+        Avx2Shade<kShaded>(out, count, lanes.Next(), texels, table);
+        return;
     }
+    int x = 0;
     for (; x + 8 <= count; x += 8)
-        Avx2Shade<kShaded>(out + x, 8, lanes.Next(), texels, table);
+        eight(x, lanes.Next());
     if (x < count)
-        Avx2Shade<kShaded>(out + x, count - x, lanes.Next(), texels, table);
+        eight(count - 8, Avx2Lanes<kPowerOfTwo>(s, count - 8).Next());
 }
 
 // Halves n shaded candidates: each pair is picked between by index bit `bit`.
