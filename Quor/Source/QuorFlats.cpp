@@ -156,6 +156,10 @@ void QuorRenderer::MakeFlatSurfaces() {
     const bool shaded = QuorFlatPixels::ShadedFaster();
     if (shaded)
         CheckShadedTables();
+    // Most sectors share a few textures: the last floor's or ceiling's copies are taken
+    // again.
+    std::array<const uint8_t*, 2> lastTexels{};
+    std::array<ShadedFlat*, 2> lastShaded{};
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
@@ -165,7 +169,13 @@ void QuorRenderer::MakeFlatSurfaces() {
             surface.frame = mFlatFrame;
             if (shaded && surface.kind == FlatSurface::kFlat &&
                 surface.mask < ShadedFlat::kMostTexels) {
-                surface.shaded = ShadedFlatOf(surface.texels, surface.mask + 1);
+                const size_t side = flag != 0 ? 1 : 0;
+                if (surface.texels != lastTexels[side] || lastShaded[side] == nullptr ||
+                    lastShaded[side]->count != surface.mask + 1) {
+                    lastTexels[side] = surface.texels;
+                    lastShaded[side] = ShadedFlatOf(surface.texels, surface.mask + 1);
+                }
+                surface.shaded = lastShaded[side];
                 surface.drawShaded =
                     QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
             }
@@ -216,7 +226,8 @@ QuorRenderer::ShadedFlat* QuorRenderer::ShadedFlatOf(const uint8_t* texels, uint
     return free;
 }
 
-bool QuorRenderer::UseShaded(ShadedFlat& flat, int shade, QuorFlatPixels::Span& pixels) {
+[[gnu::always_inline]] inline bool QuorRenderer::UseShaded(ShadedFlat& flat, int shade,
+                                                           QuorFlatPixels::Span& pixels) {
     std::atomic<uint8_t>& made = flat.made[static_cast<size_t>(shade)];
     uint8_t* copy = flat.shaded.data() + size_t(shade) * flat.count;
     uint8_t state = made.load(std::memory_order_acquire);
