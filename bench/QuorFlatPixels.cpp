@@ -2,7 +2,8 @@
 // rows below the horizon down to the view's bottom) from a camera at seven headings spread
 // over a turn, cut into spans of at most the argument's length as sector borders cut them,
 // over a 64 x 64 flat with varied texels. Reports `ratio`, the time of the renderer's
-// kernel over the time of the plain loop drawing the same spans in the same run, and
+// kernel (through the shade table, or over the texels shaded beforehand) over the time of
+// the plain loop drawing the same spans through the table in the same run, and
 // `ns_per_pixel` for the renderer's kernel.
 #include "QuorFlatPixels.h"
 #include "QuorMath.h"

@@ -6,8 +6,9 @@
 // one (indices in vector lanes handed to the loads through general registers, a byte
 // store per column) and an AVX-512 one (texels gathered, or permuted out of the
 // texture's bytes held in registers where a run of columns meets few of them; the shade
-// table looked up in registers). The same kernels shade a run of texels read in order
-// (the AVX2 and AVX-512 ones with the shade table in registers).
+// table looked up in registers). A span may also read texels already passed through its
+// shade table, one load a pixel. The same kernels shade a run of texels read in order (the
+// AVX2 and AVX-512 ones with the shade table in registers).
 #pragma once
 
 #include <cstdint>
