@@ -1,6 +1,7 @@
 #include "QuorFlatPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -146,20 +147,22 @@ private:
     __m128i mShift;
 };
 
-// Eight shaded columns: the indices leave the vector register two at a time through
-// general registers (cheaper on the load ports than a store and eight loads); the texels
-// and shades are read and stored one by one.
+// Eight indices as four pairs in general registers: they leave the vector register two at
+// a time (cheaper on the load ports than a store and eight loads).
+QUOR_FLAT_AVX2 inline std::array<uint64_t, 4> Avx2Pairs(__m256i index) {
+    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+    return {static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
+            static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
+            static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
+            static_cast<uint64_t>(_mm_extract_epi64(high, 1))};
+}
+
+// Eight shaded columns, their texels and shades read and stored one by one.
 template <bool kShaded>
 QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i index,
                                      const uint8_t* __restrict texels,
                                      const uint8_t* __restrict table) {
-    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
-    const uint64_t pairs[4] = {
-        static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
-        static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
-        static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
-        static_cast<uint64_t>(_mm_extract_epi64(high, 1)),
-    };
+    const std::array<uint64_t, 4> pairs = Avx2Pairs(index);
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k)
         if (k < count) {
@@ -175,13 +178,7 @@ QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i
 // insert in one instruction), the eight stored at once.
 QUOR_FLAT_AVX2 inline void Avx2Insert(uint8_t* __restrict out, __m256i index,
                                       const uint8_t* __restrict texels) {
-    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
-    const uint64_t pairs[4] = {
-        static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
-        static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
-        static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
-        static_cast<uint64_t>(_mm_extract_epi64(high, 1)),
-    };
+    const std::array<uint64_t, 4> pairs = Avx2Pairs(index);
     __m128i bytes = _mm_cvtsi32_si128(texels[static_cast<uint32_t>(pairs[0])]);
     bytes = _mm_insert_epi8(bytes, texels[pairs[0] >> 32], 1);
     bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[1])], 2);
