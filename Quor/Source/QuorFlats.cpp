@@ -160,6 +160,7 @@ void QuorRenderer::MakeFlatSurfaces() {
     // again.
     std::array<const uint8_t*, 2> lastTexels{};
     std::array<ShadedFlat*, 2> lastShaded{};
+    std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
@@ -174,10 +175,11 @@ void QuorRenderer::MakeFlatSurfaces() {
                     lastShaded[side]->count != surface.mask + 1) {
                     lastTexels[side] = surface.texels;
                     lastShaded[side] = ShadedFlatOf(surface.texels, surface.mask + 1);
+                    lastDraw[side] =
+                        QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
                 }
                 surface.shaded = lastShaded[side];
-                surface.drawShaded =
-                    QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
+                surface.drawShaded = lastDraw[side];
             }
         }
     }
