@@ -2,7 +2,8 @@
 // rows below the horizon down to the view's bottom) from a camera at seven headings spread
 // over a turn, cut into spans of at most the argument's length as sector borders cut them,
 // over a 64 x 64 flat with varied texels. Reports `ratio`, the time of the renderer's
-// kernel over the time of the plain loop drawing the same spans in the same run, and
+// kernel (through the shade table, or over the texels shaded beforehand) over the time of
+// the plain loop drawing the same spans through the table in the same run, and
 // `ns_per_pixel` for the renderer's kernel.
 #include "QuorFlatPixels.h"
 #include "QuorMath.h"
@@ -83,6 +84,19 @@ struct Spans {
             QuorFlatPixels::Draw(kernel, span);
         benchmark::DoNotOptimize(frame.data());
     }
+
+    // The same spans over the flat's texels passed through the table beforehand.
+    void DrawShaded() {
+        for (size_t i = 8; i < flat.size(); ++i)
+            shaded[i] = table[flat[i]];
+        for (QuorFlatPixels::Span span : spans) {
+            span.texels = shaded.data() + 8;
+            span.table = nullptr;
+            QuorFlatPixels::Draw(span);
+        }
+        benchmark::DoNotOptimize(frame.data());
+    }
+    std::vector<uint8_t> shaded = std::vector<uint8_t>(8 + kFlat * kFlat);
 };
 
 void BM_FlatSpans(benchmark::State& state) {
@@ -98,6 +112,21 @@ void BM_FlatSpans(benchmark::State& state) {
     state.counters["ns_per_pixel"] = ours / static_cast<double>(spans.pixels);
 }
 BENCHMARK(BM_FlatSpans)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+// The renderer's kernel over texels shaded beforehand (the shading counted in) against
+// the plain loop.
+void BM_FlatSpansShaded(benchmark::State& state) {
+    Spans spans(static_cast<int>(state.range(0)));
+    double ours = 0, reference = 0;
+    for (auto _ : state) {
+        ours = frametiming::FastestNs([&] { spans.DrawShaded(); }, 1, 40);
+        reference =
+            frametiming::FastestNs([&] { spans.Draw(QuorFlatPixels::Kernel::kPlain); }, 1, 40);
+    }
+    state.counters["ratio"] = ours / reference;
+    state.counters["ns_per_pixel"] = ours / static_cast<double>(spans.pixels);
+}
+BENCHMARK(BM_FlatSpansShaded)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 // The x86-64 baseline kernel against the plain loop.
 void BM_FlatSpansBaseline(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "QuorFlatPixels.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -14,28 +15,40 @@ namespace {
 
 using Span = QuorFlatPixels::Span;
 
-template <typename Index>
-void PlainPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
-                 const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
-                 uint32_t mask, Index index) {
+template <typename Index, typename Shade>
+void PixelsOf(uint8_t* __restrict out, int count, const uint8_t* __restrict texels, uint32_t u,
+              uint32_t v, uint32_t du, uint32_t dv, uint32_t mask, Index index, Shade shade) {
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const uint32_t i0 = index(u, v) & mask;
         const uint32_t i1 = index(u - du, v + dv) & mask;
         const uint32_t i2 = index(u - 2 * du, v + 2 * dv) & mask;
         const uint32_t i3 = index(u - 3 * du, v + 3 * dv) & mask;
-        out[x] = table[texels[i0]];
-        out[x + 1] = table[texels[i1]];
-        out[x + 2] = table[texels[i2]];
-        out[x + 3] = table[texels[i3]];
+        out[x] = shade(texels[i0]);
+        out[x + 1] = shade(texels[i1]);
+        out[x + 2] = shade(texels[i2]);
+        out[x + 3] = shade(texels[i3]);
         u -= 4 * du;
         v += 4 * dv;
     }
     for (; x < count; ++x) {
-        out[x] = table[texels[index(u, v) & mask]];
+        out[x] = shade(texels[index(u, v) & mask]);
         u -= du;
         v += dv;
     }
+}
+
+// Texels through the shade table, or (table nullptr) texels already shaded.
+template <typename Index>
+[[gnu::always_inline]] inline void
+PlainPixels(uint8_t* __restrict out, int count, const uint8_t* __restrict texels,
+            const uint8_t* __restrict table, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
+            uint32_t mask, Index index) {
+    if (table == nullptr)
+        PixelsOf(out, count, texels, u, v, du, dv, mask, index, [](uint8_t t) { return t; });
+    else
+        PixelsOf(out, count, texels, u, v, du, dv, mask, index,
+                 [table](uint8_t t) { return table[t]; });
 }
 
 void DrawPlain(const Span& s) {
@@ -50,7 +63,7 @@ using Lanes = uint32_t __attribute__((vector_size(16)));
 // The texel indices of a power-of-two flat, ((u >> 16) - ((v >> 16) << shift)) AND mask,
 // for eight columns at a time in vector lanes; the plain loop takes the rest.
 void DrawBaseline(const Span& s) {
-    if ((s.size & (s.size - 1)) != 0) {
+    if ((s.size & (s.size - 1)) != 0 || s.table == nullptr) {
         DrawPlain(s);
         return;
     }
@@ -100,11 +113,13 @@ void DrawBaseline(const Span& s) {
 
 #define QUOR_FLAT_AVX2 __attribute__((target("avx2")))
 
-// The texel indices of the next eight columns in 32-bit lanes.
+// The texel indices of the next eight columns in 32-bit lanes, from column `from` of the
+// span on.
 template <bool kPowerOfTwo> class Avx2Lanes {
 public:
-    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s) {
-        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s, int from = 0) {
+        const __m256i lane =
+            _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(from));
         mU = _mm256_sub_epi32(_mm256_set1_epi32(static_cast<int>(s.u)),
                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(s.du))));
         mV = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s.v)),
@@ -132,41 +147,74 @@ private:
     __m128i mShift;
 };
 
-// Eight shaded columns: the indices leave the vector register two at a time through
-// general registers (cheaper on the load ports than a store and eight loads); the texels
-// and shades are read and stored one by one.
+// Eight indices as four pairs in general registers: they leave the vector register two at
+// a time (cheaper on the load ports than a store and eight loads).
+QUOR_FLAT_AVX2 inline std::array<uint64_t, 4> Avx2Pairs(__m256i index) {
+    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
+    return {static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
+            static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
+            static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
+            static_cast<uint64_t>(_mm_extract_epi64(high, 1))};
+}
+
+// Eight shaded columns, their texels and shades read and stored one by one.
+template <bool kShaded>
 QUOR_FLAT_AVX2 inline void Avx2Shade(uint8_t* __restrict out, int count, __m256i index,
                                      const uint8_t* __restrict texels,
                                      const uint8_t* __restrict table) {
-    const __m128i low = _mm256_castsi256_si128(index), high = _mm256_extracti128_si256(index, 1);
-    const uint64_t pairs[4] = {
-        static_cast<uint64_t>(_mm_cvtsi128_si64(low)),
-        static_cast<uint64_t>(_mm_extract_epi64(low, 1)),
-        static_cast<uint64_t>(_mm_cvtsi128_si64(high)),
-        static_cast<uint64_t>(_mm_extract_epi64(high, 1)),
-    };
+    const std::array<uint64_t, 4> pairs = Avx2Pairs(index);
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k)
         if (k < count) {
-            const uint8_t shade = table[texels[k % 2 == 0 ? static_cast<uint32_t>(pairs[k / 2])
-                                                          : pairs[k / 2] >> 32]];
+            const uint8_t texel =
+                texels[k % 2 == 0 ? static_cast<uint32_t>(pairs[k / 2]) : pairs[k / 2] >> 32];
+            const uint8_t shade = kShaded ? texel : table[texel];
             // A store of its own: merged into a word, the bytes cost two operations each.
             asm("movb %1, %0" : "=m"(out[k]) : "q"(shade));
         }
 }
 
-// Eight columns at a time, their indices found in vector lanes.
-template <bool kPowerOfTwo> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
+// Eight shaded texels: each read straight into its byte of a register (a load and an
+// insert in one instruction), the eight stored at once.
+QUOR_FLAT_AVX2 inline void Avx2Insert(uint8_t* __restrict out, __m256i index,
+                                      const uint8_t* __restrict texels) {
+    const std::array<uint64_t, 4> pairs = Avx2Pairs(index);
+    __m128i bytes = _mm_cvtsi32_si128(texels[static_cast<uint32_t>(pairs[0])]);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[0] >> 32], 1);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[1])], 2);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[1] >> 32], 3);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[2])], 4);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[2] >> 32], 5);
+    bytes = _mm_insert_epi8(bytes, texels[static_cast<uint32_t>(pairs[3])], 6);
+    bytes = _mm_insert_epi8(bytes, texels[pairs[3] >> 32], 7);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+}
+
+// Eight columns at a time, their indices found in vector lanes (kShaded: the texels are
+// shaded already).
+template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
     Avx2Lanes<kPowerOfTwo> lanes(s);
     const uint8_t* __restrict texels = s.texels;
     const uint8_t* __restrict table = s.table;
     uint8_t* __restrict out = s.out;
     const int count = s.count;
+    // Eight columns at a time; the last ones as the span's last eight, over columns drawn
+    // already.
+    auto eight = [&](int x, __m256i index) QUOR_FLAT_AVX2 {
+        if constexpr (kShaded)
+            Avx2Insert(out + x, index, texels);
+        else
+            Avx2Shade<false>(out + x, 8, index, texels, table);
+    };
+    if (count < 8) {
+        Avx2Shade<kShaded>(out, count, lanes.Next(), texels, table);
+        return;
+    }
     int x = 0;
     for (; x + 8 <= count; x += 8)
-        Avx2Shade(out + x, 8, lanes.Next(), texels, table);
+        eight(x, lanes.Next());
     if (x < count)
-        Avx2Shade(out + x, count - x, lanes.Next(), texels, table);
+        eight(count - 8, Avx2Lanes<kPowerOfTwo>(s, count - 8).Next());
 }
 
 // Halves n shaded candidates: each pair is picked between by index bit `bit`.
@@ -552,9 +600,22 @@ QuorFlatPixels::Drawer QuorFlatPixels::DrawerFor(Kernel kernel, uint32_t size) {
     return DrawPlain;
 }
 
+QuorFlatPixels::Drawer QuorFlatPixels::ShadedDrawerFor(Kernel kernel, uint32_t size) {
+#ifdef QUOR_FLAT_SIMD
+    // The wide kernel shades in registers; on its processors the AVX2 one draws these.
+    if ((kernel == Kernel::kAvx2 || kernel == Kernel::kWide) && Avx2Supported()) {
+        return (size & (size - 1)) == 0 ? DrawAvx2Of<true, true> : DrawAvx2Of<false, true>;
+    }
+#endif
+    (void)kernel;
+    (void)size;
+    return DrawPlain;
+}
+
 void QuorFlatPixels::Draw(Kernel kernel, const Span& span) {
     if (span.count > 0)
-        DrawerFor(kernel, span.size)(span);
+        (span.table != nullptr ? DrawerFor(kernel, span.size)
+                               : ShadedDrawerFor(kernel, span.size))(span);
 }
 
 void QuorFlatPixels::DrawMasked(const MaskedColumn& c) {

@@ -110,6 +110,7 @@ void QuorRenderer::DrawPendingCloses(int firstRow, int lastRow) {
 void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
     const WadLumps& lumps = *mLevel->lumps;
     out.kind = FlatSurface::kNone;
+    out.shaded = nullptr;
     const int32_t index = sector & kSectorMask;
     if (index >= lumps.SectorCount())
         return;
@@ -152,6 +153,14 @@ void QuorRenderer::MakeFlatSurfaces() {
         mFlatSurfaces.resize(2 * sectors);
     const Walk& walk = *mWalks.front();
     const size_t marked = std::min<size_t>(sectors, kSectorMarks);
+    const bool shaded = QuorFlatPixels::ShadedFaster();
+    if (shaded)
+        CheckShadedTables();
+    // Most sectors share a few textures: the last floor's or ceiling's copies are taken
+    // again.
+    std::array<const uint8_t*, 2> lastTexels{};
+    std::array<ShadedFlat*, 2> lastShaded{};
+    std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
@@ -159,8 +168,81 @@ void QuorRenderer::MakeFlatSurfaces() {
             FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
             MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
             surface.frame = mFlatFrame;
+            if (shaded && surface.kind == FlatSurface::kFlat &&
+                surface.mask < ShadedFlat::kMostTexels) {
+                const size_t side = flag != 0 ? 1 : 0;
+                if (surface.texels != lastTexels[side] || lastShaded[side] == nullptr ||
+                    lastShaded[side]->count != surface.mask + 1) {
+                    lastTexels[side] = surface.texels;
+                    lastShaded[side] = ShadedFlatOf(surface.texels, surface.mask + 1);
+                    lastDraw[side] =
+                        QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
+                }
+                surface.shaded = lastShaded[side];
+                surface.drawShaded = lastDraw[side];
+            }
         }
     }
+}
+
+void QuorRenderer::CheckShadedTables() {
+    const uint8_t* tables = mShades->Table(0);
+    const size_t bytes = size_t(kShadeTables) * QuorShadeTables::kTableSize;
+    if (mShadedTables.size() == bytes && std::memcmp(mShadedTables.data(), tables, bytes) == 0)
+        return;
+    mShadedTables.assign(tables, tables + bytes);
+    for (ShadedFlat& flat : mShadedFlats)
+        for (std::atomic<uint8_t>& made : flat.made)
+            made.store(ShadedFlat::kNotMade, std::memory_order_relaxed);
+}
+
+QuorRenderer::ShadedFlat* QuorRenderer::ShadedFlatOf(const uint8_t* texels, uint32_t count) {
+    // The texture's own copies, checked once a frame; else those least lately drawn, of a
+    // texture no span of this frame reads.
+    ShadedFlat* free = nullptr;
+    for (ShadedFlat& flat : mShadedFlats) {
+        if (flat.texels == texels && flat.count == count) {
+            if (flat.frame != mFlatFrame) {
+                flat.frame = mFlatFrame;
+                if (std::memcmp(flat.source.data(), texels, count) != 0) {
+                    std::memcpy(flat.source.data(), texels, count);
+                    for (std::atomic<uint8_t>& made : flat.made)
+                        made.store(ShadedFlat::kNotMade, std::memory_order_relaxed);
+                }
+            }
+            return &flat;
+        }
+        if (flat.frame != mFlatFrame && (free == nullptr || flat.frame < free->frame))
+            free = &flat;
+    }
+    if (free == nullptr)
+        return nullptr;
+    free->texels = texels;
+    free->count = count;
+    free->frame = mFlatFrame;
+    free->source.assign(texels, texels + count);
+    if (free->shaded.size() < size_t(kShadeTables) * count)
+        free->shaded.resize(size_t(kShadeTables) * count);
+    for (std::atomic<uint8_t>& made : free->made)
+        made.store(ShadedFlat::kNotMade, std::memory_order_relaxed);
+    return free;
+}
+
+[[gnu::always_inline]] inline bool QuorRenderer::UseShaded(ShadedFlat& flat, int shade,
+                                                           QuorFlatPixels::Span& pixels) {
+    std::atomic<uint8_t>& made = flat.made[static_cast<size_t>(shade)];
+    uint8_t* copy = flat.shaded.data() + size_t(shade) * flat.count;
+    uint8_t state = made.load(std::memory_order_acquire);
+    if (state != ShadedFlat::kMade) [[unlikely]] {
+        if (state != ShadedFlat::kNotMade ||
+            !made.compare_exchange_strong(state, ShadedFlat::kMaking, std::memory_order_acquire))
+            return false;
+        QuorFlatPixels::Shade(copy, pixels.texels, static_cast<int>(flat.count), pixels.table);
+        made.store(ShadedFlat::kMade, std::memory_order_release);
+    }
+    pixels.texels = copy;
+    pixels.table = nullptr;
+    return true;
 }
 
 void QuorRenderer::DrawFlats() {
@@ -378,7 +460,10 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     pixels.table = mShades->Table(shade);
     pixels.mask = surface.mask;
     pixels.size = static_cast<uint32_t>(surface.size);
-    surface.draw(pixels);
+    if (surface.shaded != nullptr && UseShaded(*surface.shaded, shade, pixels)) [[likely]]
+        surface.drawShaded(pixels);
+    else
+        surface.draw(pixels);
 }
 
 void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {

@@ -6,8 +6,9 @@
 // one (indices in vector lanes handed to the loads through general registers, a byte
 // store per column) and an AVX-512 one (texels gathered, or permuted out of the
 // texture's bytes held in registers where a run of columns meets few of them; the shade
-// table looked up in registers). The same kernels shade a run of texels read in order
-// (the AVX2 and AVX-512 ones with the shade table in registers).
+// table looked up in registers). A span may also read texels already passed through its
+// shade table, one load a pixel. The same kernels shade a run of texels read in order (the
+// AVX2 and AVX-512 ones with the shade table in registers).
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,12 @@ public:
     using Drawer = void (*)(const Span& span);
     static Drawer DrawerFor(Kernel kernel, uint32_t size);
     static Drawer DrawerFor(uint32_t size) { return DrawerFor(Best(), size); }
+    // The same for texels already passed through the span's shade table (the drawer does
+    // not read span.table); Draw takes it for a span whose table is nullptr.
+    static Drawer ShadedDrawerFor(Kernel kernel, uint32_t size);
+    static Drawer ShadedDrawerFor(uint32_t size) { return ShadedDrawerFor(Best(), size); }
+    // Whether the best kernel draws texels shaded beforehand faster than through a table.
+    static bool ShadedFaster() { return Best() == Kernel::kAvx2; }
 
     // A masked column of rows 0..count - 1, out stepping by stride: row k reads texel
     // t = v >> 15 of v = v + k * step, stops at the first t at or past the column's length,

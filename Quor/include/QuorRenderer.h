@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -388,6 +389,29 @@ private:
     void DrawPendingClose(int row);
     void DrawClosedSpan(int row, RowSpan& span);
     void DrawFlatSpan(int row, int x1, int x2, uint16_t sector);
+    // A flat texture passed through the shade tables, kept from frame to frame so that a
+    // span reads one byte a pixel: a shade's copy is made when a span first needs it (by
+    // the thread drawing that span; another thread meanwhile draws through the table), and
+    // all are dropped when the texels or the shade tables no longer match what they were
+    // made from (compared before each frame's spans).
+    struct ShadedFlat {
+        static constexpr uint32_t kMostTexels = 128 * 128;
+        enum Made : uint8_t { kNotMade, kMaking, kMade };
+        const uint8_t* texels = nullptr; // nullptr: not taken
+        uint32_t count = 0;              // texels (size * size)
+        uint64_t frame = 0;              // the last frame of flats that drew it
+        std::vector<uint8_t> source;     // the texels the copies are of
+        std::vector<uint8_t> shaded;     // a copy of count texels per shade table
+        std::array<std::atomic<uint8_t>, kShadeTables> made{};
+    };
+    static constexpr int kShadedFlats = 8;
+    std::array<ShadedFlat, kShadedFlats> mShadedFlats;
+    std::vector<uint8_t> mShadedTables; // the shade tables the copies were made with
+    // The shaded copies of a texture for this frame's spans (nullptr: none free).
+    ShadedFlat* ShadedFlatOf(const uint8_t* texels, uint32_t count);
+    void CheckShadedTables();
+    // Points the span at its shaded texels; false when they are not there.
+    static bool UseShaded(ShadedFlat& flat, int shade, QuorFlatPixels::Span& pixels);
     // What a span of a sector's floor or ceiling takes from the sector, its texture and the
     // camera: nothing drawn, the sky, or a textured flat.
     struct FlatSurface {
@@ -401,6 +425,8 @@ private:
         int64_t uBase = 0; // u before the span's start: scale * (size * X5 + Y5) * 16
         uint32_t mask = 0; // size * size - 1
         QuorFlatPixels::Drawer draw = nullptr;
+        ShadedFlat* shaded = nullptr; // with the drawer of its texels
+        QuorFlatPixels::Drawer drawShaded = nullptr;
     };
     void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
     void DrawSurfaceSpan(int row, int x1, int x2, const FlatSurface& surface);

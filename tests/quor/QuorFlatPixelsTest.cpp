@@ -1,9 +1,10 @@
 // The kernels that draw a flat span's pixels: each one the processor runs draws the bytes
 // of a direct model of the mapping (texel = data [((u >> 16) - e * (v >> 16)) AND
-// (e * e - 1)] through the shade table), and nothing outside the span, over a table of
-// lengths and alignments and a seeded random stream (coordinates that wrap, steps of
-// either sign, flats of power-of-two and other sizes, every shade table) and over spans of
-// a flat seen close up in every direction; and the shading of a run of texels the same way.
+// (e * e - 1)] through the shade table), through the table or over texels shaded
+// beforehand, and nothing outside the span, over a table of lengths and alignments and a
+// seeded random stream (coordinates that wrap, steps of either sign, flats of power-of-two
+// and other sizes, every shade table) and over spans of a flat seen close up in every
+// direction; and the shading of a run of texels the same way.
 #include "QuorFlatPixels.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,6 @@ protected:
         const std::vector<uint8_t>& flat = mFlats[which];
         const uint8_t* table = mTables.data() + size_t(c.table) * 256;
         std::vector<uint8_t> expected(kGuard + c.offset + size_t(c.count) + kGuard, kUntouched);
-        std::vector<uint8_t> got = expected;
         uint32_t u = c.u, v = c.v;
         const uint32_t mask = c.size * c.size - 1;
         for (int x = 0; x < c.count; ++x) {
@@ -75,7 +75,6 @@ protected:
             v += c.dv;
         }
         QuorFlatPixels::Span span;
-        span.out = got.data() + kGuard + c.offset;
         span.count = c.count;
         span.texels = flat.data() + 8;
         span.table = table;
@@ -85,11 +84,28 @@ protected:
         span.dv = c.dv;
         span.mask = mask;
         span.size = c.size;
+        for (const bool shaded : {false, true}) {
+            std::vector<uint8_t> got(expected.size(), kUntouched);
+            DrawSpan(kernel, span, got.data() + kGuard + c.offset, shaded);
+            ASSERT_EQ(got, expected)
+                << "kernel " << static_cast<int>(kernel) << (shaded ? " shaded" : "") << " count "
+                << c.count << " offset " << c.offset << " size " << c.size << " table " << c.table
+                << std::hex << " u " << c.u << " v " << c.v << " du " << c.du << " dv " << c.dv;
+        }
+    }
+
+    // The span drawn at `out` by the kernel, through its table or (shaded) over its texels
+    // passed through the table beforehand.
+    static void DrawSpan(Kernel kernel, QuorFlatPixels::Span span, uint8_t* out, bool shaded) {
+        span.out = out;
+        std::vector<uint8_t> texels;
+        if (shaded) {
+            for (uint32_t i = 0; i <= span.mask; ++i)
+                texels.push_back(span.table[span.texels[i]]);
+            span.texels = texels.data();
+            span.table = nullptr;
+        }
         QuorFlatPixels::Draw(kernel, span);
-        ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count " << c.count
-                                 << " offset " << c.offset << " size " << c.size << " table "
-                                 << c.table << std::hex << " u " << c.u << " v " << c.v << " du "
-                                 << c.du << " dv " << c.dv;
     }
 
     static std::vector<Kernel> Kernels() {
@@ -309,7 +325,6 @@ TEST_F(FlatPixelsTest, SpansSeenCloseUpDrawTheModel) {
                             Next() % 3 == 0 ? 0xFFFFFF00u - (Next() & 0xFFFF) : Next();
                         const uint32_t v = Next() % 3 == 0 ? Next() & 0x1FFFF : Next();
                         std::vector<uint8_t> expected(kGuard + size_t(count) + kGuard, kUntouched);
-                        std::vector<uint8_t> got = expected;
                         const uint8_t* table = mTables.data() + size_t(d % kTables) * 256;
                         const uint32_t mask = e * e - 1;
                         uint32_t pu = u, pv = v;
@@ -320,7 +335,6 @@ TEST_F(FlatPixelsTest, SpansSeenCloseUpDrawTheModel) {
                             pv += static_cast<uint32_t>(dv);
                         }
                         QuorFlatPixels::Span span;
-                        span.out = got.data() + kGuard;
                         span.count = count;
                         span.texels = flats[f].data() + 8;
                         span.table = table;
@@ -330,11 +344,15 @@ TEST_F(FlatPixelsTest, SpansSeenCloseUpDrawTheModel) {
                         span.dv = static_cast<uint32_t>(dv);
                         span.mask = mask;
                         span.size = e;
-                        QuorFlatPixels::Draw(kernel, span);
-                        ASSERT_EQ(got, expected)
-                            << "kernel " << static_cast<int>(kernel) << " size " << e
-                            << " direction " << d << " step " << step << " count " << count
-                            << std::hex << " u " << u << " v " << v;
+                        for (const bool shaded : {false, true}) {
+                            std::vector<uint8_t> got(expected.size(), kUntouched);
+                            DrawSpan(kernel, span, got.data() + kGuard, shaded);
+                            ASSERT_EQ(got, expected)
+                                << "kernel " << static_cast<int>(kernel)
+                                << (shaded ? " shaded" : "") << " size " << e << " direction " << d
+                                << " step " << step << " count " << count << std::hex << " u " << u
+                                << " v " << v;
+                        }
                     }
         }
 }
