@@ -1034,29 +1034,9 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
         bottomRow += w.bottomStep;
         const int64_t columnU = u;
         u += w.uStep;
-        if constexpr (kPixels != WallPixels::kMasked) {
-            if (Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(column, top, bottom)) {
-                // The flats end here; the run of columns the wall leaves as they are costs
-                // a test each, and closed columns less.
-                if constexpr (kCeiling)
-                    EndFlat(ceilingTracker);
-                if constexpr (kFloor)
-                    EndFlat(floorTracker);
-                const int32_t next = column + 1;
-                if (next < w.to) {
-                    const int32_t run = QuorWallColumns::UntouchedColumns(
-                        &mClipTop[static_cast<size_t>(next)],
-                        &mClipBottom[static_cast<size_t>(next)],
-                        {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
-                        {kCeiling, kFloor, kPixels != WallPixels::kNone});
-                    column += run;
-                    topRow += w.topStep * run;
-                    bottomRow += w.bottomStep * run;
-                    u += w.uStep * run;
-                }
-                continue;
-            }
-        }
+        // The window before the flats: a flat that shows always moves its edge.
+        [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
+        [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
         if constexpr (kCeiling)
             RecordCeiling(ceilingTracker, column, top, w.sector);
         if constexpr (kFloor) {
@@ -1065,8 +1045,29 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
             else
                 RecordFloorNormal(floorTracker, column, bottom, w.sector);
         }
-        if constexpr (kPixels == WallPixels::kNone)
+        // A column whose flats and wall rows all leave the window as it is ended the flats
+        // (they did not show); the run of columns after it the wall leaves as they are costs
+        // a test each, and closed columns less.
+        [[maybe_unused]] auto passUntouched = [&] {
+            if (mClipTop[static_cast<size_t>(column)] != windowTop ||
+                mClipBottom[static_cast<size_t>(column)] != windowBottom)
+                return;
+            const int32_t next = column + 1;
+            if (next >= w.to)
+                return;
+            const int32_t run = QuorWallColumns::UntouchedColumns(
+                &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
+                {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
+                {kCeiling, kFloor, kPixels != WallPixels::kNone});
+            column += run;
+            topRow += w.topStep * run;
+            bottomRow += w.bottomStep * run;
+            u += w.uStep * run;
+        };
+        if constexpr (kPixels == WallPixels::kNone) {
+            passUntouched();
             continue;
+        }
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
         if constexpr (kPixels == WallPixels::kMasked) {
             if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
@@ -1092,8 +1093,10 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                 Hit(QuorPickResult::kWall, w.tag);
             continue;
         } else {
-            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true))
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true)) {
+                passUntouched();
                 continue;
+            }
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
                 Hit(QuorPickResult::kWall, w.tag);
             if constexpr (kPixels == WallPixels::kSky) {

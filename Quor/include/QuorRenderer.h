@@ -344,11 +344,6 @@ private:
     template <bool kCeiling, bool kFloor>
     void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
-    // Whether a wall column with rows top..bottom leaves the window and the flats as they
-    // are: the window refuses its ceiling extent (kCeiling), its floor extent (kFloor) and
-    // its wall rows (kWall).
-    template <bool kCeiling, bool kFloor, bool kWall>
-    bool Untouched(int column, int32_t top, int32_t bottom) const;
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -576,23 +571,6 @@ QuorRenderer::ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& ski
             windowBottom = top - 1;
     }
     return true;
-}
-
-template <bool kCeiling, bool kFloor, bool kWall>
-[[gnu::always_inline]] inline bool QuorRenderer::Untouched(int column, int32_t top,
-                                                           int32_t bottom) const {
-    // The extents ClipWindow makes: a ceiling's rows 0..top become windowTop..min (top,
-    // windowBottom), a floor's rows bottom..480 become max (bottom, windowTop)..windowBottom.
-    const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
-    const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
-    bool untouched = true;
-    if constexpr (kCeiling)
-        untouched = windowTop >= std::min(top, windowBottom);
-    if constexpr (kFloor)
-        untouched = untouched && std::max(bottom, windowTop) >= windowBottom;
-    if constexpr (kWall)
-        untouched = untouched && std::max(top, windowTop) >= std::min(bottom, windowBottom);
-    return untouched;
 }
 
 [[gnu::always_inline]] inline QuorWallColumn& QuorRenderer::NextWallColumn(Walk& walk, int column,
