@@ -30,6 +30,13 @@ constexpr int32_t kClosedTop = 9999, kClosedBottom = 0;
 // Screen coordinates are held inside this range so that later sums stay in 32 bits.
 constexpr int64_t kScreenRange = int64_t(1) << 28;
 
+// ProjectRow, inline for the walls' set-up.
+int32_t ProjectedRow(QuorMath::Point view, int32_t height, int horizon, int halfWidth) {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t row = horizon + int64_t(height) * halfWidth / depth;
+    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
+}
+
 // The sector ceiling height field.
 constexpr int kSectorCeiling = 2;
 
@@ -195,9 +202,7 @@ int32_t QuorRenderer::ProjectColumn(QuorMath::Point view) const {
 }
 
 int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
-    const int64_t depth = view.y == 0 ? 1 : view.y;
-    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
-    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
+    return ProjectedRow(view, height, mHorizon, mHalfWidth);
 }
 
 bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
@@ -862,12 +867,12 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
     // two rows are one.
     const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
     const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
-    const int32_t topA = ProjectRow(viewA, EyeRelative(upper));
-    const int32_t topB = ProjectRow(viewB, EyeRelative(upper));
+    const int32_t topA = ProjectedRow(viewA, EyeRelative(upper), mHorizon, mHalfWidth);
+    const int32_t topB = ProjectedRow(viewB, EyeRelative(upper), mHorizon, mHalfWidth);
     int32_t bottomA = topA, bottomB = topB;
     if (lower != upper) {
-        bottomA = ProjectRow(viewA, EyeRelative(lower));
-        bottomB = ProjectRow(viewB, EyeRelative(lower));
+        bottomA = ProjectedRow(viewA, EyeRelative(lower), mHorizon, mHalfWidth);
+        bottomB = ProjectedRow(viewB, EyeRelative(lower), mHorizon, mHalfWidth);
     }
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
     const int32_t sector =
