@@ -1032,13 +1032,17 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                                                    std::max(bottoms[0], bottoms[1]), w.wideBits);
         }
     }
+    // A flat edge alone: its two rows are one, and it reads no u.
+    constexpr bool kEdge = kPixels == WallPixels::kNone;
     for (int32_t column = w.from; column < w.to; ++column) {
         const int32_t top = static_cast<int32_t>(topRow >> 16);
-        const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
+        const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
         topRow += w.topStep;
-        bottomRow += w.bottomStep;
-        const int64_t columnU = u;
-        u += w.uStep;
+        [[maybe_unused]] const int64_t columnU = u;
+        if constexpr (!kEdge) {
+            bottomRow += w.bottomStep;
+            u += w.uStep;
+        }
         // The window before the flats: a flat that shows always moves its edge.
         [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
         [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
@@ -1062,12 +1066,14 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                 return;
             const int32_t run = QuorWallColumns::UntouchedColumns(
                 &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
-                {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
-                {kCeiling, kFloor, kPixels != WallPixels::kNone});
+                {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next,
+                {kCeiling, kFloor, !kEdge});
             column += run;
             topRow += w.topStep * run;
-            bottomRow += w.bottomStep * run;
-            u += w.uStep * run;
+            if constexpr (!kEdge) {
+                bottomRow += w.bottomStep * run;
+                u += w.uStep * run;
+            }
         };
         if constexpr (kPixels == WallPixels::kNone) {
             passUntouched();
