@@ -613,11 +613,9 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
 }
 
 void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
-    const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
     out.visible = false;
-    const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
-    const int32_t bx = lumps.VertexX(record.end), by = lumps.VertexY(record.end);
+    const int32_t ax = record.ax, ay = record.ay, bx = record.bx, by = record.by;
     const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipToView(x1, y1, x2, y2))
@@ -642,6 +640,7 @@ void QuorRenderer::GatherSegSectors() {
     const WadLumps& lumps = *mLevel->lumps;
     const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
     mSegSectors.assign(segs, SegSectors{});
+    mSegLines.assign(segs, SegLine{});
     for (size_t s = 0; s < segs; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
@@ -650,6 +649,14 @@ void QuorRenderer::GatherSegSectors() {
         SegSectors& sectors = mSegSectors[s];
         sectors.right = lumps.SidedefSector(rightSide);
         sectors.left = leftSide >= 0 ? lumps.SidedefSector(leftSide) : int16_t{-1};
+        const WadSegment record = lumps.Seg(static_cast<int32_t>(s));
+        const WadLine line = lumps.Line(record.linedef);
+        mSegLines[s] = SegLine{lumps.VertexX(record.start), lumps.VertexY(record.start),
+                               lumps.VertexX(record.end),   lumps.VertexY(record.end),
+                               record.linedef,              record.offset,
+                               record.direction,            line.flags,
+                               line.tag,                    line.right,
+                               line.left};
     }
 }
 
@@ -680,8 +687,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
     if (!view.visible)
         return;
     const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
+    const SegLine& line = record;
     if (line.left < 0 && view.behind)
         return; // a one-sided seg seen from behind draws nothing
     if (UnsureIfShown(walk, ProjectColumn(view.view1), ProjectColumn(view.view2)))
@@ -696,8 +703,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
 
 void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
     const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
+    const SegLine& line = record;
     const bool twoSided = line.left >= 0;
     SegView computed;
     const SegView* view = &computed;

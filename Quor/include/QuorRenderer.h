@@ -275,6 +275,14 @@ private:
     };
     void GatherSegSectors();
     std::vector<SegSectors> mSegSectors;
+    // What the walk reads of a seg and its linedef, gathered with the sectors: the seg's
+    // ends, linedef, offset and direction, the linedef's flags, tag and sidedefs.
+    struct SegLine {
+        int16_t ax = 0, ay = 0, bx = 0, by = 0;
+        int16_t linedef = 0, offset = 0, direction = 0;
+        int16_t flags = 0, tag = 0, right = 0, left = -1;
+    };
+    std::vector<SegLine> mSegLines;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
     [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
