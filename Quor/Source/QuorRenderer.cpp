@@ -651,12 +651,18 @@ void QuorRenderer::GatherSegSectors() {
         sectors.left = leftSide >= 0 ? lumps.SidedefSector(leftSide) : int16_t{-1};
         const WadSegment record = lumps.Seg(static_cast<int32_t>(s));
         const WadLine line = lumps.Line(record.linedef);
-        mSegLines[s] = SegLine{lumps.VertexX(record.start), lumps.VertexY(record.start),
-                               lumps.VertexX(record.end),   lumps.VertexY(record.end),
-                               record.linedef,              record.offset,
-                               record.direction,            line.flags,
-                               line.tag,                    line.right,
-                               line.left};
+        SegLine& out = mSegLines[s];
+        out.ax = lumps.VertexX(record.start);
+        out.ay = lumps.VertexY(record.start);
+        out.bx = lumps.VertexX(record.end);
+        out.by = lumps.VertexY(record.end);
+        out.linedef = record.linedef;
+        out.offset = record.offset;
+        out.direction = record.direction;
+        out.flags = line.flags;
+        out.tag = line.tag;
+        out.right = line.right;
+        out.left = line.left;
     }
 }
 
