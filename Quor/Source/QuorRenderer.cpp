@@ -816,6 +816,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     if (!(walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
                                         : AnyOpen(walk, from, to)))
         return false;
+    if (part == WallPart::kFloorOnly || part == WallPart::kCeilingOnly) {
+        if (from < to)
+            DrawFlatEdge(walk, seg, part == WallPart::kCeilingOnly, from, to);
+        return true;
+    }
 
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
@@ -869,6 +874,32 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
         walk.allSolid = !AnyOpen(walk, walk.firstColumn, walk.lastColumn);
     }
     return true;
+}
+
+void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from,
+                                int32_t to) {
+    // The span of DrawWallSpan for a wall whose two heights are one, without a texture.
+    const WadLumps& lumps = *mLevel->lumps;
+    const int32_t height = ceiling ? int32_t(WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling))
+                                   : int32_t(lumps.SectorFloor(seg.nearSector));
+    const bool swapped = seg.column1 > seg.column2;
+    const int32_t c = swapped ? seg.column2 : seg.column1, d = swapped ? seg.column1 : seg.column2;
+    const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
+    const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
+    const int32_t rowA = ProjectedRow(viewA, EyeRelative(height), mHorizon, mHalfWidth);
+    const int32_t rowB = ProjectedRow(viewB, EyeRelative(height), mHorizon, mHalfWidth);
+    WallSpan w;
+    w.from = from;
+    w.to = to;
+    w.topStep = w.bottomStep = ((int64_t(rowB) - rowA) << 16) / (int64_t(d) - c);
+    w.topRow = w.bottomRow = (int64_t(rowA) << 16) + w.topStep * (int64_t(from) - c);
+    w.sector = seg.nearSector;
+    w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
+    w.tag = seg.tag;
+    if (ceiling)
+        DrawWallColumns<true, false, WallPixels::kNone>(walk, w);
+    else
+        DrawWallColumns<false, true, WallPixels::kNone>(walk, w);
 }
 
 void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,

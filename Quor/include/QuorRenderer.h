@@ -340,6 +340,9 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // The set-up and the columns of a floor's or a ceiling's edge alone (the near sector's,
+    // where its height meets the far one's) in columns from..to - 1 of the walk's band.
+    void DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from, int32_t to);
     // The set-up and the columns of a wall drawn in columns from..to - 1 of the walk's band.
     void DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
                       int32_t lower, int32_t upper, int32_t from, int32_t to);
