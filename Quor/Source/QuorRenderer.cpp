@@ -37,6 +37,16 @@ int32_t ProjectedRow(QuorMath::Point view, int32_t height, int horizon, int half
     return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
 }
 
+// A seg's ends in column order: columns c <= d, and the view points that project there.
+struct OrderedEnds {
+    int32_t c, d;
+    QuorMath::Point a, b;
+};
+template <typename Seg> OrderedEnds InColumnOrder(const Seg& seg) {
+    return seg.column1 > seg.column2 ? OrderedEnds{seg.column2, seg.column1, seg.view2, seg.view1}
+                                     : OrderedEnds{seg.column1, seg.column2, seg.view1, seg.view2};
+}
+
 // The sector ceiling height field.
 constexpr int kSectorCeiling = 2;
 
@@ -882,17 +892,14 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
     const WadLumps& lumps = *mLevel->lumps;
     const int32_t height = ceiling ? int32_t(WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling))
                                    : int32_t(lumps.SectorFloor(seg.nearSector));
-    const bool swapped = seg.column1 > seg.column2;
-    const int32_t c = swapped ? seg.column2 : seg.column1, d = swapped ? seg.column1 : seg.column2;
-    const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
-    const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
-    const int32_t rowA = ProjectedRow(viewA, EyeRelative(height), mHorizon, mHalfWidth);
-    const int32_t rowB = ProjectedRow(viewB, EyeRelative(height), mHorizon, mHalfWidth);
+    const OrderedEnds ends = InColumnOrder(seg);
+    const int32_t rowA = ProjectedRow(ends.a, EyeRelative(height), mHorizon, mHalfWidth);
+    const int32_t rowB = ProjectedRow(ends.b, EyeRelative(height), mHorizon, mHalfWidth);
     WallSpan w;
     w.from = from;
     w.to = to;
-    w.topStep = w.bottomStep = ((int64_t(rowB) - rowA) << 16) / (int64_t(d) - c);
-    w.topRow = w.bottomRow = (int64_t(rowA) << 16) + w.topStep * (int64_t(from) - c);
+    w.topStep = w.bottomStep = ((int64_t(rowB) - rowA) << 16) / (int64_t(ends.d) - ends.c);
+    w.topRow = w.bottomRow = (int64_t(rowA) << 16) + w.topStep * (int64_t(from) - ends.c);
     w.sector = seg.nearSector;
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
@@ -905,12 +912,12 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
 void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
                                 int32_t lower, int32_t upper, int32_t from, int32_t to) {
     const WadLumps& lumps = *mLevel->lumps;
-    const bool swapped = seg.column1 > seg.column2;
-    const int32_t c = swapped ? seg.column2 : seg.column1, d = swapped ? seg.column1 : seg.column2;
+    const OrderedEnds ends = InColumnOrder(seg);
+    const int32_t c = ends.c, d = ends.d;
     // The lower end of each edge lies in the column of its upper end, and a flat edge's
     // two rows are one.
-    const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
-    const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
+    const QuorMath::Point& viewA = ends.a;
+    const QuorMath::Point& viewB = ends.b;
     const int32_t topA = ProjectedRow(viewA, EyeRelative(upper), mHorizon, mHalfWidth);
     const int32_t topB = ProjectedRow(viewB, EyeRelative(upper), mHorizon, mHalfWidth);
     int32_t bottomA = topA, bottomB = topB;
