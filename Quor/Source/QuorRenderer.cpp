@@ -30,6 +30,23 @@ constexpr int32_t kClosedTop = 9999, kClosedBottom = 0;
 // Screen coordinates are held inside this range so that later sums stay in 32 bits.
 constexpr int64_t kScreenRange = int64_t(1) << 28;
 
+// ProjectRow, inline for the walls' set-up.
+int32_t ProjectedRow(QuorMath::Point view, int32_t height, int horizon, int halfWidth) {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t row = horizon + int64_t(height) * halfWidth / depth;
+    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
+}
+
+// A seg's ends in column order: columns c <= d, and the view points that project there.
+struct OrderedEnds {
+    int32_t c, d;
+    QuorMath::Point a, b;
+};
+template <typename Seg> OrderedEnds InColumnOrder(const Seg& seg) {
+    return seg.column1 > seg.column2 ? OrderedEnds{seg.column2, seg.column1, seg.view2, seg.view1}
+                                     : OrderedEnds{seg.column1, seg.column2, seg.view1, seg.view2};
+}
+
 // The sector ceiling height field.
 constexpr int kSectorCeiling = 2;
 
@@ -204,9 +221,7 @@ int32_t QuorRenderer::ProjectColumn(QuorMath::Point view) const {
 }
 
 int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
-    const int64_t depth = view.y == 0 ? 1 : view.y;
-    const int64_t row = mHorizon + int64_t(height) * mHalfWidth / depth;
-    return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
+    return ProjectedRow(view, height, mHorizon, mHalfWidth);
 }
 
 bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
@@ -617,11 +632,9 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
 }
 
 void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
-    const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
     out.visible = false;
-    const int32_t ax = lumps.VertexX(record.start), ay = lumps.VertexY(record.start);
-    const int32_t bx = lumps.VertexX(record.end), by = lumps.VertexY(record.end);
+    const int32_t ax = record.ax, ay = record.ay, bx = record.bx, by = record.by;
     const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipToView(x1, y1, x2, y2))
@@ -646,6 +659,7 @@ void QuorRenderer::GatherSegSectors() {
     const WadLumps& lumps = *mLevel->lumps;
     const size_t segs = static_cast<size_t>(std::max(0, lumps.SegCount()));
     mSegSectors.assign(segs, SegSectors{});
+    mSegLines.assign(segs, SegLine{});
     for (size_t s = 0; s < segs; ++s) {
         const int32_t linedef = WadI16(lumps.Segs() + s * WadRecord::kSeg + kSegLinedef);
         const uint8_t* linedefRecord = lumps.Linedefs() + size_t(linedef) * WadRecord::kLinedef;
@@ -654,6 +668,20 @@ void QuorRenderer::GatherSegSectors() {
         SegSectors& sectors = mSegSectors[s];
         sectors.right = lumps.SidedefSector(rightSide);
         sectors.left = leftSide >= 0 ? lumps.SidedefSector(leftSide) : int16_t{-1};
+        const WadSegment record = lumps.Seg(static_cast<int32_t>(s));
+        const WadLine line = lumps.Line(record.linedef);
+        SegLine& out = mSegLines[s];
+        out.ax = lumps.VertexX(record.start);
+        out.ay = lumps.VertexY(record.start);
+        out.bx = lumps.VertexX(record.end);
+        out.by = lumps.VertexY(record.end);
+        out.linedef = record.linedef;
+        out.offset = record.offset;
+        out.direction = record.direction;
+        out.flags = line.flags;
+        out.tag = line.tag;
+        out.right = line.right;
+        out.left = line.left;
     }
 }
 
@@ -684,8 +712,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
     if (!view.visible)
         return;
     const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
+    const SegLine& line = record;
     if (line.left < 0 && view.behind)
         return; // a one-sided seg seen from behind draws nothing
     if (UnsureIfShown(walk, ProjectColumn(view.view1), ProjectColumn(view.view2)))
@@ -700,8 +728,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
 
 void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int32_t leftSector) {
     const WadLumps& lumps = *mLevel->lumps;
-    const WadSegment record = lumps.Seg(s);
-    const WadLine line = lumps.Line(record.linedef);
+    const SegLine& record = mSegLines[static_cast<size_t>(s)];
+    const SegLine& line = record;
     const bool twoSided = line.left >= 0;
     SegView computed;
     const SegView* view = &computed;
@@ -807,6 +835,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     if (!(walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
                                         : AnyOpen(walk, from, to)))
         return false;
+    if (part == WallPart::kFloorOnly || part == WallPart::kCeilingOnly) {
+        if (from < to)
+            DrawFlatEdge(walk, seg, part == WallPart::kCeilingOnly, from, to);
+        return true;
+    }
 
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;
@@ -862,21 +895,44 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     return true;
 }
 
+void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from,
+                                int32_t to) {
+    // The span of DrawWallSpan for a wall whose two heights are one, without a texture.
+    const WadLumps& lumps = *mLevel->lumps;
+    const int32_t height = ceiling ? int32_t(WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling))
+                                   : int32_t(lumps.SectorFloor(seg.nearSector));
+    const OrderedEnds ends = InColumnOrder(seg);
+    const int32_t rowA = ProjectedRow(ends.a, EyeRelative(height), mHorizon, mHalfWidth);
+    const int32_t rowB = ProjectedRow(ends.b, EyeRelative(height), mHorizon, mHalfWidth);
+    WallSpan w;
+    w.from = from;
+    w.to = to;
+    w.topStep = w.bottomStep = ((int64_t(rowB) - rowA) << 16) / (int64_t(ends.d) - ends.c);
+    w.topRow = w.bottomRow = (int64_t(rowA) << 16) + w.topStep * (int64_t(from) - ends.c);
+    w.sector = seg.nearSector;
+    w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
+    w.tag = seg.tag;
+    if (ceiling)
+        DrawWallColumns<true, false, WallPixels::kNone>(walk, w);
+    else
+        DrawWallColumns<false, true, WallPixels::kNone>(walk, w);
+}
+
 void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
                                 int32_t lower, int32_t upper, int32_t from, int32_t to) {
     const WadLumps& lumps = *mLevel->lumps;
-    const bool swapped = seg.column1 > seg.column2;
-    const int32_t c = swapped ? seg.column2 : seg.column1, d = swapped ? seg.column1 : seg.column2;
+    const OrderedEnds ends = InColumnOrder(seg);
+    const int32_t c = ends.c, d = ends.d;
     // The lower end of each edge lies in the column of its upper end, and a flat edge's
     // two rows are one.
-    const QuorMath::Point& viewA = swapped ? seg.view2 : seg.view1;
-    const QuorMath::Point& viewB = swapped ? seg.view1 : seg.view2;
-    const int32_t topA = ProjectRow(viewA, EyeRelative(upper));
-    const int32_t topB = ProjectRow(viewB, EyeRelative(upper));
+    const QuorMath::Point& viewA = ends.a;
+    const QuorMath::Point& viewB = ends.b;
+    const int32_t topA = ProjectedRow(viewA, EyeRelative(upper), mHorizon, mHalfWidth);
+    const int32_t topB = ProjectedRow(viewB, EyeRelative(upper), mHorizon, mHalfWidth);
     int32_t bottomA = topA, bottomB = topB;
     if (lower != upper) {
-        bottomA = ProjectRow(viewA, EyeRelative(lower));
-        bottomB = ProjectRow(viewB, EyeRelative(lower));
+        bottomA = ProjectedRow(viewA, EyeRelative(lower), mHorizon, mHalfWidth);
+        bottomB = ProjectedRow(viewB, EyeRelative(lower), mHorizon, mHalfWidth);
     }
     const uint8_t* side = lumps.Sidedef(seg.sidedef);
     const int32_t sector =
@@ -1036,36 +1092,20 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                                                    std::max(bottoms[0], bottoms[1]), w.wideBits);
         }
     }
+    // A flat edge alone: its two rows are one, and it reads no u.
+    constexpr bool kEdge = kPixels == WallPixels::kNone;
     for (int32_t column = w.from; column < w.to; ++column) {
         const int32_t top = static_cast<int32_t>(topRow >> 16);
-        const int32_t bottom = static_cast<int32_t>(bottomRow >> 16);
+        const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
         topRow += w.topStep;
-        bottomRow += w.bottomStep;
-        const int64_t columnU = u;
-        u += w.uStep;
-        if constexpr (kPixels != WallPixels::kMasked) {
-            if (Untouched<kCeiling, kFloor, kPixels != WallPixels::kNone>(column, top, bottom)) {
-                // The flats end here; the run of columns the wall leaves as they are costs
-                // a test each, and closed columns less.
-                if constexpr (kCeiling)
-                    EndFlat(ceilingTracker);
-                if constexpr (kFloor)
-                    EndFlat(floorTracker);
-                const int32_t next = column + 1;
-                if (next < w.to) {
-                    const int32_t run = QuorWallColumns::UntouchedColumns(
-                        &mClipTop[static_cast<size_t>(next)],
-                        &mClipBottom[static_cast<size_t>(next)],
-                        {topRow, w.topStep, bottomRow, w.bottomStep}, w.to - next,
-                        {kCeiling, kFloor, kPixels != WallPixels::kNone});
-                    column += run;
-                    topRow += w.topStep * run;
-                    bottomRow += w.bottomStep * run;
-                    u += w.uStep * run;
-                }
-                continue;
-            }
+        [[maybe_unused]] const int64_t columnU = u;
+        if constexpr (!kEdge) {
+            bottomRow += w.bottomStep;
+            u += w.uStep;
         }
+        // The window before the flats: a flat that shows always moves its edge.
+        [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
+        [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
         if constexpr (kCeiling)
             RecordCeiling(ceilingTracker, column, top, w.sector);
         if constexpr (kFloor) {
@@ -1074,8 +1114,31 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
             else
                 RecordFloorNormal(floorTracker, column, bottom, w.sector);
         }
-        if constexpr (kPixels == WallPixels::kNone)
+        // A column whose flats and wall rows all leave the window as it is ended the flats
+        // (they did not show); the run of columns after it the wall leaves as they are costs
+        // a test each, and closed columns less.
+        [[maybe_unused]] auto passUntouched = [&] {
+            if (mClipTop[static_cast<size_t>(column)] != windowTop ||
+                mClipBottom[static_cast<size_t>(column)] != windowBottom)
+                return;
+            const int32_t next = column + 1;
+            if (next >= w.to)
+                return;
+            const int32_t run = QuorWallColumns::UntouchedColumns(
+                &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
+                {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next,
+                {kCeiling, kFloor, !kEdge});
+            column += run;
+            topRow += w.topStep * run;
+            if constexpr (!kEdge) {
+                bottomRow += w.bottomStep * run;
+                u += w.uStep * run;
+            }
+        };
+        if constexpr (kPixels == WallPixels::kNone) {
+            passUntouched();
             continue;
+        }
         int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
         if constexpr (kPixels == WallPixels::kMasked) {
             if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
@@ -1101,8 +1164,10 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                 Hit(QuorPickResult::kWall, w.tag);
             continue;
         } else {
-            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true))
+            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true)) {
+                passUntouched();
                 continue;
+            }
             if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
                 Hit(QuorPickResult::kWall, w.tag);
             if constexpr (kPixels == WallPixels::kSky) {

@@ -276,6 +276,14 @@ private:
     };
     void GatherSegSectors();
     std::vector<SegSectors> mSegSectors;
+    // What the walk reads of a seg and its linedef, gathered with the sectors: the seg's
+    // ends, linedef, offset and direction, the linedef's flags, tag and sidedefs.
+    struct SegLine {
+        int16_t ax = 0, ay = 0, bx = 0, by = 0;
+        int16_t linedef = 0, offset = 0, direction = 0;
+        int16_t flags = 0, tag = 0, right = 0, left = -1;
+    };
+    std::vector<SegLine> mSegLines;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.
     [[gnu::noinline]] void DrawSegWalls(Walk& walk, int32_t seg, int32_t rightSector,
@@ -333,6 +341,9 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // The set-up and the columns of a floor's or a ceiling's edge alone (the near sector's,
+    // where its height meets the far one's) in columns from..to - 1 of the walk's band.
+    void DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from, int32_t to);
     // The set-up and the columns of a wall drawn in columns from..to - 1 of the walk's band.
     void DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
                       int32_t lower, int32_t upper, int32_t from, int32_t to);
@@ -345,11 +356,6 @@ private:
     template <bool kCeiling, bool kFloor>
     void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
-    // Whether a wall column with rows top..bottom leaves the window and the flats as they
-    // are: the window refuses its ceiling extent (kCeiling), its floor extent (kFloor) and
-    // its wall rows (kWall).
-    template <bool kCeiling, bool kFloor, bool kWall>
-    bool Untouched(int column, int32_t top, int32_t bottom) const;
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     void DrawColumn(int column, int32_t top, int32_t bottom, const LevelTexture& texture,
@@ -604,23 +610,6 @@ QuorRenderer::ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& ski
             windowBottom = top - 1;
     }
     return true;
-}
-
-template <bool kCeiling, bool kFloor, bool kWall>
-[[gnu::always_inline]] inline bool QuorRenderer::Untouched(int column, int32_t top,
-                                                           int32_t bottom) const {
-    // The extents ClipWindow makes: a ceiling's rows 0..top become windowTop..min (top,
-    // windowBottom), a floor's rows bottom..480 become max (bottom, windowTop)..windowBottom.
-    const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
-    const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
-    bool untouched = true;
-    if constexpr (kCeiling)
-        untouched = windowTop >= std::min(top, windowBottom);
-    if constexpr (kFloor)
-        untouched = untouched && std::max(bottom, windowTop) >= windowBottom;
-    if constexpr (kWall)
-        untouched = untouched && std::max(top, windowTop) >= std::min(bottom, windowBottom);
-    return untouched;
 }
 
 [[gnu::always_inline]] inline QuorWallColumn& QuorRenderer::NextWallColumn(Walk& walk, int column,
