@@ -121,6 +121,10 @@ public:
 
     // The masked entries of the last frame (what sprites and masked middles queued).
     int MaskedCount() const;
+    // The flat extents the last frame's column holds (at most kFlatExtents: more are dropped).
+    int FlatExtentsIn(int column) const {
+        return mFlatCount[static_cast<size_t>(std::clamp(column, 0, kColumns - 1))];
+    }
 
     // Whether walls are drawn a group of columns at a time (where the processor can); the
     // frame is the same either way.

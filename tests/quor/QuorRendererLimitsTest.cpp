@@ -114,13 +114,17 @@ TEST(QuorRendererLimitsTest, AFullMaskedQueueDropsTheRest) {
 }
 
 TEST(QuorRendererLimitsTest, ManyFlatExtentsInAColumnAreDropped) {
-    // An open grid seen along its rows stacks extents of many rooms in the same columns.
-    RenderedLevel r(GridLumps(20, 4));
-    for (int heading : {60, 64, 68}) {
-        r.Look(40, 500, heading);
+    // A long corridor of short rooms seen along it stacks the edges of every room in the
+    // same columns: they fill up and keep no more than they hold.
+    RenderedLevel r(CorridorLumps(150, 32));
+    for (int heading : {33, 38, 46}) {
+        r.Look(8, 128, heading);
         r.Render();
+        int most = 0;
+        for (int column = 0; column < QuorFrame::kWidth; ++column)
+            most = std::max(most, r.renderer->FlatExtentsIn(column));
+        EXPECT_EQ(most, QuorRenderer::kFlatExtents) << heading;
     }
-    EXPECT_EQ(r.At(319, 470), TestColour::kFloor);
 }
 
 // Frames whose flat extents or masked queue reach their limits: the threads' bands could
@@ -135,8 +139,8 @@ TEST(QuorRendererLimitsTest, FullStorageDrawsTheFrameOfOneThread) {
         int32_t x, y, heading;
     };
     const std::vector<Case> cases = {{Room(0, 0, 512, 512, things), 40, 110, 64},
-                                     {GridLumps(20, 4), 40, 500, 60},
-                                     {GridLumps(20, 4), 40, 500, 68}};
+                                     {CorridorLumps(150, 32), 8, 128, 33},
+                                     {CorridorLumps(150, 32), 8, 128, 46}};
     for (const Case& c : cases) {
         RenderedLevel serial(c.lumps), threaded(c.lumps);
         serial.renderer->SetThreads(1);

@@ -265,6 +265,43 @@ inline WadLevelLumps DoorwayGridLumps(int columns, int rows, int16_t thingAt = 6
 constexpr int16_t kSpriteLength = 64;
 constexpr uint16_t kSpriteColumns = 32;
 
+// A corridor of count rooms, each width units long, along x, whose floors and ceilings
+// step up and down from room to room: seen along it, every room's edges stack flat extents
+// in the same columns, past what a column holds.
+inline WadLevelLumps CorridorLumps(int count, int16_t width) {
+    WadMapBuilder map;
+    std::vector<int> rooms;
+    for (int k = 0; k < count; ++k) {
+        WadSector s;
+        s.floor = static_cast<int16_t>(k == 0 ? 0 : -600 + (k % 3) * 8);
+        s.ceiling = static_cast<int16_t>(600 - (k % 4) * 8);
+        s.floorTexture = "FLOOR";
+        s.ceilingTexture = "CEIL";
+        s.light = static_cast<int16_t>(120 + (k % 5) * 24);
+        rooms.push_back(map.AddSector(s));
+    }
+    std::vector<int> south, north;
+    for (int k = 0; k <= count; ++k) {
+        south.push_back(map.AddVertex(static_cast<int16_t>(k * width), 0));
+        north.push_back(map.AddVertex(static_cast<int16_t>(k * width), 256));
+    }
+    const auto at = [](int k) { return static_cast<size_t>(k); };
+    map.AddLine(south[0], north[0], rooms[0], -1, "WALL");
+    map.AddLine(north[at(count)], south[at(count)], rooms[at(count - 1)], -1, "WALL");
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) // the room to the east on the right
+            map.AddLine(south[at(k)], north[at(k)], rooms[at(k)], rooms[at(k - 1)], "-", 0, 0, 0,
+                        "UPPER", "LOWER");
+        map.AddLine(south[at(k + 1)], south[at(k)], rooms[at(k)], -1, "WALL");
+        map.AddLine(north[at(k)], north[at(k + 1)], rooms[at(k)], -1, "WALL");
+    }
+    WadLevelLumps out;
+    std::string error;
+    if (!map.Build(&out, &error))
+        ADD_FAILURE() << error;
+    return out;
+}
+
 // Solid textures of the test colours, the grate (colour 0 on every other row, so drawn
 // masked), the sprite and a sky panorama whose texel tells its texture, column and row.
 // Scale 0 and scale 5 both mean one pixel per world unit.
