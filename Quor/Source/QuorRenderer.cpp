@@ -250,6 +250,7 @@ void QuorRenderer::Render() {
     mBuffer = mFrame->buffer;
     SyncViewport();
     MakeSubtreeBoxes();
+    BeginSprites();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
     if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
@@ -456,6 +457,62 @@ void QuorRenderer::QueueSubtreeThings(Walk& walk, uint16_t child) {
         if (subsector < mLevel->lumps->SubsectorCount() && mLevel->subsectorThings[subsector] >= 0)
             QueueThings(walk, subsector);
     }
+}
+
+void QuorRenderer::BeginSprites() {
+    const size_t things = mLevel->things != nullptr && mLevel->subsectorThings != nullptr
+                              ? static_cast<size_t>(std::max(0, mLevel->thingSlots))
+                              : 0;
+    if (mThingSprites.size() != things)
+        mThingSprites = std::vector<SharedSlot<SharedSprite>>(things);
+    const size_t subsectors = static_cast<size_t>(std::max(0, mLevel->lumps->SubsectorCount()));
+    if (mSubsectorSprites.size() != subsectors)
+        mSubsectorSprites = std::vector<SharedSlot<SpriteColumns>>(subsectors);
+    ++mSpriteFrame;
+}
+
+const QuorRenderer::SharedSprite& QuorRenderer::SpriteOfThing(int32_t slot) {
+    SharedSlot<SharedSprite>& shared = mThingSprites[static_cast<size_t>(slot)];
+    const uint64_t made = 2 * mSpriteFrame, making = made + 1;
+    uint64_t stamp = shared.stamp.load(std::memory_order_acquire);
+    if (stamp == made)
+        return shared.value;
+    if (stamp != making &&
+        shared.stamp.compare_exchange_strong(stamp, making, std::memory_order_acquire)) {
+        const LevelThing& thing = mLevel->things[slot];
+        SharedSprite& value = shared.value;
+        value.distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
+        value.shows = thing.inUse != 0 && thing.texture != nullptr && SpriteOf(thing, value.sprite);
+        shared.stamp.store(made, std::memory_order_release);
+        return value;
+    }
+    for (int spin = 0; shared.stamp.load(std::memory_order_acquire) != made; ++spin)
+        QuorWorkers::Pause(spin);
+    return shared.value;
+}
+
+bool QuorRenderer::KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const {
+    if (static_cast<size_t>(subsector) >= mSubsectorSprites.size())
+        return false;
+    const SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];
+    if (shared.stamp.load(std::memory_order_acquire) != 2 * mSpriteFrame)
+        return false;
+    out = shared.value;
+    return true;
+}
+
+void QuorRenderer::ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns) {
+    if (static_cast<size_t>(subsector) >= mSubsectorSprites.size())
+        return;
+    // The first walk to finish gathering publishes; any other gathered the same columns.
+    SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];
+    const uint64_t made = 2 * mSpriteFrame, making = made + 1;
+    uint64_t stamp = shared.stamp.load(std::memory_order_relaxed);
+    if (stamp == made || stamp == making ||
+        !shared.stamp.compare_exchange_strong(stamp, making, std::memory_order_acquire))
+        return;
+    shared.value = columns;
+    shared.stamp.store(made, std::memory_order_release);
 }
 
 void QuorRenderer::MakeSubtreeBoxes() {

@@ -17,16 +17,23 @@ constexpr int kTextureHeader = 8;
 
 } // namespace
 
-void QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
+QuorRenderer::SpriteColumns QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
+    SpriteColumns columns;
     if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
-        return;
+        return columns;
+    // Another walk of the frame may have gathered the columns of the subsector's sprites.
+    if (KnownSpriteColumns(subsector, columns) && !columns.In(walk))
+        return columns;
+    columns = SpriteColumns{};
     // The subsector's things, nearest first (a stable sort by approximate distance).
     int count = 0;
     for (int32_t slot = mLevel->subsectorThings[subsector];
          slot >= 0 && slot < mLevel->thingSlots && count < kMaxSubsectorThings;
          slot = mLevel->things[slot].next) {
-        const LevelThing& thing = mLevel->things[slot];
-        const int64_t distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
+        const SharedSprite& thing = SpriteOfThing(slot);
+        if (thing.shows)
+            columns.Add(SpriteColumns{thing.sprite.left, thing.sprite.right});
+        const int64_t distance = thing.distance;
         int at = count++;
         while (at > 0 && walk.thingDistance[static_cast<size_t>(at - 1)] > distance) {
             walk.thingOrder[static_cast<size_t>(at)] = walk.thingOrder[static_cast<size_t>(at - 1)];
@@ -37,26 +44,34 @@ void QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
         walk.thingOrder[static_cast<size_t>(at)] = slot;
         walk.thingDistance[static_cast<size_t>(at)] = distance;
     }
+    ShareSpriteColumns(subsector, columns);
+    if (!columns.In(walk))
+        return columns;
     for (int i = 0; i < count; ++i) {
-        const LevelThing& thing = mLevel->things[walk.thingOrder[static_cast<size_t>(i)]];
-        if (thing.inUse != 0 && thing.texture != nullptr)
-            (this->*mDrawers.drawSprite)(walk, thing);
+        const SharedSprite& thing =
+            mThingSprites[static_cast<size_t>(walk.thingOrder[static_cast<size_t>(i)])].value;
+        if (thing.shows && SpriteColumns{thing.sprite.left, thing.sprite.right}.In(walk))
+            (this->*mDrawers.drawSprite)(walk, thing.sprite);
     }
+    return columns;
 }
 
-void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
+void QuorRenderer::DrawSpritePick(Walk& walk, const BandSprite& sprite) {
     mTesting = true;
-    DrawSpriteNormal(walk, thing);
+    DrawSpriteNormal(walk, sprite);
     mTesting = false;
 }
 
-void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
-    BandSprite sprite;
-    if (SpriteOf(walk, thing, sprite))
+void QuorRenderer::DrawSpriteNormal(Walk& walk, const BandSprite& sprite) {
+    // A sprite behind solid columns only is left at once (the window of a solid column
+    // refuses every sprite column in it).
+    const int32_t from = std::max(sprite.left, walk.firstColumn);
+    const int32_t to = std::min(sprite.right, walk.lastColumn);
+    if (AnyOpen(walk, from, to))
         DrawBandSprite(walk, sprite);
 }
 
-bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const {
+bool QuorRenderer::SpriteOf(const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
@@ -74,12 +89,7 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
     const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
     const int32_t column1 = ProjectColumn(p1), column2 = ProjectColumn(p2);
     const int32_t left = std::min(column1, column2), right = std::max(column1, column2);
-    if (right <= left)
-        return false;
-    // A sprite outside the band or behind solid columns only is left at once (the window
-    // of a solid column refuses every sprite column in it).
-    const int32_t from = std::max(left, walk.firstColumn), to = std::min(right, walk.lastColumn);
-    if (!AnyOpen(walk, from, to))
+    if (right <= left || right <= mFirstColumn || left >= mLastColumn)
         return false;
     const int32_t height = static_cast<int32_t>(int64_t(length) * kUnitScale / scale);
     const int32_t top = ProjectRow(p1, thing.z - height - mCamera.eyeZ);

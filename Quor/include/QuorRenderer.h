@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -209,7 +211,8 @@ private:
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
     using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
-    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const LevelThing&);
+    struct BandSprite;
+    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const BandSprite&);
     struct Drawers {
         SpriteDrawer drawSprite;
         WallDrawer drawMiddle, drawUpper, drawLower;
@@ -324,9 +327,42 @@ private:
         const uint8_t* pixels = nullptr;
     };
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
-    // columns closed in it.
-    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
+    // The sprite of a thing, the same for every walk; false when it shows nowhere.
+    bool SpriteOf(const LevelThing& thing, BandSprite& sprite) const;
+    // What the walks of a frame share: each thing's sprite and, for each subsector, the
+    // columns left..right - 1 its things' sprites reach (none: left >= right). Each slot
+    // holds its value for the frame whose stamp it carries (2 * frame: made, + 1: being
+    // made).
+    struct SharedSprite {
+        BandSprite sprite;
+        int64_t distance = 0; // from the camera, approximate
+        bool shows = false;
+    };
+    struct SpriteColumns {
+        int32_t left = std::numeric_limits<int32_t>::max();
+        int32_t right = std::numeric_limits<int32_t>::min();
+        void Add(const SpriteColumns& other) {
+            left = std::min(left, other.left);
+            right = std::max(right, other.right);
+        }
+        bool In(const Walk& walk) const {
+            return std::max(left, walk.firstColumn) < std::min(right, walk.lastColumn);
+        }
+    };
+    template <typename T> struct SharedSlot {
+        std::atomic<uint64_t> stamp{0};
+        T value{};
+    };
+    // Sizes the shared slots for the level and starts a frame's.
+    void BeginSprites();
+    // A thing's sprite this frame: the first walk to ask makes it, the others wait for it.
+    const SharedSprite& SpriteOfThing(int32_t slot);
+    // The columns of a subsector's sprites when a walk has gathered them this frame.
+    bool KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const;
+    void ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns);
+    std::vector<SharedSlot<SharedSprite>> mThingSprites;
+    std::vector<SharedSlot<SpriteColumns>> mSubsectorSprites;
+    uint64_t mSpriteFrame = 0;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
@@ -413,9 +449,10 @@ private:
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
-    void QueueThings(Walk& walk, int32_t subsector);
-    void DrawSpriteNormal(Walk& walk, const LevelThing& thing);
-    void DrawSpritePick(Walk& walk, const LevelThing& thing);
+    // Gives the columns the subsector's sprites reach.
+    SpriteColumns QueueThings(Walk& walk, int32_t subsector);
+    void DrawSpriteNormal(Walk& walk, const BandSprite& sprite);
+    void DrawSpritePick(Walk& walk, const BandSprite& sprite);
     bool PickColumn(int column) const {
         return mTesting && mPick.armed != 0 && column == mPick.mouseX;
     }
