@@ -257,7 +257,18 @@ private:
     const SubtreeBox& BoxOf(uint16_t child) const;
     // Whether nothing of a child's walls can show: they all lie out of view, or project
     // only onto closed columns and leave no mark that a later seg reads.
-    bool Hidden(const Walk& walk, uint16_t child) const;
+    bool Hidden(const Walk& walk, uint16_t child);
+    // What of a subtree's box shows this frame, the same for every walk: the box holds
+    // the camera or a masked middle, or is not wholly in front (kShows); it is out of view
+    // (kOut); its walls can only reach columns from..to - 1 (kColumns).
+    struct SubtreeView {
+        enum Sight : uint8_t { kShows, kOut, kColumns };
+        Sight sight = kShows;
+        int32_t from = 0, to = 0;
+    };
+    void ViewSubtree(const SubtreeBox& box, SubtreeView& out) const;
+    // A subtree's slot: node n at n, subsector s at the node count + s.
+    size_t SubtreeIndex(uint16_t child) const;
     // The things of a hidden subtree, in the walk's order (their sprites may reach out of
     // its box).
     void QueueSubtreeThings(Walk& walk, uint16_t child);
@@ -329,10 +340,10 @@ private:
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
     // The sprite of a thing, the same for every walk; false when it shows nowhere.
     bool SpriteOf(const LevelThing& thing, BandSprite& sprite) const;
-    // What the walks of a frame share: each thing's sprite and, for each subsector, the
-    // columns left..right - 1 its things' sprites reach (none: left >= right). Each slot
-    // holds its value for the frame whose stamp it carries (2 * frame: made, + 1: being
-    // made).
+    // What the walks of a frame share: each thing's sprite, for each subsector the
+    // columns left..right - 1 its things' sprites reach (none: left >= right), and each
+    // subtree's view. Each slot holds its value for the frame whose stamp it carries
+    // (2 * frame: made, + 1: being made).
     struct SharedSprite {
         BandSprite sprite;
         int64_t distance = 0; // from the camera, approximate
@@ -354,15 +365,18 @@ private:
         T value{};
     };
     // Sizes the shared slots for the level and starts a frame's.
-    void BeginSprites();
-    // A thing's sprite this frame: the first walk to ask makes it, the others wait for it.
+    void BeginShared();
+    // A slot's value this frame: the first walk to ask makes it, the others wait for it.
+    template <typename T, typename Make> const T& Shared(SharedSlot<T>& slot, Make make) const;
     const SharedSprite& SpriteOfThing(int32_t slot);
     // The columns of a subsector's sprites when a walk has gathered them this frame.
     bool KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const;
     void ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns);
     std::vector<SharedSlot<SharedSprite>> mThingSprites;
     std::vector<SharedSlot<SpriteColumns>> mSubsectorSprites;
-    uint64_t mSpriteFrame = 0;
+    std::vector<SharedSlot<SubtreeView>> mSubtreeViews;
+    uint64_t mSharedFrame = 0;
+    bool mShareViews = false; // the frame's walks run on several threads
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
