@@ -464,8 +464,10 @@ void QuorRenderer::BeginShared() {
     const size_t things = mLevel->things != nullptr && mLevel->subsectorThings != nullptr
                               ? static_cast<size_t>(std::max(0, mLevel->thingSlots))
                               : 0;
-    if (mThingSprites.size() != things)
-        mThingSprites = std::vector<SharedSlot<SharedSprite>>(things);
+    if (mThingSprites.size() != things) {
+        mThingPlaces = std::vector<SharedSlot<SharedSprite>>(things);
+        mThingSprites = std::vector<SharedSlot<DrawnSprite>>(things);
+    }
     const size_t subsectors = static_cast<size_t>(std::max(0, mLevel->lumps->SubsectorCount()));
     if (mSubsectorSprites.size() != subsectors)
         mSubsectorSprites = std::vector<SharedSlot<SpriteColumns>>(subsectors);
@@ -492,16 +494,20 @@ const T& QuorRenderer::Shared(SharedSlot<T>& shared, Make make) const {
     return shared.value;
 }
 
-const QuorRenderer::SharedSprite& QuorRenderer::SpriteOfThing(int32_t slot) {
-    return Shared(mThingSprites[static_cast<size_t>(slot)], [&](SharedSprite& value) {
-        const LevelThing& thing = mLevel->things[slot];
-        value.distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
-        value.shows = thing.inUse != 0 && thing.texture != nullptr && SpriteOf(thing, value.sprite);
+const QuorRenderer::SharedSprite& QuorRenderer::PlaceOfThing(int32_t slot) {
+    return Shared(mThingPlaces[static_cast<size_t>(slot)],
+                  [&](SharedSprite& value) { PlaceSprite(mLevel->things[slot], value); });
+}
+
+const QuorRenderer::DrawnSprite& QuorRenderer::SpriteOfThing(int32_t slot) {
+    return Shared(mThingSprites[static_cast<size_t>(slot)], [&](DrawnSprite& value) {
+        value.draws = SpriteOf(mLevel->things[slot], mThingPlaces[static_cast<size_t>(slot)].value,
+                               value.sprite);
     });
 }
 
 bool QuorRenderer::KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const {
-    if (static_cast<size_t>(subsector) >= mSubsectorSprites.size())
+    if (!mShareViews || static_cast<size_t>(subsector) >= mSubsectorSprites.size())
         return false;
     const SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];
     if (shared.stamp.load(std::memory_order_acquire) != 2 * mSharedFrame)
@@ -511,7 +517,7 @@ bool QuorRenderer::KnownSpriteColumns(int32_t subsector, SpriteColumns& out) con
 }
 
 void QuorRenderer::ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns) {
-    if (static_cast<size_t>(subsector) >= mSubsectorSprites.size())
+    if (!mShareViews || static_cast<size_t>(subsector) >= mSubsectorSprites.size())
         return;
     // The first walk to finish gathering publishes; any other gathered the same columns.
     SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];

@@ -211,8 +211,7 @@ private:
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
     using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
-    struct BandSprite;
-    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const BandSprite&);
+    using SpriteDrawer = void (QuorRenderer::*)(Walk&, int32_t thing);
     struct Drawers {
         SpriteDrawer drawSprite;
         WallDrawer drawMiddle, drawUpper, drawLower;
@@ -338,17 +337,27 @@ private:
         const uint8_t* pixels = nullptr;
     };
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // The sprite of a thing, the same for every walk; false when it shows nowhere.
-    bool SpriteOf(const LevelThing& thing, BandSprite& sprite) const;
-    // What the walks of a frame share: each thing's sprite, for each subsector the
-    // columns left..right - 1 its things' sprites reach (none: left >= right), and each
-    // subtree's view. Each slot holds its value for the frame whose stamp it carries
-    // (2 * frame: made, + 1: being made).
+    // Where a thing's sprite lies, the same for every walk: its distance, its quad's ends
+    // in view space (clipped; start unclipped) and its columns left..right - 1; shows false
+    // when it reaches no column inside the drawing limits.
     struct SharedSprite {
-        BandSprite sprite;
         int64_t distance = 0; // from the camera, approximate
         bool shows = false;
+        int32_t left = 0, right = 0;
+        QuorMath::Point start, view1, view2;
     };
+    void PlaceSprite(const LevelThing& thing, SharedSprite& out) const;
+    // The rest of the sprite of a placed thing, made when a walk draws it; false when it
+    // shows nowhere.
+    struct DrawnSprite {
+        BandSprite sprite;
+        bool draws = false;
+    };
+    bool SpriteOf(const LevelThing& thing, const SharedSprite& place, BandSprite& sprite) const;
+    // What the walks of a frame share: each thing's place and sprite, for each subsector
+    // the columns left..right - 1 its things' sprites reach (none: left >= right), and
+    // each subtree's view. Each slot holds its value for the frame whose stamp it carries
+    // (2 * frame: made, + 1: being made).
     struct SpriteColumns {
         int32_t left = std::numeric_limits<int32_t>::max();
         int32_t right = std::numeric_limits<int32_t>::min();
@@ -368,15 +377,19 @@ private:
     void BeginShared();
     // A slot's value this frame: the first walk to ask makes it, the others wait for it.
     template <typename T, typename Make> const T& Shared(SharedSlot<T>& slot, Make make) const;
-    const SharedSprite& SpriteOfThing(int32_t slot);
+    const SharedSprite& PlaceOfThing(int32_t slot);
+    const DrawnSprite& SpriteOfThing(int32_t slot);
     // The columns of a subsector's sprites when a walk has gathered them this frame.
     bool KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const;
     void ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns);
-    std::vector<SharedSlot<SharedSprite>> mThingSprites;
+    std::vector<SharedSlot<SharedSprite>> mThingPlaces;
+    std::vector<SharedSlot<DrawnSprite>> mThingSprites;
     std::vector<SharedSlot<SpriteColumns>> mSubsectorSprites;
     std::vector<SharedSlot<SubtreeView>> mSubtreeViews;
     uint64_t mSharedFrame = 0;
-    bool mShareViews = false; // the frame's walks run on several threads
+    // The frame's walks run on several threads: they share subtree views and the columns
+    // of subsectors' sprites.
+    bool mShareViews = false;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
@@ -465,8 +478,8 @@ private:
     // Things and the masked queue.
     // Gives the columns the subsector's sprites reach.
     SpriteColumns QueueThings(Walk& walk, int32_t subsector);
-    void DrawSpriteNormal(Walk& walk, const BandSprite& sprite);
-    void DrawSpritePick(Walk& walk, const BandSprite& sprite);
+    void DrawSpriteNormal(Walk& walk, int32_t thing);
+    void DrawSpritePick(Walk& walk, int32_t thing);
     bool PickColumn(int column) const {
         return mTesting && mPick.armed != 0 && column == mPick.mouseX;
     }
