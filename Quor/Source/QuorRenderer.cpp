@@ -250,10 +250,8 @@ void QuorRenderer::Render() {
     mBuffer = mFrame->buffer;
     SyncViewport();
     MakeSubtreeBoxes();
-    BeginShared();
     // Pick frames stay on the calling thread: the first hit in drawing order counts.
-    mShareViews = mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal;
-    if (mShareViews) {
+    if (mThreads > 1 && mDrawers.drawMiddle == &QuorRenderer::DrawWallNormal) {
         if (mWorkers == nullptr)
             StartWorkers();
         // The walks clear the columns of their bands and the flats the rows of theirs.
@@ -460,76 +458,6 @@ void QuorRenderer::QueueSubtreeThings(Walk& walk, uint16_t child) {
     }
 }
 
-void QuorRenderer::BeginShared() {
-    const size_t things = mLevel->things != nullptr && mLevel->subsectorThings != nullptr
-                              ? static_cast<size_t>(std::max(0, mLevel->thingSlots))
-                              : 0;
-    if (mThingSprites.size() != things) {
-        mThingPlaces = std::vector<SharedSlot<SharedSprite>>(things);
-        mThingSprites = std::vector<SharedSlot<DrawnSprite>>(things);
-    }
-    const size_t subsectors = static_cast<size_t>(std::max(0, mLevel->lumps->SubsectorCount()));
-    if (mSubsectorSprites.size() != subsectors)
-        mSubsectorSprites = std::vector<SharedSlot<SpriteColumns>>(subsectors);
-    if (mSubtreeViews.size() != mNodeBoxes.size() + mSubsectorBoxes.size())
-        mSubtreeViews =
-            std::vector<SharedSlot<SubtreeView>>(mNodeBoxes.size() + mSubsectorBoxes.size());
-    ++mSharedFrame;
-}
-
-template <typename T, typename Make>
-const T& QuorRenderer::Shared(SharedSlot<T>& shared, Make make) const {
-    const uint64_t made = 2 * mSharedFrame, making = made + 1;
-    uint64_t stamp = shared.stamp.load(std::memory_order_acquire);
-    if (stamp == made)
-        return shared.value;
-    if (stamp != making &&
-        shared.stamp.compare_exchange_strong(stamp, making, std::memory_order_acquire)) {
-        make(shared.value);
-        shared.stamp.store(made, std::memory_order_release);
-        return shared.value;
-    }
-    for (int spin = 0; shared.stamp.load(std::memory_order_acquire) != made; ++spin)
-        QuorWorkers::Pause(spin);
-    return shared.value;
-}
-
-const QuorRenderer::SharedSprite& QuorRenderer::PlaceOfThing(int32_t slot) {
-    return Shared(mThingPlaces[static_cast<size_t>(slot)],
-                  [&](SharedSprite& value) { PlaceSprite(mLevel->things[slot], value); });
-}
-
-const QuorRenderer::DrawnSprite& QuorRenderer::SpriteOfThing(int32_t slot) {
-    return Shared(mThingSprites[static_cast<size_t>(slot)], [&](DrawnSprite& value) {
-        value.draws = SpriteOf(mLevel->things[slot], mThingPlaces[static_cast<size_t>(slot)].value,
-                               value.sprite);
-    });
-}
-
-bool QuorRenderer::KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const {
-    if (!mShareViews || static_cast<size_t>(subsector) >= mSubsectorSprites.size())
-        return false;
-    const SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];
-    if (shared.stamp.load(std::memory_order_acquire) != 2 * mSharedFrame)
-        return false;
-    out = shared.value;
-    return true;
-}
-
-void QuorRenderer::ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns) {
-    if (!mShareViews || static_cast<size_t>(subsector) >= mSubsectorSprites.size())
-        return;
-    // The first walk to finish gathering publishes; any other gathered the same columns.
-    SharedSlot<SpriteColumns>& shared = mSubsectorSprites[static_cast<size_t>(subsector)];
-    const uint64_t made = 2 * mSharedFrame, making = made + 1;
-    uint64_t stamp = shared.stamp.load(std::memory_order_relaxed);
-    if (stamp == made || stamp == making ||
-        !shared.stamp.compare_exchange_strong(stamp, making, std::memory_order_acquire))
-        return;
-    shared.value = columns;
-    shared.stamp.store(made, std::memory_order_release);
-}
-
 void QuorRenderer::MakeSubtreeBoxes() {
     const WadLumps& lumps = *mLevel->lumps;
     const BoxLevel level{
@@ -610,20 +538,16 @@ constexpr int32_t kBoxMargin = 16;
 
 } // namespace
 
-size_t QuorRenderer::SubtreeIndex(uint16_t child) const {
-    return (child & kNodeSubsectorBit) != 0 ? mNodeBoxes.size() + (child & kNodeSubsectorMask)
-                                            : size_t(child);
-}
-
-[[gnu::always_inline]] inline void QuorRenderer::ViewSubtree(const SubtreeBox& b,
-                                                             SubtreeView& out) const {
-    out.sight = SubtreeView::kShows;
+bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) const {
+    const SubtreeBox& b = BoxOf(child);
+    if (!b.known)
+        return false;
     const int64_t x0 = int64_t(b.minX) - kBoxMargin - mCamera.x;
     const int64_t x1 = int64_t(b.maxX) + kBoxMargin - mCamera.x;
     const int64_t y0 = int64_t(b.minY) - kBoxMargin - mCamera.y;
     const int64_t y1 = int64_t(b.maxY) + kBoxMargin - mCamera.y;
     if (x0 <= 0 && x1 >= 0 && y0 <= 0 && y1 >= 0)
-        return; // around the camera
+        return false; // around the camera
     // The corners in view space, unrounded (1024 times ToView's).
     struct Corner {
         int64_t x, y;
@@ -641,15 +565,14 @@ size_t QuorRenderer::SubtreeIndex(uint16_t child) const {
         right = right && p.y - p.x < 0;
         front = front && p.y >= QuorMath::kScale;
     }
-    if (behind || left || right) {
-        out.sight = SubtreeView::kOut;
-        return;
-    }
+    if (behind || left || right)
+        return true;
     // Wholly in front: the clip keeps a seg's ends on the seg, inside the widened box, so
     // its columns lie between those of the box's corners (each quotient is within one of
-    // the rounded one).
-    if (b.middles || !front || mHalfWidth <= 0)
-        return;
+    // the rounded one). A walk over every column has nothing to pass over before a column
+    // closes.
+    if (b.middles || !front || mHalfWidth <= 0 || (!walk.banded && !walk.anySolid))
+        return false;
     const int64_t h = mHalfWidth;
     int64_t lo = h, hi = -h;
     for (const Corner& p : corners) {
@@ -657,36 +580,15 @@ size_t QuorRenderer::SubtreeIndex(uint16_t child) const {
         lo = std::min(lo, column);
         hi = std::max(hi, column);
     }
-    out.sight = SubtreeView::kColumns;
-    out.from =
-        static_cast<int32_t>(std::max<int64_t>(std::max(lo, -h) + mCentre - 2, mFirstColumn));
-    out.to = static_cast<int32_t>(std::min<int64_t>(std::min(hi, h) + mCentre + 3, mLastColumn));
-}
-
-bool QuorRenderer::Hidden(const Walk& walk, uint16_t child) {
-    const SubtreeBox& b = BoxOf(child);
-    if (!b.known)
-        return false;
-    // The walks of a threaded frame share the view; one walk alone works it out.
-    SubtreeView own;
-    if (!mShareViews)
-        ViewSubtree(b, own);
-    const SubtreeView& view = mShareViews ? Shared(mSubtreeViews[SubtreeIndex(child)],
-                                                   [&](SubtreeView& out) { ViewSubtree(b, out); })
-                                          : own;
-    if (view.sight != SubtreeView::kColumns)
-        return view.sight == SubtreeView::kOut;
-    // A walk over every column has nothing to pass over before a column closes.
-    if (!walk.banded && !walk.anySolid)
-        return false;
-    const int32_t from = view.from, to = view.to;
-    const int32_t bandFrom = walk.banded ? std::max(from, walk.firstColumn) : from;
-    const int32_t bandTo = walk.banded ? std::min(to, walk.lastColumn) : to;
+    const int64_t from = std::max<int64_t>(std::max(lo, -h) + mCentre - 2, mFirstColumn);
+    const int64_t to = std::min<int64_t>(std::min(hi, h) + mCentre + 3, mLastColumn);
+    const int64_t bandFrom = walk.banded ? std::max<int64_t>(from, walk.firstColumn) : from;
+    const int64_t bandTo = walk.banded ? std::min<int64_t>(to, walk.lastColumn) : to;
     // Until the first wall is drawn (over the whole width), a band walk walks what shows
     // anywhere inside the drawing limits.
     if (bandFrom >= bandTo)
         return !walk.firstSeg || from >= to;
-    return !AnyOpen(walk, bandFrom, bandTo);
+    return !AnyOpen(walk, static_cast<int32_t>(bandFrom), static_cast<int32_t>(bandTo));
 }
 
 void QuorRenderer::DrawSubsector(Walk& walk, int32_t subsector) {

@@ -17,23 +17,16 @@ constexpr int kTextureHeader = 8;
 
 } // namespace
 
-QuorRenderer::SpriteColumns QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
-    SpriteColumns columns;
+void QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
     if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
-        return columns;
-    // Another walk of the frame may have gathered the columns of the subsector's sprites.
-    if (KnownSpriteColumns(subsector, columns) && !columns.In(walk))
-        return columns;
-    columns = SpriteColumns{};
+        return;
     // The subsector's things, nearest first (a stable sort by approximate distance).
     int count = 0;
     for (int32_t slot = mLevel->subsectorThings[subsector];
          slot >= 0 && slot < mLevel->thingSlots && count < kMaxSubsectorThings;
          slot = mLevel->things[slot].next) {
-        const SharedSprite& thing = PlaceOfThing(slot);
-        if (thing.shows)
-            columns.Add(SpriteColumns{thing.left, thing.right});
-        const int64_t distance = thing.distance;
+        const LevelThing& thing = mLevel->things[slot];
+        const int64_t distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
         int at = count++;
         while (at > 0 && walk.thingDistance[static_cast<size_t>(at - 1)] > distance) {
             walk.thingOrder[static_cast<size_t>(at)] = walk.thingOrder[static_cast<size_t>(at - 1)];
@@ -44,47 +37,31 @@ QuorRenderer::SpriteColumns QuorRenderer::QueueThings(Walk& walk, int32_t subsec
         walk.thingOrder[static_cast<size_t>(at)] = slot;
         walk.thingDistance[static_cast<size_t>(at)] = distance;
     }
-    ShareSpriteColumns(subsector, columns);
-    if (!columns.In(walk))
-        return columns;
     for (int i = 0; i < count; ++i) {
-        const int32_t slot = walk.thingOrder[static_cast<size_t>(i)];
-        const SharedSprite& thing = mThingPlaces[static_cast<size_t>(slot)].value;
-        if (thing.shows && SpriteColumns{thing.left, thing.right}.In(walk))
-            (this->*mDrawers.drawSprite)(walk, slot);
+        const LevelThing& thing = mLevel->things[walk.thingOrder[static_cast<size_t>(i)]];
+        if (thing.inUse != 0 && thing.texture != nullptr)
+            (this->*mDrawers.drawSprite)(walk, thing);
     }
-    return columns;
 }
 
-void QuorRenderer::DrawSpritePick(Walk& walk, int32_t thing) {
+void QuorRenderer::DrawSpritePick(Walk& walk, const LevelThing& thing) {
     mTesting = true;
     DrawSpriteNormal(walk, thing);
     mTesting = false;
 }
 
-void QuorRenderer::DrawSpriteNormal(Walk& walk, int32_t thing) {
-    // A sprite behind solid columns only is left at once (the window of a solid column
-    // refuses every sprite column in it).
-    const SharedSprite& place = mThingPlaces[static_cast<size_t>(thing)].value;
-    const int32_t from = std::max(place.left, walk.firstColumn);
-    const int32_t to = std::min(place.right, walk.lastColumn);
-    if (!AnyOpen(walk, from, to))
-        return;
-    const DrawnSprite& drawn = SpriteOfThing(thing);
-    if (drawn.draws)
-        DrawBandSprite(walk, drawn.sprite);
+void QuorRenderer::DrawSpriteNormal(Walk& walk, const LevelThing& thing) {
+    BandSprite sprite;
+    if (SpriteOf(walk, thing, sprite))
+        DrawBandSprite(walk, sprite);
 }
 
-void QuorRenderer::PlaceSprite(const LevelThing& thing, SharedSprite& out) const {
-    out.distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
-    out.shows = false;
+bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const {
     const uint8_t* data = thing.texture;
-    if (thing.inUse == 0 || data == nullptr)
-        return;
     const int32_t length = WadI16(data), count = WadU16(data + 2);
     const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
     if (length <= 0 || count <= 0)
-        return;
+        return false;
     // A quad of the sprite's world width across the line of sight.
     const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
     const QuorMath::Point q = QuorMath::Rotate(0, width, mCamera.heading);
@@ -92,28 +69,18 @@ void QuorRenderer::PlaceSprite(const LevelThing& thing, SharedSprite& out) const
     const QuorMath::Point end = ToView(thing.x + (q.y >> 1), thing.y + (q.x >> 1));
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipToView(x1, y1, x2, y2))
-        return;
+        return false;
     const QuorMath::Point p1{static_cast<int32_t>(x1), static_cast<int32_t>(y1)};
     const QuorMath::Point p2{static_cast<int32_t>(x2), static_cast<int32_t>(y2)};
     const int32_t column1 = ProjectColumn(p1), column2 = ProjectColumn(p2);
     const int32_t left = std::min(column1, column2), right = std::max(column1, column2);
-    if (right <= left || right <= mFirstColumn || left >= mLastColumn)
-        return;
-    out.shows = true;
-    out.left = left;
-    out.right = right;
-    out.start = start;
-    out.view1 = p1;
-    out.view2 = p2;
-}
-
-bool QuorRenderer::SpriteOf(const LevelThing& thing, const SharedSprite& place,
-                            BandSprite& sprite) const {
-    const uint8_t* data = thing.texture;
-    const int32_t length = WadI16(data), count = WadU16(data + 2);
-    const int64_t scale = WadI16(data + 4) > 0 ? WadI16(data + 4) : kUnitScale;
-    const QuorMath::Point p1 = place.view1, p2 = place.view2, start = place.start;
-    const int32_t left = place.left, right = place.right;
+    if (right <= left)
+        return false;
+    // A sprite outside the band or behind solid columns only is left at once (the window
+    // of a solid column refuses every sprite column in it).
+    const int32_t from = std::max(left, walk.firstColumn), to = std::min(right, walk.lastColumn);
+    if (!AnyOpen(walk, from, to))
+        return false;
     const int32_t height = static_cast<int32_t>(int64_t(length) * kUnitScale / scale);
     const int32_t top = ProjectRow(p1, thing.z - height - mCamera.eyeZ);
     const int32_t bottom = ProjectRow(p2, thing.z - mCamera.eyeZ);

@@ -15,11 +15,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -211,7 +209,7 @@ private:
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
     using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
-    using SpriteDrawer = void (QuorRenderer::*)(Walk&, int32_t thing);
+    using SpriteDrawer = void (QuorRenderer::*)(Walk&, const LevelThing&);
     struct Drawers {
         SpriteDrawer drawSprite;
         WallDrawer drawMiddle, drawUpper, drawLower;
@@ -256,18 +254,7 @@ private:
     const SubtreeBox& BoxOf(uint16_t child) const;
     // Whether nothing of a child's walls can show: they all lie out of view, or project
     // only onto closed columns and leave no mark that a later seg reads.
-    bool Hidden(const Walk& walk, uint16_t child);
-    // What of a subtree's box shows this frame, the same for every walk: the box holds
-    // the camera or a masked middle, or is not wholly in front (kShows); it is out of view
-    // (kOut); its walls can only reach columns from..to - 1 (kColumns).
-    struct SubtreeView {
-        enum Sight : uint8_t { kShows, kOut, kColumns };
-        Sight sight = kShows;
-        int32_t from = 0, to = 0;
-    };
-    void ViewSubtree(const SubtreeBox& box, SubtreeView& out) const;
-    // A subtree's slot: node n at n, subsector s at the node count + s.
-    size_t SubtreeIndex(uint16_t child) const;
+    bool Hidden(const Walk& walk, uint16_t child) const;
     // The things of a hidden subtree, in the walk's order (their sprites may reach out of
     // its box).
     void QueueSubtreeThings(Walk& walk, uint16_t child);
@@ -337,59 +324,9 @@ private:
         const uint8_t* pixels = nullptr;
     };
     void DrawBandSprite(Walk& walk, const BandSprite& sprite);
-    // Where a thing's sprite lies, the same for every walk: its distance, its quad's ends
-    // in view space (clipped; start unclipped) and its columns left..right - 1; shows false
-    // when it reaches no column inside the drawing limits.
-    struct SharedSprite {
-        int64_t distance = 0; // from the camera, approximate
-        bool shows = false;
-        int32_t left = 0, right = 0;
-        QuorMath::Point start, view1, view2;
-    };
-    void PlaceSprite(const LevelThing& thing, SharedSprite& out) const;
-    // The rest of the sprite of a placed thing, made when a walk draws it; false when it
-    // shows nowhere.
-    struct DrawnSprite {
-        BandSprite sprite;
-        bool draws = false;
-    };
-    bool SpriteOf(const LevelThing& thing, const SharedSprite& place, BandSprite& sprite) const;
-    // What the walks of a frame share: each thing's place and sprite, for each subsector
-    // the columns left..right - 1 its things' sprites reach (none: left >= right), and
-    // each subtree's view. Each slot holds its value for the frame whose stamp it carries
-    // (2 * frame: made, + 1: being made).
-    struct SpriteColumns {
-        int32_t left = std::numeric_limits<int32_t>::max();
-        int32_t right = std::numeric_limits<int32_t>::min();
-        void Add(const SpriteColumns& other) {
-            left = std::min(left, other.left);
-            right = std::max(right, other.right);
-        }
-        bool In(const Walk& walk) const {
-            return std::max(left, walk.firstColumn) < std::min(right, walk.lastColumn);
-        }
-    };
-    template <typename T> struct SharedSlot {
-        std::atomic<uint64_t> stamp{0};
-        T value{};
-    };
-    // Sizes the shared slots for the level and starts a frame's.
-    void BeginShared();
-    // A slot's value this frame: the first walk to ask makes it, the others wait for it.
-    template <typename T, typename Make> const T& Shared(SharedSlot<T>& slot, Make make) const;
-    const SharedSprite& PlaceOfThing(int32_t slot);
-    const DrawnSprite& SpriteOfThing(int32_t slot);
-    // The columns of a subsector's sprites when a walk has gathered them this frame.
-    bool KnownSpriteColumns(int32_t subsector, SpriteColumns& out) const;
-    void ShareSpriteColumns(int32_t subsector, const SpriteColumns& columns);
-    std::vector<SharedSlot<SharedSprite>> mThingPlaces;
-    std::vector<SharedSlot<DrawnSprite>> mThingSprites;
-    std::vector<SharedSlot<SpriteColumns>> mSubsectorSprites;
-    std::vector<SharedSlot<SubtreeView>> mSubtreeViews;
-    uint64_t mSharedFrame = 0;
-    // The frame's walks run on several threads: they share subtree views and the columns
-    // of subsectors' sprites.
-    bool mShareViews = false;
+    // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
+    // columns closed in it.
+    bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
@@ -476,10 +413,9 @@ private:
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
-    // Gives the columns the subsector's sprites reach.
-    SpriteColumns QueueThings(Walk& walk, int32_t subsector);
-    void DrawSpriteNormal(Walk& walk, int32_t thing);
-    void DrawSpritePick(Walk& walk, int32_t thing);
+    void QueueThings(Walk& walk, int32_t subsector);
+    void DrawSpriteNormal(Walk& walk, const LevelThing& thing);
+    void DrawSpritePick(Walk& walk, const LevelThing& thing);
     bool PickColumn(int column) const {
         return mTesting && mPick.armed != 0 && column == mPick.mouseX;
     }
