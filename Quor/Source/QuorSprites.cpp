@@ -64,7 +64,9 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
         return false;
     // A quad of the sprite's world width across the line of sight.
     const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
-    const QuorMath::Point q = QuorMath::Rotate(0, width, mCamera.heading);
+    // (0, width) turned by the heading: ToView of the point width ahead of the camera on
+    // y, with the heading's cosine and sine already at hand.
+    const QuorMath::Point q = ToView(mCamera.x, mCamera.y + width);
     const QuorMath::Point start = ToView(thing.x - (q.y >> 1), thing.y - (q.x >> 1));
     const QuorMath::Point end = ToView(thing.x + (q.y >> 1), thing.y + (q.x >> 1));
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;

@@ -133,22 +133,25 @@ struct CameraStream {
 
 // Sprites of 160 x 320 world units (texture scale 1) on things 8 units from a corner of
 // rooms 256 wide: they reach far out of their rooms, past the walls of rooms whose own
-// walls are all hidden, so the walk must still queue the things of rooms it passes over.
+// walls are all hidden, so the walk must still queue the things of rooms it passes over;
+// so must every band walk, each of which passes over other rooms, at every thread count.
 TEST(QuorRendererFramesTest, SpritesReachingOutOfTheirRoomsKeepTheirHash) {
     for (WalkCase c : {WalkCase{false, Limits::kNormal, 0x8fc4cf4b2a6564e9ull},
                        WalkCase{false, Limits::kFullScreen, 0xd0e563f634f28f3ull},
                        WalkCase{true, Limits::kNormal, 0xa0ea206b80225a04ull},
                        WalkCase{true, Limits::kFullScreen, 0xcf7ddc6cd0379ba2ull},
-                       WalkCase{true, Limits::kLooking, 0x9282aa75a56db01bull}}) {
-        RenderedLevel r(c.doorways ? DoorwayGridLumps(8, 6, 8) : GridLumps(8, 6, 8),
-                        4 * 1024 * 1024, 1);
-        UsePatternedTextures(r);
-        UseMixingShades(r);
-        r.renderer->SetThreads(1);
-        const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits, 48);
-        EXPECT_EQ(hash, c.hash) << "doorways " << c.doorways << " limits "
-                                << static_cast<int>(c.limits) << std::hex << " got 0x" << hash;
-    }
+                       WalkCase{true, Limits::kLooking, 0x9282aa75a56db01bull}})
+        for (int threads : {1, 2, 3, 4, QuorRenderer::kMaxThreads}) {
+            RenderedLevel r(c.doorways ? DoorwayGridLumps(8, 6, 8) : GridLumps(8, 6, 8),
+                            4 * 1024 * 1024, 1);
+            UsePatternedTextures(r);
+            UseMixingShades(r);
+            r.renderer->SetThreads(threads);
+            const uint64_t hash = WalkHash(r, 8, c.doorways ? 2 * 256 + 128 : 600, c.limits, 48);
+            EXPECT_EQ(hash, c.hash)
+                << "doorways " << c.doorways << " limits " << static_cast<int>(c.limits)
+                << " threads " << threads << std::hex << " got 0x" << hash;
+        }
 }
 
 // The threads draw disjoint bands of the same frame: every thread count gives the frame of
