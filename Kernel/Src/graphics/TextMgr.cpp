@@ -77,6 +77,8 @@ int32_t TextToScriptY(int32_t y) {
     return Scale(y, 480, textResolutionY);
 }
 
+static_assert(alignof(TextMgr) <= 16, "the tracked allocator gives 16-byte aligned blocks");
+
 TextMgr::TextMgr() {
     mRect = Qel_Rect{kUnsetValue, kUnsetValue, kUnsetValue, kUnsetValue};
     mFont = 0;

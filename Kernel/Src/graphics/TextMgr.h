@@ -243,7 +243,8 @@ private:
     int32_t mLineStart = -1;
     int64_t mLineWidthsKnown = 0;
     static constexpr int64_t kLineWidthsRoom = 512;
-    alignas(32) uint8_t mLineWidths[kLineWidthsRoom + 32] = {};
+    // (No over-alignment: a tracked object is 16-byte aligned; the scan stores unaligned.)
+    uint8_t mLineWidths[kLineWidthsRoom + 32] = {};
     int32_t mUnsetFrom = -1;
     GlyphTiles mTiles;
 };
