@@ -538,6 +538,8 @@ private:
     // times its distance from the horizon (remade when the horizon moves).
     QuorReciprocal mFlatAcross;
     std::array<QuorReciprocal, kRows> mFlatRowDepth{};
+    // The biases of the frame's turn for the spans: 1023 for a negative factor.
+    uint64_t mFlatCosineBias = 0, mFlatSineBias = 0;
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};
