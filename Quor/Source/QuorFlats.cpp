@@ -132,14 +132,13 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
         return; // a flat is square: e columns of e texels
     const int64_t s = texture.scale > 0 ? texture.scale : kUnitScale;
     const int64_t p = int64_t(WadI16(record + (ceiling ? kSectorCeiling : 0))) + mCamera.eyeZ;
-    const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     out.kind = FlatSurface::kFlat;
     out.texels = texture.data + 8;
     out.size = e;
     out.mask = static_cast<uint32_t>(int64_t(e) * e - 1);
-    out.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(e));
+    out.draw = nullptr; // chosen by the caller
     out.depth = int64_t(mHalfWidth) * s * p * 16;
-    out.uBase = (s * (e * x5 + y5)) * 16;
+    out.uBase = (s * (e * mFlatX5 + mFlatY5)) * 16;
     out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
 }
 
@@ -147,6 +146,8 @@ void QuorRenderer::MakeFlatSurfaces() {
     // The surfaces of the sectors the walk drew (the only ones with extents); any other
     // sector's surface is made span by span.
     ++mFlatFrame;
+    mFlatX5 = mCamera.x / 5;
+    mFlatY5 = mCamera.y / 5;
     const WadLumps& lumps = *mLevel->lumps;
     const size_t sectors = static_cast<size_t>(std::max(0, lumps.SectorCount()));
     if (mFlatSurfaces.size() < 2 * sectors)
@@ -161,6 +162,9 @@ void QuorRenderer::MakeFlatSurfaces() {
     std::array<const uint8_t*, 2> lastTexels{};
     std::array<ShadedFlat*, 2> lastShaded{};
     std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
+    // And the drawer of the last size.
+    int32_t drawSize = 0;
+    QuorFlatPixels::Drawer draw = nullptr;
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
@@ -168,6 +172,13 @@ void QuorRenderer::MakeFlatSurfaces() {
             FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
             MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
             surface.frame = mFlatFrame;
+            if (surface.kind == FlatSurface::kFlat) {
+                if (surface.size != drawSize || draw == nullptr) {
+                    drawSize = surface.size;
+                    draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(drawSize));
+                }
+                surface.draw = draw;
+            }
             if (shaded && surface.kind == FlatSurface::kFlat &&
                 surface.mask < ShadedFlat::kMostTexels) {
                 const size_t side = flag != 0 ? 1 : 0;
@@ -492,6 +503,8 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
 void QuorRenderer::DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector) {
     FlatSurface made;
     MakeFlatSurface(sector, made);
+    if (made.kind == FlatSurface::kFlat)
+        made.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(made.size));
     DrawSurfaceSpan(row, x1, x2, made);
 }
 
