@@ -113,13 +113,12 @@ void DrawBaseline(const Span& s) {
 
 #define QUOR_FLAT_AVX2 __attribute__((target("avx2")))
 
-// The texel indices of the next eight columns in 32-bit lanes, from column `from` of the
-// span on.
+// The texel indices of the next eight columns in 32-bit lanes, from the span's first column
+// on.
 template <bool kPowerOfTwo> class Avx2Lanes {
 public:
-    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s, int from = 0) {
-        const __m256i lane =
-            _mm256_add_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(from));
+    QUOR_FLAT_AVX2 explicit Avx2Lanes(const Span& s) {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         mU = _mm256_sub_epi32(_mm256_set1_epi32(static_cast<int>(s.u)),
                               _mm256_mullo_epi32(lane, _mm256_set1_epi32(static_cast<int>(s.du))));
         mV = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s.v)),
@@ -129,6 +128,12 @@ public:
         mMask = _mm256_set1_epi32(static_cast<int>(s.mask));
         mSize = _mm256_set1_epi32(static_cast<int>(s.size));
         mShift = _mm_cvtsi32_si128(std::countr_zero(s.size));
+    }
+
+    // Moves the lanes back by n columns (forward for n < 0).
+    QUOR_FLAT_AVX2 void Back(const Span& s, int n) {
+        mU = _mm256_add_epi32(mU, _mm256_set1_epi32(static_cast<int>(s.du * uint32_t(n))));
+        mV = _mm256_sub_epi32(mV, _mm256_set1_epi32(static_cast<int>(s.dv * uint32_t(n))));
     }
 
     QUOR_FLAT_AVX2 __m256i Next() {
@@ -194,6 +199,9 @@ QUOR_FLAT_AVX2 inline void Avx2Insert(uint8_t* __restrict out, __m256i index,
 // shaded already).
 template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of(const Span& s) {
     Avx2Lanes<kPowerOfTwo> lanes(s);
+    // The lanes of the first eight columns, moved on to the last eight when the span ends
+    // inside a group (copied here: the lanes the loop steps stay in their registers).
+    Avx2Lanes<kPowerOfTwo> first = lanes;
     const uint8_t* __restrict texels = s.texels;
     const uint8_t* __restrict table = s.table;
     uint8_t* __restrict out = s.out;
@@ -213,8 +221,10 @@ template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of
     int x = 0;
     for (; x + 8 <= count; x += 8)
         eight(x, lanes.Next());
-    if (x < count)
-        eight(count - 8, Avx2Lanes<kPowerOfTwo>(s, count - 8).Next());
+    if (x < count) {
+        first.Back(s, 8 - count);
+        eight(count - 8, first.Next());
+    }
 }
 
 // Halves n shaded candidates: each pair is picked between by index bit `bit`.

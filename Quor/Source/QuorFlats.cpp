@@ -132,14 +132,13 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
         return; // a flat is square: e columns of e texels
     const int64_t s = texture.scale > 0 ? texture.scale : kUnitScale;
     const int64_t p = int64_t(WadI16(record + (ceiling ? kSectorCeiling : 0))) + mCamera.eyeZ;
-    const int64_t x5 = mCamera.x / 5, y5 = mCamera.y / 5;
     out.kind = FlatSurface::kFlat;
     out.texels = texture.data + 8;
     out.size = e;
     out.mask = static_cast<uint32_t>(int64_t(e) * e - 1);
-    out.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(e));
+    out.draw = nullptr; // chosen by the caller
     out.depth = int64_t(mHalfWidth) * s * p * 16;
-    out.uBase = (s * (e * x5 + y5)) * 16;
+    out.uBase = (s * (e * mFlatX5 + mFlatY5)) * 16;
     out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
 }
 
@@ -147,6 +146,8 @@ void QuorRenderer::MakeFlatSurfaces() {
     // The surfaces of the sectors the walk drew (the only ones with extents); any other
     // sector's surface is made span by span.
     ++mFlatFrame;
+    mFlatX5 = mCamera.x / 5;
+    mFlatY5 = mCamera.y / 5;
     const WadLumps& lumps = *mLevel->lumps;
     const size_t sectors = static_cast<size_t>(std::max(0, lumps.SectorCount()));
     if (mFlatSurfaces.size() < 2 * sectors)
@@ -161,6 +162,9 @@ void QuorRenderer::MakeFlatSurfaces() {
     std::array<const uint8_t*, 2> lastTexels{};
     std::array<ShadedFlat*, 2> lastShaded{};
     std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
+    // And the drawer of the last size.
+    int32_t drawSize = 0;
+    QuorFlatPixels::Drawer draw = nullptr;
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
@@ -168,6 +172,13 @@ void QuorRenderer::MakeFlatSurfaces() {
             FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
             MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
             surface.frame = mFlatFrame;
+            if (surface.kind == FlatSurface::kFlat) {
+                if (surface.size != drawSize || draw == nullptr) {
+                    drawSize = surface.size;
+                    draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(drawSize));
+                }
+                surface.draw = draw;
+            }
             if (shaded && surface.kind == FlatSurface::kFlat &&
                 surface.mask < ShadedFlat::kMostTexels) {
                 const size_t side = flag != 0 ? 1 : 0;
@@ -250,6 +261,8 @@ void QuorRenderer::DrawFlats() {
     const int64_t acrossMagnitude = across < 0 ? -across : across;
     if (mFlatAcross.Divisor() != acrossMagnitude)
         mFlatAcross = QuorReciprocal(acrossMagnitude);
+    mFlatCosineBias = mCos < 0 ? QuorMath::kScale - 1 : 0;
+    mFlatSineBias = mSin < 0 ? QuorMath::kScale - 1 : 0;
     MakeFlatSurfaces();
     mRowCost.fill(0);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
@@ -435,38 +448,48 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     // RotatePrecise (distance, y) for the span's two ends, each value split into its low 10
     // bits and the rest (Div1024 truncating toward zero): x = times (distance, cos) -
     // times (y, sin), y = times (distance, sin) + times (y, cos); the steps take only the
-    // y terms.
-    const int64_t cosine = mCos, sine = mSin;
-    auto times = [](int64_t v, int64_t by) {
-        const int64_t low = (v & (QuorMath::kScale - 1)) * by;
-        return ((low + ((low >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift) +
-               (v >> QuorMath::kScaleShift) * by;
+    // y terms. times (v, by) = (v >> 10) * by + (v & 1023) * by / 1024 rounded toward
+    // zero is floor (v * by / 1024) for by >= 0 and its ceiling for by < 0: one product
+    // with a bias of 1023 for a negative factor. The texture coordinates keep only bits
+    // 0..19 of their sums and the steps bits 4..35 of their differences, so every value is
+    // taken modulo 2^64: the products' lost high bits reach none of them.
+    const uint64_t cosine = static_cast<uint64_t>(int64_t(mCos));
+    const uint64_t sine = static_cast<uint64_t>(int64_t(mSin));
+    auto times = [](int64_t v, uint64_t by, uint64_t bias) {
+        return (static_cast<uint64_t>(v) * by + bias) >> QuorMath::kScaleShift;
     };
-    const int64_t leftSine = times(left, sine), leftCosine = times(left, cosine);
+    const uint64_t leftSine = times(left, sine, mFlatSineBias);
+    const uint64_t leftCosine = times(left, cosine, mFlatCosineBias);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
-    QuorFlatPixels::Span pixels;
-    pixels.u = static_cast<uint32_t>(
-        static_cast<uint64_t>(surface.uBase - (times(distance, cosine) - leftSine)) << 12);
-    pixels.v =
-        static_cast<uint32_t>(static_cast<uint64_t>(times(distance, sine) + leftCosine) << 12);
-    pixels.du = static_cast<uint32_t>((leftSine - times(right, sine)) >> 4);
-    pixels.dv = static_cast<uint32_t>((times(right, cosine) - leftCosine) >> 4);
+    const auto u = static_cast<uint32_t>(
+        (static_cast<uint64_t>(surface.uBase) - times(distance, cosine, mFlatCosineBias) + leftSine)
+        << 12);
+    const auto v = static_cast<uint32_t>((times(distance, sine, mFlatSineBias) + leftCosine) << 12);
+    const auto du = static_cast<uint32_t>((leftSine - times(right, sine, mFlatSineBias)) >> 4);
+    const auto dv =
+        static_cast<uint32_t>((times(right, cosine, mFlatCosineBias) - leftCosine) >> 4);
     const int shadeIndex = surface.shadeIndex;
     const int shade =
         shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
-    pixels.out = mBuffer + size_t(row) * QuorFrame::kStride + x1;
-    pixels.count = x2 - x1 + 1;
-    pixels.texels = surface.texels;
-    pixels.table = mShades->Table(shade);
-    pixels.mask = surface.mask;
-    pixels.size = static_cast<uint32_t>(surface.size);
+    QuorFlatPixels::Span pixels{mBuffer + size_t(row) * QuorFrame::kStride + x1,
+                                x2 - x1 + 1,
+                                surface.texels,
+                                mShades->Table(shade),
+                                u,
+                                v,
+                                du,
+                                dv,
+                                surface.mask,
+                                static_cast<uint32_t>(surface.size)};
     if (surface.shaded != nullptr && UseShaded(*surface.shaded, shade, pixels)) [[likely]]
         surface.drawShaded(pixels);
     else
         surface.draw(pixels);
 }
 
-void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
+// Drawn inline in DrawClosedSpan, the one call of every span.
+[[gnu::always_inline]] inline void QuorRenderer::DrawFlatSpan(int row, int x1, int x2,
+                                                              uint16_t sector) {
     if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
         return;
     mRowCost[static_cast<size_t>(row)] += kSpanCost + (x2 - x1 + 1);
@@ -480,6 +503,8 @@ void QuorRenderer::DrawFlatSpan(int row, int x1, int x2, uint16_t sector) {
 void QuorRenderer::DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector) {
     FlatSurface made;
     MakeFlatSurface(sector, made);
+    if (made.kind == FlatSurface::kFlat)
+        made.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(made.size));
     DrawSurfaceSpan(row, x1, x2, made);
 }
 

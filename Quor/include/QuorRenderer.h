@@ -438,6 +438,7 @@ private:
         ShadedFlat* shaded = nullptr; // with the drawer of its texels
         QuorFlatPixels::Drawer drawShaded = nullptr;
     };
+    // The surface without its drawer (draw is left nullptr), after MakeFlatSurfaces.
     void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
     void DrawSurfaceSpan(int row, int x1, int x2, const FlatSurface& surface);
     // A span of a sector whose surface was not made before the spans.
@@ -446,6 +447,7 @@ private:
     void MakeFlatSurfaces();
     std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
     uint64_t mFlatFrame = 0;
+    int64_t mFlatX5 = 0, mFlatY5 = 0; // the camera's x / 5 and y / 5 for this frame's flats
     void DrawSkySpan(int row, int x1, int x2);
 
     // Things and the masked queue.
@@ -548,6 +550,8 @@ private:
     // times its distance from the horizon (remade when the horizon moves).
     QuorReciprocal mFlatAcross;
     std::array<QuorReciprocal, kRows> mFlatRowDepth{};
+    // The biases of the frame's turn for the spans: 1023 for a negative factor.
+    uint64_t mFlatCosineBias = 0, mFlatSineBias = 0;
 
     // Sky.
     std::array<const uint8_t*, kSkyTextures> mSky{};

@@ -12,16 +12,17 @@
 namespace {
 
 // Texels that differ from column to column and row to row (never colour 0), in sizes that
-// take both the power-of-two and the general paths of the wall and flat drawers.
-void UsePatternedTextures(RenderedLevel& r) {
+// take both the power-of-two and the general paths of the wall and flat drawers; the flats
+// at the scale given.
+void UsePatternedTextures(RenderedLevel& r, int16_t flatScale = 0) {
     auto pattern = [](int base) {
         return [base](int c, int row) {
             return static_cast<uint8_t>(1 + (base + c * 7 + row * 3 + (c * row) % 5) % 250);
         };
     };
     r.textures.Add("WALL", 64, 64, 0, pattern(0));
-    r.textures.Add("FLOOR", 64, 64, 0, pattern(40));
-    r.textures.Add("CEIL", 48, 48, 0, pattern(80));
+    r.textures.Add("FLOOR", 64, 64, flatScale, pattern(40));
+    r.textures.Add("CEIL", 48, 48, flatScale, pattern(80));
     r.textures.Add("LOWER", 64, 32, 10, pattern(120));
     r.textures.Add("UPPER", 40, 24, 0, pattern(160));
     r.level.LockTextures();
@@ -281,6 +282,28 @@ TEST(QuorRendererFramesTest, FramesInARowOnTheSameThreadsDrawTheFramesOfOneThrea
         }
         EXPECT_EQ(threaded.Hash(), serial.Hash()) << heading;
     }
+}
+
+// Flats of the largest texture scale seen from far above and below their planes: near the
+// horizon a span's mapping reaches past 2^52, beyond the products that fit in 64 bits.
+TEST(QuorRendererFramesTest, FlatsSeenFromFarAwayKeepTheirHash) {
+    RenderedLevel r(GridLumps(4, 4));
+    UsePatternedTextures(r, 32767);
+    UseMixingShades(r);
+    r.renderer->SetThreads(1);
+    r.renderer->SetLimits(25, 615, 25, 320);
+    uint64_t all = 0;
+    for (int i = 0; i < 8; ++i) {
+        QuorRenderCamera camera;
+        camera.x = 300 + 70 * i;
+        camera.y = 400 + 20 * i;
+        camera.eyeZ = i % 2 == 0 ? -3000000 : 3000000;
+        camera.heading = (i * 37 + 3) & 255;
+        r.renderer->SetCamera(camera);
+        r.Render();
+        all = all * 1099511628211ull ^ r.Hash();
+    }
+    EXPECT_EQ(all, 0xb1e9fdb2a3172633ull) << std::hex << " got 0x" << all;
 }
 
 // The workers start with the first frame; after it, frames on any thread count allocate
