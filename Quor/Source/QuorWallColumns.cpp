@@ -521,16 +521,32 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
         }
         Transpose(x);
         const int32_t rows = std::min(last - tile + 1, kAvx2TileRows);
-        for (int j = 0; j < rows; ++j) {
-            const int32_t row = tile + j;
-            const uint32_t inside = row >= whole.first && row <= whole.last ? 0xFFFF : cover(row);
-            if (inside == 0)
-                continue;
-            const __m256i pair = x[j & 15];
-            Avx2StoreRow(out + size_t(row) * kStride,
-                         j < 16 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1),
-                         inside);
+        auto half = [&](int j) QUOR_AVX2_TARGET {
+            return j < 16 ? _mm256_castsi256_si128(x[j]) : _mm256_extracti128_si256(x[j - 16], 1);
+        };
+        // Rows wholeFrom..wholeTo of the tile every lane covers go out whole, one store each;
+        // the others by the columns that cover them.
+        int wholeFrom = rows, wholeTo = rows - 1;
+        if (whole.first <= whole.last && whole.first < tile + rows && whole.last >= tile) {
+            wholeFrom = std::max(whole.first, tile) - tile;
+            wholeTo = std::min(whole.last, tile + rows - 1) - tile;
         }
+        auto partial = [&](int j) QUOR_AVX2_TARGET {
+            const int32_t row = tile + j;
+            if (const uint32_t inside = cover(row); inside != 0)
+                Avx2StoreRow(out + size_t(row) * kStride, half(j), inside);
+        };
+        int j = 0;
+        for (; j < wholeFrom; ++j)
+            partial(j);
+        uint8_t* row = out + size_t(tile + j) * kStride;
+        for (; j <= wholeTo && j < 16; ++j, row += kStride)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(x[j]));
+        for (; j <= wholeTo; ++j, row += kStride)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row),
+                             _mm256_extracti128_si256(x[j - 16], 1));
+        for (; j < rows; ++j)
+            partial(j);
     }
 }
 
