@@ -427,11 +427,13 @@ QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
 // The columns of a group that cover each row, as the bits of the group's lanes.
 struct Avx2Cover {
     __m256i topsLow, topsHigh, bottomsLow, bottomsHigh;
-    QUOR_AVX2_TARGET uint32_t operator()(int32_t row) const {
-        const __m256i r = _mm256_set1_epi32(row);
+    QUOR_AVX2_TARGET uint32_t operator()(int32_t row) const { return Meet(row, row); }
+    // The columns with a row in from..to.
+    QUOR_AVX2_TARGET uint32_t Meet(int32_t from, int32_t to) const {
+        const __m256i f = _mm256_set1_epi32(from), t = _mm256_set1_epi32(to);
         auto inside = [&](__m256i tops, __m256i bottoms) QUOR_AVX2_TARGET {
             return _mm256_andnot_si256(
-                _mm256_or_si256(_mm256_cmpgt_epi32(tops, r), _mm256_cmpgt_epi32(r, bottoms)),
+                _mm256_or_si256(_mm256_cmpgt_epi32(tops, t), _mm256_cmpgt_epi32(f, bottoms)),
                 _mm256_set1_epi32(-1));
         };
         const uint32_t low = static_cast<uint32_t>(
@@ -484,11 +486,15 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     // Each column's texels shaded once; neighbouring columns often share them.
     alignas(16) uint8_t shaded[kGroup][1 << kWideBits];
     const uint8_t* sources[kGroup] = {};
+    // Each column's v at row 0 (wrapping), so that its v at a tile is one product away.
+    uint32_t startV[kGroup] = {}, steps[kGroup] = {};
     const QuorWallColumn* previous = nullptr;
     for (int lane = 0; lane < kGroup; ++lane) {
         const QuorWallColumn* column = lanes[lane];
         if (column == nullptr)
             continue;
+        steps[lane] = column->step;
+        startV[lane] = column->v - static_cast<uint32_t>(column->top) * column->step;
         if (previous != nullptr && previous->texels == column->texels &&
             previous->table == column->table) {
             sources[lane] = sources[previous->column - base];
@@ -513,10 +519,12 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     uint8_t* const out = frame + base;
     for (int32_t tile = first; tile <= last; tile += kAvx2TileRows) {
         __m256i x[kGroup];
+        const uint32_t meet = cover.Meet(tile, tile + kAvx2TileRows - 1);
         for (int lane = 0; lane < kGroup; ++lane) {
-            uint32_t v = 0;
-            x[lane] = group.Meets(lane, tile, kAvx2TileRows, v)
-                          ? Avx2Lookup<k>(Avx2Indices(v, lanes[lane]->step, k), sources[lane])
+            x[lane] = (meet >> lane & 1) != 0
+                          ? Avx2Lookup<k>(Avx2Indices(startV[lane] + uint32_t(tile) * steps[lane],
+                                                      steps[lane], k),
+                                          sources[lane])
                           : _mm256_setzero_si256();
         }
         Transpose(x);
