@@ -167,14 +167,36 @@ int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* 
 #endif
 }
 
+template <bool kCeiling, bool kFloor, bool kWall>
+int QuorWallColumns::UntouchedColumnsOf(const int32_t* windowTops, const int32_t* windowBottoms,
+                                        WallEdges edges, int count) {
+#if defined(__x86_64__)
+    if (UntouchedAvx2Supported())
+        return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+#endif
+    return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+}
+
+#define QUOR_UNTOUCHED_OF(C, F, W)                                                                 \
+    template int QuorWallColumns::UntouchedColumnsOf<C, F, W>(const int32_t*, const int32_t*,      \
+                                                              WallEdges, int);
+QUOR_UNTOUCHED_OF(true, true, true)
+QUOR_UNTOUCHED_OF(true, true, false)
+QUOR_UNTOUCHED_OF(true, false, true)
+QUOR_UNTOUCHED_OF(true, false, false)
+QUOR_UNTOUCHED_OF(false, true, true)
+QUOR_UNTOUCHED_OF(false, true, false)
+QUOR_UNTOUCHED_OF(false, false, true)
+QUOR_UNTOUCHED_OF(false, false, false)
+#undef QUOR_UNTOUCHED_OF
+
 int QuorWallColumns::UntouchedColumns(bool avx2, const int32_t* windowTops,
                                       const int32_t* windowBottoms, WallEdges edges, int count,
                                       WallParts parts) {
     auto by = [&]<bool kCeiling, bool kFloor, bool kWall>() {
-#if defined(__x86_64__)
-        if (avx2 && UntouchedAvx2Supported())
-            return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
-#endif
+        if (avx2)
+            return UntouchedColumnsOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges,
+                                                               count);
         return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
     };
     auto of = [&]<bool kCeiling, bool kFloor>() {
