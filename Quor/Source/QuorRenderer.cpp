@@ -1124,10 +1124,9 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
             const int32_t next = column + 1;
             if (next >= w.to)
                 return;
-            const int32_t run = QuorWallColumns::UntouchedColumns(
+            const int32_t run = QuorWallColumns::UntouchedColumnsOf<kCeiling, kFloor, !kEdge>(
                 &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
-                {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next,
-                {kCeiling, kFloor, !kEdge});
+                {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next);
             column += run;
             topRow += w.topStep * run;
             if constexpr (!kEdge) {

@@ -167,14 +167,36 @@ int QuorWallColumns::UntouchedColumns(const int32_t* windowTops, const int32_t* 
 #endif
 }
 
+template <bool kCeiling, bool kFloor, bool kWall>
+int QuorWallColumns::UntouchedColumnsOf(const int32_t* windowTops, const int32_t* windowBottoms,
+                                        WallEdges edges, int count) {
+#if defined(__x86_64__)
+    if (UntouchedAvx2Supported())
+        return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+#endif
+    return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
+}
+
+#define QUOR_UNTOUCHED_OF(C, F, W)                                                                 \
+    template int QuorWallColumns::UntouchedColumnsOf<C, F, W>(const int32_t*, const int32_t*,      \
+                                                              WallEdges, int);
+QUOR_UNTOUCHED_OF(true, true, true)
+QUOR_UNTOUCHED_OF(true, true, false)
+QUOR_UNTOUCHED_OF(true, false, true)
+QUOR_UNTOUCHED_OF(true, false, false)
+QUOR_UNTOUCHED_OF(false, true, true)
+QUOR_UNTOUCHED_OF(false, true, false)
+QUOR_UNTOUCHED_OF(false, false, true)
+QUOR_UNTOUCHED_OF(false, false, false)
+#undef QUOR_UNTOUCHED_OF
+
 int QuorWallColumns::UntouchedColumns(bool avx2, const int32_t* windowTops,
                                       const int32_t* windowBottoms, WallEdges edges, int count,
                                       WallParts parts) {
     auto by = [&]<bool kCeiling, bool kFloor, bool kWall>() {
-#if defined(__x86_64__)
-        if (avx2 && UntouchedAvx2Supported())
-            return UntouchedAvx2<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
-#endif
+        if (avx2)
+            return UntouchedColumnsOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges,
+                                                               count);
         return UntouchedOf<kCeiling, kFloor, kWall>(windowTops, windowBottoms, edges, count);
     };
     auto of = [&]<bool kCeiling, bool kFloor>() {
@@ -427,11 +449,13 @@ QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
 // The columns of a group that cover each row, as the bits of the group's lanes.
 struct Avx2Cover {
     __m256i topsLow, topsHigh, bottomsLow, bottomsHigh;
-    QUOR_AVX2_TARGET uint32_t operator()(int32_t row) const {
-        const __m256i r = _mm256_set1_epi32(row);
+    QUOR_AVX2_TARGET uint32_t operator()(int32_t row) const { return Meet(row, row); }
+    // The columns with a row in from..to.
+    QUOR_AVX2_TARGET uint32_t Meet(int32_t from, int32_t to) const {
+        const __m256i f = _mm256_set1_epi32(from), t = _mm256_set1_epi32(to);
         auto inside = [&](__m256i tops, __m256i bottoms) QUOR_AVX2_TARGET {
             return _mm256_andnot_si256(
-                _mm256_or_si256(_mm256_cmpgt_epi32(tops, r), _mm256_cmpgt_epi32(r, bottoms)),
+                _mm256_or_si256(_mm256_cmpgt_epi32(tops, t), _mm256_cmpgt_epi32(f, bottoms)),
                 _mm256_set1_epi32(-1));
         };
         const uint32_t low = static_cast<uint32_t>(
@@ -484,11 +508,15 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     // Each column's texels shaded once; neighbouring columns often share them.
     alignas(16) uint8_t shaded[kGroup][1 << kWideBits];
     const uint8_t* sources[kGroup] = {};
+    // Each column's v at row 0 (wrapping), so that its v at a tile is one product away.
+    uint32_t startV[kGroup] = {}, steps[kGroup] = {};
     const QuorWallColumn* previous = nullptr;
     for (int lane = 0; lane < kGroup; ++lane) {
         const QuorWallColumn* column = lanes[lane];
         if (column == nullptr)
             continue;
+        steps[lane] = column->step;
+        startV[lane] = column->v - static_cast<uint32_t>(column->top) * column->step;
         if (previous != nullptr && previous->texels == column->texels &&
             previous->table == column->table) {
             sources[lane] = sources[previous->column - base];
@@ -513,24 +541,42 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     uint8_t* const out = frame + base;
     for (int32_t tile = first; tile <= last; tile += kAvx2TileRows) {
         __m256i x[kGroup];
+        const uint32_t meet = cover.Meet(tile, tile + kAvx2TileRows - 1);
         for (int lane = 0; lane < kGroup; ++lane) {
-            uint32_t v = 0;
-            x[lane] = group.Meets(lane, tile, kAvx2TileRows, v)
-                          ? Avx2Lookup<k>(Avx2Indices(v, lanes[lane]->step, k), sources[lane])
+            x[lane] = (meet >> lane & 1) != 0
+                          ? Avx2Lookup<k>(Avx2Indices(startV[lane] + uint32_t(tile) * steps[lane],
+                                                      steps[lane], k),
+                                          sources[lane])
                           : _mm256_setzero_si256();
         }
         Transpose(x);
         const int32_t rows = std::min(last - tile + 1, kAvx2TileRows);
-        for (int j = 0; j < rows; ++j) {
-            const int32_t row = tile + j;
-            const uint32_t inside = row >= whole.first && row <= whole.last ? 0xFFFF : cover(row);
-            if (inside == 0)
-                continue;
-            const __m256i pair = x[j & 15];
-            Avx2StoreRow(out + size_t(row) * kStride,
-                         j < 16 ? _mm256_castsi256_si128(pair) : _mm256_extracti128_si256(pair, 1),
-                         inside);
+        auto half = [&](int j) QUOR_AVX2_TARGET {
+            return j < 16 ? _mm256_castsi256_si128(x[j]) : _mm256_extracti128_si256(x[j - 16], 1);
+        };
+        // Rows wholeFrom..wholeTo of the tile every lane covers go out whole, one store each;
+        // the others by the columns that cover them.
+        int wholeFrom = rows, wholeTo = rows - 1;
+        if (whole.first <= whole.last && whole.first < tile + rows && whole.last >= tile) {
+            wholeFrom = std::max(whole.first, tile) - tile;
+            wholeTo = std::min(whole.last, tile + rows - 1) - tile;
         }
+        auto partial = [&](int j) QUOR_AVX2_TARGET {
+            const int32_t row = tile + j;
+            if (const uint32_t inside = cover(row); inside != 0)
+                Avx2StoreRow(out + size_t(row) * kStride, half(j), inside);
+        };
+        int j = 0;
+        for (; j < wholeFrom; ++j)
+            partial(j);
+        uint8_t* row = out + size_t(tile + j) * kStride;
+        for (; j <= wholeTo && j < 16; ++j, row += kStride)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(x[j]));
+        for (; j <= wholeTo; ++j, row += kStride)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row),
+                             _mm256_extracti128_si256(x[j - 16], 1));
+        for (; j < rows; ++j)
+            partial(j);
     }
 }
 

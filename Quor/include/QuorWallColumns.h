@@ -89,6 +89,10 @@ int UntouchedColumns(const int32_t* windowTops, const int32_t* windowBottoms, Wa
 // processor has AVX2 (avx2 true; four at a time where it has not).
 int UntouchedColumns(bool avx2, const int32_t* windowTops, const int32_t* windowBottoms,
                      WallEdges edges, int count, WallParts parts);
+// The first with the parts known to the compiler, as a wall's column loop knows them.
+template <bool kCeiling, bool kFloor, bool kWall>
+int UntouchedColumnsOf(const int32_t* windowTops, const int32_t* windowBottoms, WallEdges edges,
+                       int count);
 
 // A group of columns of 2^k texels (1 <= k <= kWideBits) into the frame, column by column.
 void DrawPlain(uint8_t* frame, const QuorWallColumn* columns, int count, int k);

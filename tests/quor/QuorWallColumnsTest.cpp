@@ -102,6 +102,7 @@ TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
         uint32_t v, step;
         int k;
         int texelsShared = 1, shadeShared = 1; // by runs of this many columns
+        int bottomRise = 0;                    // rows each later column's bottom rises by
     };
     const int last = QuorFrame::kStride - 1;
     for (const Case& c : {
@@ -121,13 +122,16 @@ TEST_F(QuorWallColumnsTest, EdgeGroupsMatchThePlainDrawer) {
                   16},
              Case{"shared texels under other shades", 100, 16, 1, 30, 460, 0, 50000, 6, 4, 1},
              Case{"one shade over other texels", 120, 13, 1, 0, 470, 77, 65536, 4, 1, 13},
+             // The rows every column covers end inside a tile, before the group's last row.
+             Case{"bottoms rising by a row", 64, 16, 1, 10, 400, 0x4000u, 47000, 6, 1, 1, 1},
+             Case{"bottoms rising by three rows", 250, 16, 1, 0, 301, 9, 70000, 5, 2, 4, 3},
          }) {
         std::vector<QuorWallColumn> group;
         for (int n = 0; n < c.columns; ++n) {
             QuorWallColumn column;
             column.column = c.firstColumn + n * c.every;
             column.top = std::min(c.top + n, c.bottom);
-            column.bottom = c.bottom;
+            column.bottom = c.bottom - n * c.bottomRise;
             column.texels = data.Column(c.k, static_cast<uint32_t>(n / c.texelsShared * 5));
             column.table = data.Table(static_cast<uint32_t>(n / c.shadeShared));
             column.v = c.v + static_cast<uint32_t>(n) * 777u;
