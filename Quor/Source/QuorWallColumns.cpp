@@ -1,6 +1,5 @@
 #include "QuorWallColumns.h"
 
-#include "QuorFlatPixels.h"
 #include "QuorFrame.h"
 
 #include <algorithm>
@@ -446,6 +445,54 @@ template <int k> QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const
 
 QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
 
+// table [texel] for the 32 texels of each of n vectors: each 16-entry window of the table is
+// loaded once for all of them and looked up by every texel's low four bits; each answer is
+// folded at once into a running tree of picks by texel bits 4..7 (the byte's top bit
+// after a shift), so that few registers stay live and nothing spills.
+template <int n>
+QUOR_AVX2_TARGET inline void Avx2ShadeVectors(__m256i (&texels)[n], const uint8_t* table) {
+    const __m256i low = _mm256_set1_epi8(0x0F);
+    __m256i lows[n], partial[n][5];
+    for (int i = 0; i < n; ++i)
+        lows[i] = _mm256_and_si256(texels[i], low);
+#pragma GCC unroll 16
+    for (int w = 0; w < 16; ++w) {
+        const __m256i window = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * w)));
+        for (int i = 0; i < n; ++i) {
+            __m256i s = _mm256_shuffle_epi8(window, lows[i]);
+            // Windows w - 2^level + 1 .. w pair up with the ones before them.
+            int level = 0;
+            for (int m = w; (m & 1) != 0; m >>= 1, ++level)
+                s = _mm256_blendv_epi8(partial[i][level], s,
+                                       _mm256_slli_epi16(texels[i], 3 - level));
+            partial[i][level] = s;
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        texels[i] = partial[i][4];
+}
+
+// out [i] = table [texels [i]] for the 2^k texels of a column (k of 4..6).
+template <int k>
+QUOR_AVX2_TARGET inline void Avx2ShadeColumn(uint8_t* out, const uint8_t* texels,
+                                             const uint8_t* table) {
+    if constexpr (k == 4) {
+        __m256i v[1] = {_mm256_castsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)))};
+        Avx2ShadeVectors(v, table);
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(v[0]));
+    } else {
+        constexpr int kVectors = 1 << (k - 5);
+        __m256i v[kVectors];
+        for (int i = 0; i < kVectors; ++i)
+            v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + 32 * i));
+        Avx2ShadeVectors(v, table);
+        for (int i = 0; i < kVectors; ++i)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(out + 32 * i), v[i]);
+    }
+}
+
 // The columns of a group that cover each row, as the bits of the group's lanes.
 struct Avx2Cover {
     __m256i topsLow, topsHigh, bottomsLow, bottomsHigh;
@@ -506,7 +553,7 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     const auto& lanes = group.lanes;
     const int32_t first = group.first, last = group.last;
     // Each column's texels shaded once; neighbouring columns often share them.
-    alignas(16) uint8_t shaded[kGroup][1 << kWideBits];
+    alignas(32) uint8_t shaded[kGroup][1 << kWideBits];
     const uint8_t* sources[kGroup] = {};
     // Each column's v at row 0 (wrapping), so that its v at a tile is one product away.
     uint32_t startV[kGroup] = {}, steps[kGroup] = {};
@@ -521,7 +568,7 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
             previous->table == column->table) {
             sources[lane] = sources[previous->column - base];
         } else {
-            QuorFlatPixels::Shade(shaded[lane], column->texels, 1 << k, column->table);
+            Avx2ShadeColumn<k>(shaded[lane], column->texels, column->table);
             sources[lane] = shaded[lane];
         }
         previous = column;
