@@ -406,22 +406,34 @@ constexpr int kAvx2TileRows = 32;
 constexpr int kAvx2LeastBits = 4;
 constexpr int32_t kAvx2LeastRows = 160;
 
-// The texel indices (the top k bits of v's shifted form) of rows 0..31 as bytes in order.
-QUOR_AVX2_TARGET inline __m256i Avx2Indices(uint32_t v, uint32_t step, int k) {
-    const int up = 16 - k;
-    const __m128i down = _mm_cvtsi32_si128(32 - k);
-    const __m256i rows = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const uint32_t shifted = step << up;
+// A column's v in its shifted form (left by 16 - k, so that the texel index is the top k
+// bits) at rows 0..7 of the frame, and its step over eight rows, as 32-bit lanes.
+struct Avx2Rows {
+    __m256i v, ahead;
+    template <int k> QUOR_AVX2_TARGET static Avx2Rows Of(uint32_t v, uint32_t step) {
+        constexpr int kUp = 16 - k;
+        const uint32_t shifted = step << kUp;
+        return {_mm256_add_epi32(
+                    _mm256_set1_epi32(static_cast<int>(v << kUp)),
+                    _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                       _mm256_set1_epi32(static_cast<int>(shifted)))),
+                _mm256_set1_epi32(static_cast<int>(8 * shifted))};
+    }
+};
+
+// The texel indices of rows tile..tile + 31 as bytes in order, from the column's rows at
+// row 0 and its step shifted.
+template <int k>
+QUOR_AVX2_TARGET inline __m256i Avx2Indices(const Avx2Rows& rows, uint32_t tileShift) {
+    constexpr int kDown = 32 - k;
     const __m256i a0 =
-        _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v << up)),
-                         _mm256_mullo_epi32(rows, _mm256_set1_epi32(static_cast<int>(shifted))));
-    const __m256i ahead = _mm256_set1_epi32(static_cast<int>(8 * shifted));
-    const __m256i a1 = _mm256_add_epi32(a0, ahead), a2 = _mm256_add_epi32(a1, ahead);
-    const __m256i a3 = _mm256_add_epi32(a2, ahead);
+        _mm256_add_epi32(rows.v, _mm256_set1_epi32(static_cast<int>(tileShift)));
+    const __m256i a1 = _mm256_add_epi32(a0, rows.ahead), a2 = _mm256_add_epi32(a1, rows.ahead);
+    const __m256i a3 = _mm256_add_epi32(a2, rows.ahead);
     // Bytes of rows 0..3, 8..11, 16..19, 24..27 | 4..7, 12..15, 20..23, 28..31.
     const __m256i bytes = _mm256_packus_epi16(
-        _mm256_packus_epi32(_mm256_srl_epi32(a0, down), _mm256_srl_epi32(a1, down)),
-        _mm256_packus_epi32(_mm256_srl_epi32(a2, down), _mm256_srl_epi32(a3, down)));
+        _mm256_packus_epi32(_mm256_srli_epi32(a0, kDown), _mm256_srli_epi32(a1, kDown)),
+        _mm256_packus_epi32(_mm256_srli_epi32(a2, kDown), _mm256_srli_epi32(a3, kDown)));
     return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
@@ -555,15 +567,17 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
     // Each column's texels shaded once; neighbouring columns often share them.
     alignas(32) uint8_t shaded[kGroup][1 << kWideBits];
     const uint8_t* sources[kGroup] = {};
-    // Each column's v at row 0 (wrapping), so that its v at a tile is one product away.
-    uint32_t startV[kGroup] = {}, steps[kGroup] = {};
+    // Each column's v at rows 0..7 (wrapping), so that its v at a tile is one product away.
+    Avx2Rows rows0[kGroup];
+    uint32_t shiftedSteps[kGroup] = {};
     const QuorWallColumn* previous = nullptr;
     for (int lane = 0; lane < kGroup; ++lane) {
         const QuorWallColumn* column = lanes[lane];
         if (column == nullptr)
             continue;
-        steps[lane] = column->step;
-        startV[lane] = column->v - static_cast<uint32_t>(column->top) * column->step;
+        rows0[lane] = Avx2Rows::Of<k>(
+            column->v - static_cast<uint32_t>(column->top) * column->step, column->step);
+        shiftedSteps[lane] = column->step << (16 - k);
         if (previous != nullptr && previous->texels == column->texels &&
             previous->table == column->table) {
             sources[lane] = sources[previous->column - base];
@@ -591,8 +605,8 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
         const uint32_t meet = cover.Meet(tile, tile + kAvx2TileRows - 1);
         for (int lane = 0; lane < kGroup; ++lane) {
             x[lane] = (meet >> lane & 1) != 0
-                          ? Avx2Lookup<k>(Avx2Indices(startV[lane] + uint32_t(tile) * steps[lane],
-                                                      steps[lane], k),
+                          ? Avx2Lookup<k>(Avx2Indices<k>(rows0[lane],
+                                                         uint32_t(tile) * shiftedSteps[lane]),
                                           sources[lane])
                           : _mm256_setzero_si256();
         }
