@@ -413,10 +413,9 @@ struct Avx2Rows {
     template <int k> QUOR_AVX2_TARGET static Avx2Rows Of(uint32_t v, uint32_t step) {
         constexpr int kUp = 16 - k;
         const uint32_t shifted = step << kUp;
-        return {_mm256_add_epi32(
-                    _mm256_set1_epi32(static_cast<int>(v << kUp)),
-                    _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
-                                       _mm256_set1_epi32(static_cast<int>(shifted)))),
+        return {_mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v << kUp)),
+                                 _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7),
+                                                    _mm256_set1_epi32(static_cast<int>(shifted)))),
                 _mm256_set1_epi32(static_cast<int>(8 * shifted))};
     }
 };
@@ -426,8 +425,7 @@ struct Avx2Rows {
 template <int k>
 QUOR_AVX2_TARGET inline __m256i Avx2Indices(const Avx2Rows& rows, uint32_t tileShift) {
     constexpr int kDown = 32 - k;
-    const __m256i a0 =
-        _mm256_add_epi32(rows.v, _mm256_set1_epi32(static_cast<int>(tileShift)));
+    const __m256i a0 = _mm256_add_epi32(rows.v, _mm256_set1_epi32(static_cast<int>(tileShift)));
     const __m256i a1 = _mm256_add_epi32(a0, rows.ahead), a2 = _mm256_add_epi32(a1, rows.ahead);
     const __m256i a3 = _mm256_add_epi32(a2, rows.ahead);
     // Bytes of rows 0..3, 8..11, 16..19, 24..27 | 4..7, 12..15, 20..23, 28..31.
@@ -490,8 +488,8 @@ template <int k>
 QUOR_AVX2_TARGET inline void Avx2ShadeColumn(uint8_t* out, const uint8_t* texels,
                                              const uint8_t* table) {
     if constexpr (k == 4) {
-        __m256i v[1] = {_mm256_castsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)))};
+        __m256i v[1] = {
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)))};
         Avx2ShadeVectors(v, table);
         _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(v[0]));
     } else {
@@ -575,8 +573,8 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
         const QuorWallColumn* column = lanes[lane];
         if (column == nullptr)
             continue;
-        rows0[lane] = Avx2Rows::Of<k>(
-            column->v - static_cast<uint32_t>(column->top) * column->step, column->step);
+        rows0[lane] = Avx2Rows::Of<k>(column->v - static_cast<uint32_t>(column->top) * column->step,
+                                      column->step);
         shiftedSteps[lane] = column->step << (16 - k);
         if (previous != nullptr && previous->texels == column->texels &&
             previous->table == column->table) {
@@ -605,9 +603,9 @@ QUOR_AVX2_TARGET void DrawAvx2Of(uint8_t* frame, const QuorWallColumn* columns, 
         const uint32_t meet = cover.Meet(tile, tile + kAvx2TileRows - 1);
         for (int lane = 0; lane < kGroup; ++lane) {
             x[lane] = (meet >> lane & 1) != 0
-                          ? Avx2Lookup<k>(Avx2Indices<k>(rows0[lane],
-                                                         uint32_t(tile) * shiftedSteps[lane]),
-                                          sources[lane])
+                          ? Avx2Lookup<k>(
+                                Avx2Indices<k>(rows0[lane], uint32_t(tile) * shiftedSteps[lane]),
+                                sources[lane])
                           : _mm256_setzero_si256();
         }
         Transpose(x);
