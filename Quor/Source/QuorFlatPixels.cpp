@@ -1,5 +1,7 @@
 #include "QuorFlatPixels.h"
 
+#include "QuorShadeVectors.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -227,45 +229,40 @@ template <bool kPowerOfTwo, bool kShaded = false> QUOR_FLAT_AVX2 void DrawAvx2Of
     }
 }
 
-// Halves n shaded candidates: each pair is picked between by index bit `bit`.
-[[gnu::always_inline]] QUOR_FLAT_AVX2 inline void PickHalves(__m256i* shaded, __m256i index, int n,
-                                                             int bit) {
-    const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
-    for (int i = 0; i < n / 2; ++i)
-        shaded[i] = _mm256_blendv_epi8(shaded[2 * i], shaded[2 * i + 1], pick);
-}
-
-// out [k] = table [texels [k]], 32 bytes at a time: the table as sixteen registers of
-// sixteen entries, each looked up by the low four bits of every texel, then texel bits 4
-// to 7 (each moved to the byte's top bit) pick between neighbouring registers' answers.
-// The last bytes take the plain loop.
+// out [k] = table [texels [k]], 64 bytes at a time, then 32; a last part of a vector
+// shades the span's last 32 bytes again (read before anything is stored, so that out may
+// be texels). Fewer than 32 bytes take the plain loop.
 QUOR_FLAT_AVX2 void ShadeAvx2(uint8_t* out, const uint8_t* texels, int count,
                               const uint8_t* table) {
-    int x = 0;
-    if (count >= 32) {
-        __m256i rows[16];
-        for (int c = 0; c < 16; ++c)
-            rows[c] = _mm256_broadcastsi128_si256(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * c)));
-        const __m256i low = _mm256_set1_epi8(0x0F);
-        for (; x + 32 <= count; x += 32) {
-            const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
-            // The low bits alone: a byte shuffle gives 0 where the index's top bit is set.
-            const __m256i column = _mm256_and_si256(index, low);
-            __m256i shaded[16];
-#pragma GCC unroll 16
-            for (int c = 0; c < 16; ++c)
-                shaded[c] = _mm256_shuffle_epi8(rows[c], column);
-            // Index bits 4..7 in turn pick between pairs: 16 candidates, then 8, 4, 2, 1.
-            PickHalves(shaded, index, 16, 4);
-            PickHalves(shaded, index, 8, 5);
-            PickHalves(shaded, index, 4, 6);
-            PickHalves(shaded, index, 2, 7);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded[0]);
-        }
+    if (count < 32) {
+        for (int x = 0; x < count; ++x)
+            out[x] = table[texels[x]];
+        return;
     }
-    for (; x < count; ++x)
-        out[x] = table[texels[x]];
+    auto load = [texels](int x) QUOR_FLAT_AVX2 {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + x));
+    };
+    auto store = [out](int x, __m256i shaded) QUOR_FLAT_AVX2 {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), shaded);
+    };
+    __m256i last[1] = {load(count - 32)};
+    int x = 0;
+    for (; x + 64 <= count; x += 64) {
+        __m256i pair[2] = {load(x), load(x + 32)};
+        QuorShadeVectors(pair, table);
+        store(x, pair[0]);
+        store(x + 32, pair[1]);
+    }
+    if (x + 32 <= count) {
+        __m256i one[1] = {load(x)};
+        QuorShadeVectors(one, table);
+        store(x, one[0]);
+        x += 32;
+    }
+    if (x < count) {
+        QuorShadeVectors(last, table);
+        store(count - 32, last[0]);
+    }
 }
 
 bool Avx2Supported() {

@@ -1,6 +1,7 @@
 #include "QuorWallColumns.h"
 
 #include "QuorFrame.h"
+#include "QuorShadeVectors.h"
 
 #include <algorithm>
 #include <bit>
@@ -455,34 +456,6 @@ template <int k> QUOR_AVX2_TARGET inline __m256i Avx2Lookup(__m256i index, const
 
 QUOR_DEFINE_TRANSPOSE(QUOR_AVX2_TARGET, __m256i, _mm256_)
 
-// table [texel] for the 32 texels of each of n vectors: each 16-entry window of the table is
-// loaded once for all of them and looked up by every texel's low four bits; each answer is
-// folded at once into a running tree of picks by texel bits 4..7 (the byte's top bit
-// after a shift), so that few registers stay live and nothing spills.
-template <int n>
-QUOR_AVX2_TARGET inline void Avx2ShadeVectors(__m256i (&texels)[n], const uint8_t* table) {
-    const __m256i low = _mm256_set1_epi8(0x0F);
-    __m256i lows[n], partial[n][5];
-    for (int i = 0; i < n; ++i)
-        lows[i] = _mm256_and_si256(texels[i], low);
-#pragma GCC unroll 16
-    for (int w = 0; w < 16; ++w) {
-        const __m256i window = _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * w)));
-        for (int i = 0; i < n; ++i) {
-            __m256i s = _mm256_shuffle_epi8(window, lows[i]);
-            // Windows w - 2^level + 1 .. w pair up with the ones before them.
-            int level = 0;
-            for (int m = w; (m & 1) != 0; m >>= 1, ++level)
-                s = _mm256_blendv_epi8(partial[i][level], s,
-                                       _mm256_slli_epi16(texels[i], 3 - level));
-            partial[i][level] = s;
-        }
-    }
-    for (int i = 0; i < n; ++i)
-        texels[i] = partial[i][4];
-}
-
 // out [i] = table [texels [i]] for the 2^k texels of a column (k of 4..6).
 template <int k>
 QUOR_AVX2_TARGET inline void Avx2ShadeColumn(uint8_t* out, const uint8_t* texels,
@@ -490,14 +463,14 @@ QUOR_AVX2_TARGET inline void Avx2ShadeColumn(uint8_t* out, const uint8_t* texels
     if constexpr (k == 4) {
         __m256i v[1] = {
             _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)))};
-        Avx2ShadeVectors(v, table);
+        QuorShadeVectors(v, table);
         _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(v[0]));
     } else {
         constexpr int kVectors = 1 << (k - 5);
         __m256i v[kVectors];
         for (int i = 0; i < kVectors; ++i)
             v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + 32 * i));
-        Avx2ShadeVectors(v, table);
+        QuorShadeVectors(v, table);
         for (int i = 0; i < kVectors; ++i)
             _mm256_store_si256(reinterpret_cast<__m256i*>(out + 32 * i), v[i]);
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -209,7 +210,7 @@ TEST_F(FlatPixelsTest, EveryShadeAndARandomStreamDrawTheModel) {
 }
 
 // A run of every length up to two registers and more, at every alignment, through every
-// table: each kernel writes table [texel] over exactly the run.
+// table: each kernel writes table [texel] over exactly the run, also in place.
 TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
     std::vector<uint8_t> texels(kGuard + 64 + 200 + kGuard);
     for (size_t k = 0; k < texels.size(); ++k)
@@ -227,6 +228,15 @@ TEST_F(FlatPixelsTest, EveryKernelShadesARunOfTexels) {
                                       table);
                 ASSERT_EQ(got, expected) << "kernel " << static_cast<int>(kernel) << " count "
                                          << count << " offset " << offset;
+                // In place: each texel is read before its byte is written.
+                std::vector<uint8_t> inPlace = texels;
+                QuorFlatPixels::Shade(kernel, inPlace.data() + from, inPlace.data() + from, count,
+                                      table);
+                ASSERT_TRUE(std::equal(inPlace.begin() + ptrdiff_t(from),
+                                       inPlace.begin() + ptrdiff_t(from) + count,
+                                       expected.begin() + ptrdiff_t(from)))
+                    << "in place, kernel " << static_cast<int>(kernel) << " count " << count
+                    << " offset " << offset;
             }
 }
 
