@@ -1,6 +1,7 @@
 #include "DrawList.h"
 
 #include "KernelErrorMgr.h"
+#include "RectGrid.h"
 #include "ScreenItem.h"
 
 #include <algorithm>
@@ -169,9 +170,8 @@ bool KeyBefore(const KeyedEntry& p, const KeyedEntry& q) {
 void DrawList::Sort() {
     // A stable sort: equal keys keep their order (the order a bubble sort leaves). The
     // list is cut into the runs already in order (a frame's list is mostly a few such
-    // runs), each short run lengthened by insertion; neighbouring runs are then merged
-    // pairwise through one scratch list kept for the program (lists are sorted on the
-    // main thread only, one at a time).
+    // runs), each short run lengthened by insertion, and merged through one scratch list
+    // kept for the program (lists are sorted on the main thread only, one at a time).
     Pack();
     static KeyedEntry keyed[kCapacity];
     static KeyedEntry scratch[kCapacity];
@@ -179,53 +179,9 @@ void DrawList::Sort() {
     for (int i = 0; i < mCount; ++i)
         keyed[i] = KeyOf(mEntries[i]);
     constexpr int kRun = 8;
-    int runs = 0;
-    for (int start = 0; start < mCount;) {
-        int end = start + 1;
-        while (end < mCount && !KeyBefore(keyed[end], keyed[end - 1]))
-            ++end;
-        for (const int least = std::min(mCount, start + kRun); end < least; ++end) {
-            const KeyedEntry entry = keyed[end];
-            int j = end;
-            for (; j > start && KeyBefore(entry, keyed[j - 1]); --j)
-                keyed[j] = keyed[j - 1];
-            keyed[j] = entry;
-        }
-        bounds[runs++] = start;
-        start = end;
-    }
-    bounds[runs] = mCount;
-    KeyedEntry* from = keyed;
-    KeyedEntry* to = scratch;
-    while (runs > 1) {
-        int merged = 0;
-        for (int r = 0; r < runs; r += 2) {
-            const int left = bounds[r];
-            const int mid = bounds[r + 1];
-            const int end = r + 2 <= runs ? bounds[r + 2] : mid;
-            int a = left, b = mid, out = left;
-            // A right run that draws wholly before the left one goes first as it is (as the
-            // parts of a picture under the places items left do, added after the items).
-            if (mid < end && KeyBefore(from[end - 1], from[left])) {
-                out = std::copy(from + mid, from + end, to + out) - to;
-                b = end;
-            }
-            // Taking from the left run unless the right one draws strictly before keeps
-            // equal keys in order.
-            while (a < mid && b < end)
-                to[out++] = KeyBefore(from[b], from[a]) ? from[b++] : from[a++];
-            while (a < mid)
-                to[out++] = from[a++];
-            while (b < end)
-                to[out++] = from[b++];
-            bounds[merged++] = left;
-        }
-        bounds[merged] = mCount;
-        runs = merged;
-        std::swap(from, to);
-    }
+    SortByRuns(keyed, keyed + mCount, scratch, bounds, KeyBefore, kRun);
     for (int i = 0; i < mCount; ++i)
-        mEntries[i] = from[i].entry;
+        mEntries[i] = keyed[i].entry;
     mItemPlacesStale = true;
     mPlacesStale = true;
 }

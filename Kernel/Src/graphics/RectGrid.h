@@ -70,18 +70,29 @@ private:
     std::vector<int32_t> mFound;
 };
 
-// Sorts [first, last) by `less`, stably: the runs already in order are merged pairwise
-// through `scratch` (as long as the range), their starts kept in `runs` (one longer). The
-// rectangles of a frame's lists mostly come by place in a few such runs.
+// Sorts [first, last) by `less`, stably: the runs already in order (each shorter than
+// leastRun lengthened to it by insertion) are merged pairwise through `scratch` (as long as
+// the range), their starts kept in `runs` (one longer). The rectangles and draw entries of
+// a frame's lists mostly come by place in a few such runs.
 template <class T, class Less>
-void SortByRuns(T* first, T* last, T* scratch, int* runs, Less less) {
+void SortByRuns(T* first, T* last, T* scratch, int* runs, Less less, int leastRun = 1) {
     const int n = static_cast<int>(last - first);
     int count = 0;
-    runs[count++] = 0;
-    for (int i = 1; i < n; ++i)
-        if (less(first[i], first[i - 1]))
-            runs[count++] = i;
-    if (count == 1)
+    for (int start = 0; start < n;) {
+        int end = start + 1;
+        while (end < n && !less(first[end], first[end - 1]))
+            ++end;
+        for (const int least = std::min(n, start + leastRun); end < least; ++end) {
+            const T entry = first[end];
+            int j = end;
+            for (; j > start && less(entry, first[j - 1]); --j)
+                first[j] = first[j - 1];
+            first[j] = entry;
+        }
+        runs[count++] = start;
+        start = end;
+    }
+    if (count <= 1)
         return;
     runs[count] = n;
     T* in = first;
@@ -91,7 +102,13 @@ void SortByRuns(T* first, T* last, T* scratch, int* runs, Less less) {
         for (int k = 0; k < count; k += 2) {
             const int low = runs[k], middle = runs[k + 1];
             const int high = k + 2 <= count ? runs[k + 2] : middle;
-            std::merge(in + low, in + middle, in + middle, in + high, out + low, less);
+            // A right run wholly before the left one goes first as it is (as the parts of
+            // a picture under the places items left do, added after the items).
+            if (middle < high && less(in[high - 1], in[low])) {
+                std::copy(in + low, in + middle, std::copy(in + middle, in + high, out + low));
+            } else {
+                std::merge(in + low, in + middle, in + middle, in + high, out + low, less);
+            }
             runs[merged++] = low;
         }
         runs[merged] = n;
