@@ -912,10 +912,17 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
     w.sector = seg.nearSector;
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
-    if (ceiling)
-        DrawWallColumns<true, false, WallPixels::kNone>(walk, w);
-    else
-        DrawWallColumns<false, true, WallPixels::kNone>(walk, w);
+    const bool pick = PickSpan(w);
+    if (ceiling) {
+        if (pick)
+            DrawWallColumns<true, false, WallPixels::kNone, true>(walk, w);
+        else
+            DrawWallColumns<true, false, WallPixels::kNone, false>(walk, w);
+    } else if (pick) {
+        DrawWallColumns<false, true, WallPixels::kNone, true>(walk, w);
+    } else {
+        DrawWallColumns<false, true, WallPixels::kNone, false>(walk, w);
+    }
 }
 
 void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
@@ -1051,26 +1058,32 @@ bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
 
 template <bool kCeiling, bool kFloor>
 void QuorRenderer::DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels) {
+    auto draw = [&]<WallPixels kPixels>() {
+        if (PickSpan(span))
+            DrawWallColumns<kCeiling, kFloor, kPixels, true>(walk, span);
+        else
+            DrawWallColumns<kCeiling, kFloor, kPixels, false>(walk, span);
+    };
     switch (pixels) {
     case WallPixels::kNone:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kNone>(walk, span);
+        draw.template operator()<WallPixels::kNone>();
         break;
     case WallPixels::kClipOnly:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kClipOnly>(walk, span);
+        draw.template operator()<WallPixels::kClipOnly>();
         break;
     case WallPixels::kTextured:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kTextured>(walk, span);
+        draw.template operator()<WallPixels::kTextured>();
         break;
     case WallPixels::kSky:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kSky>(walk, span);
+        draw.template operator()<WallPixels::kSky>();
         break;
     case WallPixels::kMasked:
-        DrawWallColumns<kCeiling, kFloor, WallPixels::kMasked>(walk, span);
+        draw.template operator()<WallPixels::kMasked>();
         break;
     }
 }
 
-template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels>
+template <bool kCeiling, bool kFloor, QuorRenderer::WallPixels kPixels, bool kPick>
 void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     // A copy the byte stores of the loop cannot reach, so that its fields stay in registers.
     const WallSpan w = span;
@@ -1083,7 +1096,18 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     // The last textured column's height (bottom - top, 0: none yet), step and shade table.
     [[maybe_unused]] int64_t height = 0, step = 0;
     [[maybe_unused]] const uint8_t* table = nullptr;
+    // What every textured column reads of the texture and the frame, held here since the
+    // pixel stores may alias the texture's fields.
+    [[maybe_unused]] const uint8_t* texels = nullptr;
+    [[maybe_unused]] size_t columnLength = 0;
+    [[maybe_unused]] uint8_t* buffer = mBuffer;
+    // v at row 0 of the column past the skipped rows: the row offset, and a row's step more
+    // for the bottom-aligned drawer.
+    [[maybe_unused]] const uint32_t rowOffsetV = uint32_t(w.rowOffset) << 16;
+    [[maybe_unused]] const int32_t alignedRows = w.bottomAligned ? 1 : 0;
     if constexpr (kPixels == WallPixels::kTextured) {
+        texels = texture->data + 8;
+        columnLength = size_t(texture->columnLength);
         if (w.wideBits > 0 && w.to > w.from) {
             const int64_t last = int64_t(w.to) - 1 - w.from;
             const int64_t tops[2] = {topRow >> 16, (topRow + w.topStep * last) >> 16};
@@ -1094,120 +1118,143 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     }
     // A flat edge alone: its two rows are one, and it reads no u.
     constexpr bool kEdge = kPixels == WallPixels::kNone;
-    for (int32_t column = w.from; column < w.to; ++column) {
-        const int32_t top = static_cast<int32_t>(topRow >> 16);
-        const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
-        topRow += w.topStep;
-        [[maybe_unused]] const int64_t columnU = u;
-        if constexpr (!kEdge) {
-            bottomRow += w.bottomStep;
-            u += w.uStep;
-        }
-        // The window before the flats: a flat that shows always moves its edge.
-        [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
-        [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
-        if constexpr (kCeiling)
-            RecordCeiling(ceilingTracker, column, top, w.sector);
-        if constexpr (kFloor) {
-            if (w.pickFloor)
-                RecordFloorPick(floorTracker, column, bottom, w.sector);
-            else
-                RecordFloorNormal(floorTracker, column, bottom, w.sector);
-        }
-        // A column whose flats and wall rows all leave the window as it is ended the flats
-        // (they did not show); the run of columns after it the wall leaves as they are costs
-        // a test each, and closed columns less.
-        [[maybe_unused]] auto passUntouched = [&] {
-            if (mClipTop[static_cast<size_t>(column)] != windowTop ||
-                mClipBottom[static_cast<size_t>(column)] != windowBottom)
-                return;
-            const int32_t next = column + 1;
-            if (next >= w.to)
-                return;
-            const int32_t run = QuorWallColumns::UntouchedColumnsOf<kCeiling, kFloor, !kEdge>(
-                &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
-                {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next);
-            column += run;
-            topRow += w.topStep * run;
+    // Textured columns one by one from a texture of 2^wideBits texels a column with a
+    // power-of-two column count (most walls) take the loop without those tests.
+    auto columns = [&]<bool kSingle>() __attribute__((always_inline)) {
+        for (int32_t column = w.from; column < w.to; ++column) {
+            const int32_t top = static_cast<int32_t>(topRow >> 16);
+            const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
+            topRow += w.topStep;
+            [[maybe_unused]] const int64_t columnU = u;
             if constexpr (!kEdge) {
-                bottomRow += w.bottomStep * run;
-                u += w.uStep * run;
+                bottomRow += w.bottomStep;
+                u += w.uStep;
             }
-        };
-        if constexpr (kPixels == WallPixels::kNone) {
-            passUntouched();
-            continue;
-        }
-        int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
-        if constexpr (kPixels == WallPixels::kMasked) {
-            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
-                continue;
-            const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
-            if (textureColumn < 0 || textureColumn >= texture->columnCount)
-                continue;
-            MaskedEntry entry{};
-            entry.textureColumn = textureColumn;
-            entry.column = column;
-            entry.top = clippedTop;
-            entry.bottom = clippedBottom;
-            entry.skipped = skipped;
-            entry.step = (w.wallHeight << 15) / (int64_t(bottom) - top);
-            entry.pixels = texture->data + 8;
-            entry.columnLength = texture->columnLength;
-            entry.rowOffset = w.rowOffset;
-            entry.shade = ColumnShade(w.darkening, w.shadeIndex,
-                                      (w.wallHeight << 16) / (int64_t(bottom) - top));
-            QueueMasked(walk, entry);
-            if (PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
-                MaskedTexel(entry, mPick.mouseY) != 0)
-                Hit(QuorPickResult::kWall, w.tag);
-            continue;
-        } else {
-            if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true)) {
+            // The window before the flats: a flat that shows always moves its edge.
+            [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
+            [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
+            if constexpr (kCeiling)
+                RecordCeiling(ceilingTracker, column, top, w.sector);
+            if constexpr (kFloor) {
+                if (kPick && w.pickFloor)
+                    RecordFloorPick(floorTracker, column, bottom, w.sector);
+                else
+                    RecordFloorNormal(floorTracker, column, bottom, w.sector);
+            }
+            // A column whose flats and wall rows all leave the window as it is ended the flats
+            // (they did not show); the run of columns after it the wall leaves as they are costs
+            // a test each, and closed columns less.
+            [[maybe_unused]] auto passUntouched = [&] {
+                if (mClipTop[static_cast<size_t>(column)] != windowTop ||
+                    mClipBottom[static_cast<size_t>(column)] != windowBottom)
+                    return;
+                const int32_t next = column + 1;
+                if (next >= w.to)
+                    return;
+                const int32_t run = QuorWallColumns::UntouchedColumnsOf<kCeiling, kFloor, !kEdge>(
+                    &mClipTop[static_cast<size_t>(next)], &mClipBottom[static_cast<size_t>(next)],
+                    {topRow, w.topStep, kEdge ? topRow : bottomRow, w.bottomStep}, w.to - next);
+                column += run;
+                topRow += w.topStep * run;
+                if constexpr (!kEdge) {
+                    bottomRow += w.bottomStep * run;
+                    u += w.uStep * run;
+                }
+            };
+            if constexpr (kPixels == WallPixels::kNone) {
                 passUntouched();
                 continue;
             }
-            if (PickColumn(column) && PickRow(clippedTop, clippedBottom))
-                Hit(QuorPickResult::kWall, w.tag);
-            if constexpr (kPixels == WallPixels::kSky) {
-                DrawSkyColumn(column, clippedTop, clippedBottom);
-            } else if constexpr (kPixels == WallPixels::kTextured) {
-                // Neighbouring columns of a wall are mostly of one height: their step and
-                // shade are those of the last column.
-                if (bottom - top != height) {
-                    height = bottom - top;
-                    step = (w.wallHeight << 16) / height;
-                    table = mShades->Table(ColumnShade(w.darkening, w.shadeIndex, step));
+            int32_t clippedTop = top, clippedBottom = bottom, skipped = 0;
+            if constexpr (kPixels == WallPixels::kMasked) {
+                if (!ClipWindow(column, clippedTop, clippedBottom, skipped, false))
+                    continue;
+                const int32_t textureColumn = static_cast<int32_t>(columnU >> 16);
+                if (textureColumn < 0 || textureColumn >= texture->columnCount)
+                    continue;
+                MaskedEntry entry{};
+                entry.textureColumn = textureColumn;
+                entry.column = column;
+                entry.top = clippedTop;
+                entry.bottom = clippedBottom;
+                entry.skipped = skipped;
+                entry.step = (w.wallHeight << 15) / (int64_t(bottom) - top);
+                entry.pixels = texture->data + 8;
+                entry.columnLength = texture->columnLength;
+                entry.rowOffset = w.rowOffset;
+                entry.shade = ColumnShade(w.darkening, w.shadeIndex,
+                                          (w.wallHeight << 16) / (int64_t(bottom) - top));
+                QueueMasked(walk, entry);
+                if (kPick && PickColumn(column) && PickRow(clippedTop, clippedBottom) &&
+                    MaskedTexel(entry, mPick.mouseY) != 0)
+                    Hit(QuorPickResult::kWall, w.tag);
+                continue;
+            } else {
+                if (!ClipWindow(column, clippedTop, clippedBottom, skipped, true)) {
+                    passUntouched();
+                    continue;
                 }
-                const int64_t v = (skipped + (w.bottomAligned ? 1 : 0)) * step;
-                const int32_t textureColumn =
-                    w.textureColumnMask >= 0
-                        ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
-                        : Wrap(columnU >> 16, texture->columnCount);
-                if (w.wideBits > 0 && !grouped) {
-                    QuorWallColumns::DrawColumn(
-                        mBuffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
-                        clippedBottom - clippedTop + 1,
-                        texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength),
-                        table, static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16),
-                        static_cast<uint32_t>(step), w.wideBits);
-                } else if (w.wideBits > 0) {
-                    // Written in place: the group's slot is read back by the wide drawer.
-                    QuorWallColumn& group = NextWallColumn(walk, column, w.wideBits);
-                    group.column = column;
-                    group.top = clippedTop;
-                    group.bottom = clippedBottom;
-                    group.texels =
-                        texture->data + 8 + size_t(textureColumn) * size_t(texture->columnLength);
-                    group.table = table;
-                    group.v = static_cast<uint32_t>(v) + (uint32_t(w.rowOffset) << 16);
-                    group.step = static_cast<uint32_t>(step);
-                } else {
-                    DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v, step,
-                               w.rowOffset, table);
+                if (kPick && PickColumn(column) && PickRow(clippedTop, clippedBottom))
+                    Hit(QuorPickResult::kWall, w.tag);
+                if constexpr (kPixels == WallPixels::kSky) {
+                    DrawSkyColumn(column, clippedTop, clippedBottom);
+                } else if constexpr (kPixels == WallPixels::kTextured) {
+                    // Neighbouring columns of a wall are mostly of one height: their step and
+                    // shade are those of the last column.
+                    if (bottom - top != height) {
+                        height = bottom - top;
+                        step = (w.wallHeight << 16) / height;
+                        table = mShades->Table(ColumnShade(w.darkening, w.shadeIndex, step));
+                    }
+                    const int64_t v = (skipped + alignedRows) * step;
+                    if constexpr (kSingle) {
+                        // The column length is 2^wideBits.
+                        const auto textureColumn =
+                            static_cast<uint32_t>((columnU >> 16) & w.textureColumnMask);
+                        QuorWallColumns::DrawColumn(
+                            buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
+                            clippedBottom - clippedTop + 1,
+                            texels + (size_t(textureColumn) << w.wideBits), table,
+                            static_cast<uint32_t>(v) + rowOffsetV, static_cast<uint32_t>(step),
+                            w.wideBits);
+                        continue;
+                    }
+                    const int32_t textureColumn =
+                        w.textureColumnMask >= 0
+                            ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)
+                            : Wrap(columnU >> 16, texture->columnCount);
+                    if (w.wideBits > 0 && !grouped) {
+                        QuorWallColumns::DrawColumn(
+                            buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
+                            clippedBottom - clippedTop + 1,
+                            texels + size_t(textureColumn) * columnLength, table,
+                            static_cast<uint32_t>(v) + rowOffsetV, static_cast<uint32_t>(step),
+                            w.wideBits);
+                    } else if (w.wideBits > 0) {
+                        // Written in place: the group's slot is read back by the wide drawer.
+                        QuorWallColumn& group = NextWallColumn(walk, column, w.wideBits);
+                        group.column = column;
+                        group.top = clippedTop;
+                        group.bottom = clippedBottom;
+                        group.texels = texels + size_t(textureColumn) * columnLength;
+                        group.table = table;
+                        group.v = static_cast<uint32_t>(v) + rowOffsetV;
+                        group.step = static_cast<uint32_t>(step);
+                    } else {
+                        DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v,
+                                   step, w.rowOffset, table);
+                    }
                 }
             }
         }
+    };
+    if constexpr (kPixels == WallPixels::kTextured) {
+        if (w.wideBits > 0 && !grouped && w.textureColumnMask >= 0)
+            columns.template operator()<true>();
+        else
+            columns.template operator()<false>();
+    } else {
+        columns.template operator()<false>();
     }
     if constexpr (kPixels == WallPixels::kTextured)
         FlushWallColumns(walk, w.wideBits);

@@ -355,10 +355,13 @@ private:
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
     static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
-    template <bool kCeiling, bool kFloor, WallPixels kPixels>
+    // kPick: a pick drawer may test the columns (a normal frame's loop has no test).
+    template <bool kCeiling, bool kFloor, WallPixels kPixels, bool kPick>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
     template <bool kCeiling, bool kFloor>
     void DrawWallColumnsOf(Walk& walk, const WallSpan& span, WallPixels pixels);
+    // Whether a wall span's columns may meet a pick test.
+    bool PickSpan(const WallSpan& span) const { return mTesting || span.pickFloor; }
     bool ClipColumn(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);
     // ClipColumn for a column known to lie inside the drawing limits.
     bool ClipWindow(int column, int32_t& top, int32_t& bottom, int32_t& skipped, bool change);

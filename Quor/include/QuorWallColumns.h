@@ -41,8 +41,28 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
     const int up = 16 - k, down = 32 - k;
     v <<= up;
     step <<= up;
-    int32_t r = 0;
-    for (; r + 4 <= rows; r += 4) {
+    if (rows <= 0)
+        return;
+    // The rows past a multiple of four first, each without a loop test, then four at a time.
+    auto row = [&] {
+        *out = table[texels[v >> down]];
+        out += kStride;
+        v += step;
+    };
+    switch (rows & 3) {
+    case 3:
+        row();
+        [[fallthrough]];
+    case 2:
+        row();
+        [[fallthrough]];
+    case 1:
+        row();
+        break;
+    default:
+        break;
+    }
+    for (int32_t r = rows >> 2; r > 0; --r) {
         const uint32_t i0 = v >> down, i1 = (v + step) >> down;
         const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
         out[0] = table[texels[i0]];
@@ -51,11 +71,6 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
         out[3 * kStride] = table[texels[i3]];
         out += 4 * kStride;
         v += 4 * step;
-    }
-    for (; r < rows; ++r) {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
     }
 }
 
