@@ -1130,24 +1130,36 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                 bottomRow += w.bottomStep;
                 u += w.uStep;
             }
-            // The window before the flats: a flat that shows always moves its edge.
-            [[maybe_unused]] const int32_t windowTop = mClipTop[static_cast<size_t>(column)];
-            [[maybe_unused]] const int32_t windowBottom = mClipBottom[static_cast<size_t>(column)];
+            // A flat that shows always moves the window's edge, one that does not leaves the
+            // window as it is; the pick's floor drawer does not say which, so a pick loop
+            // compares the window before the flats with the window after them.
+            [[maybe_unused]] int32_t windowTop = 0, windowBottom = 0;
+            if constexpr (kPick) {
+                windowTop = mClipTop[static_cast<size_t>(column)];
+                windowBottom = mClipBottom[static_cast<size_t>(column)];
+            }
+            [[maybe_unused]] bool flatShows = false;
             if constexpr (kCeiling)
-                RecordCeiling(ceilingTracker, column, top, w.sector);
+                flatShows = RecordCeiling(ceilingTracker, column, top, w.sector);
             if constexpr (kFloor) {
+                int32_t floorTop = 0, floorBottom = 0;
                 if (kPick && w.pickFloor)
                     RecordFloorPick(floorTracker, column, bottom, w.sector);
-                else
-                    RecordFloorNormal(floorTracker, column, bottom, w.sector);
+                else if (RecordFloorExtent(floorTracker, column, bottom, w.sector, floorTop,
+                                           floorBottom))
+                    flatShows = true;
             }
             // A column whose flats and wall rows all leave the window as it is ended the flats
             // (they did not show); the run of columns after it the wall leaves as they are costs
             // a test each, and closed columns less.
             [[maybe_unused]] auto passUntouched = [&] {
-                if (mClipTop[static_cast<size_t>(column)] != windowTop ||
-                    mClipBottom[static_cast<size_t>(column)] != windowBottom)
+                if constexpr (kPick) {
+                    if (mClipTop[static_cast<size_t>(column)] != windowTop ||
+                        mClipBottom[static_cast<size_t>(column)] != windowBottom)
+                        return;
+                } else if (flatShows) {
                     return;
+                }
                 const int32_t next = column + 1;
                 if (next >= w.to)
                     return;

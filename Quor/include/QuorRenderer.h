@@ -380,7 +380,8 @@ private:
     int ColumnShade(int32_t darkening, int shadeIndex, int64_t step) const;
 
     // Flats.
-    void RecordCeiling(FlatTracker& tracker, int column, int row, int sector);
+    // Whether the ceiling shows in the column (it then moves the window's edge).
+    bool RecordCeiling(FlatTracker& tracker, int column, int row, int sector);
     void RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector);
     void RecordFloorPick(FlatTracker& tracker, int column, int row, int sector);
     bool RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector, int32_t& top,
@@ -678,13 +679,14 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     tracker = FlatTracker{column, top, bottom, sector};
 }
 
-[[gnu::always_inline]] inline void QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
+[[gnu::always_inline]] inline bool QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
                                                                int row, int sector) {
     // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
     // touches the window's edge always closes the window there.
     int32_t top = 0, bottom = row, skipped = 0;
     const bool visible = ClipWindow(column, top, bottom, skipped, true);
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
+    return visible;
 }
 
 [[gnu::always_inline]] inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column,
