@@ -1120,7 +1120,8 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     constexpr bool kEdge = kPixels == WallPixels::kNone;
     // Textured columns one by one from a texture of 2^wideBits texels a column with a
     // power-of-two column count (most walls) take the loop without those tests.
-    auto columns = [&]<bool kSingle>() __attribute__((always_inline)) {
+    // kBits: their texels a column as a constant (0: wideBits at run time).
+    auto columns = [&]<bool kSingle, int kBits = 0>() __attribute__((always_inline)) {
         for (int32_t column = w.from; column < w.to; ++column) {
             const int32_t top = static_cast<int32_t>(topRow >> 16);
             const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
@@ -1221,14 +1222,15 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                     const int64_t v = (skipped + alignedRows) * step;
                     if constexpr (kSingle) {
                         // The column length is 2^wideBits.
+                        const int bits = kBits != 0 ? kBits : w.wideBits;
                         const auto textureColumn =
                             static_cast<uint32_t>((columnU >> 16) & w.textureColumnMask);
                         QuorWallColumns::DrawColumn(
                             buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
                             clippedBottom - clippedTop + 1,
-                            texels + (size_t(textureColumn) << w.wideBits), table,
+                            texels + (size_t(textureColumn) << bits), table,
                             static_cast<uint32_t>(v) + rowOffsetV, static_cast<uint32_t>(step),
-                            w.wideBits);
+                            bits);
                         continue;
                     }
                     const int32_t textureColumn =
@@ -1261,7 +1263,9 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
         }
     };
     if constexpr (kPixels == WallPixels::kTextured) {
-        if (w.wideBits > 0 && !grouped && w.textureColumnMask >= 0)
+        if (w.wideBits == QuorWallColumns::kWideBits && !grouped && w.textureColumnMask >= 0)
+            columns.template operator()<true, QuorWallColumns::kWideBits>();
+        else if (w.wideBits > 0 && !grouped && w.textureColumnMask >= 0)
             columns.template operator()<true>();
         else
             columns.template operator()<false>();
