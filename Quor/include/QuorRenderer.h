@@ -659,6 +659,12 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
         EndFlat(tracker);
         return;
     }
+    // Most columns of a wall keep the extent of the one before (no extent has kNoRow rows).
+    if (top == tracker.top && bottom == tracker.bottom) {
+        tracker.column = column;
+        tracker.sector = sector;
+        return;
+    }
     if (tracker.top == kNoRow) {
         AddFlatEntry(column, top, bottom, sector, true);
     } else if (top > tracker.bottom || bottom < tracker.top) {
