@@ -688,9 +688,18 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
 [[gnu::always_inline]] inline bool QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
                                                                int row, int sector) {
     // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
-    // touches the window's edge always closes the window there.
-    int32_t top = 0, bottom = row, skipped = 0;
-    const bool visible = ClipWindow(column, top, bottom, skipped, true);
+    // touches the window's edge always closes the window there. ClipWindow of rows 0..row:
+    // a window's top is never above row 0, so the ceiling starts at it, and moves it when
+    // it shows.
+    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+    const int32_t top = windowTop, bottom = std::min(row, windowBottom);
+    const bool visible = top < bottom;
+    if (visible) {
+        if (bottom == windowBottom)
+            windowBottom = top - 1;
+        windowTop = bottom + 1;
+    }
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
     return visible;
 }
@@ -698,10 +707,18 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
 [[gnu::always_inline]] inline bool QuorRenderer::RecordFloorExtent(FlatTracker& tracker, int column,
                                                                    int row, int sector,
                                                                    int32_t& top, int32_t& bottom) {
-    int32_t skipped = 0;
-    top = row;
-    bottom = kRows;
-    const bool visible = ClipWindow(column, top, bottom, skipped, true);
+    // ClipWindow of rows row..480: a window's bottom is never below row 480, so the floor
+    // ends at it, and moves it when it shows.
+    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+    top = std::max(row, windowTop);
+    bottom = windowBottom;
+    const bool visible = top < bottom;
+    if (visible) {
+        if (top == windowTop)
+            windowTop = bottom + 1;
+        windowBottom = top - 1;
+    }
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
     return visible;
 }
