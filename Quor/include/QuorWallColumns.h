@@ -49,18 +49,11 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
         out += kStride;
         v += step;
     };
-    switch (rows & 3) {
-    case 3:
+    if ((rows & 1) != 0)
         row();
-        [[fallthrough]];
-    case 2:
+    if ((rows & 2) != 0) {
         row();
-        [[fallthrough]];
-    case 1:
         row();
-        break;
-    default:
-        break;
     }
     for (int32_t r = rows >> 2; r > 0; --r) {
         const uint32_t i0 = v >> down, i1 = (v + step) >> down;
