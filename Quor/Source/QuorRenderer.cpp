@@ -495,7 +495,10 @@ bool QuorRenderer::Lend(Walk& walk) {
         helper.banded = walk.banded;
         helper.unsure = false;
         helper.solid = walk.solid;
-        helper.sectorDrawn = walk.sectorDrawn;
+        // The marks of the level's sectors and lines (no others are read).
+        const size_t sectors = std::min<size_t>(
+            static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount())), kSectorMarks);
+        std::memcpy(helper.sectorDrawn.data(), walk.sectorDrawn.data(), sectors);
         const size_t linedefs =
             std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
         std::memcpy(helper.linedefDrawn.data(), walk.linedefDrawn.data(), linedefs);
