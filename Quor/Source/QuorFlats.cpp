@@ -303,9 +303,9 @@ void QuorRenderer::PlanFlatBands(bool balanced) {
 
 bool QuorRenderer::RowBandsFit() const {
     return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
-           mRowBandCount == mFlatJob.bands && mRowBandWalks == mWalkJob.bands &&
+           mRowBandCount == mFlatJob.bands && mRowBandWalks == static_cast<int>(mWalks.size()) &&
            mFlatBandFirst.size() == size_t(mFlatJob.bands) + 1 &&
-           mBandExtents.size() == size_t(mFlatJob.bands) * size_t(mWalkJob.bands);
+           mBandExtents.size() == size_t(mFlatJob.bands) * mWalks.size();
 }
 
 void QuorRenderer::MakeRowBands() {
@@ -323,8 +323,8 @@ void QuorRenderer::MakeRowBands() {
     mRowBandFirst = mFirstRow;
     mRowBandLast = mLastRow;
     mRowBandCount = mFlatJob.bands;
-    mRowBandWalks = mWalkJob.bands;
-    mBandExtents.resize(size_t(mFlatJob.bands) * size_t(mWalkJob.bands));
+    mRowBandWalks = static_cast<int>(mWalks.size());
+    mBandExtents.resize(size_t(mFlatJob.bands) * mWalks.size());
 }
 
 void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
@@ -332,7 +332,7 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
         return;
     // The walk's list of each band and its count, kept here while the columns are read.
     const int bands = std::min(mFlatJob.bands, kMostFlatBands);
-    const size_t walks = static_cast<size_t>(mWalkJob.bands);
+    const size_t walks = mWalks.size();
     std::array<BandExtent*, kMostFlatBands> lists{};
     std::array<int, kMostFlatBands> counts{};
     std::array<bool, kMostFlatBands> full{};
@@ -383,9 +383,9 @@ void QuorRenderer::DrawFlatBand(int band) {
     if (!FlatBandRange(band, firstRow, lastRow))
         return;
     bool sorted = mRowBandsReady;
-    const size_t walks = static_cast<size_t>(mWalkJob.bands);
-    for (size_t w = 0; sorted && w < walks; ++w)
-        sorted = !mBandExtents[size_t(band) * walks + w].full;
+    const size_t walks = mWalks.size();
+    for (int w = 0; sorted && w < mWalkCount; ++w)
+        sorted = !mBandExtents[size_t(band) * walks + size_t(mWalkOrder[size_t(w)]->slot)].full;
     if (sorted)
         DrawBandExtents(band, firstRow, lastRow);
     else
@@ -393,9 +393,11 @@ void QuorRenderer::DrawFlatBand(int band) {
 }
 
 void QuorRenderer::DrawBandExtents(int band, int firstRow, int lastRow) {
-    const size_t walks = static_cast<size_t>(mWalkJob.bands);
-    for (size_t w = 0; w < walks; ++w) {
-        const BandExtents& list = mBandExtents[size_t(band) * walks + w];
+    // The walks' lists in the order of their columns.
+    const size_t walks = mWalks.size();
+    for (int w = 0; w < mWalkCount; ++w) {
+        const BandExtents& list =
+            mBandExtents[size_t(band) * walks + size_t(mWalkOrder[size_t(w)]->slot)];
         for (int k = 0; k < list.count; ++k) {
             const BandExtent& e = list.entries[static_cast<size_t>(k)];
             DrawFlatEntry(e.column, e.entry, firstRow, lastRow);

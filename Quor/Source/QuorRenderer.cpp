@@ -294,7 +294,9 @@ void QuorRenderer::Render() {
     BeginFrame();
     mWalkCount = 1;
     Walk& walk = *mWalks.front();
+    mWalkOrder[0] = &walk;
     BeginWalk(walk, mFirstColumn, mLastColumn, false);
+    walk.lend.store(kLendClosed, std::memory_order_relaxed);
     WalkBsp(walk);
     DrawFlats();
     DrawMasked(walk);
@@ -303,7 +305,7 @@ void QuorRenderer::Render() {
 int QuorRenderer::MaskedCount() const {
     int count = 0;
     for (int k = 0; k < mWalkCount; ++k)
-        count += mWalks[static_cast<size_t>(k)]->maskedCount;
+        count += mWalkOrder[static_cast<size_t>(k)]->maskedCount;
     return count;
 }
 
@@ -334,8 +336,12 @@ void QuorRenderer::BeginWalk(Walk& walk, int firstColumn, int lastColumn, bool b
 void QuorRenderer::StartWorkers() {
     mWorkers = std::make_unique<QuorWorkers>(mThreads);
     const int threads = mWorkers->Threads();
-    while (static_cast<int>(mWalks.size()) < threads)
+    // Each thread's band, and walks for the columns lent to threads that come free.
+    const int walks = std::clamp(4 * threads, threads, kMostWalks);
+    while (static_cast<int>(mWalks.size()) < walks)
         mWalks.push_back(std::make_unique<Walk>());
+    for (size_t k = 0; k < mWalks.size(); ++k)
+        mWalks[k]->slot = static_cast<int>(k);
     auto job = [this](QuorWorkers::Job& j, QuorWorkers::Task task, int bands) {
         j.task = task;
         j.context = this;
@@ -375,18 +381,152 @@ void QuorRenderer::WalkBand(int band) {
     const size_t clearFrom = band == 0 ? 0 : static_cast<size_t>(first);
     const size_t clearTo = band == mWalkJob.bands - 1 ? kColumns : static_cast<size_t>(last);
     Walk& walk = *mWalks[static_cast<size_t>(band)];
-    for (const bool banded : {true, false}) {
-        std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
-        std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
-        std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
-        BeginWalk(walk, first, last, banded);
+    std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
+    std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
+    std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
+    BeginWalk(walk, first, last, true);
+    walk.used = true;
+    WalkBsp(walk);
+    FinishWalk(walk);
+    HelpWalks();
+}
+
+void QuorRenderer::FinishWalk(Walk& walk) {
+    // A thread that asked meanwhile is refused.
+    const int32_t asked = walk.lend.exchange(kLendClosed, std::memory_order_acq_rel);
+    walk.lendable.store(0, std::memory_order_relaxed);
+    if (asked > 0)
+        mWalks[static_cast<size_t>(asked) - 1]->handed.store(kRefused, std::memory_order_release);
+    // A walk unsure of what it draws walks its band again deciding every wall over the
+    // whole width, as one walk does, and draws the same walls over those it drew. Its band
+    // holds all it queued: the columns it lent took their masked columns along.
+    if (walk.unsure) {
+        const int first = walk.firstColumn, last = walk.lastColumn;
+        std::fill(mClipTop.begin() + first, mClipTop.begin() + last, mFirstRow);
+        std::fill(mClipBottom.begin() + first, mClipBottom.begin() + last, mLastRow);
+        std::fill(mFlatCount.begin() + first, mFlatCount.begin() + last, 0);
+        BeginWalk(walk, first, last, false);
         WalkBsp(walk);
-        // A walk unsure of what it draws walks again deciding every wall over the whole
-        // width, as one walk does, and draws the same walls over those it drew.
-        if (!walk.unsure)
+    }
+    SortFlatExtents(walk, walk.slot);
+}
+
+void QuorRenderer::HelpWalks() {
+    constexpr int kAsks = 4;
+    const int walks = static_cast<int>(mWalks.size());
+    for (;;) {
+        const int slot = mNextWalk.fetch_add(1, std::memory_order_relaxed);
+        if (slot >= walks)
+            return;
+        Walk& mine = *mWalks[static_cast<size_t>(slot)];
+        bool given = false;
+        for (int ask = 0; ask < kAsks && !given; ++ask) {
+            // The walk with the most open columns on offer.
+            Walk* lender = nullptr;
+            int32_t most = 0;
+            const int started = std::min(mNextWalk.load(std::memory_order_relaxed), walks);
+            for (int k = 0; k < started; ++k) {
+                const int32_t open =
+                    mWalks[static_cast<size_t>(k)]->lendable.load(std::memory_order_relaxed);
+                if (k != slot && open > most) {
+                    most = open;
+                    lender = mWalks[static_cast<size_t>(k)].get();
+                }
+            }
+            if (lender == nullptr)
+                return;
+            mine.handed.store(kWaiting, std::memory_order_relaxed);
+            int32_t open = 0;
+            if (!lender->lend.compare_exchange_strong(open, slot + 1, std::memory_order_acq_rel,
+                                                      std::memory_order_relaxed))
+                continue; // asked by another thread, or ended
+            uint8_t handed = kWaiting;
+            for (int spin = 0; (handed = mine.handed.load(std::memory_order_acquire)) == kWaiting;
+                 ++spin)
+                QuorWorkers::Pause(spin);
+            given = handed == kGiven;
+        }
+        if (!given)
+            return;
+        ContinueWalk(mine);
+        FinishWalk(mine);
+    }
+}
+
+int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
+    int32_t open = 0;
+    for (int32_t k = from; k < to;) {
+        const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
+        const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+        open += std::popcount(~walk.solid[static_cast<size_t>(k >> 6)] & bits);
+        k += count;
+    }
+    return open;
+}
+
+int QuorRenderer::LendBorder(const Walk& walk) {
+    const int32_t first = walk.firstColumn, last = walk.lastColumn;
+    const int32_t open = OpenColumns(walk, first, last);
+    if (open < 2 * kLendColumns)
+        return -1;
+    // Half the open columns on each side, the border on a step.
+    int32_t column = first;
+    for (int32_t seen = 0; column < last; ++column) {
+        const bool closed = (walk.solid[static_cast<size_t>(column >> 6)] >> (column & 63)) & 1;
+        if (!closed && ++seen > open / 2)
             break;
     }
-    SortFlatExtents(walk, band);
+    const int32_t border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+    if (border <= first || border >= last || OpenColumns(walk, first, border) < kLendColumns / 2 ||
+        OpenColumns(walk, border, last) < kLendColumns / 2)
+        return -1;
+    return border;
+}
+
+bool QuorRenderer::Lend(Walk& walk) {
+    const int32_t asked = walk.lend.load(std::memory_order_acquire);
+    Walk& helper = *mWalks[static_cast<size_t>(asked) - 1];
+    const int border = LendBorder(walk);
+    if (border >= 0) {
+        // The helper goes on with the same walk over the columns from the border on: the
+        // state every later decision reads is copied, what it fills is its own.
+        helper.firstColumn = border;
+        helper.lastColumn = walk.lastColumn;
+        helper.banded = walk.banded;
+        helper.unsure = false;
+        helper.solid = walk.solid;
+        // The marks of the level's sectors and lines (no others are read).
+        const size_t sectors = std::min<size_t>(
+            static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount())), kSectorMarks);
+        std::memcpy(helper.sectorDrawn.data(), walk.sectorDrawn.data(), sectors);
+        const size_t linedefs =
+            std::min<size_t>(static_cast<size_t>(mLevel->lumps->LinedefCount()), kLinedefMarks);
+        std::memcpy(helper.linedefDrawn.data(), walk.linedefDrawn.data(), linedefs);
+        helper.firstSeg = walk.firstSeg;
+        helper.anySolid = walk.anySolid;
+        std::copy_n(walk.bspStack.begin(), walk.depth, helper.bspStack.begin());
+        helper.depth = walk.depth;
+        helper.wallColumnCount = 0;
+        // The masked columns queued in the lent columns go along, in their order.
+        int kept = 0;
+        helper.maskedCount = 0;
+        for (int i = 0; i < walk.maskedCount; ++i) {
+            const MaskedEntry& entry = walk.masked[static_cast<size_t>(i)];
+            if (entry.column >= border)
+                helper.masked[static_cast<size_t>(helper.maskedCount++)] = entry;
+            else
+                walk.masked[static_cast<size_t>(kept++)] = entry;
+        }
+        walk.maskedCount = kept;
+        walk.lastColumn = border;
+        walk.allSolid = !AnyOpen(walk, walk.firstColumn, walk.lastColumn);
+        helper.allSolid = !AnyOpen(helper, helper.firstColumn, helper.lastColumn);
+        helper.used = true;
+    }
+    walk.lendable.store(0, std::memory_order_relaxed);
+    walk.lend.store(0, std::memory_order_relaxed);
+    helper.handed.store(border >= 0 ? kGiven : kRefused, std::memory_order_release);
+    return border >= 0;
 }
 
 void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
@@ -398,19 +538,31 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
     if (!rows || !mMaskedWithFlats)
         return;
     for (int k = 0; k < mWalkCount; ++k)
-        DrawMaskedRows(*mWalks[static_cast<size_t>(k)], firstRow, lastRow);
+        DrawMaskedRows(*mWalkOrder[static_cast<size_t>(k)], firstRow, lastRow);
 }
 
 bool QuorRenderer::WalkBands() {
-    mWalkCount = mWalkJob.bands;
+    for (const std::unique_ptr<Walk>& walk : mWalks) {
+        walk->used = false;
+        walk->lend.store(0, std::memory_order_relaxed);
+        walk->lendable.store(0, std::memory_order_relaxed);
+    }
+    mNextWalk.store(mWalkJob.bands, std::memory_order_relaxed);
     SetBandColumns();
     mWorkers->Run(mWalkJob);
+    // The walks that drew, in the order of their columns.
+    mWalkCount = 0;
+    for (const std::unique_ptr<Walk>& walk : mWalks)
+        if (walk->used)
+            mWalkOrder[static_cast<size_t>(mWalkCount++)] = walk.get();
+    std::sort(mWalkOrder.begin(), mWalkOrder.begin() + mWalkCount,
+              [](const Walk* a, const Walk* b) { return a->firstColumn < b->firstColumn; });
     // The bands add extents where a flat crosses from one band into the next, and each
     // keeps its own masked queue: when a column's extents or the queues reach their
     // limits, the result could differ from one walk's.
     int masked = 0;
     for (int k = 0; k < mWalkCount; ++k)
-        masked += mWalks[static_cast<size_t>(k)]->maskedCount;
+        masked += mWalkOrder[static_cast<size_t>(k)]->maskedCount;
     if (masked > kMaskedEntries)
         return false;
     for (int column = mFirstColumn; column < mLastColumn; ++column)
@@ -421,8 +573,10 @@ bool QuorRenderer::WalkBands() {
     Walk& first = *mWalks.front();
     const size_t sectors = std::min<size_t>(
         static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount())), kSectorMarks);
-    for (int k = 1; k < mWalkCount; ++k) {
-        const Walk& other = *mWalks[static_cast<size_t>(k)];
+    for (int k = 0; k < mWalkCount; ++k) {
+        const Walk& other = *mWalkOrder[static_cast<size_t>(k)];
+        if (&other == &first)
+            continue;
         for (size_t i = 0; i < sectors; ++i)
             first.sectorDrawn[i] |= other.sectorDrawn[i];
     }
@@ -438,9 +592,25 @@ void QuorRenderer::WalkBsp(Walk& walk) {
     // Front to back: at each node the camera's side first, the other side afterwards. A
     // wall, flat or sprite reached once every column is closed draws nothing, and of a
     // subtree whose walls can't show only the things are left.
-    size_t depth = 0;
-    walk.bspStack[depth++] = static_cast<uint16_t>(lumps.NodeCount() - 1);
+    walk.bspStack[0] = static_cast<uint16_t>(lumps.NodeCount() - 1);
+    walk.depth = 1;
+    ContinueWalk(walk);
+}
+
+void QuorRenderer::ContinueWalk(Walk& walk) {
+    size_t depth = walk.depth;
     while (depth > 0 && !walk.allSolid) {
+        // Between subsectors: the walk offers its open columns, and lends to a thread that
+        // asks.
+        const int32_t lend = walk.lend.load(std::memory_order_relaxed);
+        if (lend != kLendClosed) {
+            walk.depth = depth;
+            // A walk that refused offers nothing more until the next subsector.
+            if (lend <= 0 || Lend(walk)) {
+                const int32_t open = OpenColumns(walk, walk.firstColumn, walk.lastColumn);
+                walk.lendable.store(open >= 2 * kLendColumns ? open : 0, std::memory_order_relaxed);
+            }
+        }
         uint16_t child = walk.bspStack[--depth];
         for (;;) {
             if (Hidden(walk, child)) {

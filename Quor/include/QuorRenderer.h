@@ -202,6 +202,7 @@ private:
         // it: it ends, and the band is walked again deciding over the whole width.
         bool unsure = false;
         std::array<uint16_t, kLinedefMarks + 1> bspStack{};
+        size_t depth = 0; // of bspStack, the children still to walk
         std::array<uint16_t, kLinedefMarks + 1> thingStack{}; // the walk of a hidden subtree
         std::array<MaskedEntry, kMaskedEntries> masked{};
         int maskedCount = 0;
@@ -210,7 +211,18 @@ private:
         // Textured wall columns of the wall being drawn, waiting to be drawn as a group.
         std::array<QuorWallColumn, QuorWallColumns::kGroup> wallColumns{};
         int wallColumnCount = 0;
+        // Lending columns to a thread that came free (see Lend): the walk's place in
+        // mWalks; whether it took part in the frame; lend: 0 open, kLendClosed once the walk
+        // ends, k + 1 while the thread walking walk k asks for columns; lendable: the open
+        // columns it offers (0: none); handed: the answer a helper walk waits for.
+        int slot = 0;
+        bool used = false;
+        std::atomic<int32_t> lend{0};
+        std::atomic<int32_t> lendable{0};
+        std::atomic<uint8_t> handed{0};
     };
+    static constexpr int32_t kLendClosed = -1;
+    enum Handed : uint8_t { kWaiting, kGiven, kRefused };
 
     using WallDrawer = bool (QuorRenderer::*)(Walk&, Seg&, WallPart);
     using FloorRecorder = void (QuorRenderer::*)(FlatTracker&, int column, int row, int sector);
@@ -233,6 +245,24 @@ private:
     // walk of its band of columns.
     void WalkBand(int band);
     void WalkBsp(Walk& walk);
+    // The walk on from the children left on its stack; between subsectors it lends the
+    // upper part of its open columns to a thread that asks.
+    void ContinueWalk(Walk& walk);
+    // The end of a walk of a threaded frame: it lends no more, walks its band again over the
+    // whole width when it was unsure, and sorts its flat extents.
+    void FinishWalk(Walk& walk);
+    // A thread whose walk ended asks the walk that offers the most open columns for a part
+    // of them, and walks that part, until none is lent.
+    void HelpWalks();
+    // Hands the asking walk the columns from a border inside the walk's band on, and the
+    // walk's state there (the children left, the marks, the closed columns, the masked
+    // columns queued in them), or refuses when too few columns are open. Gives whether it
+    // lent.
+    bool Lend(Walk& walk);
+    // The column where a walk's open columns split in two, on a step of kBandColumnStep;
+    // -1 when too few are open.
+    static int LendBorder(const Walk& walk);
+    static int32_t OpenColumns(const Walk& walk, int32_t from, int32_t to);
     // The camera's child of a node; the other one goes on the stack.
     uint16_t NearChild(uint16_t node, std::array<uint16_t, kLinedefMarks + 1>& stack,
                        size_t& depth) const;
@@ -564,9 +594,16 @@ private:
     static constexpr int kSkyPanoramaColumns = kSkyTextures * kSkyColumns;
     std::vector<uint8_t> mSkyRows;
 
-    // The walks of the last frame (the first one alone on one thread).
+    // The walks of the last frame (the first one alone on one thread): the first
+    // mWalkJob.bands start the bands, the others take over columns of a walk under way.
     std::vector<std::unique_ptr<Walk>> mWalks;
     int mWalkCount = 1;
+    // The walks of the frame in the order of their bands of columns (mWalkCount of them).
+    static constexpr int kMostWalks = 16;
+    std::array<Walk*, kMostWalks> mWalkOrder{};
+    std::atomic<int> mNextWalk{0}; // the next walk a helping thread takes
+    // Neither part of a lent band keeps fewer open columns.
+    static constexpr int kLendColumns = 16;
 
     // The worker threads and their jobs: the walks by bands of columns, then the flats by
     // bands of rows, each band drawing the masked columns of its rows after its

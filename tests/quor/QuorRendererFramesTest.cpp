@@ -155,6 +155,37 @@ TEST(QuorRendererFramesTest, SpritesReachingOutOfTheirRoomsKeepTheirHash) {
         }
 }
 
+// A thread whose band is done takes over columns of a walk still under way, with the
+// masked columns that walk queued in them: with sprites reaching over many rooms in front
+// of each other, every thread count draws the frames of one thread, over a seeded stream
+// of cameras in both generated levels.
+TEST(QuorRendererFramesTest, LentColumnsKeepTheSpritesQueuedInThem) {
+    for (bool doorways : {false, true}) {
+        auto lumps = [doorways] {
+            return doorways ? DoorwayGridLumps(8, 6, 8) : GridLumps(8, 6, 8);
+        };
+        RenderedLevel serial(lumps(), 4 * 1024 * 1024, 1), threaded(lumps(), 4 * 1024 * 1024, 1);
+        for (RenderedLevel* r : {&serial, &threaded}) {
+            // Sprite texels that differ from column to column and row to row, so that a
+            // far sprite drawn over a near one shows.
+            r->textures.Add("PA01A0", kSpriteLength, kSpriteColumns, 1, [](int c, int row) {
+                return c % 4 == 0 ? uint8_t{0} : static_cast<uint8_t>(1 + (c * 13 + row * 7) % 250);
+            });
+            UsePatternedTextures(*r);
+            UseMixingShades(*r);
+        }
+        serial.renderer->SetThreads(1);
+        CameraStream cameras{doorways ? 17u : 19u};
+        for (int frame = 0; frame < 64; ++frame) {
+            const int threads = frame % 2 == 0 ? QuorRenderer::kMaxThreads : 4;
+            threaded.renderer->SetThreads(threads);
+            const std::string where = cameras.RenderBoth(serial, threaded, frame);
+            ASSERT_EQ(threaded.Hash(), serial.Hash())
+                << "doorways " << doorways << " threads " << threads << where;
+        }
+    }
+}
+
 // The threads draw disjoint bands of the same frame: every thread count gives the frame of
 // one thread, over a seeded stream of cameras (positions, headings, look offsets) in both
 // generated levels and at every set of limits.
