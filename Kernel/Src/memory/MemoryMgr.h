@@ -286,7 +286,7 @@ private:
     // ends) are made from the bitmap, after settling, only when someone looks at them.
     void LinkFreeList() const;
     // The free blocks in address order, from the start bitmap: the lowest, the highest,
-    // the one after or before the free block i (or after an address); 0 when none.
+    // the one after and the one before the free block i; 0 when none.
     int FirstFree() const { return mIndex.starts.First(); }
     int LastFree() const { return mIndex.starts.Last(); }
     int NextFree(int i) const;
