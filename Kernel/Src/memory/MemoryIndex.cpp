@@ -229,15 +229,15 @@ int FreeStartBitmap::Before(uint32_t unit) const {
         // The words below w: in w's summary word, else in the highest one below it that
         // has a bit.
         uint32_t s = w >> 6;
-        uint64_t words = mSummary[s] & ((uint64_t{1} << (w & 63)) - 1);
-        if (words == 0) {
+        int word = HighestWordIn(s, (uint64_t{1} << (w & 63)) - 1);
+        while (word < 0) {
             int below = SummaryBelow(s);
             if (below < 0)
                 return 0;
             s = static_cast<uint32_t>(below);
-            words = mSummary[s];
+            word = HighestWordIn(s, ~uint64_t{0});
         }
-        w = (s << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(words)));
+        w = static_cast<uint32_t>(word);
         bits = mWords[w];
     }
     return mOwner[(w << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)))];
@@ -248,16 +248,38 @@ int FreeStartBitmap::AfterWord(uint32_t w) const {
     uint32_t s = next >> 6;
     if (s >= mSummary.size())
         return 0;
-    uint64_t words = mSummary[s] & (~uint64_t{0} << (next & 63));
-    if (words == 0) {
+    int word = LowestWordIn(s, ~uint64_t{0} << (next & 63));
+    while (word < 0) {
         int above = SummaryAbove(s);
         if (above < 0)
             return 0;
         s = static_cast<uint32_t>(above);
-        words = mSummary[s];
+        word = LowestWordIn(s, ~uint64_t{0});
     }
-    uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(words));
-    return mOwner[(word << 6) | static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+    return mOwner[(static_cast<uint32_t>(word) << 6) |
+                  static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+}
+
+// The summary's bits of words that have emptied are cleared as they are met.
+int FreeStartBitmap::LowestWordIn(uint32_t s, uint64_t mask) const {
+    for (uint64_t bits = mSummary[s] & mask; bits != 0; bits &= bits - 1) {
+        uint32_t w = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+        if (mWords[w] != 0)
+            return static_cast<int>(w);
+        mSummary[s] &= ~(uint64_t{1} << (w & 63));
+    }
+    return -1;
+}
+
+int FreeStartBitmap::HighestWordIn(uint32_t s, uint64_t mask) const {
+    for (uint64_t bits = mSummary[s] & mask; bits != 0;
+         bits &= ~(uint64_t{1} << (63 - __builtin_clzll(bits)))) {
+        uint32_t w = (s << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)));
+        if (mWords[w] != 0)
+            return static_cast<int>(w);
+        mSummary[s] &= ~(uint64_t{1} << (w & 63));
+    }
+    return -1;
 }
 
 // The top level's bits of summary words that have emptied are cleared as they are met.
@@ -294,7 +316,7 @@ uint32_t FreeStartBitmap::Count() const {
         n += static_cast<uint32_t>(__builtin_popcountll(mWords[w]));
         bool summary = (mSummary[w >> 6] >> (w & 63)) & 1;
         bool top = (mTop[w >> 12] >> ((w >> 6) & 63)) & 1;
-        if (summary != (mWords[w] != 0) || (summary && !top))
+        if ((mWords[w] != 0 && !summary) || (summary && !top))
             return UINT32_MAX;
     }
     return n;

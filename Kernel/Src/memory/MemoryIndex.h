@@ -270,11 +270,9 @@ public:
         mOwner[unit] = static_cast<int16_t>(i);
         mChanged = true;
     }
-    // (Without a branch: whether the word empties follows the workload.)
+    // (The summary's bit stays: the searches clear it when they find the word empty.)
     void Clear(uint32_t unit) {
-        uint64_t& w = mWords[unit >> 6];
-        w &= ~(uint64_t{1} << (unit & 63));
-        mSummary[unit >> 12] &= ~(uint64_t{w == 0} << ((unit >> 6) & 63));
+        mWords[unit >> 6] &= ~(uint64_t{1} << (unit & 63));
         mChanged = true;
     }
     // The block i, indexed at from, is indexed at to instead.
@@ -322,7 +320,7 @@ public:
                     f(mOwner[w << 6 | static_cast<uint32_t>(__builtin_ctzll(bits))]);
             }
     }
-    // The number of set bits; UINT32_MAX when a summary level disagrees with the words.
+    // The number of set bits; UINT32_MAX when a level above misses one below.
     uint32_t Count() const;
     // Whether a start or an owner changed since the last MarkSeen: the free list's links,
     // made from the starts, are out of date then.
@@ -334,11 +332,16 @@ private:
     // The first summary word above s, or the last below it, that has a bit; -1 when none.
     int SummaryAbove(uint32_t s) const;
     int SummaryBelow(uint32_t s) const;
+    // The lowest (highest) word with a bit among summary word s's bits in mask, or -1.
+    int LowestWordIn(uint32_t s, uint64_t mask) const;
+    int HighestWordIn(uint32_t s, uint64_t mask) const;
 
+    // The words of set bits and two levels above them, each bit set with a bit below it
+    // and cleared when a search finds nothing below it, so that a clear costs the hot
+    // paths one word: bit w of the summary, word w may have a set bit; bit s of the top
+    // level, summary word s may have a bit.
     std::vector<uint64_t> mWords;
-    std::vector<uint64_t> mSummary; // bit w: word w has a set bit
-    // Bit s: summary word s may have a bit (set with it; cleared when found empty, so that
-    // a clear costs the hot paths nothing).
+    mutable std::vector<uint64_t> mSummary;
     mutable std::vector<uint64_t> mTop;
     std::vector<int16_t> mOwner; // by unit: the descriptor of the free block starting there
     bool mChanged = true;
