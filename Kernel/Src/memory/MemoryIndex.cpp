@@ -214,21 +214,100 @@ void FreeStartBitmap::Reset(uint32_t units) {
     uint32_t words = (units + 63) / 64;
     mWords.assign(words, 0);
     mSummary.assign((words + 63) / 64, 0);
+    mTop.assign((mSummary.size() + 63) / 64, 0);
     mOwner.assign(units + 1, 0); // the owner of unit units, no block's start, stays 0
+    mChanged = true;
+}
+
+int FreeStartBitmap::Before(uint32_t unit) const {
+    if (unit == 0)
+        return 0;
+    uint32_t last = unit - 1;
+    uint32_t w = last >> 6;
+    uint64_t bits = mWords[w] & (~uint64_t{0} >> (63 - (last & 63)));
+    if (bits == 0) {
+        // The words below w: in w's summary word, else in the highest one below it that
+        // has a bit.
+        uint32_t s = w >> 6;
+        int word = HighestWordIn(s, (uint64_t{1} << (w & 63)) - 1);
+        while (word < 0) {
+            int below = SummaryBelow(s);
+            if (below < 0)
+                return 0;
+            s = static_cast<uint32_t>(below);
+            word = HighestWordIn(s, ~uint64_t{0});
+        }
+        w = static_cast<uint32_t>(word);
+        bits = mWords[w];
+    }
+    return mOwner[(w << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)))];
 }
 
 int FreeStartBitmap::AfterWord(uint32_t w) const {
     uint32_t next = w + 1;
-    for (uint32_t s = next >> 6; s < mSummary.size(); ++s) {
-        uint64_t bits = mSummary[s];
-        if (s == next >> 6)
-            bits &= ~uint64_t{0} << (next & 63);
-        if (bits != 0) {
-            uint32_t word = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
-            return mOwner[(word << 6) | static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+    uint32_t s = next >> 6;
+    if (s >= mSummary.size())
+        return 0;
+    int word = LowestWordIn(s, ~uint64_t{0} << (next & 63));
+    while (word < 0) {
+        int above = SummaryAbove(s);
+        if (above < 0)
+            return 0;
+        s = static_cast<uint32_t>(above);
+        word = LowestWordIn(s, ~uint64_t{0});
+    }
+    return mOwner[(static_cast<uint32_t>(word) << 6) |
+                  static_cast<uint32_t>(__builtin_ctzll(mWords[word]))];
+}
+
+// The summary's bits of words that have emptied are cleared as they are met.
+int FreeStartBitmap::LowestWordIn(uint32_t s, uint64_t mask) const {
+    for (uint64_t bits = mSummary[s] & mask; bits != 0; bits &= bits - 1) {
+        uint32_t w = (s << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+        if (mWords[w] != 0)
+            return static_cast<int>(w);
+        mSummary[s] &= ~(uint64_t{1} << (w & 63));
+    }
+    return -1;
+}
+
+int FreeStartBitmap::HighestWordIn(uint32_t s, uint64_t mask) const {
+    for (uint64_t bits = mSummary[s] & mask; bits != 0;
+         bits &= ~(uint64_t{1} << (63 - __builtin_clzll(bits)))) {
+        uint32_t w = (s << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)));
+        if (mWords[w] != 0)
+            return static_cast<int>(w);
+        mSummary[s] &= ~(uint64_t{1} << (w & 63));
+    }
+    return -1;
+}
+
+// The top level's bits of summary words that have emptied are cleared as they are met.
+int FreeStartBitmap::SummaryAbove(uint32_t s) const {
+    uint32_t from = s + 1;
+    for (uint32_t t = from >> 6; t < mTop.size(); ++t) {
+        uint64_t bits = mTop[t] & (t == from >> 6 ? ~uint64_t{0} << (from & 63) : ~uint64_t{0});
+        for (; bits != 0; bits &= bits - 1) {
+            uint32_t found = (t << 6) | static_cast<uint32_t>(__builtin_ctzll(bits));
+            if (mSummary[found] != 0)
+                return static_cast<int>(found);
+            mTop[t] &= ~(uint64_t{1} << (found & 63));
         }
     }
-    return 0;
+    return -1;
+}
+
+int FreeStartBitmap::SummaryBelow(uint32_t s) const {
+    for (uint32_t t = s >> 6, end = s; end != 0; end = t << 6, --t) {
+        uint64_t bits = mTop[t] & (t == s >> 6 ? (uint64_t{1} << (s & 63)) - 1 : ~uint64_t{0});
+        for (; bits != 0; bits &= ~(uint64_t{1} << (63 - __builtin_clzll(bits)))) {
+            uint32_t found = (t << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)));
+            if (mSummary[found] != 0)
+                return static_cast<int>(found);
+            mTop[t] &= ~(uint64_t{1} << (found & 63));
+        }
+    }
+    return -1;
 }
 
 uint32_t FreeStartBitmap::Count() const {
@@ -236,7 +315,8 @@ uint32_t FreeStartBitmap::Count() const {
     for (size_t w = 0; w < mWords.size(); ++w) {
         n += static_cast<uint32_t>(__builtin_popcountll(mWords[w]));
         bool summary = (mSummary[w >> 6] >> (w & 63)) & 1;
-        if (summary != (mWords[w] != 0))
+        bool top = (mTop[w >> 12] >> ((w >> 6) & 63)) & 1;
+        if ((mWords[w] != 0 && !summary) || (summary && !top))
             return UINT32_MAX;
     }
     return n;
@@ -362,29 +442,31 @@ void MemoryIndex::RemoveFromTree(const MemDescriptor* t, int i) {
     mSlot[i].place = kNone;
 }
 
-int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
-                       std::string* problem) const {
+int MemoryIndex::Check(const MemDescriptor* t, const uint8_t* area, std::string* problem) const {
     uint32_t blocks = 0, inBins = 0, inSize = 0, inAddress = 0;
-    for (int i = freeFirst; i != 0; i = t[i].statusNext) {
+    int wrong = 0;
+    starts.ForEach([&](int i) {
         const MemDescriptor& d = t[i];
         const FreeSlot& s = mSlot[i];
         uint32_t unit = Unit(area, d.data);
         uint32_t units = d.size / kMemUnit;
         bool movable = (d.flags & kMemMovable) != 0;
         Place expected = !movable ? kAddressTree : units < SizeBins::kBins ? kBin : kSizeTree;
-        if (s.unit != unit || !starts.Test(unit) || starts.Owner(unit) != i ||
-            s.place != expected ||
-            (expected == kBin && (s.bin != units || !bins.Holds(units, unit)))) {
-            *problem = ZilFormatArgs("free block %d is not indexed as it should be", i);
-            return -1;
-        }
+        if ((d.flags & (kMemFree | kMemVacant)) != kMemFree || s.unit != unit ||
+            !starts.Test(unit) || starts.Owner(unit) != i || s.place != expected ||
+            (expected == kBin && (s.bin != units || !bins.Holds(units, unit))))
+            wrong = wrong != 0 ? wrong : i;
         ++blocks;
         inBins += expected == kBin ? 1 : 0;
         inSize += expected == kSizeTree ? 1 : 0;
         inAddress += expected == kAddressTree ? 1 : 0;
+    });
+    if (wrong != 0) {
+        *problem = ZilFormatArgs("free block %d is not indexed as it should be", wrong);
+        return -1;
     }
     if (starts.Count() != blocks) {
-        *problem = "the free-start bitmap does not hold exactly the free blocks";
+        *problem = "the free-start bitmap's summary is wrong";
         return -1;
     }
     int nBins = bins.Check(problem);

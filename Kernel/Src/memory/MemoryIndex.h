@@ -255,20 +255,25 @@ private:
     bool mBySize;
 };
 
+// The starts of the free blocks in address order: the free list's order, so that the
+// list's links need to be made only when someone looks at them (see Changed).
 class FreeStartBitmap {
 public:
     // Room for an area of units units, every bit clear.
     void Reset(uint32_t units);
     void Set(uint32_t unit, int i) {
         mWords[unit >> 6] |= uint64_t{1} << (unit & 63);
-        mSummary[unit >> 12] |= uint64_t{1} << ((unit >> 6) & 63);
+        uint64_t& summary = mSummary[unit >> 12];
+        if (summary == 0) [[unlikely]]
+            mTop[unit >> 18] |= uint64_t{1} << ((unit >> 12) & 63);
+        summary |= uint64_t{1} << ((unit >> 6) & 63);
         mOwner[unit] = static_cast<int16_t>(i);
+        mChanged = true;
     }
-    // (Without a branch: whether the word empties follows the workload.)
+    // (The summary's bit stays: the searches clear it when they find the word empty.)
     void Clear(uint32_t unit) {
-        uint64_t& w = mWords[unit >> 6];
-        w &= ~(uint64_t{1} << (unit & 63));
-        mSummary[unit >> 12] &= ~(uint64_t{w == 0} << ((unit >> 6) & 63));
+        mWords[unit >> 6] &= ~(uint64_t{1} << (unit & 63));
+        mChanged = true;
     }
     // The block i, indexed at from, is indexed at to instead.
     void Move(uint32_t from, uint32_t to, int i) {
@@ -276,6 +281,7 @@ public:
             // One word, which stays non-zero: the summary stays.
             mWords[from >> 6] ^= (uint64_t{1} << (from & 63)) ^ (uint64_t{1} << (to & 63));
             mOwner[to] = static_cast<int16_t>(i);
+            mChanged = true;
             return;
         }
         Clear(from);
@@ -283,7 +289,10 @@ public:
     }
     bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
     int Owner(uint32_t unit) const { return mOwner[unit]; }
-    void SetOwner(uint32_t unit, int i) { mOwner[unit] = static_cast<int16_t>(i); }
+    void SetOwner(uint32_t unit, int i) {
+        mOwner[unit] = static_cast<int16_t>(i);
+        mChanged = true;
+    }
     // The descriptor of the first free block starting above unit, or 0.
     int After(uint32_t unit) const {
         uint32_t next = unit + 1;
@@ -295,15 +304,47 @@ public:
             return mOwner[(w << 6) | static_cast<uint32_t>(__builtin_ctzll(bits))];
         return AfterWord(w);
     }
-    // The number of set bits.
+    // The descriptor of the lowest free block, or 0.
+    int First() const { return After(UINT32_MAX); }
+    // The descriptor of the last free block starting below unit (at most the area's end),
+    // or 0.
+    int Before(uint32_t unit) const;
+    // The descriptor of the highest free block, or 0.
+    int Last() const { return Before(static_cast<uint32_t>(mOwner.size() - 1)); }
+    // The descriptors of the free blocks in address order, each given to f.
+    template <class F> void ForEach(F f) const {
+        for (uint32_t s = 0; s < mSummary.size(); ++s)
+            for (uint64_t words = mSummary[s]; words != 0; words &= words - 1) {
+                uint32_t w = s << 6 | static_cast<uint32_t>(__builtin_ctzll(words));
+                for (uint64_t bits = mWords[w]; bits != 0; bits &= bits - 1)
+                    f(mOwner[w << 6 | static_cast<uint32_t>(__builtin_ctzll(bits))]);
+            }
+    }
+    // The number of set bits; UINT32_MAX when a level above misses one below.
     uint32_t Count() const;
+    // Whether a start or an owner changed since the last MarkSeen: the free list's links,
+    // made from the starts, are out of date then.
+    bool Changed() const { return mChanged; }
+    void MarkSeen() { mChanged = false; }
 
 private:
     int AfterWord(uint32_t w) const;
+    // The first summary word above s, or the last below it, that has a bit; -1 when none.
+    int SummaryAbove(uint32_t s) const;
+    int SummaryBelow(uint32_t s) const;
+    // The lowest (highest) word with a bit among summary word s's bits in mask, or -1.
+    int LowestWordIn(uint32_t s, uint64_t mask) const;
+    int HighestWordIn(uint32_t s, uint64_t mask) const;
 
+    // The words of set bits and two levels above them, each bit set with a bit below it
+    // and cleared when a search finds nothing below it, so that a clear costs the hot
+    // paths one word: bit w of the summary, word w may have a set bit; bit s of the top
+    // level, summary word s may have a bit.
     std::vector<uint64_t> mWords;
-    std::vector<uint64_t> mSummary; // bit w: word w has a set bit
-    std::vector<int16_t> mOwner;    // by unit: the descriptor of the free block starting there
+    mutable std::vector<uint64_t> mSummary;
+    mutable std::vector<uint64_t> mTop;
+    std::vector<int16_t> mOwner; // by unit: the descriptor of the free block starting there
+    bool mChanged = true;
 };
 
 // Where a free block is indexed: its start unit, its place among the indexes and its size
@@ -367,6 +408,7 @@ public:
     int Check(std::string* problem) const;
     // The pages made and not yet given back, over every bin.
     uint32_t PagesHeld() const;
+    bool Empty() const { return mMask == 0; }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -516,8 +558,7 @@ public:
     // The same where the caller knows i's old start and bin (see TakeOverFromBin).
     [[gnu::always_inline]] void MoveInBins(int i, uint32_t fromUnit, uint32_t fromBin,
                                            uint32_t unit, uint32_t bin) {
-        starts.Clear(fromUnit);
-        starts.Set(unit, i);
+        starts.Move(fromUnit, unit, i);
         bins.Erase(fromBin, fromUnit);
         bins.Insert(bin, unit);
         FreeSlot& s = mSlot[i];
@@ -572,11 +613,12 @@ public:
         return starts.After(Unit(area, data));
     }
     Place PlaceOf(int i) const { return static_cast<Place>(mSlot[i].place); }
+    // Whether no free block is indexed.
+    bool Empty() const { return bins.Empty() && bySize.Empty() && byAddress.Empty(); }
 
-    // Checks every free block's entries and each structure's order; gives the number of
-    // indexed blocks, or -1 with the problem.
-    int Check(const MemDescriptor* t, const uint8_t* area, int freeFirst,
-              std::string* problem) const;
+    // Checks the entries of every block of the start bitmap (each a free block) and each
+    // structure's order; gives the number of indexed blocks, or -1 with the problem.
+    int Check(const MemDescriptor* t, const uint8_t* area, std::string* problem) const;
 
     static uint32_t Unit(const uint8_t* area, const uint8_t* data) {
         return static_cast<uint32_t>(static_cast<size_t>(data - area) / kMemUnit);

@@ -99,7 +99,7 @@ void MemoryMgr::Init(uint64_t maxSize, int64_t minSize) {
     rest.data = area + tableBytes;
     rest.size = mAreaSize - static_cast<uint32_t>(tableBytes);
     AddrInsertAfter(f, kTableHandle);
-    FreeBlockAdd(f, 0);
+    FreeBlockAdd(f);
     std::memset(rest.data, 0x5F, rest.size);
 }
 
@@ -109,6 +109,4 @@ void MemoryMgr::RebuildIndex() {
     for (uint32_t i = 0; i < mCount; ++i)
         if ((D(static_cast<int>(i)).flags & kMemVacant) != 0)
             index.vacant.Set(i);
-    for (int i = mFreeFirst; i != 0; i = D(i).statusNext)
-        index.Add(mTable, mAreaStart, i);
 }

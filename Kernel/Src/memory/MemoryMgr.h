@@ -135,7 +135,7 @@ public:
     // The first descriptor of each list (0 = empty): free (address order), used (newest
     // first), address (lowest first).
     uint16_t FreeListFirst() const {
-        SettleForLook();
+        LinkFreeList();
         return static_cast<uint16_t>(mFreeFirst);
     }
     uint16_t UsedListFirst() const {
@@ -281,6 +281,16 @@ private:
             LinkPending();
     }
     void SettleForLook() const { const_cast<MemoryMgr*>(this)->Settle(); }
+    // The free list is the start bitmap's order (MemoryIndex.h), and the manager's own
+    // work reads the bitmap: its links (the status links of free blocks and the list's
+    // ends) are made from the bitmap, after settling, only when someone looks at them.
+    void LinkFreeList() const;
+    // The free blocks in address order, from the start bitmap: the lowest, the highest,
+    // the one after and the one before the free block i; 0 when none.
+    int FirstFree() const { return mIndex.starts.First(); }
+    int LastFree() const { return mIndex.starts.Last(); }
+    int NextFree(int i) const;
+    int PrevFree(int i) const;
     void LinkPending();
     // LinkPending's work for the pending block i once it is no longer the manager's.
     [[gnu::noinline]] void LinkUnpending(int i);
@@ -298,24 +308,16 @@ private:
     // Makes the descriptor of a saved number a taken one without a block.
     void ClearForRestore(int h);
 
-    // Lists.
-    using LinkField = int16_t MemDescriptor::*;
-    template <LinkField Next, LinkField Prev>
-    void ListInsertBefore(int i, int before, int16_t& first, int16_t& last);
-    template <LinkField Next, LinkField Prev> void ListUnlink(int i, int16_t& first, int16_t& last);
-    void StatusUnlink(int i, int16_t& first, int16_t& last);
-    // A free block enters or leaves the free list and the free-block indexes; Changed
-    // follows a change of its size or address.
-    void FreeBlockAdd(int i, int before);
+    // Lists. A free block enters or leaves the free list (the start bitmap) and the
+    // free-block indexes; Changed follows a change of its size or address.
+    void FreeBlockAdd(int i);
     void FreeBlockRemove(int i);
     void FreeBlockChanged(int i);
     // A free block's descriptor leaves the free list, the indexes and (when linked there)
     // the address list, and is released.
     void FreeBlockDrop(int i, bool addressLinked);
-    // Sets up the indexes for the table as it stands.
+    // Sets up the indexes for the table as it stands (no free block yet).
     void RebuildIndex();
-    // The first free block above the address.
-    int FreeBlockAfter(const uint8_t* data) const;
     void UsedListPushFront(int i);
     void UsedListRemove(int i);
     void AddrInsertBefore(int i, int before);
@@ -338,8 +340,9 @@ private:
     bool mGrowing = false;
     uint16_t mTableHandle = kTableHandle;
     uint16_t mSearchStart = kFirstSearched;
-    int16_t mFreeFirst = 0;
-    int16_t mFreeLast = 0;
+    // The free list's ends as last made (see LinkFreeList).
+    mutable int16_t mFreeFirst = 0;
+    mutable int16_t mFreeLast = 0;
     int16_t mPending = 0; // see Settle
     int16_t mPendingTop = 0;
     // The pending block's size, kNoPending when there is none: the allocation's test for

@@ -109,8 +109,6 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
             mPending = 0;
             mPendingSize = kNoPending;
         } else {
-            ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(f, mFreeFirst,
-                                                                               mFreeLast);
             index.RemoveFromBin(f, MemoryIndex::Unit(mAreaStart, data), padded / kUnit);
         }
         from = MemDescriptor();
@@ -192,15 +190,9 @@ int MemoryMgr::AllocPendingTop(uint32_t flags, uint32_t size, uint16_t tag, Memo
     // i takes the top's bytes and places; the top's tree node and start change owner.
     const int below = b.addrPrev;
     const int above = top.addrNext;
-    const int prev = top.statusPrev;
-    const int next = top.statusNext;
     uint8_t* data = b.data;
     b.data = top.data;
     b.size = top.size;
-    b.statusPrev = S(prev);
-    b.statusNext = S(next);
-    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
-    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
     b.addrPrev = S(h);
     b.addrNext = S(above);
     t[above].addrPrev = S(i);
@@ -290,13 +282,13 @@ void MemoryMgr::AllocSetUp() {
 // movable zone down while they hold padded, the first with no movable block above it. (The
 // free blocks of the locked zone lie above those of the movable zone.)
 int MemoryMgr::PlaceLocked(uint64_t padded) {
-    if (mFreeFirst == 0 && LowMemory(static_cast<uint32_t>(padded)) == 0)
+    if (mIndex.Empty() && LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
     const FreeBlockTree& locked = mIndex.byAddress;
     if (int i = locked.HighestFit(mTable, padded))
         return i;
-    int top = locked.Empty() ? mFreeLast : D(locked.Lowest()).statusPrev;
-    for (int i = top; i != 0 && IsMovable(i) && D(i).size >= padded; i = D(i).statusPrev) {
+    int top = locked.Empty() ? LastFree() : PrevFree(locked.Lowest());
+    for (int i = top; i != 0 && IsMovable(i) && D(i).size >= padded; i = PrevFree(i)) {
         int above = D(i).addrNext;
         if (above == 0 || !IsMovable(above))
             return i;
@@ -304,7 +296,7 @@ int MemoryMgr::PlaceLocked(uint64_t padded) {
     if (LowMemory(static_cast<uint32_t>(padded)) == 0)
         return 0;
     Compact(kPurgeAll);
-    int f = mFreeFirst;
+    int f = FirstFree();
     return f != 0 && D(f).size >= padded ? f : 0;
 }
 
@@ -419,14 +411,6 @@ void MemoryMgr::MergeLarge(int i, int lo, int hi, uint32_t merged) {
         index.Remove(mTable, lo);
     if (hi != 0 && hi != reuse)
         index.Remove(mTable, hi);
-    // The block takes the place of the free block below (else of the one above) in the
-    // free list, which is in address order; the absorbed blocks leave it.
-    MemDescriptor& first = D(lo != 0 ? lo : hi);
-    MemDescriptor& last = D(hi != 0 ? hi : lo);
-    b.statusPrev = first.statusPrev;
-    b.statusNext = last.statusNext; // above follows below in the free list
-    *(first.statusPrev != 0 ? &D(first.statusPrev).statusNext : &mFreeFirst) = S(i);
-    *(last.statusNext != 0 ? &D(last.statusNext).statusPrev : &mFreeLast) = S(i);
     if (lo != 0) {
         MemDescriptor& l = D(lo);
         b.data = l.data;
@@ -476,12 +460,6 @@ inline void MemoryMgr::AbsorbLargeAbove(int i, int hi) {
     MemDescriptor* const t = mTable;
     MemDescriptor& b = t[i];
     MemDescriptor& h = t[hi];
-    const int prev = h.statusPrev;
-    const int next = h.statusNext;
-    b.statusPrev = S(prev);
-    b.statusNext = S(next);
-    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
-    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
     b.addrNext = h.addrNext;
     t[h.addrNext].addrPrev = S(i);
     b.size += h.size;
@@ -490,20 +468,12 @@ inline void MemoryMgr::AbsorbLargeAbove(int i, int hi) {
 }
 
 // The freed block i absorbs its free neighbours lo and hi (0: none), all of size bins,
-// and the result has a bin's size: it takes the place of the lowest of them in the free
-// list, and in the start bitmap when that is lo (the start stays).
+// and the result has a bin's size: it takes the place of lo in the start bitmap (the start
+// stays), else enters it.
 inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
     MemDescriptor* const t = mTable;
     MemoryIndex& index = mIndex;
     MemDescriptor& b = t[i];
-    const int first = Pick(lo != 0, lo, hi);
-    const int last = Pick(hi != 0, hi, lo);
-    const int prev = t[first].statusPrev;
-    const int next = t[last].statusNext; // above follows below in the free list
-    b.statusPrev = S(prev);
-    b.statusNext = S(next);
-    *Pick(prev != 0, &t[prev].statusNext, &mFreeFirst) = S(i);
-    *Pick(next != 0, &t[next].statusPrev, &mFreeLast) = S(i);
     uint32_t unit;
     if (lo != 0) {
         MemDescriptor& l = t[lo];
@@ -530,7 +500,7 @@ inline void MemoryMgr::MergeInBins(int i, int lo, int hi, uint32_t merged) {
         ReleaseUnlinked(hi);
 }
 
-// The pending block enters the free list, in address order, and its size bin (or absorbs
+// The pending block enters the free list (the start bitmap) and its size bin (or absorbs
 // its pending top).
 void MemoryMgr::LinkPending() {
     int i = mPending;
@@ -542,12 +512,8 @@ void MemoryMgr::LinkPending() {
 void MemoryMgr::LinkUnpending(int i) {
     if (mPendingTop != 0) [[unlikely]]
         return SettleTop(i);
-    MemoryIndex& index = mIndex;
     uint32_t unit = MemoryIndex::Unit(mAreaStart, D(i).data);
-    int before = index.starts.After(unit);
-    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
-                                                                             mFreeLast);
-    index.AddToBin(i, unit, MemoryIndex::BinOf(D(i).size));
+    mIndex.AddToBin(i, unit, MemoryIndex::BinOf(D(i).size));
 }
 
 int MemoryMgr::FreeIndex(int i) {
@@ -584,23 +550,16 @@ int MemoryMgr::FreeIndex(int i) {
     b.lockCount = 0;
     b.fill = 0;
     b.front = 0;
-    // The free neighbours are absorbed (sizes add, the lower address stays); the block
-    // takes their place in the free list, which is in address order.
-    int before;
+    // The free neighbours are absorbed (sizes add, the lower address stays).
     if (aboveFree) {
-        before = D(above).statusNext;
         b.size += D(above).size;
         FreeBlockDrop(above, true);
-    } else if (belowFree) {
-        before = D(below).statusNext;
-    } else {
-        before = FreeBlockAfter(b.data);
     }
     if (belowFree) {
         b.data = D(below).data;
         b.size += D(below).size;
         FreeBlockDrop(below, true);
     }
-    FreeBlockAdd(i, before);
+    FreeBlockAdd(i);
     return i;
 }

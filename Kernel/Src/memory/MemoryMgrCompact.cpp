@@ -58,11 +58,11 @@ int MemoryMgr::LowMemory(uint32_t bytes) {
 uint16_t MemoryMgr::Purge(uint32_t bytes) {
     Settle();
     uint64_t sum = 0;
-    for (int i = mFreeFirst; i != 0 && IsMovable(i); i = D(i).statusNext) {
+    for (int i = FirstFree(); i != 0 && IsMovable(i); i = NextFree(i)) {
         sum += D(i).size;
         if (sum >= bytes) {
             Compact(bytes);
-            return static_cast<uint16_t>(mFreeFirst);
+            return static_cast<uint16_t>(FirstFree());
         }
     }
     // Candidates from the oldest block on, chained with the latest found first.
@@ -94,14 +94,14 @@ uint16_t MemoryMgr::Purge(uint32_t bytes) {
         return 0;
     }
     Compact(bytes);
-    return static_cast<uint16_t>(mFreeFirst);
+    return static_cast<uint16_t>(FirstFree());
 }
 
 // Moves the lowest free block up through the movable zone, one run of movable blocks at
 // a time (one overlapping move per run; interrupt-use runs under the audio lock).
 uint32_t MemoryMgr::Compact(uint32_t bytes) {
     Settle();
-    int f = mFreeFirst;
+    int f = FirstFree();
     if (f == 0 || !IsMovable(f))
         return 0;
     while (D(f).size < bytes) {
@@ -137,7 +137,8 @@ uint32_t MemoryMgr::Compact(uint32_t bytes) {
         D(f).data = to + runBytes;
         AddrRemove(f);
         AddrInsertBefore(f, end);
-        int next = D(f).statusNext;
+        // (f is still indexed at its old start, below.)
+        int next = NextFree(f);
         if (next != 0 && D(next).data == D(f).data + D(f).size) {
             D(f).size += D(next).size;
             FreeBlockRemove(next);
@@ -145,14 +146,15 @@ uint32_t MemoryMgr::Compact(uint32_t bytes) {
         }
         FreeBlockChanged(f);
     }
-    return mFreeFirst != 0 ? D(mFreeFirst).size : 0;
+    int first = FirstFree();
+    return first != 0 ? D(first).size : 0;
 }
 
 // Every movable block changes its address: when the lowest free block has movable blocks
 // above it they are compacted down; otherwise all movable blocks below it move up by its
 // size and the free block goes to the bottom.
 void MemoryMgr::MoveAllMovable() {
-    int f = mFreeFirst;
+    int f = FirstFree();
     if (f == 0 || !IsMovable(f))
         return;
     int above = D(f).addrNext;

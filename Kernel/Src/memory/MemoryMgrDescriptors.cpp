@@ -19,8 +19,25 @@ const MemDescriptor& MemoryMgr::Descriptor(uint16_t handle) const {
         KernelErrorMgr::FatalNumAt("Memmgr", __LINE__, kFatalBadMemoryHandle, handle);
     // A free block's status links are its place in the free list.
     if (IsFreeBlock(handle))
-        SettleForLook();
+        LinkFreeList();
     return D(handle);
+}
+
+void MemoryMgr::LinkFreeList() const {
+    SettleForLook();
+    FreeStartBitmap& starts = const_cast<MemoryIndex&>(mIndex).starts;
+    if (!starts.Changed())
+        return;
+    MemDescriptor* const t = mTable;
+    int prev = 0;
+    starts.ForEach([&](int i) {
+        t[i].statusPrev = S(prev);
+        *(prev != 0 ? &t[prev].statusNext : &mFreeFirst) = S(i);
+        prev = i;
+    });
+    *(prev != 0 ? &t[prev].statusNext : &mFreeFirst) = 0;
+    mFreeLast = S(prev);
+    starts.MarkSeen();
 }
 
 void MemoryMgr::OutOfHandles() const {
@@ -42,16 +59,17 @@ void MemoryMgr::MoveDescriptor(int from, int to) {
         mIndex.Remove(mTable, from);
     D(to) = D(from);
     MemDescriptor& t = D(to);
-    int16_t& first = isFree ? mFreeFirst : UsedFirst();
-    int16_t& last = isFree ? mFreeLast : UsedLast();
-    if (t.statusPrev != 0)
-        D(t.statusPrev).statusNext = S(to);
-    else
-        first = S(to);
-    if (t.statusNext != 0)
-        D(t.statusNext).statusPrev = S(to);
-    else
-        last = S(to);
+    // (A free block's place in the free list is its start, which the index gives to.)
+    if (!isFree) {
+        if (t.statusPrev != 0)
+            D(t.statusPrev).statusNext = S(to);
+        else
+            UsedFirst() = S(to);
+        if (t.statusNext != 0)
+            D(t.statusNext).statusPrev = S(to);
+        else
+            UsedLast() = S(to);
+    }
     if (t.addrNext != -1 || t.addrPrev != -1) {
         if (t.addrPrev != 0)
             D(t.addrPrev).addrNext = S(to);

@@ -47,38 +47,10 @@ inline int16_t MemoryMgr::Link(int i) {
     return static_cast<int16_t>(i);
 }
 
-// A list of descriptors linked through one pair of link fields.
-// (The end of a list is written through a pointer picked without a branch.)
-template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
-inline void MemoryMgr::ListInsertBefore(int i, int before, int16_t& first, int16_t& last) {
-    MemDescriptor& d = D(i);
-    int16_t* beforePrev = Pick(before != 0, &(D(before).*Prev), &last);
-    int prev = *beforePrev;
-    d.*Next = Link(before);
-    d.*Prev = Link(prev);
-    *Pick(prev != 0, &(D(prev).*Next), &first) = Link(i);
-    *beforePrev = Link(i);
-}
-
-template <MemoryMgr::LinkField Next, MemoryMgr::LinkField Prev>
-inline void MemoryMgr::ListUnlink(int i, int16_t& first, int16_t& last) {
-    MemDescriptor& d = D(i);
-    int prev = d.*Prev, next = d.*Next;
-    *Pick(prev != 0, &(D(prev).*Next), &first) = Link(next);
-    *Pick(next != 0, &(D(next).*Prev), &last) = Link(prev);
-}
-
-// A free block enters the free list before the free block before (0: at the end), which
-// must be its successor in address order, and the free-block indexes.
-inline void MemoryMgr::FreeBlockAdd(int i, int before) {
-    ListInsertBefore<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, before, mFreeFirst,
-                                                                             mFreeLast);
+// A free block enters the free list (its start goes into the start bitmap, which holds the
+// list's order) and the free-block indexes.
+inline void MemoryMgr::FreeBlockAdd(int i) {
     mIndex.Add(mTable, mAreaStart, i);
-}
-
-inline void MemoryMgr::StatusUnlink(int i, int16_t& first, int16_t& last) {
-    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, first, last);
-    D(i).statusNext = D(i).statusPrev = 0;
 }
 
 // The used and address lists end in descriptor 0 (see UsedFirst): their links are written
@@ -106,12 +78,10 @@ inline void MemoryMgr::AddrRemove(int i) {
 
 inline void MemoryMgr::FreeBlockRemove(int i) {
     mIndex.Remove(mTable, i);
-    StatusUnlink(i, mFreeFirst, mFreeLast);
 }
 
 inline void MemoryMgr::FreeBlockDrop(int i, bool addressLinked) {
     mIndex.Remove(mTable, i);
-    ListUnlink<&MemDescriptor::statusNext, &MemDescriptor::statusPrev>(i, mFreeFirst, mFreeLast);
     if (addressLinked)
         AddrUnlink(i);
     ReleaseUnlinked(i);
@@ -121,8 +91,12 @@ inline void MemoryMgr::FreeBlockChanged(int i) {
     mIndex.Changed(mTable, mAreaStart, i);
 }
 
-inline int MemoryMgr::FreeBlockAfter(const uint8_t* data) const {
-    return mIndex.After(mAreaStart, data);
+inline int MemoryMgr::NextFree(int i) const {
+    return mIndex.After(mAreaStart, D(i).data);
+}
+
+inline int MemoryMgr::PrevFree(int i) const {
+    return mIndex.starts.Before(MemoryIndex::Unit(mAreaStart, D(i).data));
 }
 
 inline void MemoryMgr::UsedListPushFront(int i) {

@@ -65,16 +65,23 @@ bool MemoryMgr::Verify(std::string* problem) const {
         return fail("address list's last block is wrong");
     if (expect != mAreaStart + mAreaSize)
         return fail("blocks do not reach the end of the area");
-    // Free list: address order, free blocks only.
+    // The free list's links, when made since the last change (see LinkFreeList): the start
+    // bitmap's order, free blocks only.
     uint32_t n = 0;
-    prev = 0;
-    for (int i = mFreeFirst; i != 0; prev = i, i = D(i).statusNext) {
-        if (++n > mCount)
-            return fail("free list loops");
-        if (D(i).statusPrev != prev || (D(i).flags & kMemFree) == 0)
-            return fail(ZilFormatArgs("free list entry %d is wrong", i));
-        if (prev != 0 && D(prev).data >= D(i).data)
-            return fail(ZilFormatArgs("free list out of address order at %d", i));
+    if (!mIndex.starts.Changed()) {
+        prev = 0;
+        int expected = FirstFree();
+        for (int i = mFreeFirst; i != 0; prev = i, i = D(i).statusNext) {
+            if (++n > mCount)
+                return fail("free list loops");
+            if (D(i).statusPrev != prev || (D(i).flags & kMemFree) == 0 || i != expected)
+                return fail(ZilFormatArgs("free list entry %d is wrong", i));
+            if (prev != 0 && D(prev).data >= D(i).data)
+                return fail(ZilFormatArgs("free list out of address order at %d", i));
+            expected = NextFree(i);
+        }
+        if (prev != mFreeLast || expected != 0)
+            return fail("free list's links are not the free blocks' order");
     }
     // The pending block: free space of the movable zone between used blocks (or below its
     // pending top, the lone block of the size tree), of a size bin's size, in no list but
@@ -98,8 +105,6 @@ bool MemoryMgr::Verify(std::string* problem) const {
             return fail(ZilFormatArgs("pending block %d is wrong", mPending));
         --freeBlocks;
     }
-    if (prev != mFreeLast || n != freeBlocks)
-        return fail("free list does not hold exactly the free blocks");
     n = 0;
     prev = 0;
     for (int i = UsedFirst(); i != 0; prev = i, i = D(i).statusNext) {
@@ -136,9 +141,12 @@ bool MemoryMgr::Verify(std::string* problem) const {
             return fail(ZilFormatArgs("vacant bit of descriptor %u is wrong", i));
     if (mIndex.vacant.FindFrom(mCount) >= 0)
         return fail("vacant bit set beyond the table");
+    // The free list: the start bitmap holds exactly the free blocks.
     std::string why;
-    int indexed = mIndex.Check(mTable, mAreaStart, mFreeFirst, &why);
+    int indexed = mIndex.Check(mTable, mAreaStart, &why);
     if (indexed < 0)
         return fail(why);
+    if (static_cast<uint32_t>(indexed) != freeBlocks)
+        return fail("free list does not hold exactly the free blocks");
     return true;
 }
