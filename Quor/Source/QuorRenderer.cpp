@@ -888,7 +888,7 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
         return; // a one-sided seg seen from behind draws nothing
     if (UnsureIfShown(walk, ProjectColumn(view.view1), ProjectColumn(view.view2)))
         return;
-    if (line.left < 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
+    if (line.left < 0 || record.linedef < 0)
         return;
     const int32_t sidedef = view.behind ? line.left : line.right;
     uint8_t& mark = walk.linedefDrawn[static_cast<size_t>(record.linedef)];
@@ -958,7 +958,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
 
     // The masked middle of the side the camera sees, once a frame for both of its segs.
     const int8_t middle = static_cast<int8_t>(lumps.Sidedef(seg.sidedef)[WadRecord::kSideMiddle]);
-    if (middle == 0 || record.linedef < 0 || record.linedef >= kLinedefMarks)
+    if (middle == 0 || record.linedef < 0)
         return;
     uint8_t& mark = walk.linedefDrawn[static_cast<size_t>(record.linedef)];
     // Whether a walk over every column draws it here is unknown: the band walk is unsure

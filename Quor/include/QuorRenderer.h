@@ -317,6 +317,8 @@ private:
         int16_t linedef = 0, offset = 0, direction = 0;
         int16_t flags = 0, tag = 0, right = 0, left = -1;
     };
+    // Every non-negative linedef a seg names has its per-frame mark.
+    static_assert(kLinedefMarks > INT16_MAX);
     std::vector<SegLine> mSegLines;
     // The walls of a seg beside a drawn sector (left sector -1: one-sided), out of the line
     // of the walk's common path.

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ResVolumes::Get().OpenVolume(0))
         __builtin_trap();
     bool fatal = false;
-    volatile int set = 0;
+    int set = 0;
     try {
         const FontResource font(
             CelBytes{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, kFont);
@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     } catch (const FatalExit&) {
     }
+    __asm__ volatile("" : : "r"(set)); // the glyph reads stay
     MemHandle text = MemHandle().SetText("Belmor |f5|gate\n of |c3|stone AWAW 0123 ~\x7f\xe9");
     for (bool scaled : {false, true}) {
         MemHandle bitmap;

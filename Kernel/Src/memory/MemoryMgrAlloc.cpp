@@ -183,7 +183,7 @@ int MemoryMgr::AllocPendingTop(uint32_t flags, uint32_t size, uint16_t tag, Memo
     // or the lowest vacant one from the search start, whichever is lower.
     int start = mSearchStart;
     int h = start <= hi ? index.vacant.FindFrom(static_cast<uint32_t>(start)) : -1;
-    h = (h < 0) | (h > hi) ? hi : h;
+    h = ((h < 0) | (h > hi)) ? hi : h;
     if (h >= static_cast<int>(mCount) - 3) [[unlikely]]
         SetGrowPending(true);
     mSearchStart = static_cast<uint16_t>(h + 1);
@@ -347,7 +347,7 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
         p = 0;
     }
     if (!belowFree && index.PlaceOf(above) == MemoryIndex::kSizeTree) {
-        if ((p == 0) & index.bySize.Alone(above) & (MemoryIndex::BinOf(b.size) != 0))
+        if (int(p == 0) & int(index.bySize.Alone(above)) & int(MemoryIndex::BinOf(b.size) != 0))
             return MakePendingTop(i, above);
         return FreeBelowLarge(i, above);
     }
@@ -366,8 +366,8 @@ void MemoryMgr::FreeNextToFree(int i, bool belowFree, bool aboveFree) {
     int lo = Pick(belowFree, below, 0);
     int hi = Pick(aboveFree, above, 0);
     uint32_t merged = b.size + D(lo).size + D(hi).size;
-    if ((MemoryIndex::BinOf(merged) != 0) & ((lo == 0) | index.InBin(lo)) &
-        ((hi == 0) | index.InBin(hi)))
+    if (int(MemoryIndex::BinOf(merged) != 0) & int((lo == 0) | index.InBin(lo)) &
+        int((hi == 0) | index.InBin(hi)))
         return MergeInBins(i, lo, hi, merged);
     MergeLarge(i, lo, hi, merged);
 }
