@@ -453,14 +453,28 @@ void QuorRenderer::HelpWalks() {
     }
 }
 
-int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
-    int32_t open = 0;
+namespace {
+
+// The bits of columns from..to - 1 inside their 64-bit words, word by word.
+template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit visit) {
     for (int32_t k = from; k < to;) {
         const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
         const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
-        open += std::popcount(~walk.solid[static_cast<size_t>(k >> 6)] & bits);
+        if (visit(static_cast<size_t>(k >> 6), bits))
+            return true;
         k += count;
     }
+    return false;
+}
+
+} // namespace
+
+int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
+    int32_t open = 0;
+    ForColumnWords(from, to, [&](size_t word, uint64_t bits) {
+        open += std::popcount(~walk.solid[word] & bits);
+        return false;
+    });
     return open;
 }
 
@@ -1082,17 +1096,10 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
     w.sector = seg.nearSector;
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
-    const bool pick = PickSpan(w);
-    if (ceiling) {
-        if (pick)
-            DrawWallColumns<true, false, WallPixels::kNone, true>(walk, w);
-        else
-            DrawWallColumns<true, false, WallPixels::kNone, false>(walk, w);
-    } else if (pick) {
-        DrawWallColumns<false, true, WallPixels::kNone, true>(walk, w);
-    } else {
-        DrawWallColumns<false, true, WallPixels::kNone, false>(walk, w);
-    }
+    if (ceiling)
+        DrawWallColumnsOf<true, false>(walk, w, WallPixels::kNone);
+    else
+        DrawWallColumnsOf<false, true>(walk, w, WallPixels::kNone);
 }
 
 void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
@@ -1197,22 +1204,6 @@ void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const Level
         }
     }
 }
-
-namespace {
-
-// The bits of columns from..to - 1 inside their 64-bit words, word by word.
-template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit visit) {
-    for (int32_t k = from; k < to;) {
-        const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
-        const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
-        if (visit(static_cast<size_t>(k >> 6), bits))
-            return true;
-        k += count;
-    }
-    return false;
-}
-
-} // namespace
 
 void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
     ForColumnWords(from, to, [&walk](size_t word, uint64_t bits) {
