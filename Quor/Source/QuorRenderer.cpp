@@ -1435,10 +1435,11 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     }
     if constexpr (kPixels == WallPixels::kTextured)
         FlushWallColumns(walk, w.wideBits);
+    // A flat that still shows showed in the last column.
     if constexpr (kCeiling)
-        EndFlat(ceilingTracker);
+        EndFlat(ceilingTracker, w.to - 1, static_cast<uint16_t>(w.sector | kCeilingBit));
     if constexpr (kFloor)
-        EndFlat(floorTracker);
+        EndFlat(floorTracker, w.to - 1, static_cast<uint16_t>(w.sector));
 }
 
 void QuorRenderer::FlushWallColumns(Walk& walk, int k) {

@@ -151,10 +151,11 @@ private:
         int32_t length = 0;
         bool measured = false;
     };
-    // The extent a wall recorded in its previous column (top kNoRow: none).
+    // The extent a wall recorded in its previous column (top kNoRow: none). A wall's loop
+    // records a flat of one sector in every column it passes until the flat no longer
+    // shows, so the extent is always that of the column before.
     struct FlatTracker {
-        int32_t column = -1, top = kNoRow, bottom = kNoRow;
-        uint16_t sector = 0;
+        int32_t top = kNoRow, bottom = kNoRow;
     };
     // A masked column: texels of its texture column from the skipped rows on, v stepping
     // in 17.15; colour 0 leaves the frame unchanged.
@@ -420,7 +421,8 @@ private:
                            int32_t& bottom);
     void RecordFlat(FlatTracker& tracker, int column, int32_t top, int32_t bottom, uint16_t sector,
                     bool visible);
-    void EndFlat(FlatTracker& tracker);
+    // Closes the tracker's extent at column (the last one that recorded it).
+    void EndFlat(FlatTracker& tracker, int column, uint16_t sector);
     void AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sector, bool open);
     void DrawFlats();
     void DrawFlatRows(int firstRow, int lastRow);
@@ -683,10 +685,11 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
                   static_cast<int16_t>(open ? 1 : 0)};
 }
 
-[[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker) {
+[[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker, int column,
+                                                         uint16_t sector) {
     // A tracker without an extent is already the empty one.
     if (tracker.top != kNoRow) {
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, tracker.sector, false);
+        AddFlatEntry(column, tracker.top, tracker.bottom, sector, false);
         tracker = FlatTracker{};
     }
 }
@@ -694,34 +697,32 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
 [[gnu::always_inline]] inline void QuorRenderer::RecordFlat(FlatTracker& tracker, int column,
                                                             int32_t top, int32_t bottom,
                                                             uint16_t sector, bool visible) {
+    const int previous = column - 1;
     if (!visible) {
-        EndFlat(tracker);
+        EndFlat(tracker, previous, sector);
         return;
     }
     // Most columns of a wall keep the extent of the one before (no extent has kNoRow rows).
-    if (top == tracker.top && bottom == tracker.bottom) {
-        tracker.column = column;
-        tracker.sector = sector;
+    if (top == tracker.top && bottom == tracker.bottom)
         return;
-    }
     if (tracker.top == kNoRow) {
         AddFlatEntry(column, top, bottom, sector, true);
     } else if (top > tracker.bottom || bottom < tracker.top) {
-        AddFlatEntry(tracker.column, tracker.top, tracker.bottom, sector, false);
+        AddFlatEntry(previous, tracker.top, tracker.bottom, sector, false);
         AddFlatEntry(column, top, bottom, sector, true);
     } else {
         // Rows that leave the extent close at the previous column, rows that join it
         // open at this one.
         if (top > tracker.top)
-            AddFlatEntry(tracker.column, tracker.top, top - 1, sector, false);
+            AddFlatEntry(previous, tracker.top, top - 1, sector, false);
         else if (top < tracker.top)
             AddFlatEntry(column, top, tracker.top - 1, sector, true);
         if (bottom > tracker.bottom)
             AddFlatEntry(column, tracker.bottom + 1, bottom, sector, true);
         else if (bottom < tracker.bottom)
-            AddFlatEntry(tracker.column, bottom + 1, tracker.bottom, sector, false);
+            AddFlatEntry(previous, bottom + 1, tracker.bottom, sector, false);
     }
-    tracker = FlatTracker{column, top, bottom, sector};
+    tracker = FlatTracker{top, bottom};
 }
 
 [[gnu::always_inline]] inline bool QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
