@@ -62,7 +62,7 @@ void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, in
         Hit(QuorPickResult::kFloor, WadI16(mLevel->lumps->Sector(sector) + 24));
 }
 
-void QuorRenderer::DrawClosedSpan(int row, RowSpan& span) {
+[[gnu::always_inline]] inline void QuorRenderer::DrawClosedSpan(int row, RowSpan& span) {
     DrawFlatSpan(row, span.start, static_cast<int>(span.close >> 16) - 1,
                  static_cast<uint16_t>(span.close & 0xFFFF));
     span.close = kNoClose;
