@@ -203,8 +203,9 @@ int QuorRenderer::ShadeIndex(int32_t light) {
 QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
     // QuorMath::Rotate with the cosine and sine of the heading kept here.
     const int64_t dx = x - mCamera.x, dy = y - mCamera.y;
+    // Truncating toward zero: a negative value rounds up by adding 1023 before the shift.
     auto div1024 = [](int64_t v) {
-        return v >= 0 ? v >> QuorMath::kScaleShift : -((-v) >> QuorMath::kScaleShift);
+        return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
     };
     return QuorMath::Point{static_cast<int32_t>(div1024(dx * mCos - dy * mSin)),
                            static_cast<int32_t>(div1024(dy * mCos + dx * mSin))};
