@@ -1258,6 +1258,9 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     // The last textured column's height (bottom - top, 0: none yet), step and shade table.
     [[maybe_unused]] int64_t height = 0, step = 0;
     [[maybe_unused]] const uint8_t* table = nullptr;
+    // And v at the column's first drawn row but for the skipped rows' steps, in the wrapping
+    // 32 bits of the power-of-two drawers.
+    [[maybe_unused]] uint32_t vStart = 0;
     // What every textured column reads of the texture and the frame, held here since the
     // pixel stores may alias the texture's fields.
     [[maybe_unused]] const uint8_t* texels = nullptr;
@@ -1380,8 +1383,10 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                         height = bottom - top;
                         step = (w.wallHeight << 16) / height;
                         table = mShades->Table(ColumnShade(w.darkening, w.shadeIndex, step));
+                        vStart = static_cast<uint32_t>(alignedRows * step) + rowOffsetV;
                     }
-                    const int64_t v = (skipped + alignedRows) * step;
+                    const uint32_t v32 =
+                        static_cast<uint32_t>(skipped) * static_cast<uint32_t>(step) + vStart;
                     if constexpr (kSingle) {
                         // The column length is 2^wideBits.
                         const int bits = kBits != 0 ? kBits : w.wideBits;
@@ -1390,9 +1395,8 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                         QuorWallColumns::DrawColumn(
                             buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
                             clippedBottom - clippedTop + 1,
-                            texels + (size_t(textureColumn) << bits), table,
-                            static_cast<uint32_t>(v) + rowOffsetV, static_cast<uint32_t>(step),
-                            bits);
+                            texels + (size_t(textureColumn) << bits), table, v32,
+                            static_cast<uint32_t>(step), bits);
                         continue;
                     }
                     const int32_t textureColumn =
@@ -1403,9 +1407,8 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                         QuorWallColumns::DrawColumn(
                             buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
                             clippedBottom - clippedTop + 1,
-                            texels + size_t(textureColumn) * columnLength, table,
-                            static_cast<uint32_t>(v) + rowOffsetV, static_cast<uint32_t>(step),
-                            w.wideBits);
+                            texels + size_t(textureColumn) * columnLength, table, v32,
+                            static_cast<uint32_t>(step), w.wideBits);
                     } else if (w.wideBits > 0) {
                         // Written in place: the group's slot is read back by the wide drawer.
                         QuorWallColumn& group = NextWallColumn(walk, column, w.wideBits);
@@ -1414,11 +1417,11 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                         group.bottom = clippedBottom;
                         group.texels = texels + size_t(textureColumn) * columnLength;
                         group.table = table;
-                        group.v = static_cast<uint32_t>(v) + rowOffsetV;
+                        group.v = v32;
                         group.step = static_cast<uint32_t>(step);
                     } else {
-                        DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn, v,
-                                   step, w.rowOffset, table);
+                        DrawColumn(column, clippedTop, clippedBottom, *texture, textureColumn,
+                                   (skipped + alignedRows) * step, step, w.rowOffset, table);
                     }
                 }
             }
