@@ -41,30 +41,30 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
     const int up = 16 - k, down = 32 - k;
     v <<= up;
     step <<= up;
-    if (rows <= 0)
-        return;
-    // The rows past a multiple of four first, each without a loop test, then four at a time.
-    auto row = [&] {
-        *out = table[texels[v >> down]];
-        out += kStride;
-        v += step;
+    auto four = [&](uint8_t* at, uint32_t from) {
+        const uint32_t i0 = from >> down, i1 = (from + step) >> down;
+        const uint32_t i2 = (from + 2 * step) >> down, i3 = (from + 3 * step) >> down;
+        at[0] = table[texels[i0]];
+        at[kStride] = table[texels[i1]];
+        at[2 * kStride] = table[texels[i2]];
+        at[3 * kStride] = table[texels[i3]];
     };
-    if ((rows & 1) != 0)
-        row();
-    if ((rows & 2) != 0) {
-        row();
-        row();
+    if (rows < 4) {
+        for (int32_t r = 0; r < rows; ++r, out += kStride, v += step)
+            *out = table[texels[v >> down]];
+        return;
     }
-    for (int32_t r = rows >> 2; r > 0; --r) {
-        const uint32_t i0 = v >> down, i1 = (v + step) >> down;
-        const uint32_t i2 = (v + 2 * step) >> down, i3 = (v + 3 * step) >> down;
-        out[0] = table[texels[i0]];
-        out[kStride] = table[texels[i1]];
-        out[2 * kStride] = table[texels[i2]];
-        out[3 * kStride] = table[texels[i3]];
+    // Four rows at a time, the last four ending at the column's last row: past a multiple of
+    // four they draw again rows drawn already, with the same pixels. The column's length
+    // takes no branch of its own.
+    uint8_t* const last = out + size_t(rows - 4) * kStride;
+    const uint32_t lastV = v + static_cast<uint32_t>(rows - 4) * step;
+    for (int32_t r = (rows - 1) >> 2; r > 0; --r) {
+        four(out, v);
         out += 4 * kStride;
         v += 4 * step;
     }
+    four(last, lastV);
 }
 
 // The rows of a wall along its columns in 16.16: column i's top row is the 32 bits of

@@ -172,6 +172,35 @@ TEST_F(QuorWallColumnsTest, RandomGroupsMatchThePlainDrawer) {
     }
 }
 
+// One column against the drawing written out row by row: every length up to a few groups
+// of four rows (the last four drawn over rows already drawn), each texel count, a step
+// that wraps v and one that stands still; nothing outside the column's rows is touched.
+TEST(QuorWallColumnTest, ColumnsMatchTheRowByRowDrawing) {
+    Lcg random{3};
+    const Data data{random};
+    constexpr int kTop = 7, kColumn = 5;
+    for (int k = 1; k <= 16; ++k) {
+        std::vector<uint8_t> texels(size_t(1) << k);
+        for (uint8_t& t : texels)
+            t = static_cast<uint8_t>(random.Next(256));
+        for (int rows = 0; rows <= 21; ++rows) {
+            for (const uint32_t step : {0u, 65536u, random.Next(1u << 20), random.Word()}) {
+                const uint32_t v = random.Word();
+                const uint8_t* table = data.Table(random.Next(QuorShadeTables::kTables));
+                std::vector<uint8_t> model(kFrameBytes, 17), drawn(kFrameBytes, 17);
+                for (int r = 0; r < rows; ++r) {
+                    const uint32_t at = ((v + uint32_t(r) * step) >> 16) & ((1u << k) - 1);
+                    model[size_t(kTop + r) * QuorFrame::kStride + kColumn] = table[texels[at]];
+                }
+                QuorWallColumns::DrawColumn(drawn.data() + size_t(kTop) * QuorFrame::kStride +
+                                                kColumn,
+                                            rows, texels.data(), table, v, step, k);
+                ASSERT_TRUE(model == drawn) << "k " << k << " rows " << rows << " step " << step;
+            }
+        }
+    }
+}
+
 // The run of columns a wall leaves as they are, against the test written out with min
 // and max, column by column: windows shut, of one row and open, walls above, across and
 // below them, rows that do and do not fit 16.16 in 32 bits, every set of wall parts, by
