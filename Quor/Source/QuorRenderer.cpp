@@ -932,6 +932,8 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     seg.view2 = view->view2;
     seg.column1 = ProjectColumn(seg.view1);
     seg.column2 = ProjectColumn(seg.view2);
+    seg.c = std::min(seg.column1, seg.column2);
+    seg.d = std::max(seg.column1, seg.column2);
     seg.start = view->start;
     seg.offset = view->offset;
 
@@ -956,7 +958,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     const int32_t farCeiling = WadI16(lumps.Sector(seg.farSector) + kSectorCeiling);
     const bool floorDrew = farFloor > nearFloor
                                ? (this->*mDrawers.drawLower)(walk, seg, WallPart::kLower)
-                               : DrawWall(walk, seg, WallPart::kFloorOnly);
+                               : DrawEdge(walk, seg, false);
     if (floorDrew) {
         MarkDrawn(walk, seg.nearSector);
         MarkDrawn(walk, seg.farSector);
@@ -964,7 +966,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     }
     const bool ceilingDrew = farCeiling < nearCeiling
                                  ? (this->*mDrawers.drawUpper)(walk, seg, WallPart::kUpper)
-                                 : DrawWall(walk, seg, WallPart::kCeilingOnly);
+                                 : DrawEdge(walk, seg, true);
     if (ceilingDrew) {
         MarkDrawn(walk, seg.nearSector);
         MarkDrawn(walk, seg.farSector);
@@ -1008,23 +1010,35 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     return drew;
 }
 
-bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
+bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom,
+                               int32_t& openTo, int32_t& from, int32_t& to) const {
     // The columns are the seg's for every part.
-    const int32_t c = std::min(seg.column1, seg.column2), d = std::max(seg.column1, seg.column2);
     // Whether the wall is drawn: over the whole width, or for a walk that decides over
     // its band, the first one over the whole width (no column is closed yet) and the others
     // over the band. The walk draws its band alone.
-    const int32_t openFrom = std::max(c, mFirstColumn), openTo = std::min(d, mLastColumn);
-    const int32_t from = std::max(openFrom, walk.firstColumn);
-    const int32_t to = std::min(openTo, walk.lastColumn);
-    if (!(walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
-                                        : AnyOpen(walk, from, to)))
+    openFrom = std::max(seg.c, mFirstColumn);
+    openTo = std::min(seg.d, mLastColumn);
+    from = std::max(openFrom, walk.firstColumn);
+    to = std::min(openTo, walk.lastColumn);
+    return walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
+                                         : AnyOpen(walk, from, to);
+}
+
+bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg, bool ceiling) {
+    int32_t openFrom = 0, openTo = 0, from = 0, to = 0;
+    if (!WallColumns(walk, seg, openFrom, openTo, from, to))
         return false;
-    if (part == WallPart::kFloorOnly || part == WallPart::kCeilingOnly) {
-        if (from < to)
-            DrawFlatEdge(walk, seg, part == WallPart::kCeilingOnly, from, to);
-        return true;
-    }
+    if (from < to)
+        DrawFlatEdge(walk, seg, ceiling, from, to);
+    return true;
+}
+
+bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
+    if (part == WallPart::kFloorOnly || part == WallPart::kCeilingOnly)
+        return DrawEdge(walk, seg, part == WallPart::kCeilingOnly);
+    int32_t openFrom = 0, openTo = 0, from = 0, to = 0;
+    if (!WallColumns(walk, seg, openFrom, openTo, from, to))
+        return false;
 
     const WadLumps& lumps = *mLevel->lumps;
     const bool maskedMiddle = part == WallPart::kMiddle && seg.farSector >= 0;

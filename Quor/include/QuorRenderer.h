@@ -143,6 +143,7 @@ private:
         int32_t darkening = 0;
         QuorMath::Point view1, view2;     // clipped, view space
         int32_t column1 = 0, column2 = 0; // where view1 and view2 project
+        int32_t c = 0, d = 0;             // column1 and column2 in order
         // Measured by the first wall that reads them (measured set): the seg offset and
         // the clipped-away length (the unclipped start in view space), in world units, and
         // the clipped segment's length.
@@ -378,6 +379,12 @@ private:
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
     bool DrawWallNormal(Walk& walk, Seg& seg, WallPart part) { return DrawWall(walk, seg, part); }
     bool DrawWallPick(Walk& walk, Seg& seg, WallPart part);
+    // Whether the seg's walls draw (any of their columns the walk decides over is open), and
+    // their columns: openFrom..openTo - 1 inside the limits, from..to - 1 inside the band.
+    bool WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom, int32_t& openTo,
+                     int32_t& from, int32_t& to) const;
+    // DrawWall of a floor's or a ceiling's edge alone.
+    bool DrawEdge(Walk& walk, const Seg& seg, bool ceiling);
     // The set-up and the columns of a floor's or a ceiling's edge alone (the near sector's,
     // where its height meets the far one's) in columns from..to - 1 of the walk's band.
     void DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from, int32_t to);
