@@ -1010,8 +1010,8 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     return drew;
 }
 
-bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom,
-                               int32_t& openTo, int32_t& from, int32_t& to) const {
+bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom, int32_t& openTo,
+                               int32_t& from, int32_t& to) const {
     // The columns are the seg's for every part.
     // Whether the wall is drawn: over the whole width, or for a walk that decides over
     // its band, the first one over the whole width (no column is closed yet) and the others
