@@ -1034,8 +1034,22 @@ bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg, bool ceiling) {
 }
 
 bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
-    if (part == WallPart::kFloorOnly || part == WallPart::kCeilingOnly)
-        return DrawEdge(walk, seg, part == WallPart::kCeilingOnly);
+    switch (part) {
+    case WallPart::kMiddle:
+        return DrawWallOf<WallPart::kMiddle>(walk, seg);
+    case WallPart::kUpper:
+        return DrawWallOf<WallPart::kUpper>(walk, seg);
+    case WallPart::kLower:
+        return DrawWallOf<WallPart::kLower>(walk, seg);
+    case WallPart::kFloorOnly:
+    case WallPart::kCeilingOnly:
+        break;
+    }
+    return DrawEdge(walk, seg, part == WallPart::kCeilingOnly);
+}
+
+template <QuorRenderer::WallPart kPart> bool QuorRenderer::DrawWallOf(Walk& walk, Seg& seg) {
+    constexpr WallPart part = kPart;
     int32_t openFrom = 0, openTo = 0, from = 0, to = 0;
     if (!WallColumns(walk, seg, openFrom, openTo, from, to))
         return false;
@@ -1085,7 +1099,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     const bool masked = texture != nullptr && part == WallPart::kMiddle && texture->masked != 0;
     const bool closes = part == WallPart::kMiddle && !masked; // a solid middle
     if (from < to)
-        DrawWallSpan(walk, seg, part, texture, lower, upper, from, to);
+        DrawWallSpan<kPart>(walk, seg, texture, lower, upper, from, to);
     if (closes) {
         MarkSolid(walk, openFrom, openTo);
         walk.anySolid = true;
@@ -1117,8 +1131,10 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
         DrawWallColumnsOf<false, true>(walk, w, WallPixels::kNone);
 }
 
-void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
-                                int32_t lower, int32_t upper, int32_t from, int32_t to) {
+template <QuorRenderer::WallPart kPart>
+void QuorRenderer::DrawWallSpan(Walk& walk, Seg& seg, const LevelTexture* texture, int32_t lower,
+                                int32_t upper, int32_t from, int32_t to) {
+    constexpr WallPart part = kPart;
     const WadLumps& lumps = *mLevel->lumps;
     const OrderedEnds ends = InColumnOrder(seg);
     const int32_t c = ends.c, d = ends.d;

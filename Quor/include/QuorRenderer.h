@@ -388,9 +388,12 @@ private:
     // The set-up and the columns of a floor's or a ceiling's edge alone (the near sector's,
     // where its height meets the far one's) in columns from..to - 1 of the walk's band.
     void DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from, int32_t to);
+    // DrawWall of a middle, upper or lower wall, each part its own code.
+    template <WallPart kPart> bool DrawWallOf(Walk& walk, Seg& seg);
     // The set-up and the columns of a wall drawn in columns from..to - 1 of the walk's band.
-    void DrawWallSpan(Walk& walk, Seg& seg, WallPart part, const LevelTexture* texture,
-                      int32_t lower, int32_t upper, int32_t from, int32_t to);
+    template <WallPart kPart>
+    void DrawWallSpan(Walk& walk, Seg& seg, const LevelTexture* texture, int32_t lower,
+                      int32_t upper, int32_t from, int32_t to);
     // Columns from..to - 1 (inside 0..kColumns) are closed for the rest of the walk.
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
