@@ -958,7 +958,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     const int32_t farCeiling = WadI16(lumps.Sector(seg.farSector) + kSectorCeiling);
     const bool floorDrew = farFloor > nearFloor
                                ? (this->*mDrawers.drawLower)(walk, seg, WallPart::kLower)
-                               : DrawEdge(walk, seg, false);
+                               : DrawEdge<false>(walk, seg);
     if (floorDrew) {
         MarkDrawn(walk, seg.nearSector);
         MarkDrawn(walk, seg.farSector);
@@ -966,7 +966,7 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     }
     const bool ceilingDrew = farCeiling < nearCeiling
                                  ? (this->*mDrawers.drawUpper)(walk, seg, WallPart::kUpper)
-                                 : DrawEdge(walk, seg, true);
+                                 : DrawEdge<true>(walk, seg);
     if (ceilingDrew) {
         MarkDrawn(walk, seg.nearSector);
         MarkDrawn(walk, seg.farSector);
@@ -1024,12 +1024,12 @@ bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFr
                                          : AnyOpen(walk, from, to);
 }
 
-bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg, bool ceiling) {
+template <bool kCeiling> bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg) {
     int32_t openFrom = 0, openTo = 0, from = 0, to = 0;
     if (!WallColumns(walk, seg, openFrom, openTo, from, to))
         return false;
     if (from < to)
-        DrawFlatEdge(walk, seg, ceiling, from, to);
+        DrawFlatEdge<kCeiling>(walk, seg, from, to);
     return true;
 }
 
@@ -1045,7 +1045,7 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     case WallPart::kCeilingOnly:
         break;
     }
-    return DrawEdge(walk, seg, part == WallPart::kCeilingOnly);
+    return part == WallPart::kCeilingOnly ? DrawEdge<true>(walk, seg) : DrawEdge<false>(walk, seg);
 }
 
 template <QuorRenderer::WallPart kPart> bool QuorRenderer::DrawWallOf(Walk& walk, Seg& seg) {
@@ -1108,12 +1108,12 @@ template <QuorRenderer::WallPart kPart> bool QuorRenderer::DrawWallOf(Walk& walk
     return true;
 }
 
-void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from,
-                                int32_t to) {
+template <bool kCeiling>
+void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, int32_t from, int32_t to) {
     // The span of DrawWallSpan for a wall whose two heights are one, without a texture.
     const WadLumps& lumps = *mLevel->lumps;
-    const int32_t height = ceiling ? int32_t(WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling))
-                                   : int32_t(lumps.SectorFloor(seg.nearSector));
+    const int32_t height = kCeiling ? int32_t(WadI16(lumps.Sector(seg.nearSector) + kSectorCeiling))
+                                    : int32_t(lumps.SectorFloor(seg.nearSector));
     const OrderedEnds ends = InColumnOrder(seg);
     const int32_t rowA = ProjectedRow(ends.a, EyeRelative(height), mHorizon, mHalfWidth);
     const int32_t rowB = ProjectedRow(ends.b, EyeRelative(height), mHorizon, mHalfWidth);
@@ -1125,10 +1125,10 @@ void QuorRenderer::DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_
     w.sector = seg.nearSector;
     w.pickFloor = mDrawers.recordFloor == &QuorRenderer::RecordFloorPick;
     w.tag = seg.tag;
-    if (ceiling)
-        DrawWallColumnsOf<true, false>(walk, w, WallPixels::kNone);
+    if (PickSpan(w))
+        DrawWallColumns<kCeiling, !kCeiling, WallPixels::kNone, true>(walk, w);
     else
-        DrawWallColumnsOf<false, true>(walk, w, WallPixels::kNone);
+        DrawWallColumns<kCeiling, !kCeiling, WallPixels::kNone, false>(walk, w);
 }
 
 template <QuorRenderer::WallPart kPart>

@@ -384,10 +384,11 @@ private:
     bool WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom, int32_t& openTo,
                      int32_t& from, int32_t& to) const;
     // DrawWall of a floor's or a ceiling's edge alone.
-    bool DrawEdge(Walk& walk, const Seg& seg, bool ceiling);
+    template <bool kCeiling> bool DrawEdge(Walk& walk, const Seg& seg);
     // The set-up and the columns of a floor's or a ceiling's edge alone (the near sector's,
     // where its height meets the far one's) in columns from..to - 1 of the walk's band.
-    void DrawFlatEdge(Walk& walk, const Seg& seg, bool ceiling, int32_t from, int32_t to);
+    template <bool kCeiling>
+    void DrawFlatEdge(Walk& walk, const Seg& seg, int32_t from, int32_t to);
     // DrawWall of a middle, upper or lower wall, each part its own code.
     template <WallPart kPart> bool DrawWallOf(Walk& walk, Seg& seg);
     // The set-up and the columns of a wall drawn in columns from..to - 1 of the walk's band.
