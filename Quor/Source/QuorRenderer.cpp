@@ -1244,8 +1244,21 @@ void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
 }
 
 bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
-    return ForColumnWords(
-        from, to, [&walk](size_t word, uint64_t bits) { return (~walk.solid[word] & bits) != 0; });
+    if (from >= to)
+        return false;
+    // The first and the last word by their masks (most ranges lie in one or two words), the
+    // words between whole.
+    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
+    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
+    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
+    if (first == last)
+        return (~walk.solid[first] & firstBits & lastBits) != 0;
+    if (((~walk.solid[first] & firstBits) | (~walk.solid[last] & lastBits)) != 0)
+        return true;
+    for (size_t word = first + 1; word < last; ++word)
+        if (~walk.solid[word] != 0)
+            return true;
+    return false;
 }
 
 template <bool kCeiling, bool kFloor>
