@@ -225,7 +225,10 @@ int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
     return ProjectedRow(view, height, mHorizon, mHalfWidth);
 }
 
-bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
+namespace {
+
+// ClipToView, inline in the walk's view of a seg (most segs take its first test alone).
+[[gnu::always_inline]] inline bool ClipSegment(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
     constexpr int kLeft = 1, kRight = 2;
     constexpr int kRepeats = 10;
     auto code = [](int64_t x, int64_t y) { return (y < -x ? kLeft : 0) | (y < x ? kRight : 0); };
@@ -265,6 +268,12 @@ bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool QuorRenderer::ClipToView(int64_t& x1, int64_t& y1, int64_t& x2, int64_t& y2) {
+    return ClipSegment(x1, y1, x2, y2);
 }
 
 void QuorRenderer::Render() {
@@ -822,7 +831,7 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const int32_t ax = record.ax, ay = record.ay, bx = record.bx, by = record.by;
     const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
-    if (!ClipToView(x1, y1, x2, y2))
+    if (!ClipSegment(x1, y1, x2, y2))
         return;
 
     // Which side of the linedef the camera is on: the linedef's own direction.
