@@ -37,6 +37,27 @@ int32_t ProjectedRow(QuorMath::Point view, int32_t height, int horizon, int half
     return static_cast<int32_t>(std::clamp(row, -kScreenRange, kScreenRange));
 }
 
+// ProjectColumn, inline for the walk's segs.
+int32_t ProjectedColumn(QuorMath::Point view, int halfWidth, int centre) {
+    const int64_t depth = view.y == 0 ? 1 : view.y;
+    const int64_t column = int64_t(view.x) * halfWidth / depth + centre;
+    return static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange));
+}
+
+// ToView of the camera at (cameraX, cameraY) turned by cosine and sine (1024 for 1), inline
+// for the walk's segs: QuorMath::Rotate with the heading's cosine and sine kept by the
+// renderer.
+QuorMath::Point ViewPoint(int32_t x, int32_t y, int32_t cameraX, int32_t cameraY, int64_t cosine,
+                          int64_t sine) {
+    const int64_t dx = x - cameraX, dy = y - cameraY;
+    // Truncating toward zero: a negative value rounds up by adding 1023 before the shift.
+    auto div1024 = [](int64_t v) {
+        return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
+    };
+    return QuorMath::Point{static_cast<int32_t>(div1024(dx * cosine - dy * sine)),
+                           static_cast<int32_t>(div1024(dy * cosine + dx * sine))};
+}
+
 // A seg's ends in column order: columns c <= d, and the view points that project there.
 struct OrderedEnds {
     int32_t c, d;
@@ -201,14 +222,7 @@ int QuorRenderer::ShadeIndex(int32_t light) {
 }
 
 QuorMath::Point QuorRenderer::ToView(int32_t x, int32_t y) const {
-    // QuorMath::Rotate with the cosine and sine of the heading kept here.
-    const int64_t dx = x - mCamera.x, dy = y - mCamera.y;
-    // Truncating toward zero: a negative value rounds up by adding 1023 before the shift.
-    auto div1024 = [](int64_t v) {
-        return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
-    };
-    return QuorMath::Point{static_cast<int32_t>(div1024(dx * mCos - dy * mSin)),
-                           static_cast<int32_t>(div1024(dy * mCos + dx * mSin))};
+    return ViewPoint(x, y, mCamera.x, mCamera.y, mCos, mSin);
 }
 
 QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) const {
@@ -216,9 +230,7 @@ QuorMath::Point QuorRenderer::Project(QuorMath::Point view, int32_t height) cons
 }
 
 int32_t QuorRenderer::ProjectColumn(QuorMath::Point view) const {
-    const int64_t depth = view.y == 0 ? 1 : view.y;
-    const int64_t column = int64_t(view.x) * mHalfWidth / depth + mCentre;
-    return static_cast<int32_t>(std::clamp(column, -kScreenRange, kScreenRange));
+    return ProjectedColumn(view, mHalfWidth, mCentre);
 }
 
 int32_t QuorRenderer::ProjectRow(QuorMath::Point view, int32_t height) const {
@@ -829,7 +841,8 @@ void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const SegLine& record = mSegLines[static_cast<size_t>(s)];
     out.visible = false;
     const int32_t ax = record.ax, ay = record.ay, bx = record.bx, by = record.by;
-    const QuorMath::Point start = ToView(ax, ay), end = ToView(bx, by);
+    const QuorMath::Point start = ViewPoint(ax, ay, mCamera.x, mCamera.y, mCos, mSin);
+    const QuorMath::Point end = ViewPoint(bx, by, mCamera.x, mCamera.y, mCos, mSin);
     int64_t x1 = start.x, y1 = start.y, x2 = end.x, y2 = end.y;
     if (!ClipSegment(x1, y1, x2, y2))
         return;
@@ -939,8 +952,8 @@ void QuorRenderer::DrawSegWalls(Walk& walk, int32_t s, int32_t rightSector, int3
     seg.darkening = view->darkening;
     seg.view1 = view->view1;
     seg.view2 = view->view2;
-    seg.column1 = ProjectColumn(seg.view1);
-    seg.column2 = ProjectColumn(seg.view2);
+    seg.column1 = ProjectedColumn(seg.view1, mHalfWidth, mCentre);
+    seg.column2 = ProjectedColumn(seg.view2, mHalfWidth, mCentre);
     seg.c = std::min(seg.column1, seg.column2);
     seg.d = std::max(seg.column1, seg.column2);
     seg.start = view->start;
