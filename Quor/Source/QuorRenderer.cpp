@@ -837,7 +837,7 @@ void QuorRenderer::MarkDrawn(Walk& walk, int32_t sector) {
         walk.sectorDrawn[static_cast<size_t>(sector)] = 1;
 }
 
-void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
+[[gnu::always_inline]] inline void QuorRenderer::ViewSeg(int32_t s, SegView& out) const {
     const SegLine& record = mSegLines[static_cast<size_t>(s)];
     out.visible = false;
     const int32_t ax = record.ax, ay = record.ay, bx = record.bx, by = record.by;
