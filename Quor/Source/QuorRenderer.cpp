@@ -1032,8 +1032,9 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     return drew;
 }
 
-bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFrom, int32_t& openTo,
-                               int32_t& from, int32_t& to) const {
+[[gnu::always_inline]] inline bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg,
+                                                             int32_t& openFrom, int32_t& openTo,
+                                                             int32_t& from, int32_t& to) const {
     // The columns are the seg's for every part.
     // Whether the wall is drawn: over the whole width, or for a walk that decides over
     // its band, the first one over the whole width (no column is closed yet) and the others
@@ -1042,8 +1043,8 @@ bool QuorRenderer::WallColumns(const Walk& walk, const Seg& seg, int32_t& openFr
     openTo = std::min(seg.d, mLastColumn);
     from = std::max(openFrom, walk.firstColumn);
     to = std::min(openTo, walk.lastColumn);
-    return walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
-                                         : AnyOpen(walk, from, to);
+    return walk.firstSeg || !walk.banded ? AnyOpenInline(walk, openFrom, openTo)
+                                         : AnyOpenInline(walk, from, to);
 }
 
 template <bool kCeiling> bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg) {
@@ -1265,7 +1266,8 @@ void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
     });
 }
 
-bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
+[[gnu::always_inline]] inline bool QuorRenderer::AnyOpenInline(const Walk& walk, int32_t from,
+                                                               int32_t to) {
     if (from >= to)
         return false;
     // The first and the last word by their masks (most ranges lie in one or two words), the
@@ -1281,6 +1283,10 @@ bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
         if (~walk.solid[word] != 0)
             return true;
     return false;
+}
+
+bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
+    return AnyOpenInline(walk, from, to);
 }
 
 template <bool kCeiling, bool kFloor>

@@ -399,6 +399,7 @@ private:
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
     static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
+    static bool AnyOpenInline(const Walk& walk, int32_t from, int32_t to); // inline in the walls
     // kPick: a pick drawer may test the columns (a normal frame's loop has no test).
     template <bool kCeiling, bool kFloor, WallPixels kPixels, bool kPick>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
