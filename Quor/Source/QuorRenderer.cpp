@@ -923,7 +923,8 @@ void QuorRenderer::PassSeg(Walk& walk, int32_t s) {
     const SegLine& line = record;
     if (line.left < 0 && view.behind)
         return; // a one-sided seg seen from behind draws nothing
-    if (UnsureIfShown(walk, ProjectColumn(view.view1), ProjectColumn(view.view2)))
+    if (UnsureIfShown(walk, ProjectedColumn(view.view1, mHalfWidth, mCentre),
+                      ProjectedColumn(view.view2, mHalfWidth, mCentre)))
         return;
     if (line.left < 0 || record.linedef < 0)
         return;
