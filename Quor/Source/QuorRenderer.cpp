@@ -49,7 +49,7 @@ int32_t ProjectedColumn(QuorMath::Point view, int halfWidth, int centre) {
 // renderer.
 QuorMath::Point ViewPoint(int32_t x, int32_t y, int32_t cameraX, int32_t cameraY, int64_t cosine,
                           int64_t sine) {
-    const int64_t dx = x - cameraX, dy = y - cameraY;
+    const int64_t dx = int64_t(x) - cameraX, dy = int64_t(y) - cameraY;
     // Truncating toward zero: a negative value rounds up by adding 1023 before the shift.
     auto div1024 = [](int64_t v) {
         return (v + ((v >> 63) & (QuorMath::kScale - 1))) >> QuorMath::kScaleShift;
