@@ -17,9 +17,9 @@ TEST(QuorWorkersTest, EveryBandOfEveryRunRunsOnce) {
     struct Case {
         int threads, bands;
     };
-    for (const Case c : {Case{1, 1}, Case{1, 5}, Case{2, 1}, Case{2, 2}, Case{3, 2}, Case{3, 7},
-                         Case{4, 4}, Case{4, 16}, Case{8, 3}, Case{8, 8}, Case{8, 33},
-                         Case{20, 20}, Case{20, 40}}) {
+    for (const Case c :
+         {Case{1, 1}, Case{1, 5}, Case{2, 1}, Case{2, 2}, Case{3, 2}, Case{3, 7}, Case{4, 4},
+          Case{4, 16}, Case{8, 3}, Case{8, 8}, Case{8, 33}, Case{20, 20}, Case{20, 40}}) {
         QuorWorkers workers(c.threads);
         Counts counts;
         QuorWorkers::Job job;
