@@ -305,7 +305,7 @@ bool QuorRenderer::RowBandsFit() const {
     return mRowBandFirst == mFirstRow && mRowBandLast == mLastRow &&
            mRowBandCount == mFlatJob.bands && mRowBandWalks == static_cast<int>(mWalks.size()) &&
            mFlatBandFirst.size() == size_t(mFlatJob.bands) + 1 &&
-           mBandExtents.size() == size_t(FlatLists()) * mWalks.size();
+           mBandExtents.size() == size_t(mFlatJob.bands) * mWalks.size();
 }
 
 void QuorRenderer::MakeRowBands() {
@@ -318,20 +318,20 @@ void QuorRenderer::MakeRowBands() {
         if (band > 0 && from >= end)
             break; // the bands left have no rows
         std::fill(mRowBand.begin() + from, to >= end ? mRowBand.end() : mRowBand.begin() + to,
-                  static_cast<uint8_t>(band / kFlatBandsPerList));
+                  static_cast<uint8_t>(band));
     }
     mRowBandFirst = mFirstRow;
     mRowBandLast = mLastRow;
     mRowBandCount = mFlatJob.bands;
     mRowBandWalks = static_cast<int>(mWalks.size());
-    mBandExtents.resize(size_t(FlatLists()) * mWalks.size());
+    mBandExtents.resize(size_t(mFlatJob.bands) * mWalks.size());
 }
 
 void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
     if (!RowBandsFit())
         return;
     // The walk's list of each band and its count, kept here while the columns are read.
-    const int bands = std::min(FlatLists(), kMostFlatBands);
+    const int bands = std::min(mFlatJob.bands, kMostFlatBands);
     const size_t walks = mWalks.size();
     std::array<BandExtent*, kMostFlatBands> lists{};
     std::array<int, kMostFlatBands> counts{};
@@ -358,7 +358,7 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
             }
         }
     }
-    for (int band = 0; band < FlatLists(); ++band) {
+    for (int band = 0; band < mFlatJob.bands; ++band) {
         BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
         list.count = band < bands ? counts[static_cast<size_t>(band)] : 0;
         list.full = band < bands ? full[static_cast<size_t>(band)] : true;
@@ -382,26 +382,24 @@ void QuorRenderer::DrawFlatBand(int band) {
     int firstRow = 0, lastRow = 0;
     if (!FlatBandRange(band, firstRow, lastRow))
         return;
-    // The walks' lists of the band's rows.
-    const int list = band / kFlatBandsPerList;
     bool sorted = mRowBandsReady;
     const size_t walks = mWalks.size();
     for (int w = 0; sorted && w < mWalkCount; ++w)
-        sorted = !mBandExtents[size_t(list) * walks + size_t(mWalkOrder[size_t(w)]->slot)].full;
+        sorted = !mBandExtents[size_t(band) * walks + size_t(mWalkOrder[size_t(w)]->slot)].full;
     if (sorted)
-        DrawBandExtents(list, firstRow, lastRow);
+        DrawBandExtents(band, firstRow, lastRow);
     else
         DrawFlatRows(firstRow, lastRow);
 }
 
-void QuorRenderer::DrawBandExtents(int list, int firstRow, int lastRow) {
+void QuorRenderer::DrawBandExtents(int band, int firstRow, int lastRow) {
     // The walks' lists in the order of their columns.
     const size_t walks = mWalks.size();
     for (int w = 0; w < mWalkCount; ++w) {
-        const BandExtents& extents =
-            mBandExtents[size_t(list) * walks + size_t(mWalkOrder[size_t(w)]->slot)];
-        for (int k = 0; k < extents.count; ++k) {
-            const BandExtent& e = extents.entries[static_cast<size_t>(k)];
+        const BandExtents& list =
+            mBandExtents[size_t(band) * walks + size_t(mWalkOrder[size_t(w)]->slot)];
+        for (int k = 0; k < list.count; ++k) {
+            const BandExtent& e = list.entries[static_cast<size_t>(k)];
             DrawFlatEntry(e.column, e.entry, firstRow, lastRow);
         }
     }

@@ -356,7 +356,7 @@ void QuorRenderer::StartWorkers() {
         [](void* renderer, int band) {
             static_cast<QuorRenderer*>(renderer)->DrawFlatsAndMaskedBand(band);
         },
-        2 * kFlatBandsPerList * threads);
+        2 * threads);
 }
 
 void QuorRenderer::SetBandColumns() {

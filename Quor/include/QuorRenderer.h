@@ -548,11 +548,6 @@ private:
     };
     std::vector<BandExtents> mBandExtents;     // band * walks + walk
     std::array<uint8_t, kRows + 1> mRowBand{}; // the band of each row
-    // The flat job's bands of rows, taken as threads come free, are this many to a band of
-    // the walks' lists: a thread that draws a band of costly rows holds up the flats the
-    // less, while the walks sort each extent into as few lists as before.
-    static constexpr int kFlatBandsPerList = 2;
-    int FlatLists() const { return mFlatJob.bands / kFlatBandsPerList; }
     int mRowBandFirst = -1, mRowBandLast = -1, mRowBandCount = 0;
     int mRowBandWalks = 0;
     bool mRowBandsReady = false; // for the frame being drawn
@@ -583,7 +578,7 @@ private:
     // The band of each row for the bands planned, and the walks' lists for them.
     void MakeRowBands();
     void SortFlatExtents(const Walk& walk, int walkIndex);
-    void DrawBandExtents(int list, int firstRow, int lastRow);
+    void DrawBandExtents(int band, int firstRow, int lastRow);
     void DrawFlatEntry(int column, const FlatEntry& entry, int firstRow, int lastRow);
     // The pending closes of the rows inside the drawing limits and firstRow..lastRow.
     void DrawPendingCloses(int firstRow, int lastRow);
