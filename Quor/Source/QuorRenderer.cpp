@@ -406,8 +406,10 @@ void QuorRenderer::WalkBand(int band) {
     std::fill(mClipTop.begin() + clearFrom, mClipTop.begin() + clearTo, mFirstRow);
     std::fill(mClipBottom.begin() + clearFrom, mClipBottom.begin() + clearTo, mLastRow);
     std::fill(mFlatCount.begin() + clearFrom, mFlatCount.begin() + clearTo, 0);
+    walk.usedFrame = mWalkFrame;
+    walk.lendable.store(0, std::memory_order_relaxed);
+    walk.lend.store(0, std::memory_order_relaxed);
     BeginWalk(walk, first, last, true);
-    walk.used = true;
     WalkBsp(walk);
     FinishWalk(walk);
     HelpWalks();
@@ -557,7 +559,9 @@ bool QuorRenderer::Lend(Walk& walk) {
         walk.lastColumn = border;
         walk.allSolid = !AnyOpen(walk, walk.firstColumn, walk.lastColumn);
         helper.allSolid = !AnyOpen(helper, helper.firstColumn, helper.lastColumn);
-        helper.used = true;
+        helper.usedFrame = mWalkFrame;
+        helper.lendable.store(0, std::memory_order_relaxed);
+        helper.lend.store(0, std::memory_order_relaxed);
     }
     walk.lendable.store(0, std::memory_order_relaxed);
     walk.lend.store(0, std::memory_order_relaxed);
@@ -578,18 +582,14 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
 }
 
 bool QuorRenderer::WalkBands() {
-    for (const std::unique_ptr<Walk>& walk : mWalks) {
-        walk->used = false;
-        walk->lend.store(0, std::memory_order_relaxed);
-        walk->lendable.store(0, std::memory_order_relaxed);
-    }
+    mWalkFrame = mWalkFrame + 1 != 0 ? mWalkFrame + 1 : 1;
     mNextWalk.store(mWalkJob.bands, std::memory_order_relaxed);
     SetBandColumns();
     mWorkers->Run(mWalkJob);
     // The walks that drew, in the order of their columns.
     mWalkCount = 0;
     for (const std::unique_ptr<Walk>& walk : mWalks)
-        if (walk->used)
+        if (walk->usedFrame == mWalkFrame)
             mWalkOrder[static_cast<size_t>(mWalkCount++)] = walk.get();
     std::sort(mWalkOrder.begin(), mWalkOrder.begin() + mWalkCount,
               [](const Walk* a, const Walk* b) { return a->firstColumn < b->firstColumn; });

@@ -18,7 +18,7 @@ QuorWorkers::QuorWorkers(int threads) {
     const int workers = threads > 1 ? threads - 1 : 0;
     mWorkers.reserve(static_cast<size_t>(workers));
     for (int k = 0; k < workers; ++k)
-        mWorkers.emplace_back([this] { Loop(); });
+        mWorkers.emplace_back([this, k] { Loop(k + 1); });
 }
 
 QuorWorkers::~QuorWorkers() {
@@ -32,20 +32,38 @@ QuorWorkers::~QuorWorkers() {
         worker.join();
 }
 
-void QuorWorkers::Work(Job& job) {
+void QuorWorkers::RunBand(Job& job, int band) {
+    job.task(job.context, band);
+    job.done.fetch_add(1, std::memory_order_release);
+}
+
+void QuorWorkers::Work(Job& job, int thread) const {
+    const int owners = Owners(job);
+    auto take = [&](int band) {
+        return job.taken[static_cast<size_t>(band)].exchange(1, std::memory_order_acq_rel) == 0;
+    };
+    if (thread < owners && take(thread))
+        RunBand(job, thread);
     for (;;) {
         const int band = job.next.fetch_add(1, std::memory_order_acq_rel);
         if (band >= job.bands)
-            return;
-        job.task(job.context, band);
-        job.done.fetch_add(1, std::memory_order_release);
+            break;
+        RunBand(job, band);
+    }
+    // The own bands of threads that have not come yet, the next thread's first.
+    for (int k = 1; k < owners; ++k) {
+        const int band = (thread + k) % owners;
+        if (take(band))
+            RunBand(job, band);
     }
 }
 
 void QuorWorkers::Run(Job& job) {
     const int bands = job.bands;
     job.done.store(0, std::memory_order_relaxed);
-    job.next.store(0, std::memory_order_release);
+    for (int k = 0; k < Owners(job); ++k)
+        job.taken[static_cast<size_t>(k)].store(0, std::memory_order_release);
+    job.next.store(Owners(job), std::memory_order_release);
     if (!mWorkers.empty()) {
         // Spinning workers see the new generation without the lock; sleeping ones are
         // woken under it, so that none misses the run between its test and its wait.
@@ -56,7 +74,7 @@ void QuorWorkers::Run(Job& job) {
             mWake.notify_all();
         }
     }
-    Work(job);
+    Work(job, 0);
     for (int spin = 0; job.done.load(std::memory_order_acquire) < bands; ++spin)
         Pause(spin);
 }
@@ -68,7 +86,7 @@ void QuorWorkers::Pause(int spin) {
         std::this_thread::yield();
 }
 
-void QuorWorkers::Loop() {
+void QuorWorkers::Loop(int thread) {
     uint64_t seen = 0;
     for (;;) {
         // Wait for the next run: spin first, then block.
@@ -90,6 +108,6 @@ void QuorWorkers::Loop() {
         if (mStop.load(std::memory_order_acquire))
             return;
         seen = generation;
-        Work(*mJob.load(std::memory_order_acquire));
+        Work(*mJob.load(std::memory_order_acquire), thread);
     }
 }

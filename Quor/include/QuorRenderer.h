@@ -214,11 +214,11 @@ private:
         std::array<QuorWallColumn, QuorWallColumns::kGroup> wallColumns{};
         int wallColumnCount = 0;
         // Lending columns to a thread that came free (see Lend): the walk's place in
-        // mWalks; whether it took part in the frame; lend: 0 open, kLendClosed once the walk
-        // ends, k + 1 while the thread walking walk k asks for columns; lendable: the open
-        // columns it offers (0: none); handed: the answer a helper walk waits for.
+        // mWalks; the last frame it took part in (mWalkFrame); lend: 0 open, kLendClosed once
+        // the walk ends, k + 1 while the thread walking walk k asks for columns; lendable: the
+        // open columns it offers (0: none); handed: the answer a helper walk waits for.
         int slot = 0;
-        bool used = false;
+        uint32_t usedFrame = 0;
         std::atomic<int32_t> lend{0};
         std::atomic<int32_t> lendable{0};
         std::atomic<uint8_t> handed{0};
@@ -613,6 +613,9 @@ private:
     // The walks of the last frame (the first one alone on one thread): the first
     // mWalkJob.bands start the bands, the others take over columns of a walk under way.
     std::vector<std::unique_ptr<Walk>> mWalks;
+    // Counts the threaded frames: each walk that draws in one marks it, and opens itself to
+    // lending, on its own thread, so that the frame's start touches no other thread's walk.
+    uint32_t mWalkFrame = 0;
     int mWalkCount = 1;
     // The walks of the frame in the order of their bands of columns (mWalkCount of them).
     static constexpr int kMostWalks = 16;

@@ -2,8 +2,13 @@
 // parts of a frame. A job is split into bands; the calling thread and the workers take
 // bands as they come free, so a worker that wakes late leaves its share to the others, and
 // a run returns when every band is done. Waking and waiting allocate nothing.
+//
+// Thread k (the calling thread is 0) takes band k of a run first, the other bands in turn
+// after it: a band finds in that thread's caches what the band wrote in the last run.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -14,6 +19,8 @@
 class QuorWorkers {
 public:
     using Task = void (*)(void* context, int band);
+    // The most threads whose first bands are their own; more share the bands in turn.
+    static constexpr int kMostThreads = 16;
 
     // A job keeps its task, context and band count for its life (set before its first
     // run): a worker that took it in one run and comes late finds its bands taken, or
@@ -24,6 +31,8 @@ public:
         int bands = 0;
         std::atomic<int> next{0};
         std::atomic<int> done{0};
+        // The first bands, one for each thread: nonzero once taken.
+        std::array<std::atomic<uint8_t>, kMostThreads> taken{};
     };
 
     // threads counts the calling thread: threads - 1 workers are started.
@@ -40,8 +49,12 @@ public:
     static void Pause(int spin);
 
 private:
-    void Loop();
-    static void Work(Job& job);
+    void Loop(int thread);
+    // The bands thread takes of a run: its own first, then the others as they come free.
+    void Work(Job& job, int thread) const;
+    static void RunBand(Job& job, int band);
+    // The threads whose first bands are their own.
+    int Owners(const Job& job) const { return std::min({Threads(), job.bands, kMostThreads}); }
 
     std::vector<std::thread> mWorkers;
     std::mutex mMutex;
