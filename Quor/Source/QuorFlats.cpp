@@ -275,6 +275,7 @@ void QuorRenderer::DrawFlats() {
     mRowBandsReady = RowBandsFit();
     if (!mRowBandsReady)
         PlanFlatBands(false);
+    mFlatBandNanos.fill(0);
     mWorkers->Run(mFlatJob);
     // The bands of the frames that follow share out what this frame's rows cost.
     PlanFlatBands(true);
@@ -293,7 +294,34 @@ void QuorRenderer::PlanFlatBands(bool balanced) {
             mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
         return;
     }
-    ShareOut(mRowCost.data(), kRowBaseCost, first, end, bands, [&](int band, int row) {
+    // The rows' costs, each band's scaled by how its time per cost stood against the
+    // frame's (bounded, so that a band held up once by the system moves its borders little).
+    // The bands still stand as this frame drew them.
+    std::array<int64_t, kMostFlatBands> costs{};
+    int64_t totalCost = 0, totalNanos = 0;
+    bool timed = bands <= kMostFlatBands;
+    for (int band = 0; timed && band < bands; ++band) {
+        for (int row = mFlatBandFirst[static_cast<size_t>(band)];
+             row < mFlatBandFirst[static_cast<size_t>(band) + 1]; ++row)
+            costs[static_cast<size_t>(band)] += kRowBaseCost + mRowCost[static_cast<size_t>(row)];
+        totalCost += costs[static_cast<size_t>(band)];
+        totalNanos += mFlatBandNanos[static_cast<size_t>(band)];
+        timed = mFlatBandNanos[static_cast<size_t>(band)] > 0;
+    }
+    for (int band = 0; band < bands; ++band) {
+        // The band's scale in 1/256: its nanoseconds per cost over the frame's.
+        int64_t scale = 256;
+        if (timed && costs[static_cast<size_t>(band)] > 0 && totalCost > 0 && totalNanos > 0) {
+            const int64_t nanos = mFlatBandNanos[static_cast<size_t>(band)];
+            scale = 256 * nanos * totalCost / (costs[static_cast<size_t>(band)] * totalNanos);
+            scale = std::clamp<int64_t>(scale, 128, 512);
+        }
+        for (int row = mFlatBandFirst[static_cast<size_t>(band)];
+             row < mFlatBandFirst[static_cast<size_t>(band) + 1]; ++row)
+            mRowWeight[static_cast<size_t>(row)] =
+                (kRowBaseCost + mRowCost[static_cast<size_t>(row)]) * scale;
+    }
+    ShareOut(mRowWeight.data(), 0, first, end, bands, [&](int band, int row) {
         // Every band keeps a row while there are rows enough.
         const int previous = mFlatBandFirst[static_cast<size_t>(band) - 1];
         mFlatBandFirst[static_cast<size_t>(band)] =

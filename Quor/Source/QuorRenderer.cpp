@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -570,15 +571,19 @@ bool QuorRenderer::Lend(Walk& walk) {
 }
 
 void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
+    const auto start = std::chrono::steady_clock::now();
     int firstRow = 0, lastRow = 0;
     const bool rows = FlatBandRange(band, firstRow, lastRow);
     if (rows && mMaskedWithFlats)
         std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
     DrawFlatBand(band);
-    if (!rows || !mMaskedWithFlats)
-        return;
-    for (int k = 0; k < mWalkCount; ++k)
-        DrawMaskedRows(*mWalkOrder[static_cast<size_t>(k)], firstRow, lastRow);
+    if (rows && mMaskedWithFlats)
+        for (int k = 0; k < mWalkCount; ++k)
+            DrawMaskedRows(*mWalkOrder[static_cast<size_t>(k)], firstRow, lastRow);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (static_cast<size_t>(band) < mFlatBandNanos.size())
+        mFlatBandNanos[static_cast<size_t>(band)] = std::max<int64_t>(1, elapsed.count());
 }
 
 bool QuorRenderer::WalkBands() {

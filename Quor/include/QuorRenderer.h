@@ -571,6 +571,11 @@ private:
     std::vector<int> mFlatBandFirst;
     std::array<int32_t, kRows + 1> mRowCost{};
     static constexpr int kRowBaseCost = 16, kSpanCost = 48;
+    // What the model leaves out (masked columns, the cache lines other threads wrote) makes
+    // some bands dearer per cost than others: each band's time this frame (0: not drawn)
+    // scales its rows' costs when the next frame's bands are planned.
+    std::array<int64_t, kMostFlatBands> mFlatBandNanos{};
+    std::array<int64_t, kRows + 1> mRowWeight{};
     void PlanFlatBands(bool balanced);
     // Shares out items first..end - 1, item i costing base + cost[i], among bands: for each
     // band 1..bands - 1, border(band, i) is given the first item i past the band's share.
