@@ -1049,8 +1049,8 @@ bool QuorRenderer::DrawWallPick(Walk& walk, Seg& seg, WallPart part) {
     openTo = std::min(seg.d, mLastColumn);
     from = std::max(openFrom, walk.firstColumn);
     to = std::min(openTo, walk.lastColumn);
-    return walk.firstSeg || !walk.banded ? AnyOpenInline(walk, openFrom, openTo)
-                                         : AnyOpenInline(walk, from, to);
+    return walk.firstSeg || !walk.banded ? AnyOpen(walk, openFrom, openTo)
+                                         : AnyOpen(walk, from, to);
 }
 
 template <bool kCeiling> bool QuorRenderer::DrawEdge(Walk& walk, const Seg& seg) {
@@ -1071,10 +1071,11 @@ bool QuorRenderer::DrawWall(Walk& walk, Seg& seg, WallPart part) {
     case WallPart::kLower:
         return DrawWallOf<WallPart::kLower>(walk, seg);
     case WallPart::kFloorOnly:
+        return DrawEdge<false>(walk, seg);
     case WallPart::kCeilingOnly:
         break;
     }
-    return part == WallPart::kCeilingOnly ? DrawEdge<true>(walk, seg) : DrawEdge<false>(walk, seg);
+    return DrawEdge<true>(walk, seg);
 }
 
 template <QuorRenderer::WallPart kPart> bool QuorRenderer::DrawWallOf(Walk& walk, Seg& seg) {
@@ -1270,29 +1271,6 @@ void QuorRenderer::MarkSolid(Walk& walk, int32_t from, int32_t to) {
         walk.solid[word] |= bits;
         return false;
     });
-}
-
-[[gnu::always_inline]] inline bool QuorRenderer::AnyOpenInline(const Walk& walk, int32_t from,
-                                                               int32_t to) {
-    if (from >= to)
-        return false;
-    // The first and the last word by their masks (most ranges lie in one or two words), the
-    // words between whole.
-    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
-    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
-    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
-    if (first == last)
-        return (~walk.solid[first] & firstBits & lastBits) != 0;
-    if (((~walk.solid[first] & firstBits) | (~walk.solid[last] & lastBits)) != 0)
-        return true;
-    for (size_t word = first + 1; word < last; ++word)
-        if (~walk.solid[word] != 0)
-            return true;
-    return false;
-}
-
-bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from, int32_t to) {
-    return AnyOpenInline(walk, from, to);
 }
 
 template <bool kCeiling, bool kFloor>

@@ -399,7 +399,6 @@ private:
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
     static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
-    static bool AnyOpenInline(const Walk& walk, int32_t from, int32_t to); // inline in the walls
     // kPick: a pick drawer may test the columns (a normal frame's loop has no test).
     template <bool kCeiling, bool kFloor, WallPixels kPixels, bool kPick>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
@@ -703,6 +702,25 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     mFlatEntries[static_cast<size_t>(column)][count++] =
         FlatEntry{static_cast<int16_t>(top), static_cast<int16_t>(bottom), sector,
                   static_cast<int16_t>(open ? 1 : 0)};
+}
+
+[[gnu::always_inline]] inline bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from,
+                                                         int32_t to) {
+    if (from >= to)
+        return false;
+    // The first and the last word by their masks (most ranges lie in one or two words), the
+    // words between whole.
+    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
+    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
+    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
+    if (first == last)
+        return (~walk.solid[first] & firstBits & lastBits) != 0;
+    if (((~walk.solid[first] & firstBits) | (~walk.solid[last] & lastBits)) != 0)
+        return true;
+    for (size_t word = first + 1; word < last; ++word)
+        if (~walk.solid[word] != 0)
+            return true;
+    return false;
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker, int column,
