@@ -142,21 +142,31 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
     out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
 }
 
-void QuorRenderer::MakeFlatSurfaces() {
-    // The surfaces of the sectors the walk drew (the only ones with extents); any other
-    // sector's surface is made span by span.
+void QuorRenderer::BeginFlatSurfaces() {
     ++mFlatFrame;
     mFlatX5 = mCamera.x / 5;
     mFlatY5 = mCamera.y / 5;
-    const WadLumps& lumps = *mLevel->lumps;
-    const size_t sectors = static_cast<size_t>(std::max(0, lumps.SectorCount()));
+    const size_t sectors = static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount()));
     if (mFlatSurfaces.size() < 2 * sectors)
         mFlatSurfaces.resize(2 * sectors);
-    const Walk& walk = *mWalks.front();
+    const size_t marked = std::min<size_t>(sectors, kSectorMarks);
+    if (mSurfaceClaimCount < marked) {
+        mSurfaceClaims = std::make_unique<std::atomic<uint64_t>[]>(marked);
+        mSurfaceClaimCount = marked;
+    }
+}
+
+void QuorRenderer::MakeFlatSurfaces() {
+    // The surfaces of the sectors the walk drew (the only ones with extents); any other
+    // sector's surface is made span by span.
+    BeginFlatSurfaces();
+    MakeSectorSurfaces(*mWalks.front(), false);
+}
+
+void QuorRenderer::MakeSectorSurfaces(const Walk& walk, bool claim) {
+    const size_t sectors = static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount()));
     const size_t marked = std::min<size_t>(sectors, kSectorMarks);
     const bool shaded = QuorFlatPixels::ShadedFaster();
-    if (shaded)
-        CheckShadedTables();
     // Most sectors share a few textures: the last floor's or ceiling's copies are taken
     // again.
     std::array<const uint8_t*, 2> lastTexels{};
@@ -168,6 +178,13 @@ void QuorRenderer::MakeFlatSurfaces() {
     for (size_t k = 0; k < marked; ++k) {
         if (walk.sectorDrawn[k] == 0)
             continue;
+        if (claim) {
+            // The first walk to reach the sector makes its surfaces.
+            std::atomic<uint64_t>& taken = mSurfaceClaims[k];
+            if (taken.load(std::memory_order_relaxed) == mFlatFrame ||
+                taken.exchange(mFlatFrame, std::memory_order_relaxed) == mFlatFrame)
+                continue;
+        }
         for (uint16_t flag : {uint16_t{0}, kCeilingBit}) {
             FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
             MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
@@ -208,34 +225,51 @@ void QuorRenderer::CheckShadedTables() {
 }
 
 QuorRenderer::ShadedFlat* QuorRenderer::ShadedFlatOf(const uint8_t* texels, uint32_t count) {
+    // A texture already checked for this frame is taken without the lock: no one changes
+    // it until the next frame.
+    for (ShadedFlat& flat : mShadedFlats)
+        if (flat.frame.load(std::memory_order_acquire) == mFlatFrame && flat.texels == texels &&
+            flat.count == count)
+            return &flat;
+    const std::lock_guard<std::mutex> lock(mShadedLock);
+    if (mShadedTablesFrame != mFlatFrame) {
+        mShadedTablesFrame = mFlatFrame;
+        CheckShadedTables();
+    }
+    return CheckShadedFlat(texels, count);
+}
+
+QuorRenderer::ShadedFlat* QuorRenderer::CheckShadedFlat(const uint8_t* texels, uint32_t count) {
     // The texture's own copies, checked once a frame; else those least lately drawn, of a
     // texture no span of this frame reads.
     ShadedFlat* free = nullptr;
     for (ShadedFlat& flat : mShadedFlats) {
+        const uint64_t frame = flat.frame.load(std::memory_order_relaxed);
         if (flat.texels == texels && flat.count == count) {
-            if (flat.frame != mFlatFrame) {
-                flat.frame = mFlatFrame;
+            if (frame != mFlatFrame) {
                 if (std::memcmp(flat.source.data(), texels, count) != 0) {
                     std::memcpy(flat.source.data(), texels, count);
                     for (std::atomic<uint8_t>& made : flat.made)
                         made.store(ShadedFlat::kNotMade, std::memory_order_relaxed);
                 }
+                flat.frame.store(mFlatFrame, std::memory_order_release);
             }
             return &flat;
         }
-        if (flat.frame != mFlatFrame && (free == nullptr || flat.frame < free->frame))
+        if (frame != mFlatFrame &&
+            (free == nullptr || frame < free->frame.load(std::memory_order_relaxed)))
             free = &flat;
     }
     if (free == nullptr)
         return nullptr;
     free->texels = texels;
     free->count = count;
-    free->frame = mFlatFrame;
     free->source.assign(texels, texels + count);
     if (free->shaded.size() < size_t(kShadeTables) * count)
         free->shaded.resize(size_t(kShadeTables) * count);
     for (std::atomic<uint8_t>& made : free->made)
         made.store(ShadedFlat::kNotMade, std::memory_order_relaxed);
+    free->frame.store(mFlatFrame, std::memory_order_release);
     return free;
 }
 
@@ -263,7 +297,9 @@ void QuorRenderer::DrawFlats() {
         mFlatAcross = QuorReciprocal(acrossMagnitude);
     mFlatCosineBias = mCos < 0 ? QuorMath::kScale - 1 : 0;
     mFlatSineBias = mSin < 0 ? QuorMath::kScale - 1 : 0;
-    MakeFlatSurfaces();
+    if (!mSurfacesMade)
+        MakeFlatSurfaces();
+    mSurfacesMade = false;
     mRowCost.fill(0);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
         DrawFlatRows(0, kRows);

@@ -303,6 +303,7 @@ void QuorRenderer::Render() {
             StartWorkers();
         // The walks clear the columns of their bands and the flats the rows of theirs.
         if (WalkBands()) {
+            mSurfacesMade = true;
             mMaskedWithFlats = true;
             DrawFlats();
             mMaskedWithFlats = false;
@@ -434,6 +435,7 @@ void QuorRenderer::FinishWalk(Walk& walk) {
         WalkBsp(walk);
     }
     SortFlatExtents(walk, walk.slot);
+    MakeSectorSurfaces(walk, true);
 }
 
 void QuorRenderer::HelpWalks() {
@@ -590,6 +592,7 @@ bool QuorRenderer::WalkBands() {
     mWalkFrame = mWalkFrame + 1 != 0 ? mWalkFrame + 1 : 1;
     mNextWalk.store(mWalkJob.bands, std::memory_order_relaxed);
     SetBandColumns();
+    BeginFlatSurfaces();
     mWorkers->Run(mWalkJob);
     // The walks that drew, in the order of their columns.
     mWalkCount = 0;
@@ -609,18 +612,6 @@ bool QuorRenderer::WalkBands() {
     for (int column = mFirstColumn; column < mLastColumn; ++column)
         if (mFlatCount[static_cast<size_t>(column)] >= kFlatExtents)
             return false;
-    // The flats make the surfaces of the sectors the first walk marked drawn ahead: it
-    // takes the marks of the others.
-    Walk& first = *mWalks.front();
-    const size_t sectors = std::min<size_t>(
-        static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount())), kSectorMarks);
-    for (int k = 0; k < mWalkCount; ++k) {
-        const Walk& other = *mWalkOrder[static_cast<size_t>(k)];
-        if (&other == &first)
-            continue;
-        for (size_t i = 0; i < sectors; ++i)
-            first.sectorDrawn[i] |= other.sectorDrawn[i];
-    }
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct CurrentLevel;
@@ -458,16 +459,24 @@ private:
         enum Made : uint8_t { kNotMade, kMaking, kMade };
         const uint8_t* texels = nullptr; // nullptr: not taken
         uint32_t count = 0;              // texels (size * size)
-        uint64_t frame = 0;              // the last frame of flats that drew it
-        std::vector<uint8_t> source;     // the texels the copies are of
-        std::vector<uint8_t> shaded;     // a copy of count texels per shade table
+        // The last frame of flats that drew it: once it is this frame's, the texture and
+        // the copies stay as they are until the frame's spans are drawn.
+        std::atomic<uint64_t> frame{0};
+        std::vector<uint8_t> source; // the texels the copies are of
+        std::vector<uint8_t> shaded; // a copy of count texels per shade table
         std::array<std::atomic<uint8_t>, kShadeTables> made{};
     };
     static constexpr int kShadedFlats = 8;
     std::array<ShadedFlat, kShadedFlats> mShadedFlats;
     std::vector<uint8_t> mShadedTables; // the shade tables the copies were made with
+    // The walks of a threaded frame look copies up side by side: a texture's first lookup
+    // of a frame, which checks it (and the tables), takes the lock.
+    std::mutex mShadedLock;
+    uint64_t mShadedTablesFrame = 0; // the last frame of flats whose tables were checked
     // The shaded copies of a texture for this frame's spans (nullptr: none free).
     ShadedFlat* ShadedFlatOf(const uint8_t* texels, uint32_t count);
+    // ShadedFlatOf once the texture was not found checked for this frame; under the lock.
+    ShadedFlat* CheckShadedFlat(const uint8_t* texels, uint32_t count);
     void CheckShadedTables();
     // Points the span at its shaded texels; false when they are not there.
     static bool UseShaded(ShadedFlat& flat, int shade, QuorFlatPixels::Span& pixels);
@@ -494,8 +503,17 @@ private:
     [[gnu::noinline]] void DrawUnmadeSpan(int row, int x1, int x2, uint16_t sector);
     // The surfaces of this frame's flats, before the spans are drawn.
     void MakeFlatSurfaces();
+    // The frame's flats start: what every surface of the frame takes from the camera.
+    void BeginFlatSurfaces();
+    // The surfaces of the sectors the walk marked drawn; with claim, of those no other walk
+    // of the frame has made (each walk of a threaded frame makes them after its walk).
+    void MakeSectorSurfaces(const Walk& walk, bool claim);
     std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
     uint64_t mFlatFrame = 0;
+    // Per sector, the frame of flats whose surfaces a walk has taken to make.
+    std::unique_ptr<std::atomic<uint64_t>[]> mSurfaceClaims;
+    size_t mSurfaceClaimCount = 0;
+    bool mSurfacesMade = false;       // the walks made this frame's surfaces
     int64_t mFlatX5 = 0, mFlatY5 = 0; // the camera's x / 5 and y / 5 for this frame's flats
     void DrawSkySpan(int row, int x1, int x2);
 
