@@ -300,69 +300,34 @@ void QuorRenderer::DrawFlats() {
     if (!mSurfacesMade)
         MakeFlatSurfaces();
     mSurfacesMade = false;
-    mRowCost.fill(0);
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
+        mRowCost.fill(0);
         DrawFlatRows(0, kRows);
         return;
     }
     // Bands of rows, taken by the threads as they come free; each row is drawn whole by
-    // one thread, so the frame does not depend on which thread drew it. The bands the
-    // walks sorted the extents for are kept; a frame they do not fit takes even bands.
-    mRowBandsReady = RowBandsFit();
-    if (!mRowBandsReady)
-        PlanFlatBands(false);
-    mFlatBandNanos.fill(0);
+    // one thread, so the frame does not depend on which thread drew it. A frame the bands
+    // the walks sorted the extents for do not fit reads the columns.
+    if (!RowBandsFit()) {
+        MakeRowBands();
+        mRowBandsReady = false;
+    }
     mWorkers->Run(mFlatJob);
-    // The bands of the frames that follow share out what this frame's rows cost.
-    PlanFlatBands(true);
-    MakeRowBands();
+    mRowBandsReady = false;
 }
 
-void QuorRenderer::PlanFlatBands(bool balanced) {
+void QuorRenderer::PlanFlatBands() {
+    // Even bands: what a band of rows costs changes too much from frame to frame for the
+    // last frame's costs to share the rows out better, and the threads take the bands as
+    // they come free.
     const int bands = mFlatJob.bands;
     mFlatBandFirst.resize(static_cast<size_t>(bands) + 1);
     const int first = mFirstRow, end = std::max(mFirstRow, mLastRow + 1);
     mFlatBandFirst[0] = first;
     mFlatBandFirst[static_cast<size_t>(bands)] = end;
-    if (!balanced) {
-        const int rows = std::max(1, (mLastRow - first + bands) / bands);
-        for (int band = 1; band < bands; ++band)
-            mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
-        return;
-    }
-    // The rows' costs, each band's scaled by how its time per cost stood against the
-    // frame's (bounded, so that a band held up once by the system moves its borders little).
-    // The bands still stand as this frame drew them.
-    std::array<int64_t, kMostFlatBands> costs{};
-    int64_t totalCost = 0, totalNanos = 0;
-    bool timed = bands <= kMostFlatBands;
-    for (int band = 0; timed && band < bands; ++band) {
-        for (int row = mFlatBandFirst[static_cast<size_t>(band)];
-             row < mFlatBandFirst[static_cast<size_t>(band) + 1]; ++row)
-            costs[static_cast<size_t>(band)] += kRowBaseCost + mRowCost[static_cast<size_t>(row)];
-        totalCost += costs[static_cast<size_t>(band)];
-        totalNanos += mFlatBandNanos[static_cast<size_t>(band)];
-        timed = mFlatBandNanos[static_cast<size_t>(band)] > 0;
-    }
-    for (int band = 0; band < bands; ++band) {
-        // The band's scale in 1/256: its nanoseconds per cost over the frame's.
-        int64_t scale = 256;
-        if (timed && costs[static_cast<size_t>(band)] > 0 && totalCost > 0 && totalNanos > 0) {
-            const int64_t nanos = mFlatBandNanos[static_cast<size_t>(band)];
-            scale = 256 * nanos * totalCost / (costs[static_cast<size_t>(band)] * totalNanos);
-            scale = std::clamp<int64_t>(scale, 128, 512);
-        }
-        for (int row = mFlatBandFirst[static_cast<size_t>(band)];
-             row < mFlatBandFirst[static_cast<size_t>(band) + 1]; ++row)
-            mRowWeight[static_cast<size_t>(row)] =
-                (kRowBaseCost + mRowCost[static_cast<size_t>(row)]) * scale;
-    }
-    ShareOut(mRowWeight.data(), 0, first, end, bands, [&](int band, int row) {
-        // Every band keeps a row while there are rows enough.
-        const int previous = mFlatBandFirst[static_cast<size_t>(band) - 1];
-        mFlatBandFirst[static_cast<size_t>(band)] =
-            std::clamp(row, std::min(previous + 1, end), end);
-    });
+    const int rows = std::max(1, (mLastRow - first + bands) / bands);
+    for (int band = 1; band < bands; ++band)
+        mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
 }
 
 bool QuorRenderer::RowBandsFit() const {
@@ -373,6 +338,7 @@ bool QuorRenderer::RowBandsFit() const {
 }
 
 void QuorRenderer::MakeRowBands() {
+    PlanFlatBands();
     // A row outside the drawing limits belongs to the outer band on its side.
     const int bands = mFlatJob.bands;
     const int end = mFlatBandFirst[static_cast<size_t>(bands)];

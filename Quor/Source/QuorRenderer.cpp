@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -304,6 +303,7 @@ void QuorRenderer::Render() {
         // The walks clear the columns of their bands and the flats the rows of theirs.
         if (WalkBands()) {
             mSurfacesMade = true;
+            mRowBandsReady = true;
             mMaskedWithFlats = true;
             DrawFlats();
             mMaskedWithFlats = false;
@@ -313,8 +313,8 @@ void QuorRenderer::Render() {
         // drawn again on this thread, which draws the same walls over those already drawn,
         // and its flats from the columns (the walks' lists of extents by bands of rows are
         // not the frame's).
-        mRowBandCount = 0;
     }
+    mRowBandsReady = false;
     BeginFrame();
     mWalkCount = 1;
     Walk& walk = *mWalks.front();
@@ -573,19 +573,17 @@ bool QuorRenderer::Lend(Walk& walk) {
 }
 
 void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
-    const auto start = std::chrono::steady_clock::now();
     int firstRow = 0, lastRow = 0;
     const bool rows = FlatBandRange(band, firstRow, lastRow);
-    if (rows && mMaskedWithFlats)
-        std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
+    if (rows) {
+        std::fill(mRowCost.begin() + firstRow, mRowCost.begin() + lastRow + 1, 0);
+        if (mMaskedWithFlats)
+            std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
+    }
     DrawFlatBand(band);
     if (rows && mMaskedWithFlats)
         for (int k = 0; k < mWalkCount; ++k)
             DrawMaskedRows(*mWalkOrder[static_cast<size_t>(k)], firstRow, lastRow);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::steady_clock::now() - start);
-    if (static_cast<size_t>(band) < mFlatBandNanos.size())
-        mFlatBandNanos[static_cast<size_t>(band)] = std::max<int64_t>(1, elapsed.count());
 }
 
 bool QuorRenderer::WalkBands() {
@@ -593,6 +591,9 @@ bool QuorRenderer::WalkBands() {
     mNextWalk.store(mWalkJob.bands, std::memory_order_relaxed);
     SetBandColumns();
     BeginFlatSurfaces();
+    // The bands of rows whose lists the walks sort their extents into.
+    if (!RowBandsFit())
+        MakeRowBands();
     mWorkers->Run(mWalkJob);
     // The walks that drew, in the order of their columns.
     mWalkCount = 0;

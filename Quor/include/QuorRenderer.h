@@ -581,19 +581,16 @@ private:
     std::array<uint8_t, kRows + 1> mRowBand{}; // the band of each row
     int mRowBandFirst = -1, mRowBandLast = -1, mRowBandCount = 0;
     int mRowBandWalks = 0;
-    bool mRowBandsReady = false; // for the frame being drawn
+    // The walks sorted their extents into the lists of the bands for the frame being drawn.
+    bool mRowBandsReady = false;
     // The first row of each band of the flats and, last, the row past the drawing limits.
-    // Balanced, they share out what the rows cost in the last frame: each row a base, and
-    // each span its columns and a set-up worth kSpanCost columns.
     std::vector<int> mFlatBandFirst;
+    // What each row's spans cost this frame: each span its columns and a set-up worth
+    // kSpanCost columns (each band of a threaded frame clears its own rows).
     std::array<int32_t, kRows + 1> mRowCost{};
-    static constexpr int kRowBaseCost = 16, kSpanCost = 48;
-    // What the model leaves out (masked columns, the cache lines other threads wrote) makes
-    // some bands dearer per cost than others: each band's time this frame (0: not drawn)
-    // scales its rows' costs when the next frame's bands are planned.
-    std::array<int64_t, kMostFlatBands> mFlatBandNanos{};
-    std::array<int64_t, kRows + 1> mRowWeight{};
-    void PlanFlatBands(bool balanced);
+    static constexpr int kSpanCost = 48;
+    // Even bands of rows for the limits and the flats' band count.
+    void PlanFlatBands();
     // Shares out items first..end - 1, item i costing base + cost[i], among bands: for each
     // band 1..bands - 1, border(band, i) is given the first item i past the band's share.
     template <class T, class Border>
@@ -611,7 +608,7 @@ private:
         }
     }
     bool RowBandsFit() const;
-    // The band of each row for the bands planned, and the walks' lists for them.
+    // The bands, the band of each row, and the walks' lists for them.
     void MakeRowBands();
     void SortFlatExtents(const Walk& walk, int walkIndex);
     void DrawBandExtents(int band, int firstRow, int lastRow);
