@@ -384,17 +384,17 @@ void QuorRenderer::StartWorkers() {
 }
 
 void QuorRenderer::SetBandColumns() {
-    // The last frame's extents per column still stand in mFlatCount: each walk clears
-    // its own columns when it starts.
+    // Even bands: the walks lend columns to threads that come free, and the last frame's
+    // costs shared the columns out no better (the cameras move and turn much from frame to
+    // frame); a band keeps its columns, and its thread their lines, from frame to frame.
     const int bands = mWalkJob.bands;
     mBandColumns[0] = mFirstColumn;
-    ShareOut(mFlatCount.data(), kColumnBaseCost, mFirstColumn, mLastColumn, bands,
-             [this](int band, int column) {
-                 const int border =
-                     (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
-                 mBandColumns[static_cast<size_t>(band)] =
-                     std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
-             });
+    for (int band = 1; band < bands; ++band) {
+        const int column = mFirstColumn + (mLastColumn - mFirstColumn) * band / bands;
+        const int border = (column + kBandColumnStep / 2) / kBandColumnStep * kBandColumnStep;
+        mBandColumns[static_cast<size_t>(band)] =
+            std::clamp(border, mBandColumns[static_cast<size_t>(band) - 1], mLastColumn);
+    }
     mBandColumns[static_cast<size_t>(bands)] = mLastColumn;
 }
 

@@ -591,22 +591,6 @@ private:
     static constexpr int kSpanCost = 48;
     // Even bands of rows for the limits and the flats' band count.
     void PlanFlatBands();
-    // Shares out items first..end - 1, item i costing base + cost[i], among bands: for each
-    // band 1..bands - 1, border(band, i) is given the first item i past the band's share.
-    template <class T, class Border>
-    static void ShareOut(const T* cost, int base, int first, int end, int bands, Border border) {
-        int64_t total = 0;
-        for (int i = first; i < end; ++i)
-            total += base + cost[i];
-        int i = first;
-        int64_t sum = 0;
-        for (int band = 1; band < bands; ++band) {
-            const int64_t share = total * band / bands;
-            while (i < end && sum < share)
-                sum += base + cost[i++];
-            border(band, i);
-        }
-    }
     bool RowBandsFit() const;
     // The bands, the band of each row, and the walks' lists for them.
     void MakeRowBands();
@@ -650,12 +634,9 @@ private:
     int mThreads = 1;
     QuorWorkers::Job mWalkJob, mFlatJob;
     bool mMaskedWithFlats = false;
-    // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1. The borders share out
-    // what the columns cost in the last frame, each column counted as its flat extents (one
-    // or two for every wall that crossed it) and a base.
-    static constexpr int kColumnBaseCost = 2;
+    // Walk k draws columns mBandColumns[k]..mBandColumns[k + 1] - 1.
     // The borders lie on multiples of it, so that no cache line of the clip arrays holds
-    // the columns of two bands; a coarser step moves the borders too far from the shares.
+    // the columns of two bands.
     static constexpr int kBandColumnStep = 16;
     std::array<int, kMaxThreads + 1> mBandColumns{};
     std::unique_ptr<QuorWorkers> mWorkers;
