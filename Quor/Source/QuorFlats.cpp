@@ -312,6 +312,7 @@ void QuorRenderer::DrawFlats() {
         MakeRowBands();
         mRowBandsReady = false;
     }
+    OrderFlatBands();
     mWorkers->Run(mFlatJob);
     mRowBandsReady = false;
 }
@@ -328,6 +329,19 @@ void QuorRenderer::PlanFlatBands() {
     const int rows = std::max(1, (mLastRow - first + bands) / bands);
     for (int band = 1; band < bands; ++band)
         mFlatBandFirst[static_cast<size_t>(band)] = std::min(first + band * rows, end);
+}
+
+void QuorRenderer::OrderFlatBands() {
+    // An insertion sort by falling time that keeps bands of one time in their order (and
+    // allocates nothing).
+    const int bands = std::min(mFlatJob.bands, kMostFlatBands);
+    for (int band = 0; band < bands; ++band) {
+        const int64_t nanos = mFlatBandNanos[static_cast<size_t>(band)];
+        int k = band;
+        for (; k > 0 && mFlatBandNanos[mFlatBandOrder[static_cast<size_t>(k) - 1]] < nanos; --k)
+            mFlatBandOrder[static_cast<size_t>(k)] = mFlatBandOrder[static_cast<size_t>(k) - 1];
+        mFlatBandOrder[static_cast<size_t>(k)] = static_cast<uint8_t>(band);
+    }
 }
 
 bool QuorRenderer::RowBandsFit() const {

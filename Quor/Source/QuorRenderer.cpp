@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -377,8 +378,10 @@ void QuorRenderer::StartWorkers() {
         threads);
     job(
         mFlatJob,
-        [](void* renderer, int band) {
-            static_cast<QuorRenderer*>(renderer)->DrawFlatsAndMaskedBand(band);
+        [](void* context, int band) {
+            QuorRenderer& renderer = *static_cast<QuorRenderer*>(context);
+            renderer.DrawFlatsAndMaskedBand(
+                band < kMostFlatBands ? renderer.mFlatBandOrder[static_cast<size_t>(band)] : band);
         },
         2 * threads);
 }
@@ -573,6 +576,7 @@ bool QuorRenderer::Lend(Walk& walk) {
 }
 
 void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
+    const auto start = std::chrono::steady_clock::now();
     int firstRow = 0, lastRow = 0;
     const bool rows = FlatBandRange(band, firstRow, lastRow);
     if (rows) {
@@ -584,6 +588,13 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
     if (rows && mMaskedWithFlats)
         for (int k = 0; k < mWalkCount; ++k)
             DrawMaskedRows(*mWalkOrder[static_cast<size_t>(k)], firstRow, lastRow);
+    if (static_cast<size_t>(band) < mFlatBandNanos.size()) {
+        const int64_t nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count();
+        int64_t& mean = mFlatBandNanos[static_cast<size_t>(band)];
+        mean = (3 * mean + nanos) / 4;
+    }
 }
 
 bool QuorRenderer::WalkBands() {

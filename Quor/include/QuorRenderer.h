@@ -591,6 +591,13 @@ private:
     static constexpr int kSpanCost = 48;
     // Even bands of rows for the limits and the flats' band count.
     void PlanFlatBands();
+    // The order the threads take the bands of the flats in: the dearest first (by the
+    // times they took in the frames before), so that the bands left for the threads that
+    // come free last are cheap.
+    std::array<uint8_t, kMostFlatBands> mFlatBandOrder{};
+    // Each band's time in nanoseconds, a running mean over the frames.
+    std::array<int64_t, kMostFlatBands> mFlatBandNanos{};
+    void OrderFlatBands();
     bool RowBandsFit() const;
     // The bands, the band of each row, and the walks' lists for them.
     void MakeRowBands();
