@@ -475,7 +475,7 @@ private:
     uint64_t mShadedTablesFrame = 0; // the last frame of flats whose tables were checked
     // The shaded copies of a texture for this frame's spans (nullptr: none free).
     ShadedFlat* ShadedFlatOf(const uint8_t* texels, uint32_t count);
-    // ShadedFlatOf once the texture was not found checked for this frame; under the lock.
+    // The rest of ShadedFlatOf, under the lock, for a texture not yet checked this frame.
     ShadedFlat* CheckShadedFlat(const uint8_t* texels, uint32_t count);
     void CheckShadedTables();
     // Points the span at its shaded texels; false when they are not there.
