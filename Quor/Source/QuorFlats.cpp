@@ -149,10 +149,11 @@ void QuorRenderer::BeginFlatSurfaces() {
     const size_t sectors = static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount()));
     if (mFlatSurfaces.size() < 2 * sectors)
         mFlatSurfaces.resize(2 * sectors);
-    const size_t marked = std::min<size_t>(sectors, kSectorMarks);
-    if (mSurfaceClaimCount < marked) {
-        mSurfaceClaims = std::make_unique<std::atomic<uint64_t>[]>(marked);
-        mSurfaceClaimCount = marked;
+    const size_t blocks =
+        (std::min<size_t>(sectors, kSectorMarks) + kClaimSectors - 1) / kClaimSectors;
+    if (mSurfaceClaimCount < blocks) {
+        mSurfaceClaims = std::make_unique<std::atomic<uint64_t>[]>(blocks);
+        mSurfaceClaimCount = blocks;
     }
 }
 
@@ -166,49 +167,62 @@ void QuorRenderer::MakeFlatSurfaces() {
 void QuorRenderer::MakeSectorSurfaces(const Walk& walk, bool claim) {
     const size_t sectors = static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount()));
     const size_t marked = std::min<size_t>(sectors, kSectorMarks);
-    const bool shaded = QuorFlatPixels::ShadedFaster();
-    // Most sectors share a few textures: the last floor's or ceiling's copies are taken
-    // again.
-    std::array<const uint8_t*, 2> lastTexels{};
-    std::array<ShadedFlat*, 2> lastShaded{};
-    std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
-    // And the drawer of the last size.
-    int32_t drawSize = 0;
-    QuorFlatPixels::Drawer draw = nullptr;
-    for (size_t k = 0; k < marked; ++k) {
-        if (walk.sectorDrawn[k] == 0)
+    SurfaceCache cache;
+    // By blocks of sectors: the sectors of a block the walk marked, less those another walk
+    // of the frame took first; a claim word holds the frame's low bits and the block's
+    // sectors taken (a word of an earlier frame, none).
+    const uint64_t frame = mFlatFrame & 0xFFFFFFFF;
+    for (size_t block = 0; block * kClaimSectors < marked; ++block) {
+        const size_t base = block * kClaimSectors;
+        const size_t count = std::min<size_t>(kClaimSectors, marked - base);
+        uint32_t mine = 0;
+        for (size_t i = 0; i < count; ++i)
+            mine |= walk.sectorDrawn[base + i] != 0 ? uint32_t{1} << i : 0;
+        if (mine == 0)
             continue;
         if (claim) {
-            // The first walk to reach the sector makes its surfaces.
-            std::atomic<uint64_t>& taken = mSurfaceClaims[k];
-            if (taken.load(std::memory_order_relaxed) == mFlatFrame ||
-                taken.exchange(mFlatFrame, std::memory_order_relaxed) == mFlatFrame)
-                continue;
+            std::atomic<uint64_t>& taken = mSurfaceClaims[block];
+            uint64_t word = taken.load(std::memory_order_relaxed);
+            uint32_t got = 0;
+            for (;;) {
+                const uint32_t before = (word >> 32) == frame ? static_cast<uint32_t>(word) : 0;
+                got = mine & ~before;
+                if (got == 0 || taken.compare_exchange_weak(word, frame << 32 | (before | mine),
+                                                            std::memory_order_relaxed))
+                    break;
+            }
+            mine = got;
         }
-        for (uint16_t flag : {uint16_t{0}, kCeilingBit}) {
-            FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
-            MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
-            surface.frame = mFlatFrame;
-            if (surface.kind == FlatSurface::kFlat) {
-                if (surface.size != drawSize || draw == nullptr) {
-                    drawSize = surface.size;
-                    draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(drawSize));
-                }
-                surface.draw = draw;
+        for (; mine != 0; mine &= mine - 1)
+            MakeSectorSurface(base + static_cast<size_t>(std::countr_zero(mine)), cache);
+    }
+}
+
+void QuorRenderer::MakeSectorSurface(size_t k, SurfaceCache& cache) {
+    const bool shaded = QuorFlatPixels::ShadedFaster();
+    for (uint16_t flag : {uint16_t{0}, kCeilingBit}) {
+        FlatSurface& surface = mFlatSurfaces[2 * k + (flag != 0 ? 1 : 0)];
+        MakeFlatSurface(static_cast<uint16_t>(k | flag), surface);
+        surface.frame = mFlatFrame;
+        if (surface.kind == FlatSurface::kFlat) {
+            if (surface.size != cache.drawSize || cache.draw == nullptr) {
+                cache.drawSize = surface.size;
+                cache.draw = QuorFlatPixels::DrawerFor(static_cast<uint32_t>(cache.drawSize));
             }
-            if (shaded && surface.kind == FlatSurface::kFlat &&
-                surface.mask < ShadedFlat::kMostTexels) {
-                const size_t side = flag != 0 ? 1 : 0;
-                if (surface.texels != lastTexels[side] || lastShaded[side] == nullptr ||
-                    lastShaded[side]->count != surface.mask + 1) {
-                    lastTexels[side] = surface.texels;
-                    lastShaded[side] = ShadedFlatOf(surface.texels, surface.mask + 1);
-                    lastDraw[side] =
-                        QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
-                }
-                surface.shaded = lastShaded[side];
-                surface.drawShaded = lastDraw[side];
+            surface.draw = cache.draw;
+        }
+        if (shaded && surface.kind == FlatSurface::kFlat &&
+            surface.mask < ShadedFlat::kMostTexels) {
+            const size_t side = flag != 0 ? 1 : 0;
+            if (surface.texels != cache.lastTexels[side] || cache.lastShaded[side] == nullptr ||
+                cache.lastShaded[side]->count != surface.mask + 1) {
+                cache.lastTexels[side] = surface.texels;
+                cache.lastShaded[side] = ShadedFlatOf(surface.texels, surface.mask + 1);
+                cache.lastDraw[side] =
+                    QuorFlatPixels::ShadedDrawerFor(static_cast<uint32_t>(surface.size));
             }
+            surface.shaded = cache.lastShaded[side];
+            surface.drawShaded = cache.lastDraw[side];
         }
     }
 }

@@ -508,9 +508,21 @@ private:
     // The surfaces of the sectors the walk marked drawn; with claim, of those no other walk
     // of the frame has made (each walk of a threaded frame makes them after its walk).
     void MakeSectorSurfaces(const Walk& walk, bool claim);
+    // Most sectors share a few textures: the last floor's and ceiling's shaded copies are
+    // taken again, and the drawer of the last size.
+    struct SurfaceCache {
+        std::array<const uint8_t*, 2> lastTexels{};
+        std::array<ShadedFlat*, 2> lastShaded{};
+        std::array<QuorFlatPixels::Drawer, 2> lastDraw{};
+        int32_t drawSize = 0;
+        QuorFlatPixels::Drawer draw = nullptr;
+    };
+    void MakeSectorSurface(size_t sector, SurfaceCache& cache);
     std::vector<FlatSurface> mFlatSurfaces; // sector * 2 + 1 for its ceiling
     uint64_t mFlatFrame = 0;
-    // Per sector, the frame of flats whose surfaces a walk has taken to make.
+    // Per block of kClaimSectors sectors: the low bits of the frame of flats (high half)
+    // and the sectors of the block whose surfaces a walk of that frame has taken to make.
+    static constexpr size_t kClaimSectors = 32;
     std::unique_ptr<std::atomic<uint64_t>[]> mSurfaceClaims;
     size_t mSurfaceClaimCount = 0;
     bool mSurfacesMade = false;       // the walks made this frame's surfaces
