@@ -1343,6 +1343,29 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     // kBits: their texels a column as a constant (0: wideBits at run time).
     auto columns = [&]<bool kSingle, int kBits = 0>() __attribute__((always_inline)) {
         for (int32_t column = w.from; column < w.to; ++column) {
+            if constexpr (kEdge && !kPick && kCeiling != kFloor) {
+                // Most columns of a flat's edge keep the extent of the column before: they
+                // only move the window (what RecordCeiling and RecordFloorExtent do then).
+                const FlatTracker& tracker = kCeiling ? ceilingTracker : floorTracker;
+                for (; column < w.to; ++column, topRow += w.topStep) {
+                    const int32_t row = static_cast<int32_t>(topRow >> 16);
+                    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+                    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+                    if constexpr (kCeiling) {
+                        const int32_t bottom = std::min(row, windowBottom);
+                        if (windowTop != tracker.top || bottom != tracker.bottom)
+                            break;
+                        CeilingShown(windowTop, windowBottom, bottom);
+                    } else {
+                        const int32_t top = std::max(row, windowTop);
+                        if (top != tracker.top || windowBottom != tracker.bottom)
+                            break;
+                        FloorShown(windowTop, windowBottom, top);
+                    }
+                }
+                if (column >= w.to)
+                    break;
+            }
             const int32_t top = static_cast<int32_t>(topRow >> 16);
             const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
             topRow += w.topStep;
