@@ -59,11 +59,8 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
     // takes no branch of its own.
     uint8_t* const last = out + size_t(rows - 4) * kStride;
     const uint32_t lastV = v + static_cast<uint32_t>(rows - 4) * step;
-    for (int32_t r = (rows - 1) >> 2; r > 0; --r) {
+    for (; out < last; out += 4 * kStride, v += 4 * step)
         four(out, v);
-        out += 4 * kStride;
-        v += 4 * step;
-    }
     four(last, lastV);
 }
 
