@@ -1345,7 +1345,34 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
     // power-of-two column count (most walls) take the loop without those tests.
     // kBits: their texels a column as a constant (0: wideBits at run time).
     auto columns = [&]<bool kSingle, int kBits = 0>() __attribute__((always_inline)) {
+        // The texels of a column as a number of bits (kSingle), and the step and v at the
+        // column's row 0 shifted as the drawer holds them.
+        [[maybe_unused]] const int bits = kBits != 0 ? kBits : w.wideBits;
+        [[maybe_unused]] uint32_t stepUp = 0, vStartUp = 0;
         for (int32_t column = w.from; column < w.to; ++column) {
+            if constexpr (kEdge && !kPick && kCeiling != kFloor) {
+                // Most columns of a flat's edge keep the extent of the column before: they
+                // only move the window (what RecordCeiling and RecordFloorExtent do then).
+                const FlatTracker& tracker = kCeiling ? ceilingTracker : floorTracker;
+                for (; column < w.to; ++column, topRow += w.topStep) {
+                    const int32_t row = static_cast<int32_t>(topRow >> 16);
+                    int32_t& windowTop = mClipTop[static_cast<size_t>(column)];
+                    int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
+                    if constexpr (kCeiling) {
+                        const int32_t bottom = std::min(row, windowBottom);
+                        if (windowTop != tracker.top || bottom != tracker.bottom)
+                            break;
+                        CeilingShown(windowTop, windowBottom, bottom);
+                    } else {
+                        const int32_t top = std::max(row, windowTop);
+                        if (top != tracker.top || windowBottom != tracker.bottom)
+                            break;
+                        FloorShown(windowTop, windowBottom, top);
+                    }
+                }
+                if (column >= w.to)
+                    break;
+            }
             const int32_t top = static_cast<int32_t>(topRow >> 16);
             const int32_t bottom = kEdge ? top : static_cast<int32_t>(bottomRow >> 16);
             topRow += w.topStep;
@@ -1442,21 +1469,25 @@ void QuorRenderer::DrawWallColumns(Walk& walk, const WallSpan& span) {
                         step = (w.wallHeight << 16) / height;
                         table = mShades->Table(ColumnShade(w.darkening, w.shadeIndex, step));
                         vStart = static_cast<uint32_t>(alignedRows * step) + rowOffsetV;
+                        if constexpr (kSingle) {
+                            stepUp = static_cast<uint32_t>(step) << (16 - bits);
+                            vStartUp = vStart << (16 - bits);
+                        }
+                    }
+                    if constexpr (kSingle) {
+                        // The column length is 2^wideBits; v and its step as the drawer holds
+                        // them.
+                        const auto textureColumn =
+                            static_cast<uint32_t>((columnU >> 16) & w.textureColumnMask);
+                        QuorWallColumns::DrawShiftedColumn(
+                            buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
+                            clippedBottom - clippedTop + 1,
+                            texels + (size_t(textureColumn) << bits), table,
+                            static_cast<uint32_t>(skipped) * stepUp + vStartUp, stepUp, bits);
+                        continue;
                     }
                     const uint32_t v32 =
                         static_cast<uint32_t>(skipped) * static_cast<uint32_t>(step) + vStart;
-                    if constexpr (kSingle) {
-                        // The column length is 2^wideBits.
-                        const int bits = kBits != 0 ? kBits : w.wideBits;
-                        const auto textureColumn =
-                            static_cast<uint32_t>((columnU >> 16) & w.textureColumnMask);
-                        QuorWallColumns::DrawColumn(
-                            buffer + size_t(clippedTop) * QuorFrame::kStride + size_t(column),
-                            clippedBottom - clippedTop + 1,
-                            texels + (size_t(textureColumn) << bits), table, v32,
-                            static_cast<uint32_t>(step), bits);
-                        continue;
-                    }
                     const int32_t textureColumn =
                         w.textureColumnMask >= 0
                             ? static_cast<int32_t>((columnU >> 16) & w.textureColumnMask)

@@ -427,6 +427,10 @@ private:
     // Flats.
     // Whether the ceiling shows in the column (it then moves the window's edge).
     bool RecordCeiling(FlatTracker& tracker, int column, int row, int sector);
+    // The window after a ceiling of rows windowTop..bottom, or a floor of rows
+    // top..windowBottom, showed in it (held at least two rows).
+    static void CeilingShown(int32_t& windowTop, int32_t& windowBottom, int32_t bottom);
+    static void FloorShown(int32_t& windowTop, int32_t& windowBottom, int32_t top);
     void RecordFloorNormal(FlatTracker& tracker, int column, int row, int sector);
     void RecordFloorPick(FlatTracker& tracker, int column, int row, int sector);
     bool RecordFloorExtent(FlatTracker& tracker, int column, int row, int sector, int32_t& top,
@@ -778,6 +782,20 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     tracker = FlatTracker{top, bottom};
 }
 
+[[gnu::always_inline]] inline void
+QuorRenderer::CeilingShown(int32_t& windowTop, int32_t& windowBottom, int32_t bottom) {
+    if (bottom == windowBottom)
+        windowBottom = windowTop - 1;
+    windowTop = bottom + 1;
+}
+
+[[gnu::always_inline]] inline void QuorRenderer::FloorShown(int32_t& windowTop,
+                                                            int32_t& windowBottom, int32_t top) {
+    if (top == windowTop)
+        windowTop = windowBottom + 1;
+    windowBottom = top - 1;
+}
+
 [[gnu::always_inline]] inline bool QuorRenderer::RecordCeiling(FlatTracker& tracker, int column,
                                                                int row, int sector) {
     // Rows 0..row and row..480: a wall's edge row belongs to its flat, so a wall that
@@ -788,11 +806,8 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     int32_t& windowBottom = mClipBottom[static_cast<size_t>(column)];
     const int32_t top = windowTop, bottom = std::min(row, windowBottom);
     const bool visible = top < bottom;
-    if (visible) {
-        if (bottom == windowBottom)
-            windowBottom = top - 1;
-        windowTop = bottom + 1;
-    }
+    if (visible)
+        CeilingShown(windowTop, windowBottom, bottom);
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector | kCeilingBit), visible);
     return visible;
 }
@@ -807,11 +822,8 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     top = std::max(row, windowTop);
     bottom = windowBottom;
     const bool visible = top < bottom;
-    if (visible) {
-        if (top == windowTop)
-            windowTop = bottom + 1;
-        windowBottom = top - 1;
-    }
+    if (visible)
+        FloorShown(windowTop, windowBottom, top);
     RecordFlat(tracker, column, top, bottom, static_cast<uint16_t>(sector), visible);
     return visible;
 }

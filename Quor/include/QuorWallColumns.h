@@ -31,16 +31,13 @@ constexpr int GroupBase(int firstColumn) {
 // The wide drawer takes texture columns of 2^k texels for 1 <= k <= kWideBits.
 constexpr int kWideBits = 6;
 
-// Rows rows of one column from out on, at the frame's stride, for a column of 2^k texels
-// (1 <= k <= 16). Inline: most columns are a few rows, where the call would cost as much.
-inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
-                       const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
+// DrawColumn below with v and step shifted left by 16 - k (only bits 16..15+k of v count:
+// so held, the texel index is the top k bits, without a mask).
+inline void DrawShiftedColumn(uint8_t* __restrict out, int32_t rows,
+                              const uint8_t* __restrict texels, const uint8_t* __restrict table,
+                              uint32_t v, uint32_t step, int k) {
     constexpr size_t kStride = QuorFrame::kStride;
-    // Only bits 16..15+k of v count, so v and its step are held shifted left by 16 - k and
-    // the texel index is the top k bits, without a mask.
-    const int up = 16 - k, down = 32 - k;
-    v <<= up;
-    step <<= up;
+    const int down = 32 - k;
     auto four = [&](uint8_t* at, uint32_t from) {
         const uint32_t i0 = from >> down, i1 = (from + step) >> down;
         const uint32_t i2 = (from + 2 * step) >> down, i3 = (from + 3 * step) >> down;
@@ -59,12 +56,16 @@ inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __r
     // takes no branch of its own.
     uint8_t* const last = out + size_t(rows - 4) * kStride;
     const uint32_t lastV = v + static_cast<uint32_t>(rows - 4) * step;
-    for (int32_t r = (rows - 1) >> 2; r > 0; --r) {
+    for (; out < last; out += 4 * kStride, v += 4 * step)
         four(out, v);
-        out += 4 * kStride;
-        v += 4 * step;
-    }
     four(last, lastV);
+}
+
+// Rows rows of one column from out on, at the frame's stride, for a column of 2^k texels
+// (1 <= k <= 16). Inline: most columns are a few rows, where the call would cost as much.
+inline void DrawColumn(uint8_t* __restrict out, int32_t rows, const uint8_t* __restrict texels,
+                       const uint8_t* __restrict table, uint32_t v, uint32_t step, int k) {
+    DrawShiftedColumn(out, rows, texels, table, v << (16 - k), step << (16 - k), k);
 }
 
 // The rows of a wall along its columns in 16.16: column i's top row is the 32 bits of
