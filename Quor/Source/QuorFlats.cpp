@@ -315,7 +315,6 @@ void QuorRenderer::DrawFlats() {
         MakeFlatSurfaces();
     mSurfacesMade = false;
     if (mWorkers == nullptr || mWorkers->Threads() <= 1) {
-        mRowCost.fill(0);
         DrawFlatRows(0, kRows);
         return;
     }
@@ -552,7 +551,6 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
                                                               uint16_t sector) {
     if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
         return;
-    mRowCost[static_cast<size_t>(row)] += kSpanCost + (x2 - x1 + 1);
     const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
     if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
         DrawSurfaceSpan(row, x1, x2, mFlatSurfaces[slot]);

@@ -579,11 +579,8 @@ void QuorRenderer::DrawFlatsAndMaskedBand(int band) {
     const auto start = std::chrono::steady_clock::now();
     int firstRow = 0, lastRow = 0;
     const bool rows = FlatBandRange(band, firstRow, lastRow);
-    if (rows) {
-        std::fill(mRowCost.begin() + firstRow, mRowCost.begin() + lastRow + 1, 0);
-        if (mMaskedWithFlats)
-            std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
-    }
+    if (rows && mMaskedWithFlats)
+        std::fill(mRowSpans.begin() + firstRow, mRowSpans.begin() + lastRow + 1, RowSpan{});
     DrawFlatBand(band);
     if (rows && mMaskedWithFlats)
         for (int k = 0; k < mWalkCount; ++k)

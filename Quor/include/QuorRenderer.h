@@ -601,10 +601,6 @@ private:
     bool mRowBandsReady = false;
     // The first row of each band of the flats and, last, the row past the drawing limits.
     std::vector<int> mFlatBandFirst;
-    // What each row's spans cost this frame: each span its columns and a set-up worth
-    // kSpanCost columns (each band of a threaded frame clears its own rows).
-    std::array<int32_t, kRows + 1> mRowCost{};
-    static constexpr int kSpanCost = 48;
     // Even bands of rows for the limits and the flats' band count.
     void PlanFlatBands();
     // The order the threads take the bands of the flats in: the dearest first (by the
