@@ -116,9 +116,11 @@ TEST_P(SizeBinsModel, LowestStartsAreWhatAPlainSetHolds) {
             m.erase(it);
             --held;
         }
-        for (uint32_t b : kUsed)
-            if (!model[b].empty())
+        for (uint32_t b : kUsed) {
+            if (!model[b].empty()) {
                 ASSERT_EQ(bins.Lowest(b), *model[b].begin()) << "step " << step << " bin " << b;
+            }
+        }
         for (uint32_t from = 1; from < SizeBins::kBins; from += 7) {
             uint32_t least = 0;
             for (uint32_t b = from; b < SizeBins::kBins && least == 0; ++b)

@@ -436,8 +436,9 @@ private:
         std::vector<std::unique_ptr<Page>> pages;
         std::vector<uint64_t> pageMask;
         uint32_t count = 0;
-        uint32_t lowest = kNone; // the lowest start, kNone when empty
-        uint32_t made = 0;       // pages held, in use or emptied
+        uint32_t lowest = kNone;        // the lowest start, kNone when empty
+        uint32_t made = 0;              // pages held, in use or emptied
+        std::vector<uint64_t> madeMask; // a bit for each page held
     };
     // The lowest start of a bin's blocks, from its marks (some of which may be stale), or
     // kNone.
