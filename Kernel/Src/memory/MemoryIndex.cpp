@@ -337,7 +337,7 @@ void SizeBins::Reset(uint32_t units) {
         b.pages.clear();
         b.pages.resize(pages);
         b.pageMask.assign((pages + 63) / 64, 0);
-        b.madeMask.assign((pages + 63) / 64, 0);
+        mMade[&b - mBin].assign((pages + 63) / 64, 0);
         b.count = 0;
         b.lowest = kNone;
         b.made = 0;
@@ -368,19 +368,20 @@ SizeBins::Page* SizeBins::NewPage(Bin& b, uint32_t page) {
                 b.pageMask[m] &= ~(uint64_t{1} << (i & 63));
         }
     }
+    std::vector<uint64_t>& madeMask = mMade[&b - mBin];
     if (b.made >= 2 * inUse + kSparePages) {
         // A page is in use exactly while its mark is set (after the pass above): the pages
         // held without a mark go.
-        for (uint32_t m = 0; m < b.madeMask.size(); ++m) {
-            for (uint64_t idle = b.madeMask[m] & ~b.pageMask[m]; idle != 0; idle &= idle - 1) {
+        for (uint32_t m = 0; m < madeMask.size(); ++m) {
+            for (uint64_t idle = madeMask[m] & ~b.pageMask[m]; idle != 0; idle &= idle - 1) {
                 b.pages[m << 6 | static_cast<uint32_t>(__builtin_ctzll(idle))].reset();
                 --b.made;
             }
-            b.madeMask[m] &= b.pageMask[m];
+            madeMask[m] &= b.pageMask[m];
         }
     }
     b.pages[page] = std::make_unique<Page>();
-    b.madeMask[page >> 6] |= uint64_t{1} << (page & 63);
+    madeMask[page >> 6] |= uint64_t{1} << (page & 63);
     ++b.made;
     return b.pages[page].get();
 }

@@ -436,9 +436,8 @@ private:
         std::vector<std::unique_ptr<Page>> pages;
         std::vector<uint64_t> pageMask;
         uint32_t count = 0;
-        uint32_t lowest = kNone;        // the lowest start, kNone when empty
-        uint32_t made = 0;              // pages held, in use or emptied
-        std::vector<uint64_t> madeMask; // a bit for each page held
+        uint32_t lowest = kNone; // the lowest start, kNone when empty
+        uint32_t made = 0;       // pages held, in use or emptied
     };
     // The lowest start of a bin's blocks, from its marks (some of which may be stale), or
     // kNone.
@@ -446,10 +445,12 @@ private:
     // The lowest start of a non-empty bin above unit, whose word holds no start (nor any
     // word or page below it); clears the stale marks it passes.
     [[gnu::noinline]] static uint32_t LowestAbove(Bin& b, uint32_t unit);
-    static Page* NewPage(Bin& b, uint32_t page);
+    Page* NewPage(Bin& b, uint32_t page);
 
     uint64_t mMask = 0; // bit b: bin b holds a block
-    Bin mBin[kBins];
+    Bin mBin[kBins];    // (64 bytes each, so that a bin is one shift away)
+    // Of each bin, a bit for each page held (beside the bins: only NewPage reads it).
+    std::vector<uint64_t> mMade[kBins];
 };
 
 // The indexes of one manager. Every free block has its start in the start bitmap; a free
