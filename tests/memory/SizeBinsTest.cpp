@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -68,5 +72,73 @@ TEST(SizeBins, ABinThatEmptiesAndRefillsKeepsItsFewPages) {
     EXPECT_EQ(bins.LeastBinFrom(1), 0u);
     ExpectSound(bins, 0);
 }
+
+// Blocks coming and going at random in a few bins, against a plain ordered set per bin:
+// each bin's lowest start and the least bin from any bin up agree after every step, as
+// whole words and pages empty and fill again.
+struct Spread {
+    const char* name;
+    uint32_t units; // starts lie within the first units
+    int steps;
+};
+
+void PrintTo(const Spread& spread, std::ostream* os) {
+    *os << spread.name;
+}
+
+class SizeBinsModel : public testing::TestWithParam<Spread> {};
+
+TEST_P(SizeBinsModel, LowestStartsAreWhatAPlainSetHolds) {
+    const Spread spread = GetParam();
+    SizeBins bins;
+    bins.Reset(kUnits);
+    constexpr uint32_t kUsed[] = {1, 2, 5, 63};
+    std::set<uint32_t> model[SizeBins::kBins];
+    std::set<uint32_t> taken; // a start is in one bin at a time
+    std::mt19937 random(spread.units);
+    auto pick = [&](uint32_t n) { return static_cast<uint32_t>(random() % n); };
+    int held = 0;
+    for (int step = 0; step < spread.steps; ++step) {
+        const uint32_t bin = kUsed[pick(4)];
+        std::set<uint32_t>& m = model[bin];
+        if (held < 40 && pick(2) == 0) {
+            const uint32_t unit = pick(spread.units);
+            if (taken.insert(unit).second) {
+                bins.Insert(bin, unit);
+                m.insert(unit);
+                ++held;
+            }
+        } else if (!m.empty()) {
+            // Mostly the lowest (as an allocation takes it), else any.
+            auto it = pick(3) != 0 ? m.begin() : std::next(m.begin(), pick(uint32_t(m.size())));
+            bins.Erase(bin, *it);
+            taken.erase(*it);
+            m.erase(it);
+            --held;
+        }
+        for (uint32_t b : kUsed) {
+            if (!model[b].empty()) {
+                ASSERT_EQ(bins.Lowest(b), *model[b].begin()) << "step " << step << " bin " << b;
+            }
+        }
+        for (uint32_t from = 1; from < SizeBins::kBins; from += 7) {
+            uint32_t least = 0;
+            for (uint32_t b = from; b < SizeBins::kBins && least == 0; ++b)
+                least = model[b].empty() ? 0 : b;
+            ASSERT_EQ(bins.LeastBinFrom(from), least) << "step " << step << " from " << from;
+        }
+        std::string problem;
+        ASSERT_EQ(bins.Check(&problem), held) << "step " << step << ": " << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, SizeBinsModel,
+                         testing::Values(Spread{"OneWord", 64, 3000},
+                                         Spread{"OnePage", kPageUnits, 3000},
+                                         Spread{"FewPages", 5 * kPageUnits + 7, 3000},
+                                         Spread{"WholeArea", kUnits, 2000}),
+                         [](const testing::TestParamInfo<Spread>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -243,6 +243,15 @@ int FreeStartBitmap::Before(uint32_t unit) const {
     return mOwner[(w << 6) | (63 - static_cast<uint32_t>(__builtin_clzll(bits)))];
 }
 
+void FreeStartBitmap::MarkTop(uint32_t unit) {
+    mTop[unit >> 18] |= uint64_t{1} << ((unit >> 12) & 63);
+}
+
+void FreeStartBitmap::MoveAcross(uint32_t from, uint32_t to, int i) {
+    Clear(from);
+    Set(to, i);
+}
+
 int FreeStartBitmap::AfterWord(uint32_t w) const {
     uint32_t next = w + 1;
     uint32_t s = next >> 6;
@@ -328,6 +337,7 @@ void SizeBins::Reset(uint32_t units) {
         b.pages.clear();
         b.pages.resize(pages);
         b.pageMask.assign((pages + 63) / 64, 0);
+        mMade[&b - mBin].assign((pages + 63) / 64, 0);
         b.count = 0;
         b.lowest = kNone;
         b.made = 0;
@@ -337,22 +347,90 @@ void SizeBins::Reset(uint32_t units) {
     mMask = 0;
 }
 
+// Whether any word of the page holds a start.
+static bool PageHolds(const uint64_t* words, uint64_t summary) {
+    for (; summary != 0; summary &= summary - 1)
+        if (words[__builtin_ctzll(summary)] != 0)
+            return true;
+    return false;
+}
+
 SizeBins::Page* SizeBins::NewPage(Bin& b, uint32_t page) {
+    // The pages in use, with the stale marks of emptied pages cleared on the way.
     uint32_t inUse = 0;
-    for (uint64_t m : b.pageMask)
-        inUse += static_cast<uint32_t>(__builtin_popcountll(m));
+    for (uint32_t m = 0; m < b.pageMask.size(); ++m) {
+        for (uint64_t pages = b.pageMask[m]; pages != 0; pages &= pages - 1) {
+            uint32_t i = m << 6 | static_cast<uint32_t>(__builtin_ctzll(pages));
+            const Page* p = b.pages[i].get();
+            if (PageHolds(p->words, p->summary))
+                ++inUse;
+            else
+                b.pageMask[m] &= ~(uint64_t{1} << (i & 63));
+        }
+    }
+    std::vector<uint64_t>& madeMask = mMade[&b - mBin];
     if (b.made >= 2 * inUse + kSparePages) {
-        // A page is in use exactly while its mark is set.
-        for (uint32_t i = 0; i < b.pages.size(); ++i) {
-            if (b.pages[i] != nullptr && ((b.pageMask[i >> 6] >> (i & 63)) & 1) == 0) {
-                b.pages[i].reset();
+        // A page is in use exactly while its mark is set (after the pass above): the pages
+        // held without a mark go.
+        for (uint32_t m = 0; m < madeMask.size(); ++m) {
+            for (uint64_t idle = madeMask[m] & ~b.pageMask[m]; idle != 0; idle &= idle - 1) {
+                b.pages[m << 6 | static_cast<uint32_t>(__builtin_ctzll(idle))].reset();
                 --b.made;
             }
+            madeMask[m] &= b.pageMask[m];
         }
     }
     b.pages[page] = std::make_unique<Page>();
+    madeMask[page >> 6] |= uint64_t{1} << (page & 63);
     ++b.made;
     return b.pages[page].get();
+}
+
+uint32_t SizeBins::FindLowest(const Bin& b) {
+    for (uint32_t m = 0; m < b.pageMask.size(); ++m) {
+        for (uint64_t pages = b.pageMask[m]; pages != 0; pages &= pages - 1) {
+            uint32_t page = m << 6 | static_cast<uint32_t>(__builtin_ctzll(pages));
+            const Page& p = *b.pages[page];
+            for (uint64_t words = p.summary; words != 0; words &= words - 1) {
+                uint32_t word = static_cast<uint32_t>(__builtin_ctzll(words));
+                if (p.words[word] != 0)
+                    return page << kPageShift | word << 6 |
+                           static_cast<uint32_t>(__builtin_ctzll(p.words[word]));
+            }
+        }
+    }
+    return kNone;
+}
+
+uint32_t SizeBins::LowestAbove(Bin& b, uint32_t unit) {
+    uint32_t page = unit >> kPageShift;
+    uint32_t word = (unit >> 6) & 63;
+    Page* p = b.pages[page].get();
+    // The words of unit's page above its word, then the pages above it.
+    p->summary &= ~(uint64_t{1} << word);
+    uint64_t words = p->summary & (~uint64_t{1} << word);
+    for (;;) {
+        for (; words != 0; words &= words - 1) {
+            uint32_t w = static_cast<uint32_t>(__builtin_ctzll(words));
+            if (uint64_t bits = p->words[w])
+                return page << kPageShift | w << 6 | static_cast<uint32_t>(__builtin_ctzll(bits));
+            p->summary &= ~(uint64_t{1} << w);
+        }
+        uint64_t* marks = b.pageMask.data();
+        if (p->summary == 0)
+            marks[page >> 6] &= ~(uint64_t{1} << (page & 63));
+        // The next marked page above page.
+        uint32_t m = page >> 6;
+        uint64_t above = marks[m] & (~uint64_t{1} << (page & 63));
+        while (above == 0) {
+            if (++m >= b.pageMask.size())
+                return kNone; // (not reached: the bin holds a start above unit)
+            above = marks[m];
+        }
+        page = m << 6 | static_cast<uint32_t>(__builtin_ctzll(above));
+        p = b.pages[page].get();
+        words = p->summary;
+    }
 }
 
 uint32_t SizeBins::PagesHeld() const {
@@ -371,7 +449,7 @@ bool SizeBins::Holds(uint32_t bin, uint32_t unit) const {
 }
 
 // Walks only the marked pages and words: a start marked nowhere above it makes the count
-// disagree.
+// disagree. (A mark without a start below it is stale, which is allowed.)
 int SizeBins::Check(std::string* problem) const {
     int n = 0;
     for (uint32_t bin = 0; bin < kBins; ++bin) {
@@ -381,10 +459,9 @@ int SizeBins::Check(std::string* problem) const {
             for (uint64_t pages = b.pageMask[m]; pages != 0; pages &= pages - 1) {
                 uint32_t page = m << 6 | static_cast<uint32_t>(__builtin_ctzll(pages));
                 const Page* p = b.pages[page].get();
-                bool wrong = p == nullptr || p->summary == 0;
+                bool wrong = p == nullptr;
                 for (uint64_t words = wrong ? 0 : p->summary; words != 0; words &= words - 1) {
                     uint64_t w = p->words[__builtin_ctzll(words)];
-                    wrong |= w == 0;
                     blocks += static_cast<uint32_t>(__builtin_popcountll(w));
                 }
                 if (wrong) {
@@ -393,7 +470,7 @@ int SizeBins::Check(std::string* problem) const {
                 }
             }
         }
-        if (blocks != b.count || (bin != 0 && b.lowest != (blocks != 0 ? FindLowest(b) : kNone)) ||
+        if (blocks != b.count || (bin != 0 && b.lowest != FindLowest(b)) ||
             ((mMask >> bin) & 1) != (blocks != 0 ? 1u : 0u) || (bin == 0 && blocks != 0)) {
             *problem = ZilFormatArgs("size bin %u is counted wrongly", bin);
             return -1;

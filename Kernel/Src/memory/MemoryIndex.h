@@ -265,7 +265,7 @@ public:
         mWords[unit >> 6] |= uint64_t{1} << (unit & 63);
         uint64_t& summary = mSummary[unit >> 12];
         if (summary == 0) [[unlikely]]
-            mTop[unit >> 18] |= uint64_t{1} << ((unit >> 12) & 63);
+            MarkTop(unit);
         summary |= uint64_t{1} << ((unit >> 6) & 63);
         mOwner[unit] = static_cast<int16_t>(i);
         mChanged = true;
@@ -284,8 +284,7 @@ public:
             mChanged = true;
             return;
         }
-        Clear(from);
-        Set(to, i);
+        MoveAcross(from, to, i);
     }
     bool Test(uint32_t unit) const { return (mWords[unit >> 6] >> (unit & 63)) & 1; }
     int Owner(uint32_t unit) const { return mOwner[unit]; }
@@ -328,6 +327,9 @@ public:
     void MarkSeen() { mChanged = false; }
 
 private:
+    // Out of line, so that the callers' common paths compute none of their indexes.
+    [[gnu::noinline]] void MarkTop(uint32_t unit);
+    [[gnu::noinline]] void MoveAcross(uint32_t from, uint32_t to, int i);
     int AfterWord(uint32_t w) const;
     // The first summary word above s, or the last below it, that has a bit; -1 when none.
     int SummaryAbove(uint32_t s) const;
@@ -376,21 +378,26 @@ public:
         b.lowest = unit < b.lowest ? unit : b.lowest;
         mMask |= uint64_t{1} << bin;
     }
-    // The block of the bin that starts at unit is gone. (Without a branch.)
+    // The block of the bin that starts at unit is gone. Only its bit is cleared: the marks
+    // of words and pages above it stay until a search finds them empty. When it was the
+    // bin's lowest, the next start in its word (the common case) or, out of line, above
+    // it is the lowest now.
     [[gnu::always_inline]] void Erase(uint32_t bin, uint32_t unit) {
         Bin& b = mBin[bin];
-        uint32_t page = unit >> kPageShift;
-        Page* p = b.pages[page].get();
-        uint32_t word = (unit >> 6) & 63;
-        uint64_t left = p->words[word] & ~(uint64_t{1} << (unit & 63));
-        p->words[word] = left;
-        uint64_t summary = p->summary & ~(uint64_t{left == 0} << word);
-        p->summary = summary;
-        b.pageMask[page >> 6] &= ~(uint64_t{summary == 0} << (page & 63));
+        Page* p = b.pages[unit >> kPageShift].get();
+        uint64_t& w = p->words[(unit >> 6) & 63];
+        uint64_t left = w & ~(uint64_t{1} << (unit & 63));
+        w = left;
         uint32_t count = --b.count;
         mMask &= ~(uint64_t{count == 0} << bin);
-        if (unit == b.lowest)
-            b.lowest = count == 0 ? kNone : FindLowest(b);
+        if (unit != b.lowest)
+            return;
+        // (Every start below the lowest is clear: left holds only starts above unit.)
+        uint32_t next =
+            (unit & ~63u) | static_cast<uint32_t>(__builtin_ctzll(left | uint64_t{1} << 63));
+        if (left == 0)
+            next = count == 0 ? kNone : LowestAbove(b, unit);
+        b.lowest = next;
     }
     // The least bin from bin up that holds a block, or 0.
     uint32_t LeastBinFrom(uint32_t bin) const {
@@ -412,18 +419,18 @@ public:
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
-    // A page: the starts of a bin's blocks among 4096 units, with a bit for each word in
-    // use.
+    // A page: the starts of a bin's blocks among 4096 units, with a bit for each word that
+    // may hold a start (set with the start, cleared when a search finds the word empty).
     static constexpr uint32_t kPageShift = 12;
     struct Page {
         uint64_t summary = 0;
         uint64_t words[64] = {};
     };
-    // One bin's blocks by start: pages made when first needed, and a bit for each page in
-    // use. Emptied pages stay until a new page is needed while they are as many as the
-    // pages in use (and a few); they are given back then, so that a bin holds at most
-    // about twice the pages its blocks need, and the work of giving back is spread over
-    // the pages made since.
+    // One bin's blocks by start: pages made when first needed, and a bit for each page that
+    // may hold a start (kept as the words' bits are). Emptied pages stay until a new page is
+    // needed while they are as many as the pages in use (and a few); they are given back
+    // then, so that a bin holds at most about twice the pages its blocks need, and the work
+    // of giving back is spread over the pages made since.
     static constexpr uint32_t kSparePages = 4;
     struct Bin {
         std::vector<std::unique_ptr<Page>> pages;
@@ -432,22 +439,18 @@ private:
         uint32_t lowest = kNone; // the lowest start, kNone when empty
         uint32_t made = 0;       // pages held, in use or emptied
     };
-    // The lowest start of a bin's blocks, from its marks.
-    static uint32_t FindLowest(const Bin& b) {
-        const uint64_t* mask = b.pageMask.data();
-        while (*mask == 0)
-            ++mask;
-        uint32_t page = static_cast<uint32_t>(mask - b.pageMask.data()) << 6 |
-                        static_cast<uint32_t>(__builtin_ctzll(*mask));
-        const Page& p = *b.pages[page];
-        uint32_t word = static_cast<uint32_t>(__builtin_ctzll(p.summary));
-        return page << kPageShift | word << 6 |
-               static_cast<uint32_t>(__builtin_ctzll(p.words[word]));
-    }
-    static Page* NewPage(Bin& b, uint32_t page);
+    // The lowest start of a bin's blocks, from its marks (some of which may be stale), or
+    // kNone.
+    static uint32_t FindLowest(const Bin& b);
+    // The lowest start of a non-empty bin above unit, whose word holds no start (nor any
+    // word or page below it); clears the stale marks it passes.
+    [[gnu::noinline]] static uint32_t LowestAbove(Bin& b, uint32_t unit);
+    Page* NewPage(Bin& b, uint32_t page);
 
     uint64_t mMask = 0; // bit b: bin b holds a block
-    Bin mBin[kBins];
+    Bin mBin[kBins];    // (64 bytes each, so that a bin is one shift away)
+    // Of each bin, a bit for each page held (beside the bins: only NewPage reads it).
+    std::vector<uint64_t> mMade[kBins];
 };
 
 // The indexes of one manager. Every free block has its start in the start bitmap; a free

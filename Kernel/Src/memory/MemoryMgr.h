@@ -226,6 +226,12 @@ private:
     // (A fixed number or a locked block, known at most call sites, goes to AllocIndex
     // before the call.)
     int AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    // The same for a block without tag, owner or fill byte (most callers': their values are
+    // constants then, and fewer stay live).
+    int AllocFastPlain(uint32_t flags, uint32_t size);
+    int AllocFastAny(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner, uint8_t fill);
+    [[gnu::always_inline]] int AllocFastBody(uint32_t flags, uint32_t size, uint16_t tag,
+                                             MemoryOwner* owner, uint8_t fill);
     [[gnu::noinline]] int AllocFromTree(uint32_t flags, uint32_t size, uint16_t tag,
                                         MemoryOwner* owner, uint8_t fill);
     int TakeVacant();
@@ -362,6 +368,14 @@ private:
 
 // Allocation, inline: the hot path of every user.
 
+// (At most call sites the test is made by the compiler.)
+inline int MemoryMgr::AllocFastAny(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                   uint8_t fill) {
+    if ((tag == 0) & (owner == nullptr) & (fill == 0))
+        return AllocFastPlain(flags, size);
+    return AllocFast(flags, size, tag, owner, fill);
+}
+
 // The new block h, taken already, gets the caller's values, the pending block p's bytes,
 // its place in the address list and the front of the used list; p's descriptor is
 // released (its vacant bit is the caller's). Gives h.
@@ -418,7 +432,7 @@ inline int MemoryMgr::AllocPendingWhole(uint32_t flags, uint32_t size, uint16_t 
     // (A pending block has a bin's size; the mask says so to the compiler.)
     const uint32_t bin = (mPendingSize / kUnit) & (SizeBins::kBins - 1);
     if (index.bins.LowerIn(bin, MemoryIndex::Unit(mAreaStart, pending.data)))
-        return AllocFast(flags, size, tag, owner, fill);
+        return AllocFastAny(flags, size, tag, owner, fill);
     const int h = (flags & kMemFill) != 0 ? -1 : index.vacant.LowestNearFrom(mSearchStart);
     if (h < 0) [[unlikely]]
         return AllocPendingWholeSlow(flags, size, tag, owner, fill);
@@ -436,7 +450,7 @@ inline uint16_t MemoryMgr::Alloc(uint32_t flags, uint32_t size, uint16_t tag, Me
     // pending block is never empty.)
     if ((mSlowAlloc == 0) & (mPendingSize == ((size - 1) | (kUnit - 1)) + 1))
         return static_cast<uint16_t>(AllocPendingWhole(flags, size, tag, owner, fill));
-    return static_cast<uint16_t>(AllocFast(flags, size, tag, owner, fill));
+    return static_cast<uint16_t>(AllocFastAny(flags, size, tag, owner, fill));
 }
 
 // Release, inline: the hot path of every user.

@@ -63,8 +63,8 @@ inline int MemoryMgr::TakeVacant() {
 // The common case in a straight line: a small movable block that a size bin or the
 // pending block holds room for. A cut from the size tree takes AllocFromTree, everything
 // else AllocIndex.
-int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
-                         uint8_t fill) {
+inline int MemoryMgr::AllocFastBody(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                                    uint8_t fill) {
     // Sizes 1 to the largest bin's: size - 1 wraps for size 0, which takes AllocIndex.
     constexpr uint32_t kLargestBinned = (SizeBins::kBins - 1) * kUnit;
     if ((mSlowAlloc != 0) | (size - 1 >= kLargestBinned)) [[unlikely]] {
@@ -131,6 +131,15 @@ int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwne
     if ((flags & kMemFill) != 0)
         std::memset(data, fill, size);
     return h;
+}
+
+int MemoryMgr::AllocFast(uint32_t flags, uint32_t size, uint16_t tag, MemoryOwner* owner,
+                         uint8_t fill) {
+    return AllocFastBody(flags, size, tag, owner, fill);
+}
+
+int MemoryMgr::AllocFastPlain(uint32_t flags, uint32_t size) {
+    return AllocFastBody(flags, size, 0, nullptr, 0);
 }
 
 // AllocFast's case when neither the bins nor the pending block hold room: cut from the
