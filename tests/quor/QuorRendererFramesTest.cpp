@@ -11,35 +11,6 @@
 
 namespace {
 
-// Texels that differ from column to column and row to row (never colour 0), in sizes that
-// take both the power-of-two and the general paths of the wall and flat drawers; the flats
-// at the scale given.
-void UsePatternedTextures(RenderedLevel& r, int16_t flatScale = 0) {
-    auto pattern = [](int base) {
-        return [base](int c, int row) {
-            return static_cast<uint8_t>(1 + (base + c * 7 + row * 3 + (c * row) % 5) % 250);
-        };
-    };
-    r.textures.Add("WALL", 64, 64, 0, pattern(0));
-    r.textures.Add("FLOOR", 64, 64, flatScale, pattern(40));
-    r.textures.Add("CEIL", 48, 48, flatScale, pattern(80));
-    r.textures.Add("LOWER", 64, 32, 10, pattern(120));
-    r.textures.Add("UPPER", 40, 24, 0, pattern(160));
-    r.level.LockTextures();
-    for (int k = 0; k < QuorRenderer::kSkyTextures; ++k)
-        r.renderer->SetSkyTexture(k, r.textures.Data("PANO" + std::to_string(k)));
-}
-
-// Table k maps colour c to (c * 3 + k * 8) mod 256: every shade shows.
-void UseMixingShades(RenderedLevel& r) {
-    std::vector<uint8_t> bytes(QuorShadeTables::kBytes);
-    for (int k = 0; k < QuorShadeTables::kTables; ++k)
-        for (int c = 0; c < QuorShadeTables::kTableSize; ++c)
-            bytes[size_t(k) * QuorShadeTables::kTableSize + c] =
-                static_cast<uint8_t>(c * 3 + k * 8);
-    r.shades.Take(bytes.data());
-}
-
 // A generated grid of rooms (joined by doorways or left open) with the patterned textures
 // and the mixing shades.
 struct TestGrid : RenderedLevel {

@@ -8,16 +8,6 @@
 
 namespace {
 
-// Table k maps colour c to (c * 3 + k * 8) mod 256: a wrong shade shows.
-void UseMixingShades(RenderedLevel& r) {
-    std::vector<uint8_t> bytes(QuorShadeTables::kBytes);
-    for (int k = 0; k < QuorShadeTables::kTables; ++k)
-        for (int c = 0; c < QuorShadeTables::kTableSize; ++c)
-            bytes[size_t(k) * QuorShadeTables::kTableSize + size_t(c)] =
-                static_cast<uint8_t>(c * 3 + k * 8);
-    r.shades.Take(bytes.data());
-}
-
 TEST(QuorWallColumnPathsTest, PowerOfTwoColumnsDrawTheFramesOfTheGeneralDrawer) {
     if (!QuorWallColumns::WideSupported())
         GTEST_SKIP() << "this processor has no wide column drawer";
