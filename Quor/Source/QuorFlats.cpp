@@ -149,6 +149,7 @@ void QuorRenderer::BeginFlatSurfaces() {
     const size_t sectors = static_cast<size_t>(std::max(0, mLevel->lumps->SectorCount()));
     if (mFlatSurfaces.size() < 2 * sectors)
         mFlatSurfaces.resize(2 * sectors);
+    mFlatSurfaceSlots = mFlatSurfaces.size();
     const size_t blocks =
         (std::min<size_t>(sectors, kSectorMarks) + kClaimSectors - 1) / kClaimSectors;
     if (mSurfaceClaimCount < blocks) {
@@ -306,9 +307,9 @@ QuorRenderer::ShadedFlat* QuorRenderer::CheckShadedFlat(const uint8_t* texels, u
 
 void QuorRenderer::DrawFlats() {
     const int64_t across = mHalfWidth - 1 != 0 ? mHalfWidth - 1 : 1;
-    const int64_t acrossMagnitude = across < 0 ? -across : across;
-    if (mFlatAcross.Divisor() != acrossMagnitude)
-        mFlatAcross = QuorReciprocal(acrossMagnitude);
+    mFlatAcrossUnit = across == 1 || across == -1 ? across : 0;
+    if (mFlatAcrossUnit == 0 && mFlatAcross.Divisor() != across)
+        mFlatAcross = QuorFlatDivisor(across);
     mFlatCosineBias = mCos < 0 ? QuorMath::kScale - 1 : 0;
     mFlatSineBias = mSin < 0 ? QuorMath::kScale - 1 : 0;
     if (!mSurfacesMade)
@@ -484,26 +485,24 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
             DrawSkySpan(row, x1, x2);
         return;
     }
-    int64_t o = int64_t(row) - mHorizon;
-    if (o == 0)
-        o = 1;
-    // The divisions by reciprocals (the divisor's sign applied to the quotient).
-    QuorReciprocal& depth = mFlatRowDepth[static_cast<size_t>(row)];
-    const int64_t rowDivisor = o * kUnitScale;
-    const int64_t rowMagnitude = rowDivisor < 0 ? -rowDivisor : rowDivisor;
-    if (depth.Divisor() != rowMagnitude) [[unlikely]]
-        depth = QuorReciprocal(rowMagnitude);
-    int64_t distance = depth.Divide(surface.depth);
-    if (rowDivisor < 0)
-        distance = -distance;
-    const int64_t h = mHalfWidth;
-    const int64_t across = h - 1 != 0 ? h - 1 : 1;
-    auto perColumn = [&](int64_t n) {
-        return across > 0 ? mFlatAcross.Divide(n) : -mFlatAcross.Divide(n);
+    // The divisions by reciprocals.
+    FlatRowDepth& depth = mFlatRowDepth[static_cast<size_t>(row)];
+    if (depth.horizon != mHorizon) [[unlikely]] {
+        const int64_t o = int64_t(row) - mHorizon;
+        depth.divisor = QuorFlatDivisor((o != 0 ? o : 1) * kUnitScale);
+        depth.horizon = mHorizon;
+    }
+    const int64_t distance = depth.divisor.Divide(surface.depth);
+    // Products that wrap as the 64-bit values they are.
+    auto perColumn = [&](uint64_t n) {
+        return mFlatAcrossUnit != 0
+                   ? static_cast<int64_t>(n * static_cast<uint64_t>(mFlatAcrossUnit))
+                   : mFlatAcross.Divide(static_cast<int64_t>(n));
     };
-    const int64_t fromCentre = int64_t(x1) - mCentre;
-    const int64_t left = perColumn(fromCentre * distance);
-    const int64_t right = perColumn(fromCentre * distance + distance * 65536);
+    const uint64_t fromCentre = static_cast<uint64_t>(int64_t(x1) - mCentre);
+    const uint64_t leftProduct = fromCentre * static_cast<uint64_t>(distance);
+    const int64_t left = perColumn(leftProduct);
+    const int64_t right = perColumn(leftProduct + (static_cast<uint64_t>(distance) << 16));
     // RotatePrecise (distance, y) for the span's two ends, each value split into its low 10
     // bits and the rest (Div1024 truncating toward zero): x = times (distance, cos) -
     // times (y, sin), y = times (distance, sin) + times (y, cos); the steps take only the
@@ -549,10 +548,13 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
 // Drawn inline in DrawClosedSpan, the one call of every span.
 [[gnu::always_inline]] inline void QuorRenderer::DrawFlatSpan(int row, int x1, int x2,
                                                               uint16_t sector) {
-    if (x2 >= kColumns || row >= kRows || x2 < x1 || x1 < 0)
+    // 0 <= x1 <= x2 < kColumns.
+    if (static_cast<unsigned>(x2) >= unsigned{kColumns} ||
+        static_cast<unsigned>(x1) > static_cast<unsigned>(x2) || row >= kRows)
         return;
-    const size_t slot = 2 * size_t(sector & kSectorMask) + ((sector & kCeilingBit) != 0 ? 1 : 0);
-    if (slot < mFlatSurfaces.size() && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
+    // Slot 2 * sector + 1 for a ceiling: the sector's bits turned left by one.
+    const size_t slot = std::rotl(sector, 1);
+    if (slot < mFlatSurfaceSlots && mFlatSurfaces[slot].frame == mFlatFrame) [[likely]]
         DrawSurfaceSpan(row, x1, x2, mFlatSurfaces[slot]);
     else
         DrawUnmadeSpan(row, x1, x2, sector);

@@ -9,7 +9,6 @@
 
 #include "QuorFlatPixels.h"
 #include "QuorMath.h"
-#include "QuorReciprocal.h"
 #include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
@@ -19,6 +18,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -618,10 +618,17 @@ private:
     void DrawFlatEntry(int column, const FlatEntry& entry, int firstRow, int lastRow);
     // The pending closes of the rows inside the drawing limits and firstRow..lastRow.
     void DrawPendingCloses(int firstRow, int lastRow);
-    // The divisors of a flat span's mapping: the half width less one, and per row five
-    // times its distance from the horizon (remade when the horizon moves).
-    QuorReciprocal mFlatAcross;
-    std::array<QuorReciprocal, kRows> mFlatRowDepth{};
+    // The divisors of a flat span's mapping: the half width less one (mFlatAcrossUnit its
+    // value when that is 1 or -1, else 0), and per row five times its distance from the
+    // horizon, made for the horizon it holds.
+    QuorFlatDivisor mFlatAcross;
+    int64_t mFlatAcrossUnit = 0;
+    struct FlatRowDepth {
+        QuorFlatDivisor divisor;
+        int horizon = std::numeric_limits<int>::min();
+    };
+    std::array<FlatRowDepth, kRows> mFlatRowDepth{};
+    size_t mFlatSurfaceSlots = 0; // mFlatSurfaces.size() for the frame's spans
     // The biases of the frame's turn for the spans: 1023 for a negative factor.
     uint64_t mFlatCosineBias = 0, mFlatSineBias = 0;
 
