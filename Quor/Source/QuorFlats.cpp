@@ -86,9 +86,11 @@ void QuorRenderer::RecordFloorPick(FlatTracker& tracker, int column, int row, in
         for (int row = top; row <= bottom; ++row) {
             RowSpan& span = mRowSpans[static_cast<size_t>(row)];
             const uint32_t pending = span.close;
-            if (pending != kNoClose && pending != goesOn)
-                DrawClosedSpan(row, span);
-            span.start = pending == goesOn ? span.start : column;
+            if (pending != goesOn) {
+                if (pending != kNoClose)
+                    DrawClosedSpan(row, span);
+                span.start = column;
+            }
             span.close = kNoClose;
         }
         return;
@@ -138,8 +140,8 @@ void QuorRenderer::MakeFlatSurface(uint16_t sector, FlatSurface& out) const {
     out.mask = static_cast<uint32_t>(int64_t(e) * e - 1);
     out.draw = nullptr; // chosen by the caller
     out.depth = int64_t(mHalfWidth) * s * p * 16;
-    out.uBase = (s * (e * mFlatX5 + mFlatY5)) * 16;
-    out.shadeIndex = ShadeIndex(WadI16(record + WadRecord::kSectorLight));
+    out.uBase = static_cast<uint32_t>((s * (e * mFlatX5 + mFlatY5)) * 16);
+    out.shadeIndex = static_cast<int16_t>(ShadeIndex(WadI16(record + WadRecord::kSectorLight)));
 }
 
 void QuorRenderer::BeginFlatSurfaces() {
@@ -520,8 +522,7 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     const uint64_t leftCosine = times(left, cosine, mFlatCosineBias);
     // Texture coordinates wrap as 32-bit unsigned values; the steps keep their sign.
     const auto u = static_cast<uint32_t>(
-        (static_cast<uint64_t>(surface.uBase) - times(distance, cosine, mFlatCosineBias) + leftSine)
-        << 12);
+        (uint64_t{surface.uBase} - times(distance, cosine, mFlatCosineBias) + leftSine) << 12);
     const auto v = static_cast<uint32_t>((times(distance, sine, mFlatSineBias) + leftCosine) << 12);
     const auto du = static_cast<uint32_t>((leftSine - times(right, sine, mFlatSineBias)) >> 4);
     const auto dv =

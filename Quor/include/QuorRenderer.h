@@ -486,20 +486,24 @@ private:
     static bool UseShaded(ShadedFlat& flat, int shade, QuorFlatPixels::Span& pixels);
     // What a span of a sector's floor or ceiling takes from the sector, its texture and the
     // camera: nothing drawn, the sky, or a textured flat.
-    struct FlatSurface {
+    // One cache line: a span reads one line of its surface.
+    struct alignas(64) FlatSurface {
         enum Kind : uint8_t { kNone, kSky, kFlat };
         uint64_t frame = 0; // the frame of the flats it was made for
-        Kind kind = kNone;
-        int32_t size = 0; // the texture is size x size texels
-        int32_t shadeIndex = 0;
         const uint8_t* texels = nullptr;
         int64_t depth = 0; // the row distance's dividend: H * scale * plane height * 16
-        int64_t uBase = 0; // u before the span's start: scale * (size * X5 + Y5) * 16
-        uint32_t mask = 0; // size * size - 1
         QuorFlatPixels::Drawer draw = nullptr;
         ShadedFlat* shaded = nullptr; // with the drawer of its texels
         QuorFlatPixels::Drawer drawShaded = nullptr;
+        // u before the span's start, scale * (size * X5 + Y5) * 16, in its low 32 bits (u
+        // keeps only its low 20).
+        uint32_t uBase = 0;
+        int32_t size = 0;       // the texture is size x size texels
+        uint32_t mask = 0;      // size * size - 1
+        int16_t shadeIndex = 0; // of a 16-bit light
+        Kind kind = kNone;
     };
+    static_assert(sizeof(FlatSurface) == 64);
     // The surface without its drawer (draw is left nullptr), after MakeFlatSurfaces.
     void MakeFlatSurface(uint16_t sector, FlatSurface& out) const;
     void DrawSurfaceSpan(int row, int x1, int x2, const FlatSurface& surface);
