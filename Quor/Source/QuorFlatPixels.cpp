@@ -129,7 +129,7 @@ public:
         mDv = _mm256_set1_epi32(static_cast<int>(8 * s.dv));
         mMask = _mm256_set1_epi32(static_cast<int>(s.mask));
         mSize = _mm256_set1_epi32(static_cast<int>(s.size));
-        mShift = _mm_cvtsi32_si128(std::countr_zero(s.size));
+        mShift = _mm_cvtsi32_si128(__builtin_ctz(s.size)); // size > 0
     }
 
     // Moves the lanes back by n columns (forward for n < 0).
