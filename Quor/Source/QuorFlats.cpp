@@ -400,21 +400,26 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
         lists[static_cast<size_t>(band)] =
             mBandExtents[size_t(band) * walks + size_t(walkIndex)].entries.data();
     for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
-        const auto& entries = mFlatEntries[static_cast<size_t>(column)];
+        const FlatEntry* entries = mFlatEntries[static_cast<size_t>(column)].data();
         const int count = mFlatCount[static_cast<size_t>(column)];
         for (int e = 0; e < count; ++e) {
-            const FlatEntry& entry = entries[static_cast<size_t>(e)];
-            if (entry.bottom < entry.top)
-                continue; // no rows
-            const int first = mRowBand[static_cast<size_t>(std::clamp<int>(entry.top, 0, kRows))];
-            const int last = mRowBand[static_cast<size_t>(std::clamp<int>(entry.bottom, 0, kRows))];
-            for (int band = first; band <= last && band < bands; ++band) {
+            const FlatEntry& entry = entries[e];
+            // Rows past 0..kRows change nothing: an extent with none there is left out.
+            const int top = std::max<int>(entry.top, 0);
+            const int bottom = std::min<int>(entry.bottom, kRows);
+            if (bottom < top)
+                continue;
+            const int first = mRowBand[static_cast<size_t>(top)];
+            const int last = std::min<int>(mRowBand[static_cast<size_t>(bottom)], bands - 1);
+            for (int band = first; band <= last; ++band) {
                 int& n = counts[static_cast<size_t>(band)];
-                if (n == kBandExtents) {
+                if (n == kBandExtents) [[unlikely]] {
                     full[static_cast<size_t>(band)] = true;
                     continue;
                 }
-                lists[static_cast<size_t>(band)][n++] = BandExtent{entry, column};
+                BandExtent& to = lists[static_cast<size_t>(band)][n++];
+                std::memcpy(&to.entry, &entry, sizeof entry);
+                to.column = column;
             }
         }
     }
