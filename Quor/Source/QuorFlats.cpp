@@ -390,15 +390,17 @@ void QuorRenderer::MakeRowBands() {
 void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
     if (!RowBandsFit())
         return;
-    // The walk's list of each band and its count, kept here while the columns are read.
+    // Where the next extent of each band's list of the walk goes and where the list ends,
+    // kept here while the columns are read.
     const int bands = std::min(mFlatJob.bands, kMostFlatBands);
     const size_t walks = mWalks.size();
-    std::array<BandExtent*, kMostFlatBands> lists{};
-    std::array<int, kMostFlatBands> counts{};
+    std::array<BandExtent*, kMostFlatBands> next{}, ends{};
     std::array<bool, kMostFlatBands> full{};
-    for (int band = 0; band < bands; ++band)
-        lists[static_cast<size_t>(band)] =
-            mBandExtents[size_t(band) * walks + size_t(walkIndex)].entries.data();
+    for (int band = 0; band < bands; ++band) {
+        BandExtent* list = mBandExtents[size_t(band) * walks + size_t(walkIndex)].entries.data();
+        next[static_cast<size_t>(band)] = list;
+        ends[static_cast<size_t>(band)] = list + kBandExtents;
+    }
     for (int column = walk.firstColumn; column < walk.lastColumn; ++column) {
         const FlatEntry* entries = mFlatEntries[static_cast<size_t>(column)].data();
         const int count = mFlatCount[static_cast<size_t>(column)];
@@ -412,20 +414,22 @@ void QuorRenderer::SortFlatExtents(const Walk& walk, int walkIndex) {
             const int first = mRowBand[static_cast<size_t>(top)];
             const int last = std::min<int>(mRowBand[static_cast<size_t>(bottom)], bands - 1);
             for (int band = first; band <= last; ++band) {
-                int& n = counts[static_cast<size_t>(band)];
-                if (n == kBandExtents) [[unlikely]] {
+                BandExtent*& to = next[static_cast<size_t>(band)];
+                if (to == ends[static_cast<size_t>(band)]) [[unlikely]] {
                     full[static_cast<size_t>(band)] = true;
                     continue;
                 }
-                BandExtent& to = lists[static_cast<size_t>(band)][n++];
-                std::memcpy(&to.entry, &entry, sizeof entry);
-                to.column = column;
+                std::memcpy(&to->entry, &entry, sizeof entry);
+                to->column = column;
+                ++to;
             }
         }
     }
     for (int band = 0; band < mFlatJob.bands; ++band) {
         BandExtents& list = mBandExtents[size_t(band) * walks + size_t(walkIndex)];
-        list.count = band < bands ? counts[static_cast<size_t>(band)] : 0;
+        list.count = band < bands
+                         ? static_cast<int>(next[static_cast<size_t>(band)] - list.entries.data())
+                         : 0;
         list.full = band < bands ? full[static_cast<size_t>(band)] : true;
     }
 }
