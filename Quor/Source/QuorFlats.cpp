@@ -311,7 +311,7 @@ void QuorRenderer::DrawFlats() {
     const int64_t across = mHalfWidth - 1 != 0 ? mHalfWidth - 1 : 1;
     mFlatAcrossUnit = across == 1 || across == -1 ? across : 0;
     if (mFlatAcrossUnit == 0 && mFlatAcross.Divisor() != across)
-        mFlatAcross = QuorFlatDivisor(across);
+        mFlatAcross = QuorReciprocal(across);
     mFlatCosineBias = mCos < 0 ? QuorMath::kScale - 1 : 0;
     mFlatSineBias = mSin < 0 ? QuorMath::kScale - 1 : 0;
     if (!mSurfacesMade)
@@ -500,7 +500,7 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     FlatRowDepth& depth = mFlatRowDepth[static_cast<size_t>(row)];
     if (depth.horizon != mHorizon) [[unlikely]] {
         const int64_t o = int64_t(row) - mHorizon;
-        depth.divisor = QuorFlatDivisor((o != 0 ? o : 1) * kUnitScale);
+        depth.divisor = QuorReciprocal((o != 0 ? o : 1) * kUnitScale);
         depth.horizon = mHorizon;
     }
     const int64_t distance = depth.divisor.Divide(surface.depth);

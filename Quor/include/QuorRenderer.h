@@ -9,6 +9,7 @@
 
 #include "QuorFlatPixels.h"
 #include "QuorMath.h"
+#include "QuorReciprocal.h"
 #include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
@@ -625,10 +626,10 @@ private:
     // The divisors of a flat span's mapping: the half width less one (mFlatAcrossUnit its
     // value when that is 1 or -1, else 0), and per row five times its distance from the
     // horizon, made for the horizon it holds.
-    QuorFlatDivisor mFlatAcross;
+    QuorReciprocal mFlatAcross;
     int64_t mFlatAcrossUnit = 0;
     struct FlatRowDepth {
-        QuorFlatDivisor divisor;
+        QuorReciprocal divisor;
         int horizon = std::numeric_limits<int>::min();
     };
     std::array<FlatRowDepth, kRows> mFlatRowDepth{};

@@ -1,5 +1,3 @@
-// Division by a reciprocal gives the quotient of the / operator (rounded toward zero) for
-// divisors from 1 up past 2^32 and numerators of both signs up to the ends of the range.
 #include "QuorReciprocal.h"
 
 #include <gtest/gtest.h>
@@ -10,37 +8,44 @@
 
 namespace {
 
+// Division by a reciprocal against the / operator: divisors of either sign from 2
+// up to the 64-bit ends (powers of two and their neighbours among them), dividends at and
+// beside multiples of the divisor, at the 64-bit ends and from a seeded stream.
 TEST(QuorReciprocalTest, DividesLikeTheOperator) {
-    std::vector<int64_t> divisors = {1, 2, 3, 5, 7, 10, 293, 294, 295, 319, 1199, 2400, 12345};
-    for (int k = 1; k < 40; ++k) {
-        divisors.push_back((int64_t(1) << k) - 1);
-        divisors.push_back(int64_t(1) << k);
-        divisors.push_back((int64_t(1) << k) + 1);
-        divisors.push_back(5 * ((int64_t(1) << k) + 3));
-    }
-    uint64_t seed = 99;
-    auto next = [&seed] {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    std::vector<int64_t> divisors = {2,    3,    5,       7,     10,        319,    320,
+                                     2399, 2400, 1000003, kMost, kMost - 1, kLeast, kLeast + 1};
+    for (int shift = 2; shift < 63; shift += 7)
+        for (int64_t beside = -1; beside <= 1; ++beside)
+            divisors.push_back((int64_t{1} << shift) + beside);
+    for (int shift = 1; shift < 40; ++shift)
+        divisors.push_back(5 * ((int64_t{1} << shift) + 3));
+    const size_t positive = divisors.size();
+    for (size_t k = 0; k < positive; ++k)
+        if (divisors[k] != kLeast)
+            divisors.push_back(-divisors[k]);
+    uint64_t seed = 77;
+    auto next = [&seed]() {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        return seed;
+        return static_cast<int64_t>(seed ^ (seed >> 29));
     };
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-    for (int64_t d : divisors) {
-        const QuorReciprocal reciprocal(d);
-        EXPECT_EQ(reciprocal.Divisor(), d);
-        std::vector<int64_t> numerators = {
-            0,    1,        d - 1, d,        d + 1,        2 * d - 1,       2 * d,
-            kMax, kMax - 1, kMin,  kMin + 1, kMax / d * d, kMax / d * d - 1};
-        for (int k = 0; k < 200; ++k) {
-            const uint64_t r = next();
-            const int64_t n = static_cast<int64_t>(r >> (r % 64));
-            numerators.push_back(n);
-            numerators.push_back(n / d * d); // a multiple
-            numerators.push_back(n / d * d - 1);
-        }
-        for (int64_t n : numerators)
-            for (int64_t signedN : {n, n == kMin ? n : -n})
-                ASSERT_EQ(reciprocal.Divide(signedN), signedN / d) << signedN << " / " << d;
+    for (const int64_t d : divisors) {
+        const QuorReciprocal divisor(d);
+        EXPECT_EQ(divisor.Divisor(), d);
+        std::vector<int64_t> dividends = {0, 1, -1, kMost, kLeast, kLeast + 1, kMost - 1};
+        for (int64_t multiple : {int64_t{1}, int64_t{2}, int64_t{12345}, kMost / d})
+            for (int64_t beside = -1; beside <= 1; ++beside) {
+                const int64_t at = static_cast<int64_t>(static_cast<uint64_t>(multiple) *
+                                                        static_cast<uint64_t>(d)) +
+                                   beside;
+                dividends.push_back(at);
+                dividends.push_back(static_cast<int64_t>(0 - static_cast<uint64_t>(at)));
+            }
+        for (int k = 0; k < 200; ++k)
+            dividends.push_back(k % 2 == 0 ? next() : next() >> (k % 60));
+        for (const int64_t n : dividends)
+            ASSERT_EQ(divisor.Divide(n), n / d) << n << " / " << d;
     }
 }
 
