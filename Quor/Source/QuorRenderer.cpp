@@ -416,11 +416,17 @@ void QuorRenderer::WalkBand(int band) {
     walk.lend.store(0, std::memory_order_relaxed);
     BeginWalk(walk, first, last, true);
     WalkBsp(walk);
-    FinishWalk(walk);
-    HelpWalks();
+    EndWalk(walk);
+    // The thread helps the walks still under way before it sorts the extents of those it
+    // walked: the sooner it takes columns over, the sooner the last walk ends.
+    std::array<Walk*, kMostWalks> ended{};
+    ended[0] = &walk;
+    const int count = HelpWalks(ended.data(), 1);
+    for (int k = 0; k < count; ++k)
+        FinishWalk(*ended[static_cast<size_t>(k)]);
 }
 
-void QuorRenderer::FinishWalk(Walk& walk) {
+void QuorRenderer::EndWalk(Walk& walk) {
     // A thread that asked meanwhile is refused.
     const int32_t asked = walk.lend.exchange(kLendClosed, std::memory_order_acq_rel);
     walk.lendable.store(0, std::memory_order_relaxed);
@@ -437,17 +443,20 @@ void QuorRenderer::FinishWalk(Walk& walk) {
         BeginWalk(walk, first, last, false);
         WalkBsp(walk);
     }
+}
+
+void QuorRenderer::FinishWalk(const Walk& walk) {
     SortFlatExtents(walk, walk.slot);
     MakeSectorSurfaces(walk, true);
 }
 
-void QuorRenderer::HelpWalks() {
+int QuorRenderer::HelpWalks(Walk** ended, int count) {
     constexpr int kAsks = 4;
     const int walks = static_cast<int>(mWalks.size());
     for (;;) {
         const int slot = mNextWalk.fetch_add(1, std::memory_order_relaxed);
         if (slot >= walks)
-            return;
+            return count;
         Walk& mine = *mWalks[static_cast<size_t>(slot)];
         bool given = false;
         for (int ask = 0; ask < kAsks && !given; ++ask) {
@@ -464,7 +473,7 @@ void QuorRenderer::HelpWalks() {
                 }
             }
             if (lender == nullptr)
-                return;
+                return count;
             mine.handed.store(kWaiting, std::memory_order_relaxed);
             int32_t open = 0;
             if (!lender->lend.compare_exchange_strong(open, slot + 1, std::memory_order_acq_rel,
@@ -477,9 +486,10 @@ void QuorRenderer::HelpWalks() {
             given = handed == kGiven;
         }
         if (!given)
-            return;
+            return count;
         ContinueWalk(mine);
-        FinishWalk(mine);
+        EndWalk(mine);
+        ended[count++] = &mine;
     }
 }
 
@@ -500,11 +510,18 @@ template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit vi
 } // namespace
 
 int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
-    int32_t open = 0;
-    ForColumnWords(from, to, [&](size_t word, uint64_t bits) {
-        open += std::popcount(~walk.solid[word] & bits);
-        return false;
-    });
+    if (from >= to)
+        return 0;
+    // As AnyOpen: the first and the last word by their masks, the words between whole.
+    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
+    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
+    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
+    if (first == last)
+        return std::popcount(~walk.solid[first] & firstBits & lastBits);
+    int32_t open =
+        std::popcount(~walk.solid[first] & firstBits) + std::popcount(~walk.solid[last] & lastBits);
+    for (size_t word = first + 1; word < last; ++word)
+        open += std::popcount(~walk.solid[word]);
     return open;
 }
 
@@ -648,8 +665,11 @@ void QuorRenderer::ContinueWalk(Walk& walk) {
             walk.depth = depth;
             // A walk that refused offers nothing more until the next subsector.
             if (lend <= 0 || Lend(walk)) {
+                // Written only when it changes: the threads that look for columns read it.
                 const int32_t open = OpenColumns(walk, walk.firstColumn, walk.lastColumn);
-                walk.lendable.store(open >= 2 * kLendColumns ? open : 0, std::memory_order_relaxed);
+                const int32_t lendable = open >= 2 * kLendColumns ? open : 0;
+                if (walk.lendable.load(std::memory_order_relaxed) != lendable)
+                    walk.lendable.store(lendable, std::memory_order_relaxed);
             }
         }
         uint16_t child = walk.bspStack[--depth];
