@@ -379,6 +379,9 @@ private:
     // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
     // columns closed in it.
     bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
+    // Whether a band walk's sprite of the world width surely reaches no open column of its
+    // band (before the sprite is projected).
+    bool OutOfBand(const Walk& walk, const LevelThing& thing, int32_t width) const;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
