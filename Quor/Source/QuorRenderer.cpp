@@ -507,6 +507,15 @@ template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit vi
     return false;
 }
 
+// The set bits of a word, inline (a build for any x86-64 calls a library routine for
+// std::popcount; the walk counts its open columns between subsectors).
+int32_t SetBits(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((bits * 0x0101010101010101u) >> 56);
+}
+
 } // namespace
 
 int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
@@ -517,11 +526,10 @@ int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
     const uint64_t firstBits = ~uint64_t{0} << (from & 63);
     const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
     if (first == last)
-        return std::popcount(~walk.solid[first] & firstBits & lastBits);
-    int32_t open =
-        std::popcount(~walk.solid[first] & firstBits) + std::popcount(~walk.solid[last] & lastBits);
+        return SetBits(~walk.solid[first] & firstBits & lastBits);
+    int32_t open = SetBits(~walk.solid[first] & firstBits) + SetBits(~walk.solid[last] & lastBits);
     for (size_t word = first + 1; word < last; ++word)
-        open += std::popcount(~walk.solid[word]);
+        open += SetBits(~walk.solid[word]);
     return open;
 }
 
