@@ -416,17 +416,11 @@ void QuorRenderer::WalkBand(int band) {
     walk.lend.store(0, std::memory_order_relaxed);
     BeginWalk(walk, first, last, true);
     WalkBsp(walk);
-    EndWalk(walk);
-    // The thread helps the walks still under way before it sorts the extents of those it
-    // walked: the sooner it takes columns over, the sooner the last walk ends.
-    std::array<Walk*, kMostWalks> ended{};
-    ended[0] = &walk;
-    const int count = HelpWalks(ended.data(), 1);
-    for (int k = 0; k < count; ++k)
-        FinishWalk(*ended[static_cast<size_t>(k)]);
+    FinishWalk(walk);
+    HelpWalks();
 }
 
-void QuorRenderer::EndWalk(Walk& walk) {
+void QuorRenderer::FinishWalk(Walk& walk) {
     // A thread that asked meanwhile is refused.
     const int32_t asked = walk.lend.exchange(kLendClosed, std::memory_order_acq_rel);
     walk.lendable.store(0, std::memory_order_relaxed);
@@ -443,20 +437,17 @@ void QuorRenderer::EndWalk(Walk& walk) {
         BeginWalk(walk, first, last, false);
         WalkBsp(walk);
     }
-}
-
-void QuorRenderer::FinishWalk(const Walk& walk) {
     SortFlatExtents(walk, walk.slot);
     MakeSectorSurfaces(walk, true);
 }
 
-int QuorRenderer::HelpWalks(Walk** ended, int count) {
+void QuorRenderer::HelpWalks() {
     constexpr int kAsks = 4;
     const int walks = static_cast<int>(mWalks.size());
     for (;;) {
         const int slot = mNextWalk.fetch_add(1, std::memory_order_relaxed);
         if (slot >= walks)
-            return count;
+            return;
         Walk& mine = *mWalks[static_cast<size_t>(slot)];
         bool given = false;
         for (int ask = 0; ask < kAsks && !given; ++ask) {
@@ -473,7 +464,7 @@ int QuorRenderer::HelpWalks(Walk** ended, int count) {
                 }
             }
             if (lender == nullptr)
-                return count;
+                return;
             mine.handed.store(kWaiting, std::memory_order_relaxed);
             int32_t open = 0;
             if (!lender->lend.compare_exchange_strong(open, slot + 1, std::memory_order_acq_rel,
@@ -486,10 +477,9 @@ int QuorRenderer::HelpWalks(Walk** ended, int count) {
             given = handed == kGiven;
         }
         if (!given)
-            return count;
+            return;
         ContinueWalk(mine);
-        EndWalk(mine);
-        ended[count++] = &mine;
+        FinishWalk(mine);
     }
 }
 

@@ -252,15 +252,12 @@ private:
     // The walk on from the children left on its stack; between subsectors it lends the
     // upper part of its open columns to a thread that asks.
     void ContinueWalk(Walk& walk);
-    // The end of a walk of a threaded frame: it lends no more, and walks its band again over
-    // the whole width when it was unsure.
-    void EndWalk(Walk& walk);
-    // After that, it sorts its flat extents and makes the surfaces of its sectors.
-    void FinishWalk(const Walk& walk);
+    // The end of a walk of a threaded frame: it lends no more, walks its band again over the
+    // whole width when it was unsure, and sorts its flat extents.
+    void FinishWalk(Walk& walk);
     // A thread whose walk ended asks the walk that offers the most open columns for a part
-    // of them, and walks that part, until none is lent; it adds the walks it ended to
-    // ended[count..] and gives their new count.
-    int HelpWalks(Walk** ended, int count);
+    // of them, and walks that part, until none is lent.
+    void HelpWalks();
     // Hands the asking walk the columns from a border inside the walk's band on, and the
     // walk's state there (the children left, the marks, the closed columns, the masked
     // columns queued in them), or refuses when too few columns are open. Gives whether it
