@@ -497,14 +497,29 @@ template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit vi
     return false;
 }
 
+// The set bits of a word, inline (a build for any x86-64 calls a library routine for
+// std::popcount; the walk counts its open columns between subsectors).
+int32_t SetBits(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int32_t>((bits * 0x0101010101010101u) >> 56);
+}
+
 } // namespace
 
 int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
-    int32_t open = 0;
-    ForColumnWords(from, to, [&](size_t word, uint64_t bits) {
-        open += std::popcount(~walk.solid[word] & bits);
-        return false;
-    });
+    if (from >= to)
+        return 0;
+    // As AnyOpen: the first and the last word by their masks, the words between whole.
+    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
+    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
+    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
+    if (first == last)
+        return SetBits(~walk.solid[first] & firstBits & lastBits);
+    int32_t open = SetBits(~walk.solid[first] & firstBits) + SetBits(~walk.solid[last] & lastBits);
+    for (size_t word = first + 1; word < last; ++word)
+        open += SetBits(~walk.solid[word]);
     return open;
 }
 
@@ -648,8 +663,11 @@ void QuorRenderer::ContinueWalk(Walk& walk) {
             walk.depth = depth;
             // A walk that refused offers nothing more until the next subsector.
             if (lend <= 0 || Lend(walk)) {
+                // Written only when it changes: the threads that look for columns read it.
                 const int32_t open = OpenColumns(walk, walk.firstColumn, walk.lastColumn);
-                walk.lendable.store(open >= 2 * kLendColumns ? open : 0, std::memory_order_relaxed);
+                const int32_t lendable = open >= 2 * kLendColumns ? open : 0;
+                if (walk.lendable.load(std::memory_order_relaxed) != lendable)
+                    walk.lendable.store(lendable, std::memory_order_relaxed);
             }
         }
         uint16_t child = walk.bspStack[--depth];

@@ -20,14 +20,18 @@ constexpr int kTextureHeader = 8;
 void QuorRenderer::QueueThings(Walk& walk, int32_t subsector) {
     if (mLevel->subsectorThings == nullptr || mLevel->things == nullptr)
         return;
-    // The subsector's things, nearest first (a stable sort by approximate distance).
+    // The subsector's things, nearest first (a stable sort by approximate distance; most
+    // subsectors hold one thing, which needs none).
     int count = 0;
     for (int32_t slot = mLevel->subsectorThings[subsector];
          slot >= 0 && slot < mLevel->thingSlots && count < kMaxSubsectorThings;
-         slot = mLevel->things[slot].next) {
+         slot = mLevel->things[slot].next)
+        walk.thingOrder[static_cast<size_t>(count++)] = slot;
+    for (int k = 0; k < count && count > 1; ++k) {
+        const int32_t slot = walk.thingOrder[static_cast<size_t>(k)];
         const LevelThing& thing = mLevel->things[slot];
         const int64_t distance = QuorMath::ApproxDistance(mCamera.x, mCamera.y, thing.x, thing.y);
-        int at = count++;
+        int at = k;
         while (at > 0 && walk.thingDistance[static_cast<size_t>(at - 1)] > distance) {
             walk.thingOrder[static_cast<size_t>(at)] = walk.thingOrder[static_cast<size_t>(at - 1)];
             walk.thingDistance[static_cast<size_t>(at)] =
@@ -64,6 +68,8 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
         return false;
     // A quad of the sprite's world width across the line of sight.
     const int32_t width = static_cast<int32_t>(int64_t(count) * kUnitScale / scale);
+    if (walk.banded && OutOfBand(walk, thing, width))
+        return false;
     // (0, width) turned by the heading: ToView of the point width ahead of the camera on
     // y, with the heading's cosine and sine already at hand.
     const QuorMath::Point q = ToView(mCamera.x, mCamera.y + width);
@@ -118,6 +124,30 @@ bool QuorRenderer::SpriteOf(const Walk& walk, const LevelThing& thing, BandSprit
     sprite.objectId = thing.objectId;
     sprite.pixels = data + kTextureHeader;
     return true;
+}
+
+bool QuorRenderer::OutOfBand(const Walk& walk, const LevelThing& thing, int32_t width) const {
+    // The quad's ends, and the points the clip moves them to, lie within reach of the
+    // thing's view point (the turn, the halving and the clip each round by a unit or two),
+    // so the quad's columns lie between those of a square around it. The clip refuses ends
+    // that both lie behind the camera or on the same outer side of the view; near the
+    // camera the projection itself decides.
+    const QuorMath::Point v = ToView(thing.x, thing.y);
+    const int64_t reach = width / 2 + 8;
+    const int64_t near = int64_t(v.y) - reach, far = int64_t(v.y) + reach;
+    const int64_t left = int64_t(v.x) - reach, right = int64_t(v.x) + reach;
+    if (far < 0 || right + far < 0 || far - left < 0)
+        return true;
+    if (near < 16)
+        return false;
+    const int64_t h = mHalfWidth;
+    // x / y over the square is least at its left side, near when that is negative, far
+    // otherwise, and most at its right side likewise; each quotient is within one of the
+    // truncated one a column takes.
+    const int64_t from = left * h / (left < 0 ? near : far) + mCentre - 2;
+    const int64_t to = right * h / (right > 0 ? near : far) + mCentre + 3;
+    return !AnyOpen(walk, static_cast<int32_t>(std::max<int64_t>(from, walk.firstColumn)),
+                    static_cast<int32_t>(std::min<int64_t>(to, walk.lastColumn)));
 }
 
 void QuorRenderer::DrawBandSprite(Walk& walk, const BandSprite& sprite) {

@@ -221,7 +221,8 @@ private:
         // open columns it offers (0: none); handed: the answer a helper walk waits for.
         int slot = 0;
         uint32_t usedFrame = 0;
-        std::atomic<int32_t> lend{0};
+        // On a line of their own: other threads read and write them while the walk draws.
+        alignas(64) std::atomic<int32_t> lend{0};
         std::atomic<int32_t> lendable{0};
         std::atomic<uint8_t> handed{0};
     };
@@ -376,6 +377,9 @@ private:
     // The sprite of a thing; false when it shows nowhere in the walk's band, or only in
     // columns closed in it.
     bool SpriteOf(const Walk& walk, const LevelThing& thing, BandSprite& sprite) const;
+    // Whether a band walk's sprite of the world width surely reaches no open column of its
+    // band (before the sprite is projected).
+    bool OutOfBand(const Walk& walk, const LevelThing& thing, int32_t width) const;
 
     // The wall span shared by every wall part (normal and pick).
     bool DrawWall(Walk& walk, Seg& seg, WallPart part);
