@@ -36,9 +36,10 @@ TEST(QuorReciprocalTest, DividesLikeTheOperator) {
         std::vector<int64_t> dividends = {0, 1, -1, kMost, kLeast, kLeast + 1, kMost - 1};
         for (int64_t multiple : {int64_t{1}, int64_t{2}, int64_t{12345}, kMost / d})
             for (int64_t beside = -1; beside <= 1; ++beside) {
+                // Wrapping at the 64-bit ends, as the stream's values do.
                 const int64_t at = static_cast<int64_t>(static_cast<uint64_t>(multiple) *
-                                                        static_cast<uint64_t>(d)) +
-                                   beside;
+                                                            static_cast<uint64_t>(d) +
+                                                        static_cast<uint64_t>(beside));
                 dividends.push_back(at);
                 dividends.push_back(static_cast<int64_t>(0 - static_cast<uint64_t>(at)));
             }
