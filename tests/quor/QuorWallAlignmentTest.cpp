@@ -2,8 +2,9 @@
 // by their linedef's flags, shifted by the sidedef's y offset (wrapping by the texture's
 // height), for textures of power-of-two heights and of others, near (walls taller than the
 // view, drawn in groups) and far (drawn column by column), on one thread and on four.
-// Each texture row has its own colour and the shades are the identity, so a pixel tells
-// the row it shows; the expected row comes from the projection and the texel index.
+// Each texture row has its own colour, the same in every column, and the shades are the
+// identity, so a pixel tells the row it shows (also where an offset runs on into the next
+// column); the expected row comes from the projection and the texel index.
 #include "RendererFixture.h"
 
 #include <algorithm>
@@ -66,8 +67,9 @@ struct TextureSize {
 
 // Power-of-two heights (the column-by-column loops, with the height known to them or not,
 // the grouped drawer, a column count that is not a power of two) and others.
-const std::vector<TextureSize> kSizes = {{8, 8},   {16, 16},  {32, 8},  {64, 64}, {64, 32},
-                                         {64, 40}, {128, 64}, {40, 24}, {48, 48}, {100, 20}};
+const std::vector<TextureSize> kSizes = {{2, 4},   {8, 8},   {16, 16}, {32, 8},
+                                         {64, 64}, {64, 32}, {64, 40}, {128, 64},
+                                         {40, 24}, {48, 48}, {100, 20}};
 
 int64_t Mod(int64_t v, int64_t n) {
     return ((v % n) + n) % n;
