@@ -131,16 +131,21 @@ struct Case {
     int16_t flags, yOffset;
 };
 
-// Every size, depth, eye height, thread count and drawer choice for the case; the first
-// pixel that shows another row, described, or "".
-std::string FirstWrongRow(const Case& c, const std::vector<TextureSize>& sizes = kSizes) {
-    RenderedLevel r(FacingRooms(c.heights, c.flags, c.yOffset));
+// Identity shades (a pixel shows its texel) and the large view's limits.
+void DrawRowsAsTheyAre(RenderedLevel& r) {
     std::vector<uint8_t> identity(QuorShadeTables::kBytes);
     for (size_t k = 0; k < identity.size(); ++k)
         identity[k] = static_cast<uint8_t>(k % QuorShadeTables::kTableSize);
     r.shades.Take(identity.data());
     r.renderer->SetViewport(kLeft, kTop, kRight, kHeight);
     r.renderer->SetLimits(kFirstColumn, kLastColumn, kFirstRow, kLastRow);
+}
+
+// Every size, depth, eye height, thread count and drawer choice for the case; the first
+// pixel that shows another row, described, or "".
+std::string FirstWrongRow(const Case& c, const std::vector<TextureSize>& sizes = kSizes) {
+    RenderedLevel r(FacingRooms(c.heights, c.flags, c.yOffset));
+    DrawRowsAsTheyAre(r);
     const Heights& h = c.heights;
     const bool upperFromBottom = (c.flags & kUpperFromTop) == 0;
     const bool lowerFromBottom = (c.flags & kLowerFromBottom) != 0;
@@ -269,12 +274,7 @@ bool Transparent(int row) {
 // that is not colour 0) nor the frame behind it, described, or "".
 std::string FirstWrongMaskedPixel(const Case& c, const std::vector<TextureSize>& sizes) {
     RenderedLevel r(FacingRooms(c.heights, c.flags, c.yOffset, "GRILLE"));
-    std::vector<uint8_t> identity(QuorShadeTables::kBytes);
-    for (size_t k = 0; k < identity.size(); ++k)
-        identity[k] = static_cast<uint8_t>(k % QuorShadeTables::kTableSize);
-    r.shades.Take(identity.data());
-    r.renderer->SetViewport(kLeft, kTop, kRight, kHeight);
-    r.renderer->SetLimits(kFirstColumn, kLastColumn, kFirstRow, kLastRow);
+    DrawRowsAsTheyAre(r);
     const Heights& h = c.heights;
     int shown = 0, seenThrough = 0;
     auto render = [&](TextureSize size, bool clear) {
