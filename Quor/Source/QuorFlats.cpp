@@ -537,14 +537,8 @@ void QuorRenderer::DrawFlatRows(int firstRow, int lastRow) {
     const auto dv =
         static_cast<uint32_t>((times(right, cosine, mFlatCosineBias) - leftCosine) >> 4);
     const int shadeIndex = surface.shadeIndex;
-    int shade = 0;
-    if (shadeIndex != 0) {
-        // RowLight (row) in line: the row's entry of the row light table, clamped to it.
-        const int64_t light = int64_t(QuorShadeTables::kRowLightMiddle) + row - mHorizon;
-        shade = std::clamp(
-            shadeIndex + mRowLight[static_cast<size_t>(std::clamp<int64_t>(light, 0, kRows - 1))],
-            0, kShadeTables - 1);
-    }
+    const int shade =
+        shadeIndex == 0 ? 0 : std::clamp(shadeIndex + RowLight(row), 0, kShadeTables - 1);
     QuorFlatPixels::Span pixels{mBuffer + size_t(row) * QuorFrame::kStride + x1,
                                 x2 - x1 + 1,
                                 surface.texels,

@@ -213,11 +213,6 @@ void QuorRenderer::SetLimits(int firstColumn, int lastColumn, int firstRow, int 
     mLastRow = std::clamp(lastRow, mFirstRow, kRows);
 }
 
-int QuorRenderer::RowLight(int row) const {
-    const int64_t i = int64_t(QuorShadeTables::kRowLightMiddle) + row - mHorizon;
-    return mRowLight[static_cast<size_t>(std::clamp<int64_t>(i, 0, kRows - 1))];
-}
-
 int QuorRenderer::ShadeIndex(int32_t light) {
     return 32 - ((light + 1) >> 3);
 }
@@ -485,18 +480,6 @@ void QuorRenderer::HelpWalks() {
 
 namespace {
 
-// The bits of columns from..to - 1 inside their 64-bit words, word by word.
-template <typename Visit> bool ForColumnWords(int32_t from, int32_t to, Visit visit) {
-    for (int32_t k = from; k < to;) {
-        const int32_t bit = k & 63, count = std::min(64 - bit, to - k);
-        const uint64_t bits = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
-        if (visit(static_cast<size_t>(k >> 6), bits))
-            return true;
-        k += count;
-    }
-    return false;
-}
-
 // The set bits of a word, inline (a build for any x86-64 calls a library routine for
 // std::popcount; the walk counts its open columns between subsectors).
 int32_t SetBits(uint64_t bits) {
@@ -509,17 +492,11 @@ int32_t SetBits(uint64_t bits) {
 } // namespace
 
 int32_t QuorRenderer::OpenColumns(const Walk& walk, int32_t from, int32_t to) {
-    if (from >= to)
-        return 0;
-    // As AnyOpen: the first and the last word by their masks, the words between whole.
-    const size_t first = static_cast<size_t>(from >> 6), last = static_cast<size_t>((to - 1) >> 6);
-    const uint64_t firstBits = ~uint64_t{0} << (from & 63);
-    const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
-    if (first == last)
-        return SetBits(~walk.solid[first] & firstBits & lastBits);
-    int32_t open = SetBits(~walk.solid[first] & firstBits) + SetBits(~walk.solid[last] & lastBits);
-    for (size_t word = first + 1; word < last; ++word)
-        open += SetBits(~walk.solid[word]);
+    int32_t open = 0;
+    ForColumnWords(from, to, [&](size_t word, uint64_t bits) {
+        open += SetBits(~walk.solid[word] & bits);
+        return false;
+    });
     return open;
 }
 

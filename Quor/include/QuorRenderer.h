@@ -10,6 +10,7 @@
 #include "QuorFlatPixels.h"
 #include "QuorMath.h"
 #include "QuorReciprocal.h"
+#include "QuorShadeTables.h"
 #include "QuorWallColumns.h"
 #include "QuorWorkers.h"
 
@@ -113,7 +114,10 @@ public:
     int HalfWidth() const { return mHalfWidth; }
     int CentreColumn() const { return mCentre; }
     // T[240 + row - horizon], the lookup held inside the table.
-    int RowLight(int row) const;
+    int RowLight(int row) const {
+        const int64_t i = int64_t(QuorShadeTables::kRowLightMiddle) + row - mHorizon;
+        return mRowLight[static_cast<size_t>(std::clamp<int64_t>(i, 0, kRows - 1))];
+    }
     const int16_t* RowLightTable() const { return mRowLight.data(); }
     // 32 - ((light + 1) >> 3): the shade index of a light level.
     static int ShadeIndex(int32_t light);
@@ -405,6 +409,9 @@ private:
     static void MarkSolid(Walk& walk, int32_t from, int32_t to);
     // Whether any of columns from..to - 1 (inside 0..kColumns) is still open.
     static bool AnyOpen(const Walk& walk, int32_t from, int32_t to);
+    // The bits of columns from..to - 1 inside their 64-bit words, word by word, until
+    // visit(word, bits) returns true; whether it did.
+    template <typename Visit> static bool ForColumnWords(int32_t from, int32_t to, Visit visit);
     // kPick: a pick drawer may test the columns (a normal frame's loop has no test).
     template <bool kCeiling, bool kFloor, WallPixels kPixels, bool kPick>
     void DrawWallColumns(Walk& walk, const WallSpan& span);
@@ -735,8 +742,9 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
                   static_cast<int16_t>(open ? 1 : 0)};
 }
 
-[[gnu::always_inline]] inline bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from,
-                                                         int32_t to) {
+template <typename Visit>
+[[gnu::always_inline]] inline bool QuorRenderer::ForColumnWords(int32_t from, int32_t to,
+                                                                Visit visit) {
     if (from >= to)
         return false;
     // The first and the last word by their masks (most ranges lie in one or two words), the
@@ -745,13 +753,19 @@ QuorRenderer::AddFlatEntry(int column, int32_t top, int32_t bottom, uint16_t sec
     const uint64_t firstBits = ~uint64_t{0} << (from & 63);
     const uint64_t lastBits = ~uint64_t{0} >> (63 - ((to - 1) & 63));
     if (first == last)
-        return (~walk.solid[first] & firstBits & lastBits) != 0;
-    if (((~walk.solid[first] & firstBits) | (~walk.solid[last] & lastBits)) != 0)
+        return visit(first, firstBits & lastBits);
+    if (visit(first, firstBits) || visit(last, lastBits))
         return true;
     for (size_t word = first + 1; word < last; ++word)
-        if (~walk.solid[word] != 0)
+        if (visit(word, ~uint64_t{0}))
             return true;
     return false;
+}
+
+[[gnu::always_inline]] inline bool QuorRenderer::AnyOpen(const Walk& walk, int32_t from,
+                                                         int32_t to) {
+    return ForColumnWords(
+        from, to, [&walk](size_t word, uint64_t bits) { return (~walk.solid[word] & bits) != 0; });
 }
 
 [[gnu::always_inline]] inline void QuorRenderer::EndFlat(FlatTracker& tracker, int column,
