@@ -371,6 +371,10 @@ void QuorRenderer::StartWorkers() {
         mWalkJob,
         [](void* renderer, int band) { static_cast<QuorRenderer*>(renderer)->WalkBand(band); },
         threads);
+    // A thread helps once it finds no band left to take.
+    mWalkJob.afterBands = [](void* renderer, int) {
+        static_cast<QuorRenderer*>(renderer)->HelpWalks();
+    };
     job(
         mFlatJob,
         [](void* context, int band) {
@@ -412,7 +416,6 @@ void QuorRenderer::WalkBand(int band) {
     BeginWalk(walk, first, last, true);
     WalkBsp(walk);
     FinishWalk(walk);
-    HelpWalks();
 }
 
 void QuorRenderer::FinishWalk(Walk& walk) {

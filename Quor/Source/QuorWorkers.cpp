@@ -32,30 +32,39 @@ QuorWorkers::~QuorWorkers() {
         worker.join();
 }
 
-void QuorWorkers::RunBand(Job& job, int band) {
-    job.task(job.context, band);
-    job.done.fetch_add(1, std::memory_order_release);
-}
-
 void QuorWorkers::Work(Job& job, int thread) const {
     const int owners = Owners(job);
     auto take = [&](int band) {
         return job.taken[static_cast<size_t>(band)].exchange(1, std::memory_order_acq_rel) == 0;
     };
+    // The last band a thread runs is counted done only after afterBands, so that the run
+    // waits for what the thread does there.
+    bool uncounted = false;
+    auto run = [&](int band) {
+        if (uncounted)
+            job.done.fetch_add(1, std::memory_order_release);
+        job.task(job.context, band);
+        uncounted = true;
+    };
     if (thread < owners && take(thread))
-        RunBand(job, thread);
+        run(thread);
     for (;;) {
         const int band = job.next.fetch_add(1, std::memory_order_acq_rel);
         if (band >= job.bands)
             break;
-        RunBand(job, band);
+        run(band);
     }
     // The own bands of threads that have not come yet, the next thread's first.
     for (int k = 1; k < owners; ++k) {
         const int band = (thread + k) % owners;
         if (take(band))
-            RunBand(job, band);
+            run(band);
     }
+    if (!uncounted)
+        return;
+    if (job.afterBands != nullptr)
+        job.afterBands(job.context, thread);
+    job.done.fetch_add(1, std::memory_order_release);
 }
 
 void QuorWorkers::Run(Job& job) {

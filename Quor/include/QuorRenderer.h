@@ -260,8 +260,8 @@ private:
     // The end of a walk of a threaded frame: it lends no more, walks its band again over the
     // whole width when it was unsure, and sorts its flat extents.
     void FinishWalk(Walk& walk);
-    // A thread whose walk ended asks the walk that offers the most open columns for a part
-    // of them, and walks that part, until none is lent.
+    // A thread that found no band left asks the walk that offers the most open columns for
+    // a part of them, and walks that part, until none is lent.
     void HelpWalks();
     // Hands the asking walk the columns from a border inside the walk's band on, and the
     // walk's state there (the children left, the marks, the closed columns, the masked

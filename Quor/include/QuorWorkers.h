@@ -29,6 +29,9 @@ public:
         Task task = nullptr;
         void* context = nullptr;
         int bands = 0;
+        // When set, run by each thread that ran a band of the run once no band is left for
+        // it to take (given its thread number); the run waits for it.
+        Task afterBands = nullptr;
         std::atomic<int> next{0};
         std::atomic<int> done{0};
         // The first bands, one for each thread: nonzero once taken.
@@ -52,7 +55,6 @@ private:
     void Loop(int thread);
     // The bands thread takes of a run: its own first, then the others as they come free.
     void Work(Job& job, int thread) const;
-    static void RunBand(Job& job, int band);
     // The threads whose first bands are their own.
     int Owners(const Job& job) const { return std::min({Threads(), job.bands, kMostThreads}); }
 
