@@ -25,9 +25,7 @@ TEST(QuorWorkersAfterBandsTest, TheRunWaitsForEveryThreadsAfterBands) {
         QuorWorkers workers(c.threads);
         Counts counts;
         QuorWorkers::Job job;
-        job.task = [](void* context, int) {
-            static_cast<Counts*>(context)->bandsRun.fetch_add(1);
-        };
+        job.task = [](void* context, int) { static_cast<Counts*>(context)->bandsRun.fetch_add(1); };
         job.afterBands = [](void* context, int) {
             Counts& k = *static_cast<Counts*>(context);
             k.inside.fetch_add(1);
