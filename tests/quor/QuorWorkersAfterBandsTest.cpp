@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 namespace {
@@ -30,8 +29,9 @@ TEST(QuorWorkersAfterBandsTest, TheRunWaitsForEveryThreadsAfterBands) {
             Counts& k = *static_cast<Counts*>(context);
             k.inside.fetch_add(1);
             k.afterCalls.fetch_add(1);
-            // Long enough for a run that did not wait to return meanwhile.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // Other threads go on meanwhile: a run that did not wait would return now.
+            for (int i = 0; i < 2000; ++i)
+                std::this_thread::yield();
             k.inside.fetch_sub(1);
         };
         job.context = &counts;
